@@ -59,7 +59,7 @@ void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank,
     case KindProgram:
         if (const std::optional<Bytes> program = DataFiles::FilterProgramSingle(bytes)) {
             Program p;
-            p.Data = std::make_shared<Bytes>(*program);
+            p.SetBlock(std::make_shared<Bytes>(*program));
             ProgramSend::SendToEditBuffer(app.Session(), p, true);
         }
         break;

@@ -25,7 +25,7 @@ Program& SlotProgram(EditSession& session, int bank, int slot)
 std::string TrimmedName(EditSession& session, int bank, int slot)
 {
     const Program& p = SlotProgram(session, bank, slot);
-    return p.Data ? p.TrimName() : std::string();
+    return p.Data() ? p.TrimName() : std::string();
 }
 
 std::string Trim(const std::string& s)
@@ -90,7 +90,7 @@ void ExchangeExecute(EditSession& session)
     BankExchange& state = session.Exchange();
     const int bA = state.ExchangeBankA, pA = state.ExchangeProgramA, bB = state.ExchangeBankB, pB = state.ExchangeProgramB;
     // An empty slot has nothing to exchange.
-    if (!SlotProgram(session, bA, pA).Data || !SlotProgram(session, bB, pB).Data)
+    if (!SlotProgram(session, bA, pA).Data() || !SlotProgram(session, bB, pB).Data())
         return;
     state.ExchangedProgramA = std::make_shared<Program>();
     state.ExchangedProgramA->CopyFrom(SlotProgram(session, bA, pA));
@@ -172,7 +172,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
         if (!InMemory(bank, slot))
             return;
         Program& p = SlotProgram(session, bank, slot);
-        if (!p.Data)
+        if (!p.Data())
             return;
         p.SetCat(category);
         ProgramSend::WriteToSlot(session, p, bank, slot);

@@ -117,7 +117,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
         if (!p)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
-                                 std::to_string(session.Reception().CurrentProgram + 1) + "  " + (p->Data ? p->TrimName() : "") + " ?";
+                                 std::to_string(session.Reception().CurrentProgram + 1) + "  " + (p->Data() ? p->TrimName() : "") + " ?";
         if (!Ask(session, text))
             return true;
         InitializeSlot(session, bank, session.Reception().CurrentProgram);
@@ -246,7 +246,7 @@ bool MBankCopyAction(EditSession& session, BankWindowServices& s)
         if (auto p = Current(session)) {
             // A new object that shares the program's data.
             auto copy = std::make_shared<Program>();
-            copy->Data = p->Data;
+            copy->SetBlock(p->Data());
             s.PlibCopyAddOneProgram(copy);
         }
     } else if (view == 1) {
@@ -267,7 +267,7 @@ bool MBankRenameAction(EditSession& session, BankWindowServices& s)
 }
 bool MBankEditProgramFromBankAction(EditSession& session)
 {
-    if (auto p = Current(session); p && p->Data)
+    if (auto p = Current(session); p && p->Data())
         ProgramSend::SendToEditBuffer(session, *p, true);
     return false;
 }

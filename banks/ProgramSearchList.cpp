@@ -10,7 +10,7 @@ namespace {
 std::string StoredName(const EditSession& session, int bank, int program)
 {
     const auto& p = session.Slot(bank, program);
-    return p && p->Data ? p->TrimName() : std::string();
+    return p && p->Data() ? p->TrimName() : std::string();
 }
 }
 

@@ -53,7 +53,7 @@ Bytes RandomBytes(unsigned seed)
 std::shared_ptr<Program> RandomProgram(unsigned seed)
 {
     auto p = std::make_shared<Program>();
-    p->Data = std::make_shared<Bytes>(RandomBytes(seed));
+    p->SetBlock(std::make_shared<Bytes>(RandomBytes(seed)));
     return p;
 }
 
@@ -71,13 +71,13 @@ static void BM_WholeDataWriteAndRead(benchmark::State& state)
     BenchSupport::Folders folders;
     DataFiles::PreLoadApp(TestApp().Session(), {}); // banks from the factory file
     TestApp().Session().SetSlot(2, 5, RandomProgram(5));
-    const Bytes kept = *TestApp().Session().Slot(2, 5)->Data;
+    const Bytes kept = *TestApp().Session().Slot(2, 5)->Data();
     for (auto _ : state) {
         DataFiles::PreSaveApp(TestApp().Session());
         DataFiles::PreLoadApp(TestApp().Session(), AppFolders::LoadPrefer(TestApp().Session(), RunState::DataFileName(TestApp().Session())));
     }
     const auto& back = TestApp().Session().Slot(2, 5);
-    if (!back || !back->Data || *back->Data != kept)
+    if (!back || !back->Data() || *back->Data() != kept)
         state.SkipWithError("the bank memory did not come back from the whole-data file");
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 131124);
 }
@@ -158,16 +158,16 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
     bool loaded = true;
     for (auto _ : state) {
         state.PauseTiming();
-        TestApp().Session().EditProgram()->Data->assign(256, 0);
+        TestApp().Session().EditProgram()->Data()->assign(256, 0);
         state.ResumeTiming();
         MemoryBlock back = ThroughFile(path, file);
         if (const std::optional<Bytes> data = DataFiles::FilterProgramSingle(*back)) {
             Program p;
-            p.Data = std::make_shared<Bytes>(*data);
+            p.SetBlock(std::make_shared<Bytes>(*data));
             ProgramSend::SendToEditBuffer(TestApp().Session(), p, true);
         }
         state.PauseTiming();
-        loaded = loaded && TestApp().Session().EditProgram()->Data && *TestApp().Session().EditProgram()->Data == *program->Data;
+        loaded = loaded && TestApp().Session().EditProgram()->Data() && *TestApp().Session().EditProgram()->Data() == *program->Data();
         state.ResumeTiming();
     }
     if (!loaded)
@@ -189,7 +189,7 @@ static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
         DataFiles::LoadProgramBank(TestApp().Session(), *back, 1);
     }
     const auto& last = TestApp().Session().Slot(1, 127);
-    if (!last || !last->Data || *last->Data != RandomBytes(127))
+    if (!last || !last->Data() || *last->Data() != RandomBytes(127))
         state.SkipWithError("the bank did not come back from its file");
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 38400);
 }

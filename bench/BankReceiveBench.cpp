@@ -100,7 +100,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         for (const auto& p : TestApp().Session().BankSlots(1))
-            if (!p || !p->Data || p->Data->size() != 256) {
+            if (!p || !p->Data() || p->Data()->size() != 256) {
                 state.SkipWithError("bank B did not receive 128 programs");
                 break;
             }

@@ -22,8 +22,8 @@ std::shared_ptr<Program> RandomProgram(unsigned seed)
 {
     std::mt19937 rng(seed);
     auto p = std::make_shared<Program>();
-    p->Data = std::make_shared<Bytes>(256);
-    for (auto& b : *p->Data)
+    p->SetBlock(std::make_shared<Bytes>(256));
+    for (auto& b : *p->Data())
         b = uint8_t(rng() % 128);
     return p;
 }
@@ -60,7 +60,7 @@ static void BM_BreedMix(benchmark::State& state)
         e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
     }
     const auto& kid = TestApp().Session().Generated().BredChildren[127];
-    if (!kid || !kid->Data || kid->Data->size() != 256)
+    if (!kid || !kid->Data() || kid->Data()->size() != 256)
         state.SkipWithError("the breeding made no 128th child");
 }
 ZOR_BENCHMARK(BM_BreedMix);
@@ -77,7 +77,7 @@ static void BM_Morph(benchmark::State& state)
     // The steps lead somewhere: the last differs from the first.
     const auto& first = TestApp().Session().Generated().Morphers[0];
     const auto& end = TestApp().Session().Generated().Morphers[100];
-    if (!first || !end || !first->Data || !end->Data || *first->Data == *end->Data)
+    if (!first || !end || !first->Data() || !end->Data() || *first->Data() == *end->Data())
         state.SkipWithError("the morph made no steps");
 }
 ZOR_BENCHMARK(BM_Morph);

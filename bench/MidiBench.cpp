@@ -67,7 +67,7 @@ struct Editor {
     }
 };
 
-Bytes& Edit() { return *TestApp().Session().EditProgram()->Data; }
+Bytes& Edit() { return *TestApp().Session().EditProgram()->Data(); }
 
 // 32 NRPNs after dump d, each controller message in a packet of its own.
 void AppendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int>& last)
@@ -149,7 +149,7 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     p.SetData(Bytes(256, 0));
     for (int d = 0; d < 64; ++d) {
         for (size_t i = 0; i < 184; ++i)
-            (*p.Data)[i] = uint8_t((i * 7 + size_t(d)) & 0x7F);
+            (*p.Data())[i] = uint8_t((i * 7 + size_t(d)) & 0x7F);
         const Bytes dump = ProgramSend::FormatProgramDump(TestApp().Session(), p, d % 4, d);
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256));
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
@@ -162,7 +162,7 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
         Deliver(packets);
     }
     const auto& slot = TestApp().Session().Slot(3, 63);
-    if (!slot || !slot->Data || (*slot->Data)[1] != uint8_t((7 + 63) & 0x7F))
+    if (!slot || !slot->Data() || (*slot->Data())[1] != uint8_t((7 + 63) & 0x7F))
         state.SkipWithError("the dumps did not reach the bank memory");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(ByteCount(packets)));
     state.counters["packets"] = double(packets.size());

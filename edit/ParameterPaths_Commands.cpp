@@ -90,7 +90,7 @@ void ResetTrack(EditSession& session, long long track)
     if (track < 0 || track > 3)
         return;
     const auto& edit = session.EditProgram();
-    if (!edit || !edit->Data || edit->Data->size() < 184)
+    if (!edit || !edit->Data() || edit->Data()->size() < 184)
         return;
     auto* sq = MainSequencer(session);
     if (!sq)
@@ -98,7 +98,7 @@ void ResetTrack(EditSession& session, long long track)
     const int first = static_cast<int>(16 * track);
     bool anySet = false;
     for (int j = first; j < first + 16; ++j)
-        if ((*edit->Data)[120 + j] > 0) {
+        if ((*edit->Data())[120 + j] > 0) {
             anySet = true;
             break;
         }

@@ -17,9 +17,9 @@ namespace {
 // The program's bytes, or null when it has too few to be shown.
 const Bytes* BytesOf(const Program& program)
 {
-    if (!program.Data || program.Data->size() < size_t(256))
+    if (!program.Data() || program.Data()->size() < size_t(256))
         return nullptr;
-    return program.Data.get();
+    return program.Data().get();
 }
 
 void SetGraph(EditViews::EnvelopeGraph* g, const Bytes& d, int attack, int decay, int sustain, int release)

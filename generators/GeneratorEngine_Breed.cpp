@@ -13,10 +13,10 @@ using Row = std::array<int64_t, 256>;
 // The 256 data bytes of a program as unsigned values; false when it has no full block.
 bool Snapshot(const std::shared_ptr<Program>& p, Row& row)
 {
-    if (!p || !p->Data || p->Data->size() < 256)
+    if (!p || !p->Data() || p->Data()->size() < 256)
         return false;
     for (size_t k = 0; k < 256; ++k)
-        row[k] = int64_t((*p->Data)[k]);
+        row[k] = int64_t((*p->Data())[k]);
     return true;
 }
 
@@ -36,7 +36,7 @@ std::shared_ptr<Program> NewProgram(const Row& w)
     auto block = std::make_shared<Bytes>(256);
     for (size_t k = 0; k < 256; ++k)
         (*block)[k] = uint8_t(w[k]);
-    p->Data = std::move(block);
+    p->SetBlock(std::move(block));
     return p;
 }
 

@@ -99,7 +99,7 @@ bool GeneticsCore::TopListChange(int selected, int count)
 bool GeneticsCore::AddToTopOf(const Program& program)
 {
     Program probe;
-    probe.Data = program.Data;
+    probe.SetBlock(program.Data());
     if (!probe.IsWhole())
         return false;
     GeneratorResults::State& results = links_.Results();

@@ -5,7 +5,7 @@
 #include "model/Program.h"
 
 namespace {
-bool Whole(const std::shared_ptr<Program>& p) { return p && p->Data && p->Data->size() >= 256; }
+bool Whole(const std::shared_ptr<Program>& p) { return p && p->Data() && p->Data()->size() >= 256; }
 }
 
 std::shared_ptr<Program> MorpherCore::ProgramAt(Slot s) const

@@ -164,8 +164,8 @@ void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
 {
     for (int64_t i = 0; i < lib.CopyCount && i < int64_t(lib.CopyBuffer.size()); ++i) {
         const Program& p = lib.CopyBuffer[size_t(i)];
-        if (p.Data && p.Data->size() == 256) {
-            Bytes record = *p.Data;
+        if (p.Data() && p.Data()->size() == 256) {
+            Bytes record = *p.Data();
             lib.AddItem(record, category);
         }
     }
@@ -217,9 +217,9 @@ void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, cons
         if (r < 0 || r > RunState::ProgramBound)
             continue;
         const auto& p = session.Slot(bank, r);
-        if (!p || !p->Data || p->Data->size() != 256)
+        if (!p || !p->Data() || p->Data()->size() != 256)
             continue;
-        Bytes record = *p->Data;
+        Bytes record = *p->Data();
         lib.AddItem(record, category < 0 ? FileableCategory(p->Cat()) : category);
     }
     if (rows.size() == 1 && category >= 0)

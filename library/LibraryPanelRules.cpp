@@ -19,7 +19,7 @@ const Program* BankProgram(const EditSession& session, int bank, int row)
     if (bank < 0 || bank > RunState::BankBound || row < 0 || row > RunState::ProgramBound)
         return nullptr;
     const auto& p = session.Slot(bank, row);
-    return p && p->Data && p->Data->size() == 256 ? p.get() : nullptr;
+    return p && p->Data() && p->Data()->size() == 256 ? p.get() : nullptr;
 }
 }
 

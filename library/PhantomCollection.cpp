@@ -84,7 +84,7 @@ void PhantomCollection::Load(const std::string& path)
 {
     NewLine = "\r\n";
     for (auto& p : BankPrograms)
-        p.Data.reset();
+        p.SetBlock(nullptr);
     UsedCount = -1;
     bool loaded = false;
     const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(session_, path);
@@ -355,7 +355,7 @@ void PhantomCollection::SelectBank()
     ListProg->DeleteAllRows();
     char num[8];
     for (int i = 0; i < Programs; ++i) {
-        BankPrograms[size_t(i)].Data = std::make_shared<Bytes>(GetPrgData(WriteBank, i));
+        BankPrograms[size_t(i)].SetBlock(std::make_shared<Bytes>(GetPrgData(WriteBank, i)));
         std::snprintf(num, sizeof num, "%03d", i);
         ListProg->AddRow(num);
         ListProg->SetCell(i, 1, NameText(BankPrograms[size_t(i)]));
@@ -408,8 +408,8 @@ void PhantomCollection::UpdateRow(int row)
     const Program& p = BankPrograms[size_t(row)];
     ListProg->SetCell(row, 1, NameText(p));
     ListProg->SetCell(row, 2, CategoryText(session_.Library(), p));
-    if (p.Data && WriteBank < BankCount())
-        SetPrgData(WriteBank, row, *p.Data);
+    if (p.Data() && WriteBank < BankCount())
+        SetPrgData(WriteBank, row, *p.Data());
 }
 
 std::string PhantomCollection::FormatPhan(int n) { return std::to_string(n + 1); }
@@ -478,7 +478,7 @@ void PhantomCollection::ExeChangeName()
 
 void PhantomCollection::ExeRenamePhantomRow(int row)
 {
-    if (row < 0 || row >= Programs || !ListProg || !BankPrograms[size_t(row)].Data)
+    if (row < 0 || row >= Programs || !ListProg || !BankPrograms[size_t(row)].Data())
         return;
     BankPrograms[size_t(row)].SetName(ListProg->Cell(row, 1));
     if (Active && ListBank && ListBank->ListIndex() >= 0)
@@ -534,11 +534,11 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
                 AskUser("Replace " + current + "?", true) != PhantomServices::Yes)
                 return false;
         }
-        if (!session_.EditProgram() || !session_.EditProgram()->Data)
+        if (!session_.EditProgram() || !session_.EditProgram()->Data())
             return false;
         // A copy: storing into a bank leaves the edit program's own name and category alone.
         Program store;
-        store.SetData(*session_.EditProgram()->Data);
+        store.SetData(*session_.EditProgram()->Data());
         store.SetName(name);
         store.SetCat(category);
         slot.SetData(store.GetData());
@@ -737,8 +737,8 @@ void PhantomCollection::MenuLoadFromProgramBank(int bank)
         return;
     Bytes data;
     for (const auto& p : session_.BankSlots(bank))
-        if (p && p->Data)
-            data.insert(data.end(), p->Data->begin(), p->Data->end());
+        if (p && p->Data())
+            data.insert(data.end(), p->Data()->begin(), p->Data()->end());
     AddBank(data, std::string(SynthName) + " Bank " + Letter(bank));
 }
 
@@ -787,7 +787,7 @@ Bytes PhantomCollection::FormatPhantomProgramBank(int bank) const
         out.push_back(0x02);
         out.push_back(uint8_t(bank));
         out.push_back(uint8_t(k));
-        const Bytes packed = SysexPacking::PackData(BankPrograms[size_t(k)].Data ? *BankPrograms[size_t(k)].Data : Bytes{});
+        const Bytes packed = SysexPacking::PackData(BankPrograms[size_t(k)].Data() ? *BankPrograms[size_t(k)].Data() : Bytes{});
         out.insert(out.end(), packed.begin(), packed.end());
         out.push_back(0xF7);
     }
@@ -798,7 +798,7 @@ void PhantomCollection::MenuExportBank(int bank)
 {
     const std::string name = ExportName(bank);
     for (const auto& p : BankPrograms)
-        if (!p.Data || p.Data->size() != size_t(Program::Size)) {
+        if (!p.Data() || p.Data()->size() != size_t(Program::Size)) {
             ShowMessage("Program Bank not complete!");
             return;
         }
@@ -872,8 +872,8 @@ void PhantomCollection::ChangeFactoryList(int n)
     ListProg->DeleteAllRows();
     for (int k = 0; k < Programs; ++k) {
         BankPrograms[size_t(k)] = Program();
-        BankPrograms[size_t(k)].Data =
-            std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size);
+        BankPrograms[size_t(k)].SetBlock(
+            std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size));
         ListProg->AddRow(FormatPhan(k));
         ListProg->SetCell(k, 1, NameText(BankPrograms[size_t(k)]));
         ListProg->SetCell(k, 2, CategoryText(session_.Library(), BankPrograms[size_t(k)]));
@@ -914,13 +914,13 @@ std::vector<std::string> PhantomCollection::ProgramCategories(int bank) const
 
 bool PhantomCollection::StoreProgram(int bank, int slot, const Program& program)
 {
-    if (bank < 0 || bank >= BankCount() || slot < 0 || slot >= Programs || !program.Data ||
-        program.Data->size() != size_t(Program::Size))
+    if (bank < 0 || bank >= BankCount() || slot < 0 || slot >= Programs || !program.Data() ||
+        program.Data()->size() != size_t(Program::Size))
         return false;
-    SetPrgData(bank, slot, *program.Data);
+    SetPrgData(bank, slot, *program.Data());
     // The shown bank's program and row follow.
     if (ListBank && ListBank->ListIndex() == bank && Active) {
-        BankPrograms[size_t(slot)].SetData(*program.Data);
+        BankPrograms[size_t(slot)].SetData(*program.Data());
         if (ListProg && slot < ListProg->RowCount()) {
             ListProg->SetCell(slot, 1, NameText(BankPrograms[size_t(slot)]));
             ListProg->SetCell(slot, 2, CategoryText(session_.Library(), BankPrograms[size_t(slot)]));
@@ -934,5 +934,5 @@ const Program* PhantomCollection::ShownProgram(int p) const
     if (p < 0 || p >= Programs)
         return nullptr;
     const Program& prog = BankPrograms[size_t(p)];
-    return prog.Data && prog.Data->size() == size_t(Program::Size) ? &prog : nullptr;
+    return prog.Data() && prog.Data()->size() == size_t(Program::Size) ? &prog : nullptr;
 }

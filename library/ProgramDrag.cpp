@@ -25,7 +25,7 @@ bool ValidSlot(int64_t bank, int64_t slot)
 std::string SlotName(const EditSession& session, int64_t bank, int64_t slot)
 {
     const auto& p = session.Slot(bank, slot);
-    return p && p->Data ? p->TrimName() : std::string();
+    return p && p->Data() ? p->TrimName() : std::string();
 }
 bool Ask(EditSession& session, const std::string& q) { return session.Questions().AskYesNo(q); }
 }
@@ -57,7 +57,7 @@ bool ProgramDrag::AddProgram(const Program& program, bool restart)
 {
     if (restart)
         DragCount = 0;
-    if (DragCount >= Capacity || !program.Data)
+    if (DragCount >= Capacity || !program.Data())
         return false;
     Dragged.resize(size_t(DragCount));
     Program held;
@@ -188,7 +188,7 @@ void ProgramDrag::DragEnd()
         return;
     const auto& pa = session_.Slot(BankA, ProgramA);
     const auto& pb = session_.Slot(BankB, ProgramB);
-    if (!pa || !pb || !pa->Data || !pb->Data)
+    if (!pa || !pb || !pa->Data() || !pb->Data())
         return;
     Program a, b;
     a.CopyFrom(*pa);
@@ -279,7 +279,7 @@ void ProgramDrag::AddToPhantom()
         return;
     auto nameOf = [&t](int64_t row) {
         const Program* p = t.PhantomProgram(row);
-        return p && p->Data ? p->TrimName() : std::string();
+        return p && p->Data() ? p->TrimName() : std::string();
     };
     std::string q = "Replace: " + std::to_string(first + 1) + " " + nameOf(first);
     if (DragCount > 1) {
@@ -308,7 +308,7 @@ void ProgramDrag::DragEndPhan()
         return;
     Program* a = t.PhantomProgram(ProgramA);
     Program* b = t.PhantomProgram(ProgramB);
-    if (!a || !b || !a->Data || !b->Data)
+    if (!a || !b || !a->Data() || !b->Data())
         return;
     Program keep;
     keep.CopyFrom(*a);

@@ -528,8 +528,8 @@ bool ProgramLibrary::CopyAddOneProgram(const Program& program, bool reset)
         return false;
     CopyBuffer.resize(size_t(CopyCount));
     Program entry;
-    if (program.Data)
-        entry.SetData(*program.Data); // a copy: later edits of the source do not reach the buffer
+    if (program.Data())
+        entry.SetData(*program.Data()); // a copy: later edits of the source do not reach the buffer
     CopyBuffer.push_back(std::move(entry));
     ++CopyCount;
     return true;
@@ -558,7 +558,7 @@ std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSes
 {
     if (first == last) {
         const auto& stored = session.Slot(size_t(bank), size_t(first));
-        const std::string name = stored && stored->Data ? Trimmed(stored->TrimName()) : std::string();
+        const std::string name = stored && stored->Data() ? Trimmed(stored->TrimName()) : std::string();
         return {"Write/Replace Program: ", FormatPrg(bank, first) + " " + name + " in the Bank?"};
     }
     return {"Write/Replace Programs: ", FormatPrg(bank, first) + "  . . . " + FormatPrg(bank, last) + " in the Bank?"};
@@ -573,7 +573,7 @@ void ProgramLibrary::CopyPasteToBank(EditSession& session, int bank, int first)
     const auto [line1, line2] = BankWriteLines(session, bank, first, last);
     std::vector<Program> programs;
     for (int slot = first; slot <= last && size_t(slot - first) < CopyBuffer.size(); ++slot)
-        if (const Program& p = CopyBuffer[size_t(slot - first)]; p.Data && p.Data->size() == Rec)
+        if (const Program& p = CopyBuffer[size_t(slot - first)]; p.Data() && p.Data()->size() == Rec)
             programs.push_back(p);
         else
             break;
@@ -584,7 +584,7 @@ void ProgramLibrary::CopyPasteToBank(EditSession& session, int bank, int first)
 
 void ProgramLibrary::CopyPasteToEdit(EditSession& session)
 {
-    if (CopyCount > 0 && CopyBuffer[0].Data)
+    if (CopyCount > 0 && CopyBuffer[0].Data())
         ProgramSend::SendToEditBuffer(session, CopyBuffer[0], true);
 }
 
@@ -592,7 +592,7 @@ std::string ProgramLibrary::CopyRangeString(bool all) const
 {
     if (CopyCount <= 0 || int64_t(CopyBuffer.size()) < CopyCount)
         return {};
-    auto nameOf = [this](int64_t i) { return CopyBuffer[size_t(i)].Data ? CopyBuffer[size_t(i)].TrimName() : std::string(); };
+    auto nameOf = [this](int64_t i) { return CopyBuffer[size_t(i)].Data() ? CopyBuffer[size_t(i)].TrimName() : std::string(); };
     if (!all || CopyCount == 1)
         return nameOf(0);
     if (CopyCount == 2)

@@ -211,7 +211,7 @@ void InstrumentLink::ParameterTimerAction()
         const int program = session.Reception().CurrentProgram;
         if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
             const auto& slot = session.Slot(bank, program);
-            if (slot && slot->Data && session.EditProgram())
+            if (slot && slot->Data() && session.EditProgram())
                 session.TakeProgram(*slot);
         }
     }

@@ -121,7 +121,7 @@ void PanelDump(EditSession& session, const Bytes& m)
 
     const EditSession::DumpDestinations to = session.TakePendingDump();
     if (to.ToLibrary)
-        session.Library().AddToLibrary(*edit.Data, edit.Cat());
+        session.Library().AddToLibrary(*edit.Data(), edit.Cat());
     if (to.ToPhantom)
         session.Phantoms().AddToPhantom(edit.TrimName(), edit.Cat(), true);
     if (to.ToWrite)

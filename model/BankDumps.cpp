@@ -54,7 +54,7 @@ void TransmitPhantomBank(EditSession& session, int bank)
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
         const Program* source = session.Phantoms().PhantomProgram(p);
         anyShown = anyShown || source;
-        if (!source || !source->Data || source->Data->size() != size_t(Program::Size))
+        if (!source || !source->Data() || source->Data()->size() != size_t(Program::Size))
             missing += (missing.empty() ? "" : ", ") + std::to_string(p + 1);
         sources.push_back(source);
     }

@@ -102,12 +102,12 @@ public:
     SlotFill(EditSession& session, int bank, int program) : session_(session), bank_(bank), program_(program)
     {
         const auto& prg = session.Slot(bank, program);
-        if (prg && prg.use_count() == 1 && prg->Data && prg->Data.use_count() == 1)
+        if (prg && prg.use_count() == 1 && prg->Data() && prg->Data().use_count() == 1)
             return;
         fresh_ = std::make_shared<Program>();
-        fresh_->Data = std::make_shared<Bytes>();
+        fresh_->SetBlock(std::make_shared<Bytes>());
     }
-    Bytes& Block() { return fresh_ ? *fresh_->Data : *session_.Slot(bank_, program_)->Data; }
+    Bytes& Block() { return fresh_ ? *fresh_->Data() : *session_.Slot(bank_, program_)->Data(); }
     void Done()
     {
         if (fresh_)
@@ -156,8 +156,8 @@ void AppendBanks(Bytes& out, const EditSession& session, int first, int last)
     for (int b = first; b <= last; ++b)
         for (int p = 0; p <= RunState::ProgramBound; ++p) {
             const auto& prg = session.Slot(b, p);
-            if (prg && prg->Data)
-                out.insert(out.end(), prg->Data->begin(), prg->Data->end());
+            if (prg && prg->Data())
+                out.insert(out.end(), prg->Data()->begin(), prg->Data()->end());
         }
 }
 

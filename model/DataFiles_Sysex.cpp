@@ -66,11 +66,11 @@ Bytes SaveProgramBank(EditSession& session, int bank)
     }
     size_t total = 0;
     for (const auto& prg : session.BankSlots(bank)) {
-        if (!prg || !prg->Data) {
+        if (!prg || !prg->Data()) {
             total = 0; // an empty slot: the bank is not complete
             break;
         }
-        total += prg->Data->size();
+        total += prg->Data()->size();
         GiveTurn(session);
     }
     if (total != size_t(BankBytes)) {
@@ -106,7 +106,7 @@ void LoadProgramBank(EditSession& session, const Bytes& data, int bank)
             if (program.size() == 256) {
                 if (!session.Slot(bank, i))
                     session.SetSlot(bank, i, std::make_shared<Program>());
-                session.Slot(bank, i)->Data = std::make_shared<Bytes>(std::move(program));
+                session.Slot(bank, i)->SetBlock(std::make_shared<Bytes>(std::move(program)));
                 session.SlotEdited(bank, i);
             }
         }

@@ -75,7 +75,7 @@ void EditSession::ProgramEdited() { emit ProgramChanged(true); }
 
 int EditSession::Parameter(int index) const
 {
-    const Bytes* data = edit_ && edit_->Data ? edit_->Data.get() : nullptr;
+    const Bytes* data = edit_ && edit_->Data() ? edit_->Data().get() : nullptr;
     if (!data || index < 0 || size_t(index) >= data->size())
         return 0;
     return (*data)[size_t(index)];
@@ -83,7 +83,7 @@ int EditSession::Parameter(int index) const
 
 void EditSession::SetParameter(int index, int value, Origin origin)
 {
-    Bytes* data = edit_ && edit_->Data ? edit_->Data.get() : nullptr;
+    Bytes* data = edit_ && edit_->Data() ? edit_->Data().get() : nullptr;
     if (!data || index < 0 || size_t(index) >= data->size() || value < 0 || value > 255)
         return;
     (*data)[size_t(index)] = uint8_t(value);

@@ -18,16 +18,16 @@ Bytes Slice(const Bytes& b, size_t from, size_t count)
 
 const Bytes& Program::Block(const char* operation) const
 {
-    if (!Data)
+    if (!data_)
         throw NilObjectException(std::string("Program::") + operation + ": no parameter block");
-    return *Data;
+    return *data_;
 }
 
 Bytes& Program::Block(const char* operation)
 {
-    if (!Data)
+    if (!data_)
         throw NilObjectException(std::string("Program::") + operation + ": no parameter block");
-    return *Data;
+    return *data_;
 }
 
 int Program::ByteAt(int offset, const char* operation) const
@@ -79,7 +79,7 @@ void Program::SetCat(int category)
     fresh->push_back(uint8_t(category));
     if (old.size() > size_t(OffCategory + 1))
         fresh->insert(fresh->end(), old.begin() + OffCategory + 1, old.end());
-    Data = fresh;
+    data_ = fresh;
 }
 
 Bytes Program::Sequence1() const { return Slice(Block("Sequence1"), OffSteps, 64); }
@@ -112,9 +112,9 @@ void Program::SetLayerA(const Bytes& layer)
 
 bool Program::IsWhole()
 {
-    if (!Data)
-        Data = std::make_shared<Bytes>();
-    return Data->size() == size_t(Size);
+    if (!data_)
+        data_ = std::make_shared<Bytes>();
+    return data_->size() == size_t(Size);
 }
 
 Bytes Program::GetData() const { return Block("GetData"); }
@@ -124,17 +124,17 @@ void Program::Initialize(const InstrumentModel& model)
     const std::optional<Bytes> file = model.InitialProgramFile();
     if (!file)
         return;
-    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(*file, 5, SysexPacking::PackedSize)));
+    data_ = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(*file, 5, SysexPacking::PackedSize)));
 }
 
 void Program::CopyFrom(const Program& source)
 {
-    if (!source.Data)
+    if (!source.data_)
         throw NilObjectException("Program::CopyFrom: the source has no parameter block");
-    Data = std::make_shared<Bytes>(*source.Data);
+    data_ = std::make_shared<Bytes>(*source.data_);
 }
 
-void Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
+void Program::SetData(const Bytes& bytes) { data_ = std::make_shared<Bytes>(bytes); }
 
 bool Program::ArpOn(const ModelProfile& model) const { return ByteAt(model.ArpModeByte, "Arp_ON") > 0; }
 
@@ -148,12 +148,12 @@ void Program::SetSyxdata(const Bytes& message)
 
 void Program::UnPackR(const Bytes& message)
 {
-    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(message, 6, SysexPacking::PackedSize)));
+    data_ = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(message, 6, SysexPacking::PackedSize)));
 }
 
 void Program::UnPackE(const Bytes& message)
 {
-    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(message, 4, SysexPacking::PackedSize)));
+    data_ = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(message, 4, SysexPacking::PackedSize)));
 }
 
 void Program::UnPackRIncomplete(const Bytes& message)

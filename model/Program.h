@@ -28,9 +28,12 @@ public:
     static constexpr int LayerLength = 200;
     static constexpr int LayerWritten = 117;  // bytes 0..116 are taken back from a layer
 
-    MemoryBlock Data; // none until a block is given
-
     virtual ~Program() = default;
+
+    // The block; none until one is given.
+    const MemoryBlock& Data() const { return data_; }
+    // Puts the block in place as it is, shared with whoever else holds it (null: none).
+    void SetBlock(MemoryBlock block) { data_ = std::move(block); }
 
     std::string Name() const;
     void SetName(const std::string& name);
@@ -60,6 +63,7 @@ public:
     void UnPackRIncomplete(const Bytes& block);
 
 private:
+    MemoryBlock data_;
     const Bytes& Block(const char* operation) const;
     Bytes& Block(const char* operation);
     int ByteAt(int offset, const char* operation) const;

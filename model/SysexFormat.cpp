@@ -11,9 +11,9 @@ namespace SysexFormat {
 namespace {
 Bytes PackedData(const Program& program)
 {
-    if (!program.Data)
+    if (!program.Data())
         throw NilObjectException("SysexFormat: the program has no parameter block");
-    return SysexPacking::PackData(*program.Data);
+    return SysexPacking::PackData(*program.Data());
 }
 }
 

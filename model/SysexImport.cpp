@@ -57,7 +57,7 @@ Bytes GetFromSysexCollection(EditSession& session, const Bytes& data, std::vecto
         }
         // A record is always 256 bytes, so later records stay aligned even when the initial
         // program is missing.
-        Bytes record = work.Data ? *work.Data : Bytes{};
+        Bytes record = work.Data() ? *work.Data() : Bytes{};
         record.resize(Program::Size, 0);
         result.insert(result.end(), record.begin(), record.end());
     }

@@ -16,9 +16,9 @@ namespace {
 int EditStep(const EditSession& session, int64_t track, int step)
 {
     const auto& edit = session.EditProgram();
-    if (!edit || !edit->Data || edit->Data->size() < 184 || track < 0 || track > 3)
+    if (!edit || !edit->Data() || edit->Data()->size() < 184 || track < 0 || track > 3)
         return 0;
-    return (*edit->Data)[size_t(120 + 16 * track + step)];
+    return (*edit->Data())[size_t(120 + 16 * track + step)];
 }
 }
 

@@ -49,10 +49,10 @@ std::array<int, 16> SequencerFunctions::Snapshot(int track) const
 {
     std::array<int, 16> values{};
     const auto& edit = session_->EditProgram();
-    if (!edit || !edit->Data || edit->Data->size() < 184 || track < 0 || track > 3)
+    if (!edit || !edit->Data() || edit->Data()->size() < 184 || track < 0 || track > 3)
         return values;
     for (int s = 0; s < 16; ++s)
-        values[size_t(s)] = (*edit->Data)[size_t(120 + 16 * track + s)];
+        values[size_t(s)] = (*edit->Data())[size_t(120 + 16 * track + s)];
     return values;
 }
 

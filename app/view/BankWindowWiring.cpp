@@ -336,10 +336,10 @@ public:
         const GeneratorResults::State& results = session_.Generated();
         for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
             const auto& kid = results.TopKids[size_t(i)];
-            if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
+            if (!kid || !kid->Data() || kid->Data()->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
-            LibraryCommands::FunAddProgram(*app_.Library(), *kid->Data,
+            LibraryCommands::FunAddProgram(*app_.Library(), *kid->Data(),
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }

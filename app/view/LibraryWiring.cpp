@@ -156,14 +156,14 @@ public:
         if (row < 0 || row >= int64_t(session_.Generated().BredChildren.size()))
             return nullptr;
         const auto& kid = session_.Generated().BredChildren[size_t(row)];
-        return kid && kid->Data ? kid.get() : nullptr;
+        return kid && kid->Data() ? kid.get() : nullptr;
     }
     const Program* TopKid(int64_t row) override
     {
         if (row < 0 || row >= session_.Generated().TopKidsCount || row > GeneratorResults::TopKidsBound)
             return nullptr;
         const auto& entry = session_.Generated().TopKids[size_t(row)];
-        return entry && entry->Data ? entry.get() : nullptr;
+        return entry && entry->Data() ? entry.get() : nullptr;
     }
     void AddToTopOf(const Program& p) override
     {
@@ -183,7 +183,7 @@ public:
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data)
+        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data())
             return nullptr;
         return &app_.PhantomStore()->BankPrograms[size_t(row)];
     }

@@ -78,12 +78,12 @@ public:
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
         const auto& edit = session_->EditProgram();
-        if (!app_.PhantomStore() || !edit || !edit->Data)
+        if (!app_.PhantomStore() || !edit || !edit->Data())
             return false;
         // The edit program takes the typed name; the stored copy also takes the category.
         edit->SetName(name);
         Program program;
-        program.SetData(*edit->Data);
+        program.SetData(*edit->Data());
         program.SetCat(category);
         if (!app_.PhantomStore()->StoreProgram(bank, slot, program))
             return false;
@@ -169,8 +169,8 @@ public:
         std::vector<Bytes> kids;
         const GeneratorResults::State& results = session_->Generated();
         for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i)
-            if (const auto& kid = results.TopKids[size_t(i)]; kid && kid->Data)
-                kids.push_back(*kid->Data);
+            if (const auto& kid = results.TopKids[size_t(i)]; kid && kid->Data())
+                kids.push_back(*kid->Data());
         return kids;
     }
     int PopCategory() override

@@ -150,7 +150,7 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data)
+        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data())
             return nullptr;
         return std::shared_ptr<Program>(std::shared_ptr<Program>(), &app_.PhantomStore()->BankPrograms[size_t(row)]);
     }

@@ -128,7 +128,7 @@ void BankSlotList::PopulateCat(int64_t category)
     for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
         for (int p = 0; p <= 127; ++p) {
             const auto& prog = session_.Slot(b, p);
-            if (prog && prog->Data && prog->Cat() == category)
+            if (prog && prog->Data() && prog->Cat() == category)
                 AddProgramRow(b, p);
         }
     }

@@ -126,7 +126,7 @@ void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected)
 {
     const int bank = int(prCat_->RowBanks[size_t(row)]), program = int(prCat_->RowPrograms[size_t(row)]);
     const auto& p = session_.Slot(bank, program);
-    if (!p || !p->Data)
+    if (!p || !p->Data())
         return;
     switch (prCat_->DefaultRowHeight()) {
     case 48: ProgramRows::RowDrawExp(session_.Profile(), session_.Library(), *p, selected, bank, program, g, cell, 24); break;

@@ -55,7 +55,7 @@ void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected)
 {
     const int bank = session_.Reception().CurrentBank;
     const auto p = SlotAt(session_, bank, row);
-    if (!p->Data)
+    if (!p->Data())
         return;
     switch (DefaultRowHeight()) {
     case 48: ProgramRows::RowDrawExp(session_.Profile(), session_.Library(), *p, selected, bank, row, g, cell, 24); break;

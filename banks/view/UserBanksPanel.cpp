@@ -18,7 +18,7 @@ const Program* SlotAt(const EditSession& session, int bank, int program)
     if (bank < 0 || bank > RunState::BankBound || program < 0 || program > RunState::ProgramBound)
         return nullptr;
     const auto& p = session.Slot(bank, program);
-    return p && p->Data ? p.get() : nullptr;
+    return p && p->Data() ? p.get() : nullptr;
 }
 }
 

@@ -15,5 +15,11 @@ void ControlPaintCache::SetKnobFilm(const QImage& strip)
 {
     knobFilm_ = strip;
     knobFilmTried_ = true;
-    Grounds.clear();
+    grounds_.clear();
+}
+
+void ControlPaintCache::SetRoom(const Place& place, std::pair<float, float> room)
+{
+    rooms_[place] = room;
+    ++roomsChanged_;
 }

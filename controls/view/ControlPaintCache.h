@@ -46,19 +46,23 @@ public:
             return qHashMulti(0, k.Type, k.Look, k.Width, k.Height, k.Scale, k.UnscaledWidth, k.PanelColour, k.Pictures);
         }
     };
-    std::unordered_map<GroundKey, QImage, GroundKeyHash> Grounds;
+    using GroundMap = std::unordered_map<GroundKey, QImage, GroundKeyHash>;
+    GroundMap& Grounds() { return grounds_; }
     // Where two Grounds differ (the smallest rectangle holding the pixels that differ), by the
     // Grounds' cache keys, the lower first: a knob turned by a value changes few of its pixels.
     struct KeyPairHash {
         size_t operator()(const std::pair<qint64, qint64>& k) const { return qHashMulti(0, k.first, k.second); }
     };
-    std::unordered_map<std::pair<qint64, qint64>, QRect, KeyPairHash> GroundDiffs;
+    using GroundDiffMap = std::unordered_map<std::pair<qint64, qint64>, QRect, KeyPairHash>;
+    GroundDiffMap& GroundDiffs() { return groundDiffs_; }
 
     // The room beside a control that its caption may take, by the control as laid out (its
     // unscaled place and caption); RoomsChanged counts the changes.
     using Place = std::tuple<int, int, int, std::string>;
-    std::map<Place, std::pair<float, float>> Rooms;
-    int RoomsChanged = 0;
+    using RoomMap = std::map<Place, std::pair<float, float>>;
+    const RoomMap& Rooms() const { return rooms_; }
+    void SetRoom(const Place& place, std::pair<float, float> room);
+    int RoomsChanged() const { return roomsChanged_; }
 
     // Where a control draws its caption at a scale: the room its picture gives it, the font,
     // the baseline's start, and the caption as shown, shortened with "…" when the whole one is
@@ -82,7 +86,8 @@ public:
         int Rooms = -1;
         CaptionPlace CaptionAt;
     };
-    std::unordered_map<const ParameterControlView*, CaptionEntry> Entries;
+    using EntryMap = std::unordered_map<const ParameterControlView*, CaptionEntry>;
+    EntryMap& Entries() { return entries_; }
 
     // The rows of a control's picture that its caption lies on, as they were before and after
     // the caption was drawn on them last. A new value redraws the knob above an unchanged
@@ -96,9 +101,16 @@ public:
         int Top = 0, Rows = 0, Width = 0;
         std::vector<uint32_t> Under, Over;
     };
-    std::unordered_map<const ParameterControlView*, CaptionBand> Bands;
+    using BandMap = std::unordered_map<const ParameterControlView*, CaptionBand>;
+    BandMap& Bands() { return bands_; }
 
 private:
+    GroundMap grounds_;
+    GroundDiffMap groundDiffs_;
+    RoomMap rooms_;
+    int roomsChanged_ = 0;
+    EntryMap entries_;
+    BandMap bands_;
     QImage knobFilm_;
     bool knobFilmTried_ = false;
 };

@@ -30,7 +30,7 @@ ControlPaintCache::Place PlaceOf(const ParameterControlView& c)
 
 std::pair<float, float> RoomOf(const ParameterControlView& c)
 {
-    const auto& rooms = c.PaintCache().Rooms;
+    const auto& rooms = c.PaintCache().Rooms();
     const auto found = rooms.find(PlaceOf(c));
     return found == rooms.end() ? std::pair<float, float>() : found->second;
 }
@@ -144,7 +144,7 @@ const QImage& Ground(const ParameterControlView& c)
     default:
         break;
     }
-    auto& grounds = c.PaintCache().Grounds;
+    auto& grounds = c.PaintCache().Grounds();
     if (const auto it = grounds.find(key); it != grounds.end())
         return it->second;
     if (grounds.size() > 2048)
@@ -222,23 +222,20 @@ void DrawInto(QPainter& p, ParameterControlView& c, const QWidget* panel)
         DrawCaptionBeside(p, panel, c, c.ScaleWN, c.Left, c.Top);
 }
 
-void SetKnobFilmImage(EditSession& session, const QImage& strip) { ParameterControlView::PaintCacheOf(session).SetKnobFilm(strip); }
-
 void SetCaptionRoom(const ParameterControlView& c, float left, float right)
 {
     ControlPaintCache& cache = c.PaintCache();
-    cache.Rooms[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
-    ++cache.RoomsChanged;
+    cache.SetRoom(PlaceOf(c), {std::max(left, 0.0f), std::max(right, 0.0f)});
 }
 
 CaptionPlace Caption(const ParameterControlView& c, float s)
 {
     ControlPaintCache& cache = c.PaintCache();
-    auto& entries = cache.Entries;
+    auto& entries = cache.Entries();
     auto it = entries.find(&c);
     if (it != entries.end()) {
         const ControlPaintCache::CaptionEntry& e = it->second;
-        if (e.Rooms == cache.RoomsChanged && e.Type == c.Value().CntType && e.Scale == s && e.UnscaledWidth == c.Value().UnscaledWidth && e.UnscaledLeft == c.Value().UnscaledLeft
+        if (e.Rooms == cache.RoomsChanged() && e.Type == c.Value().CntType && e.Scale == s && e.UnscaledWidth == c.Value().UnscaledWidth && e.UnscaledLeft == c.Value().UnscaledLeft
             && e.UnscaledTop == c.Value().UnscaledTop && e.Caption == c.Value().Caption
             && (e.CaptionAt.Whole.isEmpty() || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, e.CaptionAt.Size)))
             return e.CaptionAt;
@@ -248,7 +245,7 @@ CaptionPlace Caption(const ParameterControlView& c, float s)
         it = entries.emplace(&c, ControlPaintCache::CaptionEntry()).first;
     }
     it->second = {c.Value().Caption, c.Value().CntType,   c.Value().UnscaledLeft,    c.Value().UnscaledTop,
-                  c.Value().UnscaledWidth,  s,                   cache.RoomsChanged, MakeCaption(c, s)};
+                  c.Value().UnscaledWidth,  s,                   cache.RoomsChanged(), MakeCaption(c, s)};
     return it->second.CaptionAt;
 }
 
@@ -353,10 +350,10 @@ QRect GroundsDiffer(ControlPaintCache& cache, const QImage& a, const QImage& b)
     if (a.isNull() || a.size() != b.size() || a.format() != b.format() || a.depth() != 32)
         return QRect(QPoint(0, 0), b.size());
     const std::pair<qint64, qint64> key = std::minmax(a.cacheKey(), b.cacheKey());
-    if (const auto it = cache.GroundDiffs.find(key); it != cache.GroundDiffs.end())
+    if (const auto it = cache.GroundDiffs().find(key); it != cache.GroundDiffs().end())
         return it->second;
-    if (cache.GroundDiffs.size() > 8192)
-        cache.GroundDiffs.clear();
+    if (cache.GroundDiffs().size() > 8192)
+        cache.GroundDiffs().clear();
     const int width = a.width(), height = a.height();
     const qsizetype strideA = a.bytesPerLine() / 4, strideB = b.bytesPerLine() / 4;
     const auto* p = reinterpret_cast<const QRgb*>(a.constBits());
@@ -376,7 +373,7 @@ QRect GroundsDiffer(ControlPaintCache& cache, const QImage& a, const QImage& b)
         x0 = std::min(x0, l), x1 = std::max(x1, r);
     }
     const QRect diff = y0 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
-    cache.GroundDiffs.emplace(key, diff);
+    cache.GroundDiffs().emplace(key, diff);
     return diff;
 }
 
@@ -546,7 +543,7 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
         for (int y = top; y < bottom; ++y)
             std::copy(to.Row(y), to.Row(y) + w, rows.begin() + ptrdiff_t(y - top) * w);
     };
-    auto& bands = c.PaintCache().Bands;
+    auto& bands = c.PaintCache().Bands();
     if (const auto it = bands.find(&c); it != bands.end()) {
         const ControlPaintCache::CaptionBand& b = it->second;
         if (b.Top == top && b.Rows == bottom - top && b.Width == w && b.Baseline == cap.Baseline && b.Scale == c.ScaleWN

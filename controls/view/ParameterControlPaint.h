@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-class EditSession;
 class QPainter;
 class QWidget;
 class ParameterControlView;
@@ -90,7 +89,4 @@ void MakeValueStamp(const ValueBox& c, const std::string& caption);
 // Draws now the ground a knob shows at value (its frame of the film on the panel colour), as
 // drawing that value would; knobs of one size share them. Nothing for other controls.
 void MakeKnobGround(const ParameterControlView& c, int value);
-
-// The knob film strip the session's controls draw (for tests: no bundle needed).
-void SetKnobFilmImage(EditSession& session, const QImage& strip);
 }

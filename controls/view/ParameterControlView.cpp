@@ -7,32 +7,11 @@
 #include <array>
 #include <cmath>
 
-namespace {
-// The views of a session's parameter controls, living as long as the session, and what their
-// drawing keeps (first, so that it goes after the views that point to it).
-struct SessionViews {
-    ControlPaintCache Paint;
-    std::array<std::unique_ptr<ParameterControlView>, std::tuple_size_v<ParameterControls>> Views;
-};
-}
-
-ParameterControlView::ParameterControlView(EditSession& session, std::shared_ptr<ParameterControl> value)
-    : session_(&session), paint_(&PaintCacheOf(session)), value_(std::move(value))
+ParameterControlView::ParameterControlView(EditSession& session, ControlPaintCache& paint,
+                                           std::shared_ptr<ParameterControl> value)
+    : session_(&session), paint_(&paint), value_(std::move(value))
 {
     Follow();
-}
-
-ControlPaintCache& ParameterControlView::PaintCacheOf(EditSession& session) { return session.Part<SessionViews>().Paint; }
-
-ParameterControlView* ParameterControlView::Of(EditSession& session, int index)
-{
-    const ParameterControls& controls = session.Controls();
-    if (index < 0 || index >= int(controls.size()) || !controls[size_t(index)])
-        return nullptr;
-    std::unique_ptr<ParameterControlView>& view = session.Part<SessionViews>().Views[size_t(index)];
-    if (!view || view->value_ != controls[size_t(index)])
-        view = std::make_unique<ParameterControlView>(session, controls[size_t(index)]);
-    return view.get();
 }
 
 void ParameterControlView::Define()

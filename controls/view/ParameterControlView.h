@@ -10,23 +10,18 @@ class EditSession;
 // handling, knob geometry and picture (ImageX, which ParameterControlPaint draws). Not a widget:
 // its panel routes the mouse and the wheel to it (coordinates relative to Left/Top) and copies
 // the picture into its buffer. It is made with the session its edits go to and whose value
-// texts and preference switches it follows, and with the parameter it shows; a new definition
-// or value of the parameter is drawn when the picture is next asked for.
+// texts and preference switches it follows, what drawing the session's controls keeps, and the
+// parameter it shows; a new definition or value of the parameter is drawn when the picture is
+// next asked for.
 class ParameterControlView {
 public:
-    ParameterControlView(EditSession& session, std::shared_ptr<ParameterControl> value);
-
-    // The session's views of its parameter controls, shared by both program panels (each draws
-    // and hit-tests them at its scale); made on first use and again for a rebuilt control. Null
-    // outside 0..200 or before the controls are built.
-    static ParameterControlView* Of(EditSession& session, int index);
+    ParameterControlView(EditSession& session, ControlPaintCache& paint, std::shared_ptr<ParameterControl> value);
 
     ParameterControl& Value() const { return *value_; }
     const std::shared_ptr<ParameterControl>& Shared() const { return value_; }
     EditSession& Session() const { return *session_; }
     // What drawing the session's controls keeps between values (one per session).
     ControlPaintCache& PaintCache() const { return *paint_; }
-    static ControlPaintCache& PaintCacheOf(EditSession& session);
 
     int KnobIndex = 0;       // frame of the knob film strip shown
     int PressY = 0;

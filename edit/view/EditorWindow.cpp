@@ -59,7 +59,8 @@ QTimer* SingleShot(QObject* parent, int ms)
 }
 }
 
-EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands)
+EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands,
+                           ParameterControlViews& controls)
     : QMainWindow(nullptr), session_(&session)
 {
     // The menu bar first, then the window settings, then the controls.
@@ -75,7 +76,7 @@ EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& seq
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(380, 64 + menuHeight);
     setMaximumSize(1725, 1050 + menuHeight);
-    CreateControls(sequencer, commands);
+    CreateControls(sequencer, commands, controls);
 }
 
 void EditorWindow::ShowPanelsOf(EditSession& session)
@@ -90,7 +91,8 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::SetContentSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
 
-void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands)
+void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands,
+                                  ParameterControlViews& controls)
 {
     QWidget* c = content_;
     timer1_ = SingleShot(this, 100);
@@ -117,7 +119,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    programWidget_ = new FrontPanel(*session_, commands, c);
+    programWidget_ = new FrontPanel(*session_, commands, controls, c);
     programWidget_->setGeometry(0, 20, 1148, 667);
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->SetBounds(997, 4, 180, 14);

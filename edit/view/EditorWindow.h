@@ -11,6 +11,7 @@
 #include <memory>
 
 class FrontPanel;
+class ParameterControlViews;
 class EditSession;
 class MenuBarView;
 class OnLineIndicator;
@@ -30,7 +31,8 @@ class EditorWindow : public QMainWindow,
 public:
     // Its sequencer panel comes from the maker given; its drawn buttons and LEDs send their
     // commands to the dispatcher given.
-    EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
+    EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands,
+                 ParameterControlViews& controls);
     ~EditorWindow() override;
     // The session's windows (the pop-ups, the parameter paths) reach this window's panels from now on.
     void ShowPanelsOf(EditSession& session);
@@ -129,7 +131,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
+    void CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls);
     CommandButton* ButtonOf(int member) const;
 
     EditSession* session_;

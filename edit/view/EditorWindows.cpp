@@ -8,7 +8,7 @@
 #include <QtCore/QTimer>
 
 EditorWindows::EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer)
-    : session_(session), sequencer_(sequencer)
+    : session_(session), sequencer_(sequencer), controlViews_(session)
 {
 }
 
@@ -24,7 +24,7 @@ void EditorWindows::Close()
 EditorWindow& EditorWindows::Main()
 {
     if (!main_) {
-        main_ = new EditorWindow(session_, sequencer_, *this);
+        main_ = new EditorWindow(session_, sequencer_, *this, controlViews_);
         main_->show();
         main_->EventOpen();
         main_->ShowPanelsOf(session_);
@@ -41,7 +41,7 @@ SectionPopupWindow* EditorWindows::SectionPopupMade() const { return section_.da
 SectionPopupWindow& EditorWindows::SectionPopup()
 {
     if (!section_)
-        section_ = new SectionPopupWindow(session_, *this);
+        section_ = new SectionPopupWindow(session_, *this, controlViews_);
     return *section_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/ZeltCommand.h"
+#include "controls/view/ParameterControlViews.h"
 #include "edit/view/SequencerSlot.h"
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -33,6 +34,8 @@ public:
     TrackPopupWindow& TrackPopup();
     TrackPopupWindow* TrackPopupMade() const;
     SectionPopupWindow* SectionPopupMade() const;
+    // The views of the session's parameter controls that both program panels draw.
+    ParameterControlViews& ControlViews() { return controlViews_; }
 
     // The main window's status line, on-line mark and watch timers; nothing before it is made.
     void SetStatusLine(const std::string& text);
@@ -49,6 +52,8 @@ public:
 private:
     EditSession& session_;
     const SequencerSlot::Maker& sequencer_;
+    // Before the windows: their panels draw these views.
+    ParameterControlViews controlViews_;
     QPointer<EditorWindow> main_;
     QPointer<SectionPopupWindow> section_;
     QPointer<TrackPopupWindow> track_;

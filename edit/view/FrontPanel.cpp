@@ -6,6 +6,7 @@
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "controls/view/ParameterControlView.h"
+#include "controls/view/ParameterControlViews.h"
 #include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
 #include "controls/view/FrameUpdates.h"
@@ -91,8 +92,9 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int siz
 
 } // namespace
 
-FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent)
-    : QWidget(parent), session_(&session), parts_(std::make_unique<Parts>())
+FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
+                       QWidget* parent)
+    : QWidget(parent), session_(&session), controls_(controls), parts_(std::make_unique<Parts>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -133,7 +135,7 @@ FrontPanel::~FrontPanel()
                 env->DrawInto(nullptr, {});
 }
 
-ParameterControlView* FrontPanel::ControlAt(int index) const { return ParameterControlView::Of(*session_, index); }
+ParameterControlView* FrontPanel::ControlAt(int index) const { return controls_.At(index); }
 
 Rect FrontPanel::ControlRect(int index) const
 {
@@ -142,20 +144,20 @@ Rect FrontPanel::ControlRect(int index) const
     const ParameterControl* c = session_->Control(index);
     if (!c)
         return {};
-    const ParameterControl::Place p = c->At(ScaleWN);
+    const ParameterControl::Place p = c->At(scaleWN_);
     return {p.Left, p.Top, p.Width, p.Height};
 }
 
 int FrontPanel::ToControl(const ParameterControlView& c, int panelOffset) const
 {
-    if (c.ScaleWN == ScaleWN || !(ScaleWN > 0))
+    if (c.ScaleWN == scaleWN_ || !(scaleWN_ > 0))
         return panelOffset;
-    return int(std::trunc(double(panelOffset) * c.ScaleWN / ScaleWN));
+    return int(std::trunc(double(panelOffset) * c.ScaleWN / scaleWN_));
 }
 
 QRect FrontPanel::TitleRoom(int x, int baseline, const QFont& font) const
 {
-    const double s = ScaleWN;
+    const double s = scaleWN_;
     // From its left end to the right edge of its box, or to the first control on its line.
     double right = FrontPanelLayout::BaseWidth;
     for (const auto& b : FrontPanelLayout::Boxes())
@@ -206,29 +208,29 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     if (!straight_)
         straight_ = std::make_unique<std::array<ParameterControlPaint::Straight, FrontPanelLayout::LastControl + 1>>();
     ParameterControlPaint::Straight& straight = (*straight_)[size_t(index)];
-    if (c->ScaleWN == ScaleWN) {
+    if (c->ScaleWN == scaleWN_) {
         // Drawn straight into Buffer where it can be: the control's pixels copied once, not twice,
         // and only those a new value changes.
         QRect changed;
-        if (ParameterControlPaint::DrawStraight(*c, Buffer, r.Left, r.Top, &straight, &changed))
+        if (ParameterControlPaint::DrawStraight(*c, buffer_, r.Left, r.Top, &straight, &changed))
             Drew(changed.translated(r.Left, r.Top));
         else if (const auto& picture = ParameterControlPaint::Picture(*c)) {
             Drew(QRect(r.Left, r.Top, picture->Width, picture->Height));
             if (picture->Opaque)
-                CopyPicture(Buffer, r.Left, r.Top, *picture);
+                CopyPicture(buffer_, r.Left, r.Top, *picture);
             else
-                On(painter, Buffer).drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
+                On(painter, buffer_).drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
         }
         // Beside the picture nothing else draws: a caption drawn there as it is stays.
         if (!besideDrawn_)
             besideDrawn_ = std::make_unique<std::array<Beside, FrontPanelLayout::LastControl + 1>>();
-        Beside now{ParameterControlPaint::Caption(*c, ScaleWN), r.Left, r.Top, ScaleWN, RunState::PanelColor, true};
+        Beside now{ParameterControlPaint::Caption(*c, scaleWN_), r.Left, r.Top, scaleWN_, RunState::PanelColor, true};
         Beside& drawn = (*besideDrawn_)[size_t(index)];
         if (!(besideKept && now.Same(drawn))) {
             // It may reach over another control's place.
             ForgetStraight();
             Drew(now.Caption.Room.translated(r.Left, r.Top));
-            ParameterControlPaint::DrawCaptionBeside(On(painter, Buffer), this, *c, now.Caption, ScaleWN, r.Left, r.Top);
+            ParameterControlPaint::DrawCaptionBeside(On(painter, buffer_), this, *c, now.Caption, scaleWN_, r.Left, r.Top);
         }
         drawn = std::move(now);
         return;
@@ -236,14 +238,14 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     straight.Valid = false;
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
     ParameterControlView copy(*c);
-    copy.ScaleMe(ScaleWN);
-    QPainter& p = On(painter, Buffer);
+    copy.ScaleMe(scaleWN_);
+    QPainter& p = On(painter, buffer_);
     if (const auto& picture = ParameterControlPaint::Picture(copy))
         p.drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
-    ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.Left, r.Top);
+    ParameterControlPaint::DrawCaptionBeside(p, this, copy, scaleWN_, r.Left, r.Top);
     ForgetStraight();
     Drew(QRect(r.Left, r.Top, copy.Width, copy.Height));
-    Drew(ParameterControlPaint::Caption(copy, ScaleWN).Room.translated(r.Left, r.Top));
+    Drew(ParameterControlPaint::Caption(copy, scaleWN_).Room.translated(r.Left, r.Top));
     if (besideDrawn_)
         (*besideDrawn_)[size_t(index)].Drawn = false;
 }
@@ -292,11 +294,11 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
     // A graph that drew into the panel's picture at a place it no longer has (moved, hidden)
     // draws a picture of its own until the panel is drawn whole.
     const QPoint origin = env->pos() + QPoint(env->GraphLeft(), env->GraphTop());
-    if (env->isHidden() || env->ScaleWN() != 1.0f || !env->DrawsInto(Buffer, origin))
+    if (env->isHidden() || env->ScaleWN() != 1.0f || !env->DrawsInto(buffer_, origin))
         env->DrawInto(nullptr, {});
     QRect changed;
     const QImage& picture = env->TakePicture(changed);
-    const QRect box = env->geometry() & Buffer.rect();
+    const QRect box = env->geometry() & buffer_.rect();
     if (env->isHidden() || picture.isNull() || box.isEmpty())
         return;
     if (box != graphBox_[g]) {
@@ -307,18 +309,18 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         }
         return;
     }
-    if (env->ScaleWN() == 1.0f && env->Opaque() && picture.format() == Buffer.format()) {
+    if (env->ScaleWN() == 1.0f && env->Opaque() && picture.format() == buffer_.format()) {
         // As the graph would paint itself: its picture at its place, unscaled; drawn there
         // already when the graph draws straight into the panel's picture.
         const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
-        if (env->DrawsInto(Buffer, origin)) {
+        if (env->DrawsInto(buffer_, origin)) {
             Drew(part);
             return;
         }
-        uchar* const to = Buffer.bits();
+        uchar* const to = buffer_.bits();
         const uchar* const from = picture.constBits();
         for (int y = part.top(); y <= part.bottom(); ++y)
-            std::memcpy(to + y * Buffer.bytesPerLine() + part.left() * 4,
+            std::memcpy(to + y * buffer_.bytesPerLine() + part.left() * 4,
                         from + (y - origin.y()) * picture.bytesPerLine() + (part.left() - origin.x()) * 4, size_t(part.width()) * 4);
         Drew(part);
         return;
@@ -326,7 +328,7 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
     if (!whole && changed.isEmpty())
         return;
     // Scaled, or not opaque: laid over the ground as its own paint event lays it.
-    QPainter& p = On(painter, Buffer);
+    QPainter& p = On(painter, buffer_);
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(box.topLeft(), graphGround_[g]);
@@ -421,7 +423,7 @@ void FrontPanel::GiveCaptionsRoom()
 void FrontPanel::OpenMac()
 {
     opened_ = true;
-    ScaleWN = 1.0f;
+    scaleWN_ = 1.0f;
     SetInitial();
     GiveCaptionsRoom();
     const int tops[3] = {171, 334, 497};
@@ -440,7 +442,7 @@ void FrontPanel::OpenMac()
     curSndT_->setGeometry(702, curSndT_->y(), 149, 22);
     FitLabels();
     resize(FrontPanelLayout::BaseWidth, FrontPanelLayout::BaseHeight);
-    Buffer = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    buffer_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
     PaintBuffer();
 }
 
@@ -461,11 +463,11 @@ void FrontPanel::SetInitial()
 
 void FrontPanel::PaintBuffer()
 {
-    if (Buffer.isNull())
+    if (buffer_.isNull())
         return;
     std::optional<QPainter> painter;
-    QPainter& p = On(painter, Buffer);
-    const double s = ScaleWN;
+    QPainter& p = On(painter, buffer_);
+    const double s = scaleWN_;
     const ModelProfile& model = session_->Profile();
     DrawnText::Clear(this);
     ForgetStraight();
@@ -473,7 +475,7 @@ void FrontPanel::PaintBuffer()
 
     // Buffer is opaque everywhere: the frame may put any part of it on screen as it is.
     const BundlePicture bg = BundlePictures::EditorBackground();
-    p.fillRect(Buffer.rect(), QColor(0x46, 0x49, 0x4B));
+    p.fillRect(buffer_.rect(), QColor(0x46, 0x49, 0x4B));
     if (bg)
         p.drawImage(QRectF(0, 0, 1150 * s, FrontPanelLayout::BackgroundHeight * s), *bg,
                     QRectF(0, 0, 1150, FrontPanelLayout::BackgroundHeight));
@@ -487,7 +489,7 @@ void FrontPanel::PaintBuffer()
         p.drawImage(QRectF(r.X * s, r.Y * s, r.W * s, r.H * s), *logo, QRectF(0, 0, 180, 51));
     }
 
-    const QFont titleFont = PanelFont(12 * s, true, &Buffer);
+    const QFont titleFont = PanelFont(12 * s, true, &buffer_);
     p.setFont(titleFont);
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
     auto title = [&](const char* text, int x, int y) {
@@ -506,12 +508,12 @@ void FrontPanel::PaintBuffer()
                                FrontPanelLayout::LcdHeight * s),
                         *lcd, QRectF(0, 0, FrontPanelLayout::LcdWidth, FrontPanelLayout::LcdHeight));
     if (FrontPanelLayout::HasSubtitle(model)) {
-        const QFont f = PanelFont(11 * s, false, &Buffer);
+        const QFont f = PanelFont(11 * s, false, &buffer_);
         p.setFont(f);
         p.setPen(QColor(0xDD, 0xDD, 0xDD));
         const QString text = QString::fromLatin1(FrontPanelLayout::Subtitle);
-        const int w = int(std::trunc(QFontMetricsF(f, &Buffer).horizontalAdvance(text)));
-        const double x = FrontPanelLayout::SubtitleX(ScaleWN, w);
+        const int w = int(std::trunc(QFontMetricsF(f, &buffer_).horizontalAdvance(text)));
+        const double x = FrontPanelLayout::SubtitleX(scaleWN_, w);
         p.drawText(QPointF(x, 150 * s), text);
         // Centred over the LCD's width.
         const int left = int(std::trunc(675 * s)), right = int(std::trunc(875 * s));
@@ -526,14 +528,14 @@ void FrontPanel::PaintBuffer()
     // The graphs lie over the panel as their widgets do; what is under them is kept for a
     // graph drawn scaled.
     for (size_t g = 0; g < parts_->Envelopes.size(); ++g) {
-        graphBox_[g] = parts_->Envelopes[g]->geometry() & Buffer.rect();
-        graphGround_[g] = Buffer.copy(graphBox_[g]);
+        graphBox_[g] = parts_->Envelopes[g]->geometry() & buffer_.rect();
+        graphGround_[g] = buffer_.copy(graphBox_[g]);
         // Unscaled and opaque, a graph draws straight into the panel's picture (a copy of its
         // changed part less a value); drawn whole there now, over the panel.
         EnvelopeGraphControl* env = parts_->Envelopes[g];
         const QPoint origin = env->pos() + QPoint(env->GraphLeft(), env->GraphTop());
         if (env->ScaleWN() == 1.0f && env->Opaque() && !env->isHidden())
-            env->DrawInto(&Buffer, origin);
+            env->DrawInto(&buffer_, origin);
         else
             env->DrawInto(nullptr, {});
         DrawGraph(painter, g, true);
@@ -542,7 +544,7 @@ void FrontPanel::PaintBuffer()
 
 void FrontPanel::DrawPending()
 {
-    if (Buffer.isNull())
+    if (buffer_.isNull())
         return;
     std::optional<QPainter> painter;
     for (int i : pending_) {
@@ -558,11 +560,11 @@ void FrontPanel::DrawPending()
 const QImage* FrontPanel::PixelsOf(const QRect& rect, QPoint& at)
 {
     // Buffer as paintEvent would find it: the size it was built for, the controls drawn.
-    if (Buffer.isNull() || width() != BufferWidth || height() != BufferHeight || !Buffer.rect().contains(rect))
+    if (buffer_.isNull() || width() != bufferWidth_ || height() != bufferHeight_ || !buffer_.rect().contains(rect))
         return nullptr;
     DrawPending();
     at = rect.topLeft();
-    return &Buffer;
+    return &buffer_;
 }
 
 void FrontPanel::ReDraw(bool) { update(); }
@@ -581,9 +583,9 @@ void FrontPanel::ScaleMe(float factor) { ScaleMeMac(factor); }
 
 void FrontPanel::ScaleMeMac(float factor)
 {
-    if (factor == ScaleWN)
+    if (factor == scaleWN_)
         return;
-    ScaleWN = factor;
+    scaleWN_ = factor;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
         if (ParameterControlView* c = ControlAt(i))
             c->ScaleMe(factor);
@@ -591,7 +593,7 @@ void FrontPanel::ScaleMeMac(float factor)
     const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Instrument());
     for (int g = 0; g < 3; ++g) {
         EnvelopeGraphControl* e = parts_->Envelopes[size_t(g)];
-        e->ScaleMe(ScaleWN);
+        e->ScaleMe(scaleWN_);
         e->SetBounds(l.Env[size_t(g)].Left, l.Env[size_t(g)].Top, l.Env[size_t(g)].Width, l.Env[size_t(g)].Height);
     }
     parts_->OscSyncLed->ScaleMe(factor);
@@ -620,7 +622,7 @@ int FrontPanel::FindControl(int x, int y) const
     return FrontPanelLayout::FindControl([this](int i) { return ControlRect(i); }, x, y);
 }
 
-int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFlash(ScaleWN, x, y); }
+int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFlash(scaleWN_, x, y); }
 
 void FrontPanel::FlashMe(int section)
 {
@@ -641,7 +643,7 @@ void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
     if (!c)
         return;
     c->SetValue(*session_, value, send);
-    if (Buffer.isNull() || index > FrontPanelLayout::LastControl)
+    if (buffer_.isNull() || index > FrontPanelLayout::LastControl)
         return;
     if (!isPending_[size_t(index)]) {
         isPending_[size_t(index)] = true;
@@ -715,7 +717,7 @@ bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
     const int i = FindControl(x, y);
     if (i == -1)
         return false;
-    CurControl = i;
+    curControl_ = i;
     ParameterControlView* c = ControlAt(i);
     const Rect r = ControlRect(i);
     return c->MouseDown(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
@@ -723,23 +725,23 @@ bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
 
 void FrontPanel::EventMouseDrag(int x, int y)
 {
-    if (ParameterControlView* c = ControlAt(CurControl)) {
-        const Rect r = ControlRect(CurControl);
+    if (ParameterControlView* c = ControlAt(curControl_)) {
+        const Rect r = ControlRect(curControl_);
         c->MouseDrag(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
     }
 }
 
 void FrontPanel::EventMouseUp(int x, int y)
 {
-    if (ParameterControlView* c = ControlAt(CurControl)) {
-        const Rect r = ControlRect(CurControl);
+    if (ParameterControlView* c = ControlAt(curControl_)) {
+        const Rect r = ControlRect(curControl_);
         c->MouseUp(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
     }
 }
 
 bool FrontPanel::EventMouseWheel(int, int, int, int deltaY)
 {
-    const int i = FindControl(PointerX, PointerY);
+    const int i = FindControl(pointerX_, pointerY_);
     if (i == -1)
         return false;
     return ControlAt(i)->MouseWheel(deltaY);
@@ -747,8 +749,8 @@ bool FrontPanel::EventMouseWheel(int, int, int, int deltaY)
 
 void FrontPanel::EventMouseMove(int x, int y)
 {
-    PointerX = x;
-    PointerY = y;
+    pointerX_ = x;
+    pointerY_ = y;
 }
 
 void FrontPanel::CurSndTMouseUp()
@@ -760,15 +762,15 @@ void FrontPanel::CurSndCMouseUp() { EditorCommands::CatMenuPop(*session_, "ED", 
 
 void FrontPanel::paintEvent(QPaintEvent* e)
 {
-    if (width() != BufferWidth || height() != BufferHeight) {
-        Buffer = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
-        BufferWidth = width();
-        BufferHeight = height();
+    if (width() != bufferWidth_ || height() != bufferHeight_) {
+        buffer_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+        bufferWidth_ = width();
+        bufferHeight_ = height();
         PaintBuffer();
     }
     DrawPending();
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), Buffer);
+    p.drawImage(QPoint(0, 0), buffer_);
     // The window now holds Buffer where it was painted.
     const QRegion painted = e->region();
     if (painted.contains(rect())) {
@@ -840,7 +842,7 @@ void FrontPanel::StartWarming()
     warming_->Add([this, session = QPointer<EditSession>(session_), knobs = std::move(knobs), item = size_t(0),
                    value = 0, frames = std::set<int>()]() mutable {
         for (; session && item < knobs.size(); ++item, value = 0, frames.clear()) {
-            if (ParameterControlView::PaintCacheOf(*session).Grounds.size() >= 1024)
+            if (controls_.PaintCache().Grounds().size() >= 1024)
                 return false;
             const ParameterControlView* c = ControlAt(knobs[item]);
             const ParameterControl* model = session->Control(knobs[item]);
@@ -895,7 +897,7 @@ bool FrontPanel::event(QEvent* event)
     auto* help = static_cast<QHelpEvent*>(event);
     const int i = FindControl(help->pos().x(), help->pos().y());
     const ParameterControlView* c = ControlAt(i);
-    const QString tip = c ? ParameterControlPaint::CaptionTip(*c, ScaleWN) : QString();
+    const QString tip = c ? ParameterControlPaint::CaptionTip(*c, scaleWN_) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();

@@ -17,6 +17,7 @@ struct Straight;
 class EditSession;
 class QLabel;
 class ParameterControlView;
+class ParameterControlViews;
 class StampWarming;
 class ZeltLabel;
 namespace ZeltCommand {
@@ -35,14 +36,16 @@ class FrontPanel : public QWidget, public EditViews::ProgramPanel, private Frame
     Q_OBJECT
 public:
     // The sync LEDs send their commands to the dispatcher given.
-    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
+    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
+               QWidget* parent = nullptr);
     ~FrontPanel() override;
 
-    float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after OpenMac
-    int CurControl = 0;  // control that took the last press
-    int PointerX = 0, PointerY = 0; // last pointer position (for the wheel)
-    int BufferWidth = 0, BufferHeight = 0; // size Buffer was last rebuilt for
-    QImage Buffer;
+    // Scale against the 1150 x 670 base; 1.0 after OpenMac.
+    float ScaleWN() const { return scaleWN_; }
+    // The control that took the last press.
+    int CurControl() const { return curControl_; }
+    // The whole panel as composed (see above).
+    const QImage& Buffer() const { return buffer_; }
 
     QLabel* CurSndT() const { return curSndT_; }
     QLabel* CurSndN() const { return curSndN_; }
@@ -132,7 +135,13 @@ private:
     QLabel* curSndC_ = nullptr;
     QLabel* curSndN_ = nullptr;
     struct Parts;
+    float scaleWN_ = 0;
+    int curControl_ = 0;
+    int pointerX_ = 0, pointerY_ = 0; // last pointer position (for the wheel)
+    int bufferWidth_ = 0, bufferHeight_ = 0; // size buffer_ was last rebuilt for
+    QImage buffer_;
     EditSession* const session_;
+    ParameterControlViews& controls_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
     // Makes the value texts' stamps once the panel is first shown (StartWarming).

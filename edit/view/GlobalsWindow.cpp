@@ -226,7 +226,7 @@ void GlobalsWindow::SliderValueChanged(GlobalsSlider* slider)
 {
     if (session_->Quiet() == 1)
         return;
-    const int64_t i = slider->Index;
+    const int64_t i = slider->Index();
     if (i <= layout_.LastLabelledSlider)
         if (GlobalsValueText* label = ValueText(i))
             label->setText(QString::number(slider->value() - OffsetOf(i)));
@@ -235,7 +235,7 @@ void GlobalsWindow::SliderValueChanged(GlobalsSlider* slider)
 
 void GlobalsWindow::MenuOpen(GlobalsMenu* menu)
 {
-    for (const std::string& item : Routines().PopupItems(menu->Index))
+    for (const std::string& item : Routines().PopupItems(menu->Index()))
         menu->addItem(QString::fromStdString(item));
     // Filling chooses nothing: the stored value does, when the window opens.
     menu->setCurrentIndex(-1);
@@ -246,17 +246,17 @@ void GlobalsWindow::MenuChange(GlobalsMenu* menu)
     const int row = menu->currentIndex();
     if (session_->Quiet() == 1 || row < 0)
         return;
-    if (menu->Index == 2)
+    if (menu->Index() == 2)
         Routines().ChannelChanged(*session_, row);
     else
-        Routines().GlobalEdited(*session_, menu->Index, row);
+        Routines().GlobalEdited(*session_, menu->Index(), row);
 }
 
 void GlobalsWindow::CheckBoxAction(GlobalsCheckBox* box)
 {
     if (session_->Quiet() == 1)
         return;
-    if (box->Index == layout_.WarnOffIndex && !box->isChecked()) {
+    if (box->Index() == layout_.WarnOffIndex && !box->isChecked()) {
         QMessageBox ask(QMessageBox::NoIcon, EditorName::Text(),
                         "If " + box->text() + " is set to OFF - the editor will not communicate with the instrument!",
                         QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -269,10 +269,10 @@ void GlobalsWindow::CheckBoxAction(GlobalsCheckBox* box)
         box->setChecked(heed);
         session_->SetQuiet(0);
         if (!heed)
-            Routines().GlobalEdited(*session_, box->Index, 0);
+            Routines().GlobalEdited(*session_, box->Index(), 0);
         return;
     }
-    Routines().GlobalEdited(*session_, box->Index, box->isChecked() ? 1 : 0);
+    Routines().GlobalEdited(*session_, box->Index(), box->isChecked() ? 1 : 0);
 }
 
 void GlobalsWindow::CloseButtonAction() { close(); }

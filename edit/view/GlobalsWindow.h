@@ -17,31 +17,46 @@ class QPushButton;
 // was made with (for all but the captions, the global parameter index it shows).
 class GlobalsCaption : public QLabel {
 public:
-    GlobalsCaption(int64_t index, QWidget* parent) : QLabel(parent), Index(index) {}
-    const int64_t Index;
+    GlobalsCaption(int64_t index, QWidget* parent) : QLabel(parent), index_(index) {}
+    int64_t Index() const { return index_; }
+
+private:
+    const int64_t index_;
 };
 class GlobalsSlider : public QSlider {
 public:
-    GlobalsSlider(int64_t index, QWidget* parent) : QSlider(Qt::Horizontal, parent), Index(index) {}
-    const int64_t Index;
+    GlobalsSlider(int64_t index, QWidget* parent) : QSlider(Qt::Horizontal, parent), index_(index) {}
+    int64_t Index() const { return index_; }
+
+private:
+    const int64_t index_;
 };
 class GlobalsMenu : public QComboBox {
 public:
-    GlobalsMenu(int64_t index, QWidget* parent) : QComboBox(parent), Index(index) {}
-    const int64_t Index;
+    GlobalsMenu(int64_t index, QWidget* parent) : QComboBox(parent), index_(index) {}
+    int64_t Index() const { return index_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    const int64_t index_;
 };
 class GlobalsCheckBox : public QCheckBox {
 public:
-    GlobalsCheckBox(int64_t index, QWidget* parent) : QCheckBox(parent), Index(index) {}
-    const int64_t Index;
+    GlobalsCheckBox(int64_t index, QWidget* parent) : QCheckBox(parent), index_(index) {}
+    int64_t Index() const { return index_; }
+
+private:
+    const int64_t index_;
 };
 class GlobalsValueText : public QLabel {
 public:
-    GlobalsValueText(int64_t index, QWidget* parent) : QLabel(parent), Index(index) {}
-    const int64_t Index;
+    GlobalsValueText(int64_t index, QWidget* parent) : QLabel(parent), index_(index) {}
+    int64_t Index() const { return index_; }
+
+private:
+    const int64_t index_;
 };
 
 // The global settings window of the session's instrument model, laid out and driven as its

@@ -6,13 +6,14 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands)
+SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands,
+                                       ParameterControlViews& controls)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    programWidget_ = new FrontPanel(session, commands, this);
+    programWidget_ = new FrontPanel(session, commands, controls, this);
     programWidget_->setGeometry(0, 0, 715, 300);
     programWidget_->OpenMac();
     // The session's parameter paths show on its panel while it is up.

@@ -5,6 +5,7 @@
 class PanelLook;
 
 class FrontPanel;
+class ParameterControlViews;
 class EditSession;
 namespace ZeltCommand {
 class Dispatcher;
@@ -17,7 +18,7 @@ class SectionPopupWindow : public QWidget, public EditorHooks::SectionPopup {
     Q_OBJECT
 public:
     // Hidden; its panel's sync LEDs send their commands to the dispatcher given.
-    SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands);
+    SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls);
     // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
     struct Section {
         const char* Title;

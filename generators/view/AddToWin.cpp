@@ -88,7 +88,7 @@ bool AddToWin::eventFilter(QObject* watched, QEvent* event)
 void AddToWin::AddToLib(const Program& program)
 {
     copy_ = std::make_shared<Program>();
-    if (program.Data)
+    if (program.Data())
         copy_->SetData(program.GetData());
     titleLabel_->setText("Add To Librarian:");
     category_ = copy_->IsWhole() ? copy_->Cat() : 0;

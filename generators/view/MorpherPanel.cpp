@@ -44,7 +44,7 @@ std::optional<MorpherCore::Slot> ChosenSlot(const ProgramGrid& g)
 std::string NumberAndName(const MorpherCore& core, MorpherCore::Slot s)
 {
     const auto p = core.ProgramAt(s);
-    return GeneratorResults::FormatPrg(int(s.Bank), int(s.Program)) + "  " + (p && p->Data ? p->TrimName() : std::string());
+    return GeneratorResults::FormatPrg(int(s.Bank), int(s.Program)) + "  " + (p && p->Data() ? p->TrimName() : std::string());
 }
 }
 
@@ -199,7 +199,7 @@ std::string MorpherPanel::Caption(const ProgramGrid& grid, int64_t row, int64_t 
 {
     return GenGridFill::Caption(grid, row, column, [this](const GenGridFill::Row& at) {
         const auto prg = core_.ProgramAt({at.Bank, at.Program});
-        return prg && prg->Data ? prg->Name() : std::string();
+        return prg && prg->Data() ? prg->Name() : std::string();
     });
 }
 

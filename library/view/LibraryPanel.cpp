@@ -538,8 +538,8 @@ void LibraryPanel::CatMenuChoice(int i, int position)
         const int64_t n = std::min<int64_t>(l->CopyCount, int64_t(l->CopyBuffer.size()));
         for (int64_t k = 0; k < n; ++k) {
             const Program& p = l->CopyBuffer[size_t(k)];
-            if (p.Data && p.Data->size() == 256) {
-                Bytes record = *p.Data;
+            if (p.Data() && p.Data()->size() == 256) {
+                Bytes record = *p.Data();
                 l->AddItem(record, i);
             }
         }

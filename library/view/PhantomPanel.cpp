@@ -84,7 +84,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* 
             collection_.WriteProgram = row; // the program that Add Current Program replaces
         if (column == 2) {
             collection_.ExeChangeCategory();
-        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && collection_.BankPrograms[size_t(row)].Data) {
+        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && collection_.BankPrograms[size_t(row)].Data()) {
             // The program goes to the edit buffer; the editor stays where it is.
             if (ProgRows.ListIndex() != row)
                 ProgRows.SetListIndex(row);

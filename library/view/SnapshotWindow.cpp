@@ -385,7 +385,7 @@ void SnapshotWindow::MnuCopy()
 void SnapshotWindow::MnuPaste()
 {
     for (const auto& p : services_.CopyPrograms())
-        if (p && p->Data)
+        if (p && p->Data())
             SnapshotList::AddSnapShot(session_, services_, *p);
 }
 

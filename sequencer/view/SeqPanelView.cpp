@@ -57,7 +57,7 @@ ParameterControlView* SeqPanelView::Knob(int knob)
         return nullptr;
     std::unique_ptr<ParameterControlView>& k = knobs_[size_t(knob)];
     if (!k || k->Shared() != panel_.ParS()[size_t(knob)] || &k->Session() != &panel_.Session())
-        k = std::make_unique<ParameterControlView>(panel_.Session(), panel_.ParS()[size_t(knob)]);
+        k = std::make_unique<ParameterControlView>(panel_.Session(), knobPaint_, panel_.ParS()[size_t(knob)]);
     k->Follow();
     if (k->ScaleWN != panel_.ScaleWN())
         k->ScaleMe(panel_.ScaleWN());

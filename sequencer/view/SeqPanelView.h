@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/view/ControlPaintCache.h"
 #include "sequencer/SeqPanel.h"
 
 #include <QtGui/QImage>
@@ -75,6 +76,8 @@ private:
     QImage buff_;
     QSize builtSize_{0, 0};
     std::array<CommandButton*, 4> fun_{}, reset_{}, edit_{};
+    // What drawing the knobs keeps; before the knobs, which point to it.
+    ControlPaintCache knobPaint_;
     std::array<std::unique_ptr<ParameterControlView>, 8> knobs_;
     bool dragging_ = false;
 };

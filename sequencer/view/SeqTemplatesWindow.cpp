@@ -125,7 +125,7 @@ void SeqTemplatesWindow::AddClicked()
 {
     if (!session_->Sequencer().Templates)
         SeqShared::NewList(*session_);
-    if (session_->EditProgram() && session_->EditProgram()->Data) {
+    if (session_->EditProgram() && session_->EditProgram()->Data()) {
         const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *session_->EditProgram());
         AddSeqTemp(t.Name, t.Data);
     }
@@ -157,7 +157,7 @@ void SeqTemplatesWindow::LoadFrom(int source)
         grid_->DeleteAllRows();
         for (const auto& p : session_->BankSlots(source)) {
             // A bank not yet filled gives no template for that slot.
-            if (p && p->Data) {
+            if (p && p->Data()) {
                 const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *p);
                 AddSeqTemp(t.Name, t.Data);
             }

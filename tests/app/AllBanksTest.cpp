@@ -37,12 +37,12 @@ void FillUserBanks()
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<Program>();
-            prg->Data = std::make_shared<Bytes>(program(b, p));
+            prg->SetBlock(std::make_shared<Bytes>(program(b, p)));
             TestSession().SetSlot(b, p, prg);
         }
 }
 
-Bytes DataOf(int b, int p) { return *TestSession().Slot(b, p)->Data; }
+Bytes DataOf(int b, int p) { return *TestSession().Slot(b, p)->Data(); }
 }
 
 class AllBanks : public AppFiles {
@@ -116,7 +116,7 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
     EXPECT_EQ(DataOf(2, 127), Bytes(256, 0x42));
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 128; ++p)
-            ASSERT_EQ(TestSession().Slot(b, p)->Data->size(), 256u);
+            ASSERT_EQ(TestSession().Slot(b, p)->Data()->size(), 256u);
 }
 
 // A whole-data file cut short keeps every program it holds whole; the rest come from the factory.
@@ -159,10 +159,10 @@ TEST_F(AllBanks, LoadsLeaveProgramsHeldElsewhereAsTheyWere)
     for (const bool startUp : {true, false}) {
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0x55);
+                TestSession().Slot(b, p)->SetBlock(std::make_shared<Bytes>(256, 0x55));
         const std::shared_ptr<Program> heldProgram = TestSession().Slot(1, 2);
-        const MemoryBlock heldBlock = TestSession().Slot(2, 3)->Data;
-        TestSession().Slot(3, 4)->Data = std::make_shared<Bytes>(17, 0x66); // an odd block
+        const MemoryBlock heldBlock = TestSession().Slot(2, 3)->Data();
+        TestSession().Slot(3, 4)->SetBlock(std::make_shared<Bytes>(17, 0x66)); // an odd block
         TestSession().SetSlot(3, 5, nullptr);
         std::array<int, 4> announced{};
         const auto c = QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [&](int bank, int) {
@@ -175,7 +175,7 @@ TEST_F(AllBanks, LoadsLeaveProgramsHeldElsewhereAsTheyWere)
             DataFiles::LoadVirirAll(TestSession(), all);
         QObject::disconnect(c);
         EXPECT_EQ(announced, (std::array<int, 4>{128, 128, 128, 128})) << startUp;
-        EXPECT_EQ(*heldProgram->Data, Bytes(256, 0x55)) << startUp;
+        EXPECT_EQ(*heldProgram->Data(), Bytes(256, 0x55)) << startUp;
         EXPECT_EQ(*heldBlock, Bytes(256, 0x55)) << startUp;
         for (const auto& [b, p] : {std::pair{1, 2}, {2, 3}, {3, 4}, {3, 5}, {0, 0}})
             EXPECT_EQ(DataOf(b, p), program(b, p)) << startUp << " " << b << ":" << p;
@@ -195,7 +195,7 @@ TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
 
     // A Desktop file (no x4 section) replaces banks 0 to 2 and leaves bank 3.
     for (int p = 0; p < 128; ++p)
-        TestSession().Slot(3, p)->Data = std::make_shared<Bytes>(256, 0x7F);
+        TestSession().Slot(3, p)->SetBlock(std::make_shared<Bytes>(256, 0x7F));
     Bytes desk = FactoryFile(false);
     DataFiles::LoadVirirAll(TestSession(), desk);
     EXPECT_EQ(DataOf(0, 3), Bytes(256, 0x40));
@@ -228,7 +228,7 @@ TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
     for (const Bytes* file : std::initializer_list<const Bytes*>{&all, &swapped}) {
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0);
+                TestSession().Slot(b, p)->SetBlock(std::make_shared<Bytes>(256, 0));
         DataFiles::LoadVirirAll(TestSession(), *file);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)

@@ -86,11 +86,11 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
     EXPECT_TRUE(TestSession().Run().LiveEdit);
     EXPECT_TRUE(TestSession().Run().WoodON);
-    ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data);
-    EXPECT_EQ(TestSession().EditProgram()->Data->size(), 256u);
-    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
-    EXPECT_EQ(*TestSession().Slot(3, 127)->Data, Bytes(256, 0x22));
-    EXPECT_EQ(*TestSession().Slot(7, 0)->Data, Bytes(256, 0x22));
+    ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data());
+    EXPECT_EQ(TestSession().EditProgram()->Data()->size(), 256u);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), Bytes(256, 0x21));
+    EXPECT_EQ(*TestSession().Slot(3, 127)->Data(), Bytes(256, 0x22));
+    EXPECT_EQ(*TestSession().Slot(7, 0)->Data(), Bytes(256, 0x22));
     // The back end read its settings after the settings file and found the saved ports by name.
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     EXPECT_GE(TestLink().Ports().OutPortNumber, 0);
@@ -487,11 +487,11 @@ TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
     std::string data = DataFiles::BankDStartMarker + std::string(32768, '\x33') + DataFiles::BankDEndMarker;
     Write(folder + "dunmere_x4.dat", data);
     Start();
-    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
-    EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x33));
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), Bytes(256, 0x21));
+    EXPECT_EQ(*TestSession().Slot(3, 5)->Data(), Bytes(256, 0x33));
     Write(folder + "dunmere_x4.dat", std::string(5000, '\x7F'));
     Start();
-    EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x22));
+    EXPECT_EQ(*TestSession().Slot(3, 5)->Data(), Bytes(256, 0x22));
 }
 
 TEST(AppObject, PreferenceFolderByModel)
@@ -580,7 +580,7 @@ TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
     Start();
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p)
-            ASSERT_EQ(*TestSession().Slot(size_t(b), size_t(p))->Data, MarkerNamedProgram(b, p)) << b << ":" << p;
+            ASSERT_EQ(*TestSession().Slot(size_t(b), size_t(p))->Data(), MarkerNamedProgram(b, p)) << b << ":" << p;
     answerYes = true;
     EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_EQ(Read(path), ToString(file));

@@ -103,7 +103,7 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<Program>();
-            prg->Data = std::make_shared<Bytes>(256, uint8_t(p));
+            prg->SetBlock(std::make_shared<Bytes>(256, uint8_t(p)));
             TestSession().SetSlot(b, p, prg);
         }
     FileCommands::SaveToFile(TestApp(), FileCommands::KindBank, "mine", 2, {});
@@ -119,23 +119,23 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<Program>();
-            prg->Data = std::make_shared<Bytes>(256, 0x05);
+            prg->SetBlock(std::make_shared<Bytes>(256, 0x05));
             TestSession().SetSlot(b, p, prg);
         }
     const Bytes all = DataFiles::CollectAllData(TestSession());
     for (auto& slot : TestSession().BankSlots(0))
-        slot->Data = std::make_shared<Bytes>(256, 0x06);
+        slot->SetBlock(std::make_shared<Bytes>(256, 0x06));
     Write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
     EXPECT_EQ(TestApp().FileDialog().FILEMANData->size(), 9u);
-    EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x06);
+    EXPECT_EQ(TestSession().Slot(0, 0)->Data()->at(0), 0x06);
 
     Write(appDir + "all.zid", ToString(all));
     answer = appDir + "all.zid";
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
     EXPECT_EQ(TestApp().FileDialog().FILEMANFileName, appDir + "all.zid");
-    EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x05);
+    EXPECT_EQ(TestSession().Slot(0, 0)->Data()->at(0), 0x05);
 }
 
 TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
@@ -143,7 +143,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<Program>();
-            prg->Data = std::make_shared<Bytes>(256, 0x05);
+            prg->SetBlock(std::make_shared<Bytes>(256, 0x05));
             TestSession().SetSlot(b, p, prg);
         }
     // A folder where a file was chosen cannot be read, whoever runs the test.
@@ -158,7 +158,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
     }
-    EXPECT_EQ(*TestSession().Slot(1, 0)->Data, Bytes(256, 0x05));
+    EXPECT_EQ(*TestSession().Slot(1, 0)->Data(), Bytes(256, 0x05));
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindRawSysex, "", 0, 0);

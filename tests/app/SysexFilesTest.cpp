@@ -33,7 +33,7 @@ void FillBank(int bank)
 {
     for (int p = 0; p < 128; ++p) {
         auto prg = std::make_shared<Program>();
-        prg->Data = std::make_shared<Bytes>(Prog(bank * 128 + p));
+        prg->SetBlock(std::make_shared<Bytes>(Prog(bank * 128 + p)));
         TestSession().SetSlot(bank, p, prg);
     }
 }
@@ -93,11 +93,11 @@ TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
     }
     auto keep = TestSession().Slot(2, 5);
     for (int p = 0; p < 128; ++p)
-        TestSession().Slot(2, p)->Data = std::make_shared<Bytes>(256, 0);
+        TestSession().Slot(2, p)->SetBlock(std::make_shared<Bytes>(256, 0));
     DataFiles::LoadProgramBank(TestSession(), file, 2);
     EXPECT_EQ(TestSession().Slot(2, 5), keep); // the slot keeps its object
     for (int p = 0; p < 128; ++p)
-        ASSERT_EQ(*TestSession().Slot(2, p)->Data, Prog(256 + p));
+        ASSERT_EQ(*TestSession().Slot(2, p)->Data(), Prog(256 + p));
 }
 
 TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
@@ -105,11 +105,11 @@ TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
     FillBank(1);
     const Bytes file = DataFiles::SaveProgramBank(TestSession(), 1);
     FillBank(0);
-    const Bytes before = *TestSession().Slot(0, 0)->Data;
+    const Bytes before = *TestSession().Slot(0, 0)->Data();
 
     const Bytes truncated(file.begin(), file.end() - 150); // last dump cut off: 127 messages
     DataFiles::LoadProgramBank(TestSession(), truncated, 0);
-    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), before);
 
     Bytes edits;
     for (int p = 0; p < 128; ++p) {
@@ -117,7 +117,7 @@ TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
         edits.insert(edits.end(), e.begin(), e.end());
     }
     DataFiles::LoadProgramBank(TestSession(), edits, 0);
-    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), before);
 
     // 256 dumps: the first 128 fill the bank.
     Bytes twice = file;
@@ -125,13 +125,13 @@ TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
     const Bytes other = DataFiles::SaveProgramBank(TestSession(), 3);
     twice.insert(twice.end(), other.begin(), other.end());
     DataFiles::LoadProgramBank(TestSession(), twice, 0);
-    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Prog(128));
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), Prog(128));
 }
 
 TEST_F(SysexFiles, IncompleteBankIsNotSaved)
 {
     FillBank(1);
-    TestSession().Slot(1, 9)->Data = std::make_shared<Bytes>(255, 0);
+    TestSession().Slot(1, 9)->SetBlock(std::make_shared<Bytes>(255, 0));
     EXPECT_TRUE(DataFiles::SaveProgramBank(TestSession(), 1).empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Program Bank not complete!");

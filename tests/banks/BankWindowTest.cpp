@@ -237,7 +237,7 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto slot0 = TestSession().Slot(1, 0);
-        const Bytes before = *slot0->Data;
+        const Bytes before = *slot0->Data();
         questions.clear();
         displays = 0;
         w.log.clear();
@@ -251,13 +251,13 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
         // The objects stay in place; only their data changes.
         EXPECT_EQ(TestSession().Slot(1, 0), slot0);
         if (c.initialised) {
-            EXPECT_EQ(*TestSession().Slot(1, 0)->Data, initial);
-            EXPECT_EQ(*TestSession().Slot(1, 127)->Data, initial);
+            EXPECT_EQ(*TestSession().Slot(1, 0)->Data(), initial);
+            EXPECT_EQ(*TestSession().Slot(1, 127)->Data(), initial);
             EXPECT_EQ(displays, 128);
             EXPECT_EQ(questions, std::vector<std::string>{"Send to Rerez a4 Bank B?"});
             TestSession().Slot(1, 0)->SetData(before);
         } else {
-            EXPECT_EQ(*TestSession().Slot(1, 0)->Data, before);
+            EXPECT_EQ(*TestSession().Slot(1, 0)->Data(), before);
             EXPECT_EQ(displays, 0);
             EXPECT_TRUE(questions.empty());
         }
@@ -277,7 +277,7 @@ TEST_F(BankWindowCommandsTest, InitializeInTheBankViewAsksThenWritesTheCurrentSl
     yes = true;
     C::MBankInitializeAction(TestSession(), w);
     EXPECT_NE(TestSession().Slot(1, 4), old);
-    EXPECT_EQ(*TestSession().Slot(1, 4)->Data, initial);
+    EXPECT_EQ(*TestSession().Slot(1, 4)->Data(), initial);
     EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 4}}));
 }
 
@@ -300,8 +300,8 @@ TEST_F(BankWindowCommandsTest, InitializeInTheLibrarianViewWorksOnTheSelectedRow
     C::MBankInitializeAction(TestSession(), w);
     EXPECT_EQ(questions.back(), "Initialize: B: 003  Name2... to B: 004  Name3?");
     EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
-    EXPECT_EQ(*TestSession().Slot(1, 2)->Data, initial);
-    EXPECT_EQ(*TestSession().Slot(1, 4)->Data, ProgramFixtures::SampleData(5, "Name4"));
+    EXPECT_EQ(*TestSession().Slot(1, 2)->Data(), initial);
+    EXPECT_EQ(*TestSession().Slot(1, 4)->Data(), ProgramFixtures::SampleData(5, "Name4"));
     EXPECT_EQ(w.Calls("set_Selected"), std::vector<std::string>{"set_Selected 2,3"});
 }
 
@@ -313,8 +313,8 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
     TestSession().Reception().CurrentProgram = 7;
     C::MBankCopyAction(TestSession(), w);
     ASSERT_EQ(copied.size(), 2u);
-    EXPECT_EQ(copied[0]->Data, TestSession().Slot(1, 4)->Data);
-    EXPECT_EQ(copied[1]->Data, TestSession().Slot(1, 7)->Data);
+    EXPECT_EQ(copied[0]->Data(), TestSession().Slot(1, 4)->Data());
+    EXPECT_EQ(copied[1]->Data(), TestSession().Slot(1, 7)->Data());
     EXPECT_TRUE(w.Calls("ExecuteMe").empty());
     w.view = 1;
     C::MBankCopyAction(TestSession(), w);
@@ -392,7 +392,7 @@ TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
     EXPECT_FALSE(C::MBankEditProgramFromBankAction(TestSession()));
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1].size(), 298u);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, ProgramFixtures::SampleData(5, "Name4"));
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), ProgramFixtures::SampleData(5, "Name4"));
 }
 
 TEST(BankWindowBindings, EveryNameOnceAndTheSevenArraysTakeAnIndex)

@@ -150,7 +150,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         EXPECT_EQ(lines[size_t(p)], Request(1, p));
     const SimInstrument reference;
     for (int p = 0; p < 128; ++p)
-        ASSERT_EQ(*TestSession().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
+        ASSERT_EQ(*TestSession().Slot(1, p)->Data(), reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
     EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
@@ -173,7 +173,7 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(lines[size_t(i)], Request(i / 128, i % 128)) << i;
     const SimInstrument reference;
-    EXPECT_EQ(*TestSession().Slot(3, 127)->Data, reference.Memory[3][127]);
+    EXPECT_EQ(*TestSession().Slot(3, 127)->Data(), reference.Memory[3][127]);
 }
 
 TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
@@ -212,7 +212,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         EXPECT_EQ(sentSlots[size_t(p)], p);
     for (int p : {0, 1, 63, 127}) {
         ASSERT_TRUE(sim.Command("slot 2 " + std::to_string(p)));
-        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + HexOf(*TestSession().Slot(2, p)->Data), 5000)) << p;
+        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + HexOf(*TestSession().Slot(2, p)->Data()), 5000)) << p;
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgram
     ASSERT_TRUE(Online()) << "status: " << setupStatus;
 
     ASSERT_TRUE(sim.Command("nrpn 23 99"));
-    EXPECT_TRUE(WaitFor([] { return (*TestSession().EditProgram()->Data)[28] == 99; }, 20000));
+    EXPECT_TRUE(WaitFor([] { return (*TestSession().EditProgram()->Data())[28] == 99; }, 20000));
     EXPECT_EQ(applied, (std::vector<std::pair<int64_t, int64_t>>{{28, 99}}));
 
     // A program sent from the instrument's front panel: slot B18.
@@ -170,8 +170,8 @@ TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgram
     const Bytes& stored = reference.Memory[1][17];
     ASSERT_TRUE(sim.Command("dump 1 17"));
     const auto& slot = TestSession().Slot(1, 17);
-    EXPECT_TRUE(WaitFor([&] { return slot && slot->Data && *slot->Data == stored; }, 20000));
-    EXPECT_EQ(*TestSession().EditProgram()->Data, stored);
+    EXPECT_TRUE(WaitFor([&] { return slot && slot->Data() && *slot->Data() == stored; }, 20000));
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), stored);
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Sim B18");
     EXPECT_EQ(TestSession().Reception().CurrentBank, 1);
     EXPECT_EQ(TestSession().Reception().CurrentProgram, 17);
@@ -210,8 +210,8 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
         ASSERT_EQ(applied[size_t(i)], std::make_pair(int64_t(120 + i / 256), int64_t(i % 256))) << "change " << i;
     EXPECT_EQ(TestLink().Queue().Count(), 0);
     for (int n = 120; n < 159; ++n)
-        EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(n)], 255) << n;
-    EXPECT_EQ((*TestSession().EditProgram()->Data)[159], (count - 1) % 256);
+        EXPECT_EQ((*TestSession().EditProgram()->Data())[size_t(n)], 255) << n;
+    EXPECT_EQ((*TestSession().EditProgram()->Data())[159], (count - 1) % 256);
 }
 
 TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)

@@ -81,10 +81,10 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     p.SetData(ProgramFixtures::SampleData(41, "Over JACK"));
     ProgramSend::WriteToSlot(TestSession(), p, 2, 7);
     BankSelection::SelectPrg(TestSession(), 2, 7);
-    EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
+    EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data() == *p.Data(); }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
-    EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
+    EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data() == *p.Data(); }, 5000)) << "edit-buffer dump not answered";
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Over JACK");
 
     miditest::StopBackEnd();

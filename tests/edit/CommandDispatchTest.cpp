@@ -219,7 +219,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
         TestSession().Run().ValueMaxima[size_t(i)] = 127;
     for (int i = 136; i <= 183; ++i)
         TestSession().Run().ValueMaxima[size_t(i)] = 126;
-    auto& d = *TestSession().EditProgram()->Data;
+    auto& d = *TestSession().EditProgram()->Data();
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
     ParameterPaths::SendCommandMessage(TestSession(), 0, 401, 0, 0); // track 2, all zero: to the maximum

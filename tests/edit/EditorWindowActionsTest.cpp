@@ -52,7 +52,7 @@ protected:
         host = std::make_unique<miditest::FakeHostServices>();
         host->dumpWatch = [this] { log.push_back("watchdog"); };
         auto edit = std::make_shared<Program>();
-        edit->Data = std::make_shared<Bytes>(256, 0);
+        edit->SetBlock(std::make_shared<Bytes>(256, 0));
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
         TestSession().CopiedLayer().clear();
@@ -218,9 +218,9 @@ TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnkn
 // The handlers that no item serves (layers, full screen) and the OS update.
 TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
 {
-    auto data = [] { return *TestSession().EditProgram()->Data; };
+    auto data = [] { return *TestSession().EditProgram()->Data(); };
     for (int i = 0; i < 256; ++i)
-        (*TestSession().EditProgram()->Data)[size_t(i)] = uint8_t(i % 100);
+        (*TestSession().EditProgram()->Data())[size_t(i)] = uint8_t(i % 100);
 
     MenuBarModel::Item layerCopy, layerPaste, fullScreenItem, osUpdate;
     layerCopy.Name = "LayerCopyLayer";
@@ -236,7 +236,7 @@ TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
     EXPECT_EQ(TestSession().CopiedLayer().size(), 200u);
     const Bytes before = data();
     for (int i = 0; i < 256; ++i)
-        (*TestSession().EditProgram()->Data)[size_t(i)] = 7;
+        (*TestSession().EditProgram()->Data())[size_t(i)] = 7;
     handlers.Choose(layerPaste);
     const Bytes d = data();
     for (int i = 0; i <= 116; ++i)

@@ -48,9 +48,9 @@ protected:
             sent.push_back({index, value});
         });
         auto edit = std::make_shared<Program>();
-        edit->Data = std::make_shared<Bytes>(256, 0);
+        edit->SetBlock(std::make_shared<Bytes>(256, 0));
         for (int i = 0; i < 256; ++i)
-            (*edit->Data)[size_t(i)] = uint8_t((i * 7 + 3) % 128);
+            (*edit->Data())[size_t(i)] = uint8_t((i * 7 + 3) % 128);
         TestSession().SetEditProgram(edit);
         TestSession().Reception().CurrentBank = 0;
         TestSession().Reception().CurrentProgram = 0;
@@ -79,7 +79,7 @@ protected:
         TestSession().Prefs().ControlPrefs[0] = 1;
     }
 
-    uint8_t Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
+    uint8_t Byte(int i) const { return (*TestSession().EditProgram()->Data())[size_t(i)]; }
 
     std::vector<std::pair<int, int>> sent; // (index, value) handed to the send path by controls
 };

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetEditProgram(std::make_shared<Program>());
-        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         for (int i = 0; i <= 110; ++i)
             if (const auto* row = TestModels::A4Row(i))
                 TestSession().Run().ValueMaxima[static_cast<size_t>(i)] = row->Max;
@@ -42,7 +42,7 @@ protected:
         views.reset();
     }
 
-    static Bytes& Data() { return *TestSession().EditProgram()->Data; }
+    static Bytes& Data() { return *TestSession().EditProgram()->Data(); }
     static int Byte(int index) { return Data()[static_cast<size_t>(index)]; }
     static void SetByte(int index, int value) { Data()[static_cast<size_t>(index)] = static_cast<uint8_t>(value); }
 

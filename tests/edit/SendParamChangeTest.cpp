@@ -162,12 +162,12 @@ TEST_F(SendParamChangeTest, IndexOutsideTheProgramChangesNothing)
 TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 {
     auto bank = std::make_shared<Program>();
-    bank->Data = std::make_shared<Bytes>(256, 11);
+    bank->SetBlock(std::make_shared<Bytes>(256, 11));
     auto savedSlot = TestSession().Slot(0, 0);
     TestSession().SetSlot(0, 0, bank);
     TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 99, true);
     TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 99, true);
-    EXPECT_EQ(*bank->Data, Bytes(256, 11));
+    EXPECT_EQ(*bank->Data(), Bytes(256, 11));
     TestSession().SetSlot(0, 0, savedSlot);
 }
 

@@ -114,7 +114,7 @@ protected:
         for (int k = 0; k < 3; ++k) {
             auto p = std::make_shared<Program>();
             p->SetData(SampleData(unsigned(10 + k), "Prog " + std::to_string(rows[k]), 0));
-            (*p->Data)[117] = uint8_t(cats[k]);
+            (*p->Data())[117] = uint8_t(cats[k]);
             TestSession().SetSlot(1, rows[k], p);
         }
         TestLibrary().AskYesNoCancel_ = [this](const std::string& q) {

@@ -45,8 +45,8 @@ Bytes ShownBank(const PhantomCollection& phc)
 {
     Bytes out;
     for (const auto& p : phc.BankPrograms)
-        if (p.Data)
-            out.insert(out.end(), p.Data->begin(), p.Data->end());
+        if (p.Data())
+            out.insert(out.end(), p.Data()->begin(), p.Data()->end());
     return out;
 }
 
@@ -326,7 +326,7 @@ TEST_F(Phantom, AddBankAndPopulate)
     phc.Populate(&banks, &progs);
     EXPECT_EQ(banks.ListIndex(), 1);
     EXPECT_EQ(progs.ListIndex(), 5);
-    EXPECT_EQ(*phc.BankPrograms[5].Data, phc.GetPrgData(1, 5));
+    EXPECT_EQ(*phc.BankPrograms[5].Data(), phc.GetPrgData(1, 5));
 
     // The write dialog binds its own pair; when it hands back, the panel's lists show the collection again.
     PhantomList dlgBanks, dlgProgs;
@@ -361,7 +361,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     EXPECT_EQ(phc.BankPrograms[2].TrimName(), "Stored");
     EXPECT_EQ(phc.BankPrograms[2].Cat(), 7);
     EXPECT_EQ(phc.GetPrgData(0, 2), phc.BankPrograms[2].GetData());
-    EXPECT_EQ(*TestSession().EditProgram()->Data, edit);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), edit);
 
     // Another slot: asked, No leaves it.
     progs.SetListIndex(4);
@@ -403,7 +403,7 @@ TEST_F(Phantom, PasteInitializeAndPopup)
     progs.SetListIndex(125);
     phc.ExePasteToPhantom();
     EXPECT_EQ(phc.BankPrograms[127].TrimName(), "P6");
-    EXPECT_EQ(phc.GetPrgData(0, 125), *copyBuffer[0].Data);
+    EXPECT_EQ(phc.GetPrgData(0, 125), *copyBuffer[0].Data());
     EXPECT_EQ(phc.GetSelected(), (std::vector<int>{125, 126, 127}));
 
     progs.SetListIndex(2);
@@ -443,7 +443,7 @@ TEST_F(Phantom, ExportAndLoadBack)
     EXPECT_TRUE(phc.LoadBankFile(BankOf(4), "raw.m_b"));
     EXPECT_FALSE(phc.LoadBankFile(Bytes(300 * 127, 0), "short.syx"));
 
-    phc.BankPrograms[10].Data = std::make_shared<Bytes>(200, 0);
+    phc.BankPrograms[10].SetBlock(std::make_shared<Bytes>(200, 0));
     saved.clear();
     phc.MenuExportBank(0);
     EXPECT_TRUE(saved.empty());

@@ -29,7 +29,7 @@ protected:
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetEditProgram(std::make_shared<Program>());
         QObject::connect(&TestSession(), &EditSession::ProgramChanged,
-                         [this] { programs.push_back(*TestSession().EditProgram()->Data); });
+                         [this] { programs.push_back(*TestSession().EditProgram()->Data()); });
     }
     // An edit-buffer dump whose packed bytes carry n in two places.
     static Bytes EditDump(int n)

@@ -30,8 +30,8 @@ protected:
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         QObject::connect(&TestSession(), &EditSession::ProgramChanged,
                          [this] {
-                             if (const auto& p = TestSession().EditProgram(); p && p->Data)
-                                 programs.push_back(*p->Data);
+                             if (const auto& p = TestSession().EditProgram(); p && p->Data())
+                                 programs.push_back(*p->Data());
                          });
         answers.Status_ = [this](const std::string& text) { named.push_back(text); };
         targets.noteOn = [this](int n) { keys.push_back("on" + std::to_string(n)); };

@@ -90,8 +90,8 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
         EXPECT_EQ(TestSession().Reception().CurrentProgram, 5);
         EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Single");
-        EXPECT_EQ(*TestSession().Slot(2, 5)->Data, *TestSession().EditProgram()->Data);
-        EXPECT_NE(TestSession().Slot(2, 5)->Data, TestSession().EditProgram()->Data); // separate copies
+        EXPECT_EQ(*TestSession().Slot(2, 5)->Data(), *TestSession().EditProgram()->Data());
+        EXPECT_NE(TestSession().Slot(2, 5)->Data(), TestSession().EditProgram()->Data()); // separate copies
         EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
         EXPECT_EQ(gonotSeenByDisplay, 1);
         EXPECT_EQ(TestSession().Quiet(), 0);
@@ -101,7 +101,7 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
 
 TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
 {
-    Bytes before = *TestSession().EditProgram()->Data;
+    Bytes before = *TestSession().EditProgram()->Data();
     for (auto [bank, program] : {std::pair{9, 0}, std::pair{127, 3}, std::pair{0, 128}, std::pair{255, 255}}) {
         Bytes m = ProgramDump(0, 0, "Outside");
         m[4] = uint8_t(bank);
@@ -112,7 +112,7 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
-    EXPECT_EQ(*TestSession().EditProgram()->Data, before);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), before);
     EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
     EXPECT_EQ(TestSession().Reception().CurrentProgram, 0);
     EXPECT_TRUE(calls.empty());
@@ -120,7 +120,7 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
 
 TEST_F(ReceivedDumps, WrongLengthsAreIgnoredShortOnesReported)
 {
-    Bytes before = *TestSession().EditProgram()->Data;
+    Bytes before = *TestSession().EditProgram()->Data();
     Bytes shortMsg = {0xF0, 0x01, 0x29, 0x02, 0xF7};
     InstrumentSysex::MIDIExclRec(TestSession(), shortMsg);
     EXPECT_EQ(calls, (std::vector<std::string>{"box PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 29 2 F7"}));
@@ -132,7 +132,7 @@ TEST_F(ReceivedDumps, WrongLengthsAreIgnoredShortOnesReported)
     p.push_back(0xF7); // 301 bytes
     InstrumentSysex::MIDIExclRec(TestSession(), p);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(*TestSession().EditProgram()->Data, before);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), before);
 }
 
 TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
@@ -175,11 +175,11 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
 {
     TestSession().Reception().BankReceiveRunning = true;
     TestSession().Setup().BankReceiveKind = 2; // bank B
-    Bytes editBefore = *TestSession().EditProgram()->Data;
+    Bytes editBefore = *TestSession().EditProgram()->Data();
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->TrimName(), "Pad 126");
-    EXPECT_EQ(*TestSession().EditProgram()->Data, editBefore);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), editBefore);
     EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
     calls.clear();
     // Another slot than the one asked for: stored in its own slot, the next request follows it.
@@ -217,5 +217,5 @@ TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)
     EXPECT_EQ(calls, (std::vector<std::string>{"display Wanted", "library 256 6", "phantom Wanted 6 ask", "write",
                                                "copy Wanted reset"}));
     EXPECT_FALSE(TestSession().PendingDump().Any());
-    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 1));
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), Bytes(256, 1));
 }

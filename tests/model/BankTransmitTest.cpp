@@ -54,14 +54,14 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
     std::vector<Bytes> before;
     std::vector<Program*> objects;
     for (int p = 0; p < 128; ++p) {
-        before.push_back(*TestSession().Slot(0, p)->Data);
+        before.push_back(*TestSession().Slot(0, p)->Data());
         objects.push_back(TestSession().Slot(0, p).get());
     }
     BankDumps::TransmitPhantomBank(TestSession(), 0);
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank A?"}));
     EXPECT_TRUE(opened.empty());
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*TestSession().Slot(0, p)->Data, before[size_t(p)]) << p;
+        EXPECT_EQ(*TestSession().Slot(0, p)->Data(), before[size_t(p)]) << p;
 }
 
 TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
@@ -74,7 +74,7 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
     EXPECT_EQ(opened, (std::vector<int>{0}));
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(TestSession().Slot(0, p).get(), objects[size_t(p)]);
-        EXPECT_EQ(*TestSession().Slot(0, p)->Data, *phantom[size_t(p)].Data);
+        EXPECT_EQ(*TestSession().Slot(0, p)->Data(), *phantom[size_t(p)].Data());
     }
     // Renaming one leaves the other alone.
     TestSession().Slot(0, 7)->SetName("Renamed");
@@ -87,10 +87,10 @@ TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
     TestHooks().Over().ShowMessage_ = [&](const std::string& m) { messages.push_back(m); };
     std::vector<Bytes> before;
     for (int p = 0; p < 128; ++p)
-        before.push_back(*TestSession().Slot(0, p)->Data);
+        before.push_back(*TestSession().Slot(0, p)->Data());
     answer = true;
-    phantom[4].Data.reset();
-    phantom[9].Data = std::make_shared<Bytes>(100, 0);
+    phantom[4].SetBlock(nullptr);
+    phantom[9].SetBlock(std::make_shared<Bytes>(100, 0));
     BankDumps::TransmitPhantomBank(TestSession(), 0);
     // No Phantom store at all.
     TestHooks().Over().PhantomProgram_ = nullptr;
@@ -102,5 +102,5 @@ TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
     EXPECT_NE(messages[0].find("5, 10"), std::string::npos) << messages[0];
     EXPECT_NE(messages[1].find("Nothing was sent"), std::string::npos);
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*TestSession().Slot(0, p)->Data, before[size_t(p)]) << p;
+        EXPECT_EQ(*TestSession().Slot(0, p)->Data(), before[size_t(p)]) << p;
 }

@@ -32,10 +32,10 @@ TEST_F(ProgramTest, NewObjectHasNoBlock)
     EXPECT_THROW(p.SetCat(1), NilObjectException);
     EXPECT_THROW(p.GetData(), NilObjectException);
     EXPECT_THROW(p.BPM(TestSession().Profile()), NilObjectException);
-    EXPECT_FALSE(p.Data);
+    EXPECT_FALSE(p.Data());
     EXPECT_FALSE(p.IsWhole());
-    ASSERT_TRUE(p.Data);
-    EXPECT_TRUE(p.Data->empty());
+    ASSERT_TRUE(p.Data());
+    EXPECT_TRUE(p.Data()->empty());
     Program other;
     EXPECT_THROW(p.CopyFrom(other), NilObjectException);
 }
@@ -53,9 +53,9 @@ TEST_F(ProgramTest, NamePaddingCuttingAndTrimming)
         EXPECT_EQ(p.Name().size(), 16u);
         EXPECT_EQ(p.TrimName(), c.trimmed) << c.in;
     }
-    EXPECT_EQ(p.Data->size(), 256u);
+    EXPECT_EQ(p.Data()->size(), 256u);
     // Bytes around the name stay.
-    EXPECT_EQ((*p.Data)[183], 0);
+    EXPECT_EQ((*p.Data())[183], 0);
 }
 
 TEST_F(ProgramTest, SetCatReplacesTheBlockSetNameWritesInPlace)
@@ -63,20 +63,20 @@ TEST_F(ProgramTest, SetCatReplacesTheBlockSetNameWritesInPlace)
     Bytes d = ProgramFixtures::SampleData(3, "Shared", 4);
     Program a = WithData(d);
     Program b;
-    b.Data = a.Data; // shared block
+    b.SetBlock(a.Data()); // shared block
     a.SetName("Renamed");
     EXPECT_EQ(b.TrimName(), "Renamed");
     a.SetCat(9);
     EXPECT_EQ(a.Cat(), 9);
     EXPECT_EQ(b.Cat(), 4);
-    ASSERT_EQ(a.Data->size(), 256u);
-    Bytes expect = *b.Data;
+    ASSERT_EQ(a.Data()->size(), 256u);
+    Bytes expect = *b.Data();
     expect[117] = 9;
-    EXPECT_EQ(*a.Data, expect);
+    EXPECT_EQ(*a.Data(), expect);
 
     Program empty = WithData({});
     empty.SetCat(7);
-    EXPECT_EQ(*empty.Data, Bytes{7});
+    EXPECT_EQ(*empty.Data(), Bytes{7});
 }
 
 TEST_F(ProgramTest, RegionsAndModelDependentBytes)
@@ -100,8 +100,8 @@ TEST_F(ProgramTest, RegionsAndModelDependentBytes)
     TestSession().SetModel(std::make_shared<RerezA4Model>());
     struct Arp { int mode, onoff; bool on; };
     for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
-        (*p.Data)[103] = uint8_t(c.mode);
-        (*p.Data)[104] = uint8_t(c.onoff);
+        (*p.Data())[103] = uint8_t(c.mode);
+        (*p.Data())[104] = uint8_t(c.onoff);
         EXPECT_EQ(p.ArpOn(TestSession().Profile()), c.on) << c.mode;
     }
     EXPECT_FALSE(p.IsUnison());
@@ -124,11 +124,11 @@ TEST_F(ProgramTest, LayerTakesBackOnlyTheSoundBytes)
 
     for (size_t n : {199u, 256u}) {
         p.SetLayerA(Bytes(n, 0x42));
-        EXPECT_EQ(*p.Data, d) << n;
+        EXPECT_EQ(*p.Data(), d) << n;
     }
     p.SetLayerA(Bytes(200, 0x42));
     for (int i = 0; i < 256; ++i)
-        EXPECT_EQ((*p.Data)[i], i < 117 ? 0x42 : d[i]) << i;
+        EXPECT_EQ((*p.Data())[i], i < 117 ? 0x42 : d[i]) << i;
 }
 
 TEST_F(ProgramTest, CopiesAreIndependent)
@@ -141,12 +141,12 @@ TEST_F(ProgramTest, CopiesAreIndependent)
 
     Bytes got = dst.GetData();
     got[0] ^= 0xFF;
-    EXPECT_NE(got, *dst.Data);
+    EXPECT_NE(got, *dst.Data());
 
     Bytes block = ProgramFixtures::SampleData(9);
     dst.SetData(block);
     block[1] ^= 0xFF;
-    EXPECT_NE(*dst.Data, block);
+    EXPECT_NE(*dst.Data(), block);
     dst.SetData(Bytes(3, 1));
     EXPECT_FALSE(dst.IsWhole());
 }
@@ -157,7 +157,7 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
     Program p;
     p.Initialize(TestSession().Instrument());
     ASSERT_TRUE(p.IsWhole());
-    EXPECT_EQ(*p.Data, init);
+    EXPECT_EQ(*p.Data(), init);
 
     // A missing file leaves an empty block.
     TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes{}));
@@ -168,13 +168,13 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
     TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
     p.SetData(init);
     p.Initialize(TestSession().Instrument());
-    EXPECT_EQ(*p.Data, init);
+    EXPECT_EQ(*p.Data(), init);
 
     // The Desktop reads its own file.
     Bytes dk = ProgramFixtures::SampleData(11, "Desktop");
     TestSession().SetModel(std::make_shared<DesktopModel>(ProgramFixtures::InitialProgramFile(dk)));
     p.Initialize(TestSession().Instrument());
-    EXPECT_EQ(*p.Data, dk);
+    EXPECT_EQ(*p.Data(), dk);
 }
 
 TEST_F(ProgramTest, CategoryComesFromTheLibrary)

@@ -60,7 +60,7 @@ TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgr
     EXPECT_FALSE(TestSession().Reception().OnLine);
     link->Deliver();
     EXPECT_TRUE(TestSession().Reception().OnLine);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.EditBuffer);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), link->sim.EditBuffer);
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
 }
@@ -77,11 +77,11 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     EXPECT_EQ(link->packets[0].size(), 256u);
     EXPECT_EQ(link->packets[1].size(), 44u);
     EXPECT_EQ(link->pauses.size(), 1u);
-    EXPECT_EQ(link->sim.Memory[1][10], *p.Data);
+    EXPECT_EQ(link->sim.Memory[1][10], *p.Data());
     // The bank memory holds its own copy.
     ASSERT_TRUE(TestSession().Slot(1, 10));
     EXPECT_NE(TestSession().Slot(1, 10).get(), &p);
-    EXPECT_EQ(*TestSession().Slot(1, 10)->Data, *p.Data);
+    EXPECT_EQ(*TestSession().Slot(1, 10)->Data(), *p.Data());
     p.SetName("Changed");
     EXPECT_EQ(TestSession().Slot(1, 10)->TrimName(), "Written");
 }
@@ -92,8 +92,8 @@ TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
     p.SetData(ProgramFixtures::SampleData(33, "Named"));
     EXPECT_EQ(ProgramSend::Transmit(TestSession(), p, 1, 9), "B 10 Named           ");
     EXPECT_EQ(ProgramSend::Transmit(TestSession(), p, 0, 0), "A 1 Named           ");
-    EXPECT_EQ(link->sim.Memory[1][9], *p.Data);
-    EXPECT_EQ(link->sim.Memory[0][0], *p.Data);
+    EXPECT_EQ(link->sim.Memory[1][9], *p.Data());
+    EXPECT_EQ(link->sim.Memory[0][0], *p.Data());
 }
 
 TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsTheAnswer)
@@ -113,8 +113,8 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
     EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
     EXPECT_EQ(TestSession().Reception().CurrentProgram, 5);
     link->Deliver();
-    EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.Memory[2][5]);
-    EXPECT_EQ(*TestSession().Slot(2, 5)->Data, link->sim.Memory[2][5]);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), link->sim.Memory[2][5]);
+    EXPECT_EQ(*TestSession().Slot(2, 5)->Data(), link->sim.Memory[2][5]);
 
     // Channel 3, and -1 which selects nothing.
     TestSession().SetChannel(3);
@@ -130,16 +130,16 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
     Program p;
     p.SetData(ProgramFixtures::SampleData(34, "To Edit"));
     ProgramSend::SendToEditBuffer(TestSession(), p, false);
-    EXPECT_EQ(link->sim.EditBuffer, *p.Data);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
-    EXPECT_NE(TestSession().EditProgram()->Data, p.Data);
+    EXPECT_EQ(link->sim.EditBuffer, *p.Data());
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), *p.Data());
+    EXPECT_NE(TestSession().EditProgram()->Data(), p.Data());
     EXPECT_EQ(displays, 0);
     ProgramSend::SendToEditBuffer(TestSession(), p, true);
     EXPECT_EQ(displays, 1);
     // The edit program itself: its bytes go out unchanged.
-    Bytes before = *TestSession().EditProgram()->Data;
+    Bytes before = *TestSession().EditProgram()->Data();
     ProgramSend::SendToEditBuffer(TestSession(), *TestSession().EditProgram(), true);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, before);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), before);
     EXPECT_EQ(link->sim.EditBuffer, before);
     EXPECT_EQ(received().size(), 3u);
 }
@@ -202,6 +202,6 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
         link->Deliver();
     EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
     for (int p = 0; p < 128; ++p)
-        ASSERT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
-    EXPECT_EQ(*TestSession().Slot(2, 0)->Data, Bytes(256, 0));
+        ASSERT_EQ(*TestSession().Slot(1, p)->Data(), link->sim.Memory[1][size_t(p)]) << p;
+    EXPECT_EQ(*TestSession().Slot(2, 0)->Data(), Bytes(256, 0));
 }

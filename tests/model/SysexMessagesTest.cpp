@@ -23,7 +23,7 @@ TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
 {
     Program p;
     p.SetData(ProgramFixtures::SampleData(21, "Layout"));
-    Bytes packed = SysexPacking::PackData(*p.Data);
+    Bytes packed = SysexPacking::PackData(*p.Data());
 
     Bytes dump = ProgramSend::FormatProgramDump(TestSession(), p, 2, 5);
     ASSERT_EQ(dump.size(), 300u);
@@ -53,7 +53,7 @@ TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
         Program q;
         q.SetSyxdata(m);
         ASSERT_TRUE(q.IsWhole());
-        EXPECT_EQ(*q.Data, *p.Data);
+        EXPECT_EQ(*q.Data(), *p.Data());
     }
     for (size_t n : {299u, 301u}) {
         Program q;
@@ -61,11 +61,11 @@ TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
         Bytes m = dump;
         m.resize(n, 0xF7);
         q.SetSyxdata(m);
-        EXPECT_EQ(*q.Data, Bytes(256, 7)) << n;
+        EXPECT_EQ(*q.Data(), Bytes(256, 7)) << n;
     }
     Program e;
     e.UnPackE(edit);
-    EXPECT_EQ(*e.Data, *p.Data);
+    EXPECT_EQ(*e.Data(), *p.Data());
     // Too short to hold the packed bytes: an empty block.
     e.UnPackR(Bytes(dump.begin(), dump.begin() + 200));
     EXPECT_FALSE(e.IsWhole());
@@ -82,9 +82,9 @@ TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
     ASSERT_TRUE(q.IsWhole());
     Bytes packed(cut.begin() + 6, cut.end());
     packed.resize(293, 0);
-    EXPECT_EQ(*q.Data, SysexPacking::UnPackData(packed));
+    EXPECT_EQ(*q.Data(), SysexPacking::UnPackData(packed));
     // The first 7 * 34 bytes come from complete groups.
-    EXPECT_EQ(Sub(*q.Data, 0, 238), Sub(*p.Data, 0, 238));
+    EXPECT_EQ(Sub(*q.Data(), 0, 238), Sub(*p.Data(), 0, 238));
 }
 
 TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)

@@ -52,13 +52,13 @@ protected:
     void Load(int t, const Track& values)
     {
         for (int s = 0; s < 16; ++s)
-            (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
+            (*TestSession().EditProgram()->Data())[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
     }
     Track Stored(int t) const
     {
         Track out{};
         for (int s = 0; s < 16; ++s)
-            out[size_t(s)] = (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)];
+            out[size_t(s)] = (*TestSession().EditProgram()->Data())[size_t(120 + 16 * t + s)];
         return out;
     }
     Track shown() const
@@ -182,12 +182,12 @@ TEST_F(SeqEditFixture, TransposeMovesEditsMadeElsewhereAlong)
     Load(3, ramp);
     edit.ShowMe(0, 3);
     // The panel changes step 2 while the editor is open.
-    (*TestSession().EditProgram()->Data)[120 + 48 + 2] = 90;
+    (*TestSession().EditProgram()->Data())[120 + 48 + 2] = 90;
     edit.SemitoneUp();
     EXPECT_EQ(Stored(3)[2], 91);
     EXPECT_EQ(Stored(3)[3], 14);
     // And a limit is judged on the track as it stands now.
-    (*TestSession().EditProgram()->Data)[120 + 48 + 9] = 0;
+    (*TestSession().EditProgram()->Data())[120 + 48 + 9] = 0;
     sent.clear();
     edit.SemitoneDown();
     EXPECT_TRUE(sent.empty());

@@ -49,7 +49,7 @@ protected:
     void Load(int t, const Track& values)
     {
         for (int s = 0; s < 16; ++s) {
-            (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
+            (*TestSession().EditProgram()->Data())[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
             panel.SeqSetValue(16 * t + s, values[size_t(s)], false, false);
         }
     }
@@ -57,7 +57,7 @@ protected:
     {
         Track out{};
         for (int s = 0; s < 16; ++s)
-            out[size_t(s)] = (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)];
+            out[size_t(s)] = (*TestSession().EditProgram()->Data())[size_t(120 + 16 * t + s)];
         return out;
     }
     void range(int t, int from, int to)

@@ -23,13 +23,13 @@ public:
         sent.clear();
         StartValues::LoadLabels(session);
         session.SetEditProgram(std::make_shared<Program>());
-        session.EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        session.EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         QObject::disconnect(&session, &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&session, &EditSession::EditRequested,
                          [this, &session](int source, int index, int, int nrpn, int value, bool) {
                              EXPECT_EQ(source, 1);
                              EXPECT_EQ(nrpn, index);
-                             (*session.EditProgram()->Data)[size_t(index)] = uint8_t(value);
+                             (*session.EditProgram()->Data())[size_t(index)] = uint8_t(value);
                              sent.push_back({index, value});
                          });
     }

@@ -124,8 +124,8 @@ TEST_F(BankPanelsWiringTest, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndO
     EXPECT_EQ(Name(0, 9), "C100");
     EXPECT_EQ(Name(2, 100), "A9");
     EXPECT_EQ(DumpsSent(), (std::vector<std::pair<int, int>>{{2, 100}, {0, 9}}));
-    EXPECT_EQ(link->sim.Memory[2][100], *TestSession().Slot(2, 100)->Data);
-    EXPECT_EQ(link->sim.Memory[0][9], *TestSession().Slot(0, 9)->Data);
+    EXPECT_EQ(link->sim.Memory[2][100], *TestSession().Slot(2, 100)->Data());
+    EXPECT_EQ(link->sim.Memory[0][9], *TestSession().Slot(0, 9)->Data());
     EXPECT_EQ(c->ListIndex(), -1);
     EXPECT_EQ(TestApp().DragController()->DragCount, 0);
 

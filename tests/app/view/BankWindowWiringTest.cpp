@@ -316,7 +316,7 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
     lib.CopyAddOneProgram(b, false);
     TestSession().Reception().CurrentBank = 1;
     TestSession().Reception().CurrentProgram = 9;
-    const Bytes before = *TestSession().Slot(1, 9)->Data;
+    const Bytes before = *TestSession().Slot(1, 9)->Data();
 
     std::string line1, line2;
     auto* t = new QTimer;
@@ -335,7 +335,7 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
     EXPECT_EQ(line1, "Write/Replace Programs: ");
     EXPECT_EQ(line2, "B: 010  . . . B: 011 in the Bank?");
     // Cancelled before OK: nothing written.
-    EXPECT_EQ(*TestSession().Slot(1, 9)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(1, 9)->Data(), before);
 }
 
 TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
@@ -343,12 +343,12 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
     BankSelection::ShowPhantoms(TestSession());
     QApplication::processEvents();
     ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(0));
-    const Bytes before = *TestSession().Slot(0, 5)->Data;
+    const Bytes before = *TestSession().Slot(0, 5)->Data();
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));
     item(2, "ph_DumptoUserBank", 0)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank A?"});
-    EXPECT_EQ(*TestSession().Slot(0, 5)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(0, 5)->Data(), before);
     EXPECT_FALSE(ShippedBanks().Transmit.Window());
 }
 
@@ -356,7 +356,7 @@ TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::ShowLibrary(TestSession());
     TestSession().Reception().CurrentBank = 2;
-    const Bytes before = *TestSession().Slot(2, 0)->Data;
+    const Bytes before = *TestSession().Slot(2, 0)->Data();
     // The shipped three-way question, answered Yes.
     QString question;
     QTimer::singleShot(0, [&question] {
@@ -373,7 +373,7 @@ TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
     item(1, "m_Bank_NewBank")->trigger();
     EXPECT_EQ(question, "Would you like to save changes to the  Rerez a4  Bank?");
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(*TestSession().Slot(2, 0)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(2, 0)->Data(), before);
     EXPECT_TRUE(asked.empty());
 }
 
@@ -478,7 +478,7 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
     list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
     ASSERT_EQ(TestApp().Library()->CopyCount, 2);
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data, *TestSession().Slot(0, 5)->Data);
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data(), *TestSession().Slot(0, 5)->Data());
 
     std::string line2;
     auto* t = new QTimer;
@@ -504,7 +504,7 @@ TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoProgr
     SimLoopback link;
     TestSession().Slot(0, 0)->SetData(ProgramFixtures::SampleData(11, "Warm Bass"));
     TestSession().Slot(0, 2)->SetData(ProgramFixtures::SampleData(13, "Velvet Bass"));
-    const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
+    const Bytes warm = *TestSession().Slot(0, 0)->Data(), velvet = *TestSession().Slot(0, 2)->Data();
     BankSelection::ShowLibrary(TestSession());
     BankWindow* w = ActiveWindow();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
@@ -538,8 +538,8 @@ TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoProgr
     QDropEvent drop(QPointF(to), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(port, &drop);
 
-    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, velvet);
-    EXPECT_EQ(*TestSession().Slot(0, 2)->Data, warm);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), velvet);
+    EXPECT_EQ(*TestSession().Slot(0, 2)->Data(), warm);
     // Both slots went to the instrument: the target first, then the source.
     std::vector<std::pair<int, int>> dumps;
     for (const Bytes& m : link.sim.Received)
@@ -646,6 +646,6 @@ TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAnd
     for (int p = 1; p < 128; ++p)
         EXPECT_EQ(r[size_t(p + 1)], p);
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*TestSession().Slot(3, size_t(p))->Data, link.sim.Memory[3][size_t(p)]) << p;
+        EXPECT_EQ(*TestSession().Slot(3, size_t(p))->Data(), link.sim.Memory[3][size_t(p)]) << p;
     EXPECT_TRUE(boxes.empty());
 }

@@ -383,11 +383,11 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
     program.Initialize(DesktopModel()); // the bundle file itself
     ASSERT_TRUE(program.IsWhole());
     EXPECT_EQ("Init Program", program.TrimName());
-    ExpectInRange(*program.Data, "Desktop initial program", 0x25);
-    EXPECT_GT((*program.Data)[40], 0) << "volume";
-    EXPECT_EQ(1, (*program.Data)[2]) << "oscillator 1 saw";
-    EXPECT_EQ(0, (*program.Data)[98]) << "arpeggiator off";
-    EXPECT_EQ(0, (*program.Data)[100]) << "sequencer off";
+    ExpectInRange(*program.Data(), "Desktop initial program", 0x25);
+    EXPECT_GT((*program.Data())[40], 0) << "volume";
+    EXPECT_EQ(1, (*program.Data())[2]) << "oscillator 1 saw";
+    EXPECT_EQ(0, (*program.Data())[98]) << "arpeggiator off";
+    EXPECT_EQ(0, (*program.Data())[100]) << "sequencer off";
 }
 
 TEST_F(BundleContent, GeneratorWritesTheSameBytesEveryRun)

@@ -238,10 +238,10 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
          [&] {
              for (int p : {0, 127})
                  for (int b : {0, 1})
-                     EXPECT_EQ(*TestSession().Slot(b, p)->Data, Bytes(userBanks.begin() + 13 + 256 * (128 * b + p), userBanks.begin() + 13 + 256 * (128 * b + p + 1)));
+                     EXPECT_EQ(*TestSession().Slot(b, p)->Data(), Bytes(userBanks.begin() + 13 + 256 * (128 * b + p), userBanks.begin() + 13 + 256 * (128 * b + p + 1)));
              for (int p : {0, 127}) {
-                 EXPECT_EQ(*TestSession().Slot(2, p)->Data, *TestSession().Slot(6, p)->Data);
-                 EXPECT_EQ(*TestSession().Slot(3, p)->Data, *TestSession().Slot(7, p)->Data);
+                 EXPECT_EQ(*TestSession().Slot(2, p)->Data(), *TestSession().Slot(6, p)->Data());
+                 EXPECT_EQ(*TestSession().Slot(3, p)->Data(), *TestSession().Slot(7, p)->Data());
              }
          }},
     };

@@ -110,7 +110,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 
     EditorCommands::ProgramListMenu(TestSession(), 1, 1, 5); // Copy Program of bank B, slot 6
     ASSERT_EQ(lib.CopyCount, 1);
-    (*source->Data)[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
+    (*source->Data())[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
     EXPECT_EQ(lib.CopyBuffer[0].GetData(), SampleData(7, "Copied", 2));
     EXPECT_EQ(lib.CopyRangeString(true), "Copied");
 

@@ -123,7 +123,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     panel->BankCombo->SetListIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data(), ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     bar->ActionNamed("ph_EditAddIntializedbank")->trigger();
@@ -199,7 +199,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(5));
-    EXPECT_EQ(*TestSession().Phantoms().PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
+    EXPECT_EQ(*TestSession().Phantoms().PhantomProgram(5)->Data(), ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(TestApp().Library());
@@ -207,8 +207,8 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     TestApp().PhantomStore()->ListProg->SetSelected(8, true);
     bar->ActionNamed("ph_EditCopy")->trigger();
     ASSERT_EQ(TestApp().Library()->CopyCount, 2);
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer[0].Data, ProgramFixtures::SampleData(7, "C7"));
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data, ProgramFixtures::SampleData(8, "C8"));
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer[0].Data(), ProgramFixtures::SampleData(7, "C7"));
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data(), ProgramFixtures::SampleData(8, "C8"));
 }
 
 // Phantom view: a click on row 005's name, then Edit > Add Current Program stores the
@@ -241,7 +241,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     ASSERT_TRUE(panel);
     PhantomListView* list = panel->ProgramCombo;
     ASSERT_EQ(list->ListCount(), 128);
-    const Bytes first = *TestApp().PhantomStore()->BankPrograms[0].Data;
+    const Bytes first = *TestApp().PhantomStore()->BankPrograms[0].Data();
     MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
@@ -256,11 +256,11 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     };
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data, first);
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data(), first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
     EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[5].TrimName(), "Moonster");
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data, first);
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data(), first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }
 
@@ -300,16 +300,16 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     EXPECT_EQ(panel->FacList->geometry(), QRect(6, 70, 379, 90));
     EXPECT_EQ(panel->FactoryRows.ListIndex(), -1);
     EXPECT_EQ(panel->ProgramCombo->Cell(0, 0), "1");
-    const Bytes bankA = *phc.BankPrograms[0].Data;
+    const Bytes bankA = *phc.BankPrograms[0].Data();
 
     // Another factory bank chosen, then the switch again: bank A shows, the row stays chosen.
     panel->FactoryRows.SetListIndex(2);
     QApplication::processEvents();
-    EXPECT_NE(*phc.BankPrograms[0].Data, bankA);
+    EXPECT_NE(*phc.BankPrograms[0].Data(), bankA);
     QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
     QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(*phc.BankPrograms[0].Data, bankA);
+    EXPECT_EQ(*phc.BankPrograms[0].Data(), bankA);
     EXPECT_EQ(panel->FactoryRows.ListIndex(), 2);
 
     // A factory bank's name can be typed over in place; no Phantom bank name changes.

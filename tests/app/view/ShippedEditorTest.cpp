@@ -20,6 +20,7 @@
 #include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "controls/view/ParameterControlView.h"
+#include "controls/view/ParameterControlViews.h"
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
 #include "controls/view/FrameUpdates.h"
@@ -313,15 +314,15 @@ TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
 {
     dialogPath = appDir + "mine.m_p";
     const Bytes original = ProgramFixtures::SampleData(7, "Round Trip", 3);
-    *TestSession().EditProgram()->Data = original;
+    *TestSession().EditProgram()->Data() = original;
     window->MenuView()->ActionNamed("ProgramSaveSingleProgram")->trigger();
     ASSERT_TRUE(exists(dialogPath));
     EXPECT_EQ(Read(dialogPath).size(), 298u);
 
-    *TestSession().EditProgram()->Data = Bytes(256, 0);
+    *TestSession().EditProgram()->Data() = Bytes(256, 0);
     rig->timeline->clear();
     window->MenuView()->ActionNamed("ProgramLoadSingleProgram")->trigger();
-    EXPECT_EQ(*TestSession().EditProgram()->Data, original);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), original);
     // The instrument's edit buffer gets it too.
     const std::string file = Read(dialogPath);
     EXPECT_EQ(file[3], 0x03); // an edit-buffer dump
@@ -461,7 +462,7 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     const ParameterControl::Place knob = panel->Panel().KnobPlace(0);
     PickFromNextSubmenu(2, 1);
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(knob.Left + knob.Width / 2, knob.Top + 5));
-    ASSERT_EQ((*TestSession().EditProgram()->Data)[107], 1);
+    ASSERT_EQ((*TestSession().EditProgram()->Data())[107], 1);
     EXPECT_TRUE(received(nrpn(77, 1)));
     EXPECT_TRUE(panel->Panel().SeqC(0)->KeyMode());
     const QImage notes0 = PaintedSteps(*panel, 0);
@@ -474,7 +475,7 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     rig->Deliver();
     // The receive timer applies the pairs in order: the last one's effect says both are in.
     QTRY_VERIFY_WITH_TIMEOUT(!panel->Panel().SeqC(0)->KeyMode(), 20000);
-    EXPECT_EQ((*TestSession().EditProgram()->Data)[109], 3);
+    EXPECT_EQ((*TestSession().EditProgram()->Data())[109], 3);
     EXPECT_TRUE(panel->Panel().SeqC(2)->KeyMode());
     EXPECT_FALSE(panel->Panel().SeqC(0)->KeyMode());
     const QImage notes2 = PaintedSteps(*panel, 2), back0 = PaintedSteps(*panel, 0);
@@ -491,7 +492,7 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
     SeqEditView* editor = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(editor && editor->isVisible());
     ASSERT_TRUE(editor->AutoI()->isChecked());
-    const Bytes& edit = *TestSession().EditProgram()->Data;
+    const Bytes& edit = *TestSession().EditProgram()->Data();
     const int step3 = edit[120 + 16 + 2];
     auto note = [this](int n) {
         rig->peerOut->Send({0x90, uint8_t(n), 100});
@@ -533,11 +534,11 @@ TEST_F(ShippedEditor, AKeyOfTheStepEditorsPianoSendsTheStepOnce)
     SeqEditView* editor = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(editor && editor->isVisible());
     ASSERT_EQ(editor->Edit().CurrentStep(), 0);
-    const int key = (*TestSession().EditProgram()->Data)[120] == 4 ? 3 : 2; // a note the step does not hold
+    const int key = (*TestSession().EditProgram()->Data())[120] == 4 ? 3 : 2; // a note the step does not hold
     rig->timeline->clear();
     const QRect face = editor->GrandP()->KeyRect(key);
     QTest::mouseClick(editor->GrandP(), Qt::LeftButton, {}, QPoint(face.center().x(), face.bottom() - 4));
-    EXPECT_EQ((*TestSession().EditProgram()->Data)[120], 2 * key);
+    EXPECT_EQ((*TestSession().EditProgram()->Data())[120], 2 * key);
     Bytes all;
     for (const Bytes& p : rig->Received())
         all.insert(all.end(), p.begin(), p.end());
@@ -562,9 +563,9 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFiles)
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
     ProgramLibrary& lib = *TestApp().Library();
-    *TestSession().EditProgram()->Data = ProgramFixtures::SampleData(21, "Edit Pad", 2);
+    *TestSession().EditProgram()->Data() = ProgramFixtures::SampleData(21, "Edit Pad", 2);
     lib.CopyAddOneProgram(*TestSession().Slot(0, 9), true); // something the user copied
-    const Bytes copied = *lib.CopyBuffer[0].Data;
+    const Bytes copied = *lib.CopyBuffer[0].Data();
     const int64_t before = lib.GetCatSize(5), elsewhere = lib.GetCatSize(2);
 
     window->MenuView()->ActionNamed("OptionsProgramGenetics")->trigger();
@@ -594,7 +595,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     Bytes expected = ProgramFixtures::SampleData(21, "Night Choir", 5);
     EXPECT_EQ(added.GetData(), expected);
     EXPECT_EQ(lib.CopyCount, 1);
-    EXPECT_EQ(*lib.CopyBuffer[0].Data, copied);
+    EXPECT_EQ(*lib.CopyBuffer[0].Data(), copied);
 }
 
 
@@ -668,8 +669,8 @@ struct PanelPaints : QObject {
     const ParameterControlView* control;
     const unsigned before;
     std::vector<QRegion> regions;
-    PanelPaints(FrontPanel* p, int index)
-        : panel(p), control(ParameterControlView::Of(TestSession(), index)), before(control->Paintings())
+    PanelPaints(FrontPanel* p, ParameterControlViews& controls, int index)
+        : panel(p), control(controls.At(index)), before(control->Paintings())
     {
         panel->installEventFilter(this);
     }
@@ -717,7 +718,7 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
     QCoreApplication::processEvents();
     const QRect rect = OnPanel(*panel, index);
     const int value = (TestSession().Parameter(index) + 40) % 128;
-    PanelPaints paints(panel, index);
+    PanelPaints paints(panel, wiring->Windows().ControlViews(), index);
     rig->peerOut->Send(nrpn(16, value));
     rig->Deliver();
     TestLink().ParameterTimerAction();
@@ -759,7 +760,7 @@ TEST_F(ShippedEditor, AWindowNobodySeesPaintsNothingUntilItIsSeenAgain)
         c.hide();
         QCoreApplication::processEvents();
         {
-            PanelPaints paints(panel, index);
+            PanelPaints paints(panel, wiring->Windows().ControlViews(), index);
             for (int k = 0; k < 3; ++k) {
                 rig->peerOut->Send(nrpn(16, (TestSession().Parameter(index) + 30) % 128));
                 rig->Deliver();
@@ -773,7 +774,7 @@ TEST_F(ShippedEditor, AWindowNobodySeesPaintsNothingUntilItIsSeenAgain)
         }
         EXPECT_NE(OnScreen(*panel, rect), DrawnNow(*panel, rect)) << c.name;
 
-        PanelPaints paints(panel, index);
+        PanelPaints paints(panel, wiring->Windows().ControlViews(), index);
         c.show();
         QTRY_VERIFY2(!paints.regions.empty(), c.name);
         EXPECT_EQ(OnScreen(*panel, rect), DrawnNow(*panel, rect)) << c.name;
@@ -813,7 +814,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     window->MenuView()->ActionNamed("FileQuit")->trigger();
     EXPECT_TRUE(waited);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(*TestSession().Slot(0, 1)->Data, sim.Memory[0][1]);
+    EXPECT_EQ(*TestSession().Slot(0, 1)->Data(), sim.Memory[0][1]);
     // No: the pause before program 2 runs again, and its request is not swallowed.
     ASSERT_TRUE(r.PauseTimer().isActive());
     r.PauseTimer().stop();

@@ -110,7 +110,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
     rig->peerOut->Send(nrpn(number, 77));
     rig->Deliver();
     // The pair came alone: it is applied as it arrives.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (*TestSession().EditProgram()->Data)[index] == 77; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (*TestSession().EditProgram()->Data())[index] == 77; }, 20000));
     EXPECT_EQ(mainWindow(), nullptr) << "the received parameter brought the main window up early";
     EXPECT_TRUE(splash && splash->isVisible());
     FinishSplash();
@@ -130,7 +130,7 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     // Step 1 of track 1 is program byte 120; its NRPN number is the byte.
     rig->peerOut->Send(nrpn(120, 100));
     rig->Deliver();
-    EXPECT_TRUE(QTest::qWaitFor([] { return (*TestSession().EditProgram()->Data)[120] == 100; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return (*TestSession().EditProgram()->Data())[120] == 100; }, 20000));
     window->SwitchPanels();
     QCoreApplication::processEvents();
     ASSERT_TRUE(sequencer->isVisible());
@@ -146,5 +146,5 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     rig->peerOut->Send(nrpn(120, 10));
     rig->Deliver();
     EXPECT_TRUE(QTest::qWaitFor([&] { return sequencer->Picture() != shown; }, 20000));
-    EXPECT_EQ((*TestSession().EditProgram()->Data)[120], 10);
+    EXPECT_EQ((*TestSession().EditProgram()->Data())[120], 10);
 }

@@ -12,6 +12,7 @@
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
 #include "support/TestFileDialogs.h"
+#include "controls/view/ControlPaintCache.h"
 #include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -774,14 +775,14 @@ void FillLists()
     for (int bank = 0; bank < 4; ++bank) {
         Bytes all;
         for (int p = 0; p < 128; ++p) {
-            if (!session.Slot(bank, p) || !session.Slot(bank, p)->Data) {
+            if (!session.Slot(bank, p) || !session.Slot(bank, p)->Data()) {
                 session.SetSlot(bank, p, std::make_shared<Program>());
                 session.Slot(bank, p)->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + p + 1), "Moonstep " + std::to_string(p), p % 32));
             }
             const Program& program = *session.Slot(bank, p);
-            Bytes record = *program.Data;
+            Bytes record = *program.Data();
             lib->AddItem(record, program.Cat() >= 0 && program.Cat() < ProgramLibrary::CatCount ? program.Cat() : 0);
-            all.insert(all.end(), program.Data->begin(), program.Data->end());
+            all.insert(all.end(), program.Data()->begin(), program.Data()->end());
         }
         phantom->AddBank(all, "Rerez a4 Bank " + std::string(1, char('A' + bank)));
     }
@@ -946,7 +947,7 @@ const WindowCase Windows[] = {
     {"note-picker",
      [] {
          const InstrumentModel::Layout* m = TestSession().Instrument().Paths();
-         const float s = programPanel()->ScaleWN;
+         const float s = programPanel()->ScaleWN();
          const ParameterControl::Place at = TestSession().Control(m->NoteControl)->At(s);
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(at.Left + int(20 * s), at.Top + int(8 * s)));
          return static_cast<QWidget*>(ShippedTools().NotePicker.Window());
@@ -1412,15 +1413,16 @@ TEST_F(ShippedEditorWindows, GeneratorButtonCaptionsStandClearOfTheirEdges)
 TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 {
     ASSERT_TRUE(programPanel());
-    std::set<float> scales = {1.0f, programPanel()->ScaleWN};
+    std::set<float> scales = {1.0f, programPanel()->ScaleWN()};
     QStringList faults;
+    ControlPaintCache paint;
     int menus = 0;
     for (const auto& control : TestSession().Controls()) {
         if (!control || control->CntType != ParameterControl::TypeList || control->UnscaledWidth <= 0)
             continue;
         ++menus;
         for (float scale : scales) {
-            ParameterControlView probe(TestSession(), std::make_shared<ParameterControl>(*control));
+            ParameterControlView probe(TestSession(), paint, std::make_shared<ParameterControl>(*control));
             probe.ScaleMe(scale); // a picture of its own
             const int arrowLeft = int((probe.Value().UnscaledWidth - 14) * scale);
             const QRect box(0, 0, probe.Width, std::min(probe.Height, int(18 * scale)));

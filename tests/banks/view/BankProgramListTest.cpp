@@ -120,7 +120,7 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
     list->SetListIndex(12);
     ASSERT_EQ(link->sim.Received.size(), 1u);
     EXPECT_EQ(link->sim.Received[0][3], 0x03);
-    EXPECT_EQ(link->sim.EditBuffer, *TestSession().Slot(1, 12)->Data);
+    EXPECT_EQ(link->sim.EditBuffer, *TestSession().Slot(1, 12)->Data());
 }
 
 TEST_F(BankProgramList, SelectionIsReadInRowOrder)

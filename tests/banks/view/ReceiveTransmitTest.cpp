@@ -116,7 +116,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     for (int p = 0; p < 128; ++p)
         EXPECT_EQ(r[size_t(p + 1)], (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, uint8_t(p), 0xF7})) << p;
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
+        EXPECT_EQ(*TestSession().Slot(1, p)->Data(), link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
     EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
@@ -137,7 +137,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     ASSERT_EQ(r.size(), 512u);
     for (size_t i = 0; i < r.size(); ++i)
         EXPECT_EQ((std::pair<int, int>{r[i][4], r[i][5]}), (std::pair<int, int>{int(i / 128), int(i % 128)})) << i;
-    EXPECT_EQ(*TestSession().Slot(3, 127)->Data, link->sim.Memory[3][127]);
+    EXPECT_EQ(*TestSession().Slot(3, 127)->Data(), link->sim.Memory[3][127]);
 }
 
 // The exit question holds the receive its window runs (no watchdog asks beside it); staying
@@ -221,7 +221,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     nextRequest();
     watchdogRuns();
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(*TestSession().Slot(0, 1)->Data, link->sim.Memory[0][1]);
+    EXPECT_EQ(*TestSession().Slot(0, 1)->Data(), link->sim.Memory[0][1]);
 
     // Program 2: half of it has come when the watchdog runs, which waits one period more.
     const auto send = link->sim.Output;
@@ -235,7 +235,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     send(Bytes(dump.begin() + 150, dump.end()));
     watchdogRuns();
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(*TestSession().Slot(0, 2)->Data, link->sim.Memory[0][2]);
+    EXPECT_EQ(*TestSession().Slot(0, 2)->Data(), link->sim.Memory[0][2]);
 
     // Program 3: half comes and nothing more; after the extra period the question is asked,
     // and OK asks again.
@@ -247,7 +247,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     watchdogRuns();
     EXPECT_EQ(asked, std::vector<std::string>{"Data not received or received incomplete - request again?"});
     link->Deliver();
-    EXPECT_EQ(*TestSession().Slot(0, 3)->Data, link->sim.Memory[0][3]);
+    EXPECT_EQ(*TestSession().Slot(0, 3)->Data(), link->sim.Memory[0][3]);
     EXPECT_TRUE(r.PauseTimer().isActive()); // the pause before program 4
 
     // In the traffic log: five requests, program 3 twice, and the whole answers.
@@ -303,7 +303,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
     ASSERT_EQ(sentSlots.size(), 128u);
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(sentSlots[size_t(p)], p);
-        EXPECT_EQ(link->sim.Memory[2][size_t(p)], *TestSession().Slot(2, p)->Data) << p;
+        EXPECT_EQ(link->sim.Memory[2][size_t(p)], *TestSession().Slot(2, p)->Data()) << p;
     }
 }
 

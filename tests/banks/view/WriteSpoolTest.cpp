@@ -49,7 +49,7 @@ protected:
         for (int p = 0; p < 128; ++p)
             TestSession().SetSlot(1, p, program(unsigned(500 + p), "Old " + std::to_string(p)));
         for (int p = 0; p < 128; ++p)
-            before.push_back(*TestSession().Slot(1, p)->Data);
+            before.push_back(*TestSession().Slot(1, p)->Data());
         copy = {program(1, " Alpha "), program(2, "Beta"), program(3, "Gamma")};
         TestSession().Reception().CurrentBank = 1;
     }
@@ -116,12 +116,12 @@ TEST_F(WriteSpoolRun, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThose
         EXPECT_GE(at[i] - at[i - 1], 35) << "tick " << i;
     for (int p = 0; p < 128; ++p) {
         if (p >= 9 && p <= 11)
-            EXPECT_EQ(*TestSession().Slot(1, p)->Data, *copy[size_t(p - 9)]->Data) << p;
+            EXPECT_EQ(*TestSession().Slot(1, p)->Data(), *copy[size_t(p - 9)]->Data()) << p;
         else
-            EXPECT_EQ(*TestSession().Slot(1, p)->Data, before[size_t(p)]) << p;
+            EXPECT_EQ(*TestSession().Slot(1, p)->Data(), before[size_t(p)]) << p;
     }
     // What the instrument holds is what the bank memory holds.
-    EXPECT_EQ(link->sim.Memory[1][10], *copy[1]->Data);
+    EXPECT_EQ(link->sim.Memory[1][10], *copy[1]->Data());
 }
 
 TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
@@ -136,7 +136,7 @@ TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
     const Bytes dump = *spool.MakeWriteProgram(*copy[1], 2, 5);
     ASSERT_EQ(dump.size(), 300u);
     EXPECT_EQ((Bytes{dump[0], dump[1], dump[2], dump[3], dump[4], dump[5], dump[299]}), (Bytes{0xF0, 0x01, 0x29, 0x02, 2, 5, 0xF7}));
-    EXPECT_EQ(SysexPacking::UnPackData(Bytes(dump.begin() + 6, dump.begin() + 299)), *copy[1]->Data);
+    EXPECT_EQ(SysexPacking::UnPackData(Bytes(dump.begin() + 6, dump.begin() + 299)), *copy[1]->Data());
 }
 
 // Through the shipped wiring: the paste command opens the spool window modally; nothing is
@@ -152,7 +152,7 @@ TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
     Paste();
     EXPECT_EQ(seen, (std::vector<std::string>{"Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", "0"}));
     EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
-    EXPECT_EQ(*TestSession().Slot(1, 11)->Data, *copy[2]->Data);
+    EXPECT_EQ(*TestSession().Slot(1, 11)->Data(), *copy[2]->Data());
 }
 
 // Cancel is no cancel button: Escape neither closes the waiting spool nor stops it; Return is OK.
@@ -184,7 +184,7 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     Paste();
     EXPECT_TRUE(Written().empty());
     for (int p = 9; p <= 11; ++p)
-        EXPECT_EQ(*TestSession().Slot(1, p)->Data, before[size_t(p)]);
+        EXPECT_EQ(*TestSession().Slot(1, p)->Data(), before[size_t(p)]);
 
     // Expanded, OK, then Cancel once the queue is through (DONE shown): the instrument has the
     // new programs, and so has the bank memory.
@@ -203,7 +203,7 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     EXPECT_TRUE(cancelIgnoredWhileSending);
     EXPECT_EQ(Written().size(), 3u);
     for (int p = 9; p <= 11; ++p)
-        EXPECT_EQ(*TestSession().Slot(1, p)->Data, *copy[size_t(p - 9)]->Data) << p;
+        EXPECT_EQ(*TestSession().Slot(1, p)->Data(), *copy[size_t(p - 9)]->Data()) << p;
 
     // Cancel before OK: nothing sent, nothing changed.
     link->sim.Received.clear();
@@ -211,5 +211,5 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
     BankWriteCommands::ExePasteToProgramBank(*views, TestSession().Reception().CurrentBank, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(Written().empty());
-    EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);
+    EXPECT_EQ(*TestSession().Slot(1, 20)->Data(), before[20]);
 }

@@ -2,6 +2,7 @@
 #include "support/TestSession.h"
 #include "controls/view/ParameterControlView.h"
 #include "controls/view/ParameterControlPaint.h"
+#include "controls/view/ControlPaintCache.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/view/DrawnText.h"
 #include "TestPictures.h"
@@ -29,21 +30,19 @@ QImage TestStrip()
 }
 
 // A parameter defined as the table defines it, and its view.
-ParameterControlView Made(int index, const std::string& caption, int left, int top, int width, int height, int min,
-                          int max, int type, int kind, int labelWidth, int group)
+ParameterControlView Made(ControlPaintCache& paint, int index, const std::string& caption, int left, int top, int width,
+                          int height, int min, int max, int type, int kind, int labelWidth, int group)
 {
     auto c = std::make_shared<ParameterControl>();
     c->InitializeMe(index, caption, left, top, width, height, min, max, type, kind, labelWidth, group);
-    return ParameterControlView(TestSession(), c);
+    return ParameterControlView(TestSession(), paint, c);
 }
 
 class ParameterControlPaintTest : public ::testing::Test {
 protected:
     TestPictures pics;
-    void SetUp() override
-    {
-        ParameterControlPaint::SetKnobFilmImage(TestSession(), TestStrip());
-    }
+    ControlPaintCache paint;
+    void SetUp() override { paint.SetKnobFilm(TestStrip()); }
 
     static int BrightPixels(const QImage& img, int y0, int y1)
     {
@@ -57,7 +56,7 @@ protected:
 
 TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
 {
-    ParameterControlView c = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView c = Made(paint, 0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     for (float s : {1.0f, 1.5f}) {
         c.ScaleMe(s);
         c.Value().SetValue(TestSession(), 63, false);
@@ -77,13 +76,13 @@ TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
 // after its caption or its scale changed.
 TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShows)
 {
-    auto fresh = [](const ParameterControlView& like, int value) {
-        ParameterControlView f = Made(0, like.Value().Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    auto fresh = [this](const ParameterControlView& like, int value) {
+        ParameterControlView f = Made(paint, 0, like.Value().Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
         f.ScaleMe(like.ScaleWN);
         f.Value().SetValue(TestSession(), value, false);
         return ParameterControlPaint::Image(f).copy();
     };
-    ParameterControlView c = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView c = Made(paint, 0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     c.ScaleMe(1.0f);
     struct Step {
         int Value;
@@ -112,8 +111,8 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
 // the panel's picture, is left to the copy of its picture.
 TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
 {
-    ParameterControlView knob = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
-    ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
+    ParameterControlView knob = Made(paint, 0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView list = Made(paint, 13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     const QRgb panel = TestPictures::rgb(0x123456);
     for (ParameterControlView* c : {&knob, &list})
         for (const float scale : {1.0f, 1.5f}) {
@@ -151,8 +150,8 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
 // places.
 TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
 {
-    ParameterControlView knob = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
-    ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
+    ParameterControlView knob = Made(paint, 0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView list = Made(paint, 13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     const QRgb panel = TestPictures::rgb(0x123456);
     struct Step {
         int Value;
@@ -205,20 +204,20 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
 
 TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
 {
-    ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
+    ParameterControlView list = Made(paint, 13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     list.ScaleMe(1.0f);
     QImage img = ParameterControlPaint::Image(list);
     EXPECT_EQ(img.pixel(3, 16), TestPictures::rgb(0x303070));
     EXPECT_EQ(img.pixel(90, 3), TestPictures::rgb(0x7070A0));
     EXPECT_GT(BrightPixels(img, 20, 32), 5);
 
-    ParameterControlView sw = Made(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
+    ParameterControlView sw = Made(paint, 12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
     sw.ScaleMe(1.0f);
     EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x101010));
     sw.Value().SetValue(TestSession(), 1, false);
     EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x20F020));
 
-    ParameterControlView led = Made(4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
+    ParameterControlView led = Made(paint, 4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
     led.ScaleMe(2.0f);
     led.Value().SetValue(TestSession(), 1, false);
     img = ParameterControlPaint::Image(led);
@@ -239,8 +238,8 @@ TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
 // drawing takes, and the picture is what a stamp made when drawn gives.
 TEST_F(ParameterControlPaintTest, AValueStampMadeAheadIsTheOneDrawnAndLooksTheSame)
 {
-    ParameterControlView knob = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
-    ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
+    ParameterControlView knob = Made(paint, 0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView list = Made(paint, 13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     struct Case {
         ParameterControlView* Control;
         float Scale;
@@ -269,7 +268,7 @@ TEST_F(ParameterControlPaintTest, AValueStampMadeAheadIsTheOneDrawnAndLooksTheSa
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "x", 0xFFFFFFFFu, {});
     }
     for (Case& k : cases) {
-        ParameterControlView fresh = Made(k.Control->Value().Index, k.Control->Value().Caption, int(k.Control->Value().UnscaledLeft),
+        ParameterControlView fresh = Made(paint, k.Control->Value().Index, k.Control->Value().Caption, int(k.Control->Value().UnscaledLeft),
                                           int(k.Control->Value().UnscaledTop), int(k.Control->Value().UnscaledWidth), int(k.Control->Value().UnscaledHeight),
                                           k.Control->Value().Min, k.Control->Value().Max, k.Control->Value().CntType, k.Control->Value().Param,
                                           k.Control->Value().LabWidth, k.Control->Value().Group);
@@ -288,7 +287,7 @@ TEST_F(ParameterControlPaintTest, AValueStampMadeAheadIsTheOneDrawnAndLooksTheSa
 TEST_F(ParameterControlPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
 {
     const QString caption = QStringLiteral("Mod Wheel Destination Long");
-    ParameterControlView list = Made(84, caption.toStdString(), 810, 212, 80, 32, 0, 47, ParameterControl::TypeList, 0, 0, 0);
+    ParameterControlView list = Made(paint, 84, caption.toStdString(), 810, 212, 80, 32, 0, 47, ParameterControl::TypeList, 0, 0, 0);
     list.ScaleMe(1.0f);
     auto cap = ParameterControlPaint::Caption(list, 1.0f);
     const int need = QFontMetrics(cap.Font).horizontalAdvance(caption);

@@ -1,5 +1,6 @@
 #include "controls/view/ParameterControlView.h"
 #include "controls/view/ParameterControlPaint.h"
+#include "controls/view/ParameterControlViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/EditorPrefs.h"
@@ -41,14 +42,16 @@ protected:
     static void DragMode(int64_t mode) { TestSession().Prefs().ControlPrefs[1] = mode; }
 
     // A parameter defined as the table defines it, and its view.
-    static ParameterControlView Made(int index, const std::string& caption, int left, int top, int width, int height,
+    ControlPaintCache paint;
+
+    ParameterControlView Made(int index, const std::string& caption, int left, int top, int width, int height,
                                      int min, int max, int type, int kind, int labelWidth, int group)
     {
         auto c = std::make_shared<ParameterControl>();
         c->InitializeMe(index, caption, left, top, width, height, min, max, type, kind, labelWidth, group);
-        return ParameterControlView(TestSession(), c);
+        return ParameterControlView(TestSession(), paint, c);
     }
-    static ParameterControlView knob(int min = 0, int max = 127)
+    ParameterControlView knob(int min = 0, int max = 127)
     {
         return Made(0, "Osc 1 Freq", 20, 42, 65, 64, min, max, ParameterControl::TypeKnob, 0, 0, 0);
     }
@@ -98,7 +101,7 @@ TEST_F(ParameterControlViewTest, FollowsItsParameter)
     auto value = std::make_shared<ParameterControl>();
     value->InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     value->SetValue(TestSession(), 130, false);
-    ParameterControlView c(TestSession(), value);
+    ParameterControlView c(TestSession(), paint, value);
     EXPECT_EQ(c.KnobIndex, 59);
     c.ScaleMe(1.5f);
     const std::vector<uint32_t> drawn = ParameterControlPaint::Picture(c)->Pixels;
@@ -116,22 +119,23 @@ TEST_F(ParameterControlViewTest, FollowsItsParameter)
     EXPECT_EQ(c.Range, 220);
 }
 
-// Both program panels draw the session's views; a rebuilt control gets a view of its own, and
-// a session's views go with it.
+// Both program panels draw the views they are handed; a rebuilt control gets a view of its own.
 TEST_F(ParameterControlViewTest, TheSessionsViewsAreShared)
 {
+    ParameterControlViews views(TestSession());
     auto& controls = TestSession().Controls();
     const auto saved = controls[5];
     controls[5] = std::make_shared<ParameterControl>();
-    ParameterControlView* first = ParameterControlView::Of(TestSession(), 5);
+    ParameterControlView* first = views.At(5);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(ParameterControlView::Of(TestSession(), 5), first);
+    EXPECT_EQ(views.At(5), first);
     EXPECT_EQ(&first->Value(), controls[5].get());
+    EXPECT_EQ(&first->PaintCache(), &views.PaintCache());
     controls[5] = std::make_shared<ParameterControl>();
-    EXPECT_EQ(&ParameterControlView::Of(TestSession(), 5)->Value(), controls[5].get());
+    EXPECT_EQ(&views.At(5)->Value(), controls[5].get());
     controls[5] = saved;
-    EXPECT_EQ(ParameterControlView::Of(TestSession(), -1), nullptr);
-    EXPECT_EQ(ParameterControlView::Of(TestSession(), 201), nullptr);
+    EXPECT_EQ(views.At(-1), nullptr);
+    EXPECT_EQ(views.At(201), nullptr);
 }
 
 TEST_F(ParameterControlViewTest, WheelStepsDirectionAndClamping)

@@ -19,11 +19,11 @@ protected:
 
     void SetUp() override
     {
-        prog.Data = std::make_shared<Bytes>(256, 0);
+        prog.SetBlock(std::make_shared<Bytes>(256, 0));
         prog.SetName("Deep Bass");
         prog.SetCat(5);
-        (*prog.Data)[101] = 120; // tempo
-        (*prog.Data)[103] = 3;   // arpeggiator mode other than "Up"
+        (*prog.Data())[101] = 120; // tempo
+        (*prog.Data())[103] = 3;   // arpeggiator mode other than "Up"
         TestHooks().Over().CategoryName_ = [](int c) { return c == 5 ? std::string("Basses") : std::string("?"); };
     }
     void TearDown() override { TestHooks().Over().CategoryName_ = nullptr; }
@@ -75,7 +75,7 @@ TEST_F(ProgramRowsTest, TallRowTextsAndMarksAgainstTheMargin)
     RecordingDevice sel(400, 48);
     {
         QPainter g(&sel);
-        (*prog.Data)[103] = 0;
+        (*prog.Data())[103] = 0;
         ProgramRows::RowDrawExp(TestSession().Profile(), TestSession().Library(), prog, true, 5, 6, g, QSize(400, 48), 0);
     }
     Check(sel, {"7", 6, 15, 12, 0xF0C646});

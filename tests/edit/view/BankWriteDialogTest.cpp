@@ -149,7 +149,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_FALSE(w);
     ASSERT_EQ(link->sim.Received.size(), 1u);
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
-    EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data);
+    EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data());
     EXPECT_EQ(TestSession().Slot(2, 10)->Name(), "My Name         ");
     EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
     EXPECT_EQ(TestSession().Reception().CurrentProgram, 10);

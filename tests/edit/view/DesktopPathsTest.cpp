@@ -99,7 +99,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
 
 TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelopes)
 {
-    auto& data = *TestSession().EditProgram()->Data;
+    auto& data = *TestSession().EditProgram()->Data();
     data[28] = 10;
     data[36] = 50;
     data[65] = 120;

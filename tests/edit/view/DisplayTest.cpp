@@ -8,6 +8,7 @@
 #include "sequencer/SeqPanel.h"
 #include "model/EditorViews.h"
 #include "edit/ProgramDisplay.h"
+#include "controls/view/ParameterControlViews.h"
 #include "edit/view/FrontPanel.h"
 #include <QtWidgets/QLabel>
 #include <map>
@@ -98,10 +99,12 @@ public:
 
 class Display : public PanelFixture {
 protected:
+    // The views the panels of a test draw, as the editor's windows share them.
+    ParameterControlViews controls{TestSession()};
     void SetUp() override
     {
         PanelFixture::SetUp();
-        auto& d = *TestSession().EditProgram()->Data;
+        auto& d = *TestSession().EditProgram()->Data();
         d[107] = 2;  // track 1: osc 2 freq, key mode
         d[108] = 5;  // track 2: not a pitch
         d[109] = 0;
@@ -137,7 +140,7 @@ void ExpectGraphs(const FakePanel& p, const Bytes& d)
 
 TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 {
-    const Bytes& d = *TestSession().EditProgram()->Data;
+    const Bytes& d = *TestSession().EditProgram()->Data();
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
 
     EXPECT_EQ(ea.name, "Warm Pad        ");
@@ -200,7 +203,7 @@ TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
     EXPECT_TRUE(ea.values.empty());
     TestSession().SetModel(std::make_shared<RerezA4Model>());
     Program shortProgram;
-    shortProgram.Data = std::make_shared<Bytes>(100, 1);
+    shortProgram.SetBlock(std::make_shared<Bytes>(100, 1));
     ProgramDisplay::Display(TestSession(), shortProgram, false);
     EXPECT_TRUE(ea.values.empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
@@ -215,7 +218,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
     } window;
     TestViews().SectionPopupWindow = [&] { return &window; };
     ProgramDisplay::DisplayFlashEakb(TestSession());
-    const Bytes& d = *TestSession().EditProgram()->Data;
+    const Bytes& d = *TestSession().EditProgram()->Data();
     ASSERT_EQ(popup.values.size(), 111u);
     for (int i = 0; i <= 110; ++i)
         EXPECT_EQ(popup.values[i], d[size_t(i)]);
@@ -232,7 +235,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
     FakeSequencer pop;
     TestViews().TrackPopupWindow_SQ = [&] { return &pop; };
     ProgramDisplay::DisplayFlashSqkb(TestSession());
-    const Bytes& d = *TestSession().EditProgram()->Data;
+    const Bytes& d = *TestSession().EditProgram()->Data();
     EXPECT_EQ(pop.knobs.size(), 8u);
     EXPECT_EQ(pop.knobs[4], d[101]);
     EXPECT_EQ(pop.knobs[3], 3);
@@ -246,10 +249,10 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 
 TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     panel.OpenMac();
     TestViews().EditorWindow_EA = [&] { return &panel; };
-    auto& d = *TestSession().EditProgram()->Data;
+    auto& d = *TestSession().EditProgram()->Data();
     d[4] = 1;    // "Keyboard" switch 0..1
     d[0] = 125;  // above "Osc 1 Freq"'s 120: the control stands at its end
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
@@ -274,7 +277,7 @@ protected:
     {
         Display::SetUp();
         TestSession().SetModel(std::make_shared<DesktopModel>());
-        auto& d = *TestSession().EditProgram()->Data;
+        auto& d = *TestSession().EditProgram()->Data();
         d[101] = 1; // track 1: osc 1 freq
         d[102] = 4;
         d[103] = 3;
@@ -295,7 +298,7 @@ protected:
 
 TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
 {
-    const Bytes& d = *TestSession().EditProgram()->Data;
+    const Bytes& d = *TestSession().EditProgram()->Data();
     TestSession().SetQuiet(1); // a caller that is itself filling views
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_EQ(TestSession().Quiet(), 1) << "the display never switches sending on for its caller";
@@ -354,7 +357,7 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
     // The fill the main window's views run (one for every model).
     TestViews().Display_FlashSQ = [] { ProgramDisplay::DisplayFlashSqkb(TestSession()); };
     panel.FlashMe(3);
-    const Bytes& d = *TestSession().EditProgram()->Data;
+    const Bytes& d = *TestSession().EditProgram()->Data();
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(pop.knobs, KnobsFrom(d));
     EXPECT_TRUE(pop.tracks[0].key);

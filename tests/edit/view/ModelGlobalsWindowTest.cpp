@@ -110,11 +110,11 @@ protected:
     }
     static int64_t IndexOf(QWidget* w)
     {
-        if (auto* c = dynamic_cast<GlobalsCaption*>(w)) return c->Index;
-        if (auto* c = dynamic_cast<GlobalsSlider*>(w)) return c->Index;
-        if (auto* c = dynamic_cast<GlobalsMenu*>(w)) return c->Index;
-        if (auto* c = dynamic_cast<GlobalsCheckBox*>(w)) return c->Index;
-        if (auto* c = dynamic_cast<GlobalsValueText*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlobalsCaption*>(w)) return c->Index();
+        if (auto* c = dynamic_cast<GlobalsSlider*>(w)) return c->Index();
+        if (auto* c = dynamic_cast<GlobalsMenu*>(w)) return c->Index();
+        if (auto* c = dynamic_cast<GlobalsCheckBox*>(w)) return c->Index();
+        if (auto* c = dynamic_cast<GlobalsValueText*>(w)) return c->Index();
         return -1;
     }
 

@@ -6,6 +6,7 @@
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "edit/FrontPanelLayout.h"
+#include "controls/view/ParameterControlViews.h"
 #include "edit/view/FrontPanel.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "controls/view/ParameterControlView.h"
@@ -77,13 +78,17 @@ TEST(PanelFindControl, StrictEdgesAndLowestIndexWins)
     EXPECT_EQ(FrontPanelLayout::FindControl(rects, 0, 0), -1);
 }
 
-class PanelHit : public PanelFixture {};
+class PanelHit : public PanelFixture {
+protected:
+    // The views the panels of a test draw, as the editor's windows share them.
+    ParameterControlViews controls{TestSession()};
+};
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     panel.OpenMac();
-    const auto* knob = ParameterControlView::Of(TestSession(), 0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
+    const auto* knob = controls.At(0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
     ASSERT_EQ(knob->Top, 26);
     EXPECT_EQ(panel.FindControl(20, 50), -1);
@@ -104,8 +109,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), TestCommands(), controls);
+    FrontPanel popup(TestSession(), TestCommands(), controls);
     mainPanel.OpenMac();
     popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
@@ -118,8 +123,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
     // A press on the pop-up reaches the knob in the knob's own (scaled) coordinates.
     EXPECT_TRUE(popup.EventMouseDown(40, 46, false));
-    EXPECT_EQ(popup.CurControl, 0);
-    const ParameterControlView* shared = ParameterControlView::Of(TestSession(), 0);
+    EXPECT_EQ(popup.CurControl(), 0);
+    const ParameterControlView* shared = controls.At(0);
     EXPECT_EQ(shared->PressX, 30); // (40 - 20) * 1.5
     EXPECT_EQ(shared->PressY, 30); // (46 - 26) * 1.5
     // The shared control keeps the main panel's scale.
@@ -128,8 +133,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), TestCommands(), controls);
+    FrontPanel popup(TestSession(), TestCommands(), controls);
     mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
     popup.OpenMac();
@@ -137,30 +142,37 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
     popup.DrawPending(); // what the pop-up's next paint draws
 
     // Knob 0 fills (20..84, 26..89) of the pop-up with its base-size picture, and nothing beyond.
-    ParameterControlView* shared = ParameterControlView::Of(TestSession(), 0);
+    ParameterControlView* shared = controls.At(0);
     ParameterControlView base(*shared);
     base.ScaleMe(1.0f);
     const QImage drawn = ParameterControlPaint::Image(base);
     ASSERT_EQ(drawn.size(), QSize(65, 64));
-    EXPECT_EQ(popup.Buffer.copy(20, 26, 65, 64), drawn.convertToFormat(popup.Buffer.format()));
+    EXPECT_EQ(popup.Buffer().copy(20, 26, 65, 64), drawn.convertToFormat(popup.Buffer().format()));
     EXPECT_EQ(shared->Width, 97) << "the shared control keeps the main panel's size";
 }
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), TestCommands(), controls);
+    FrontPanel popup(TestSession(), TestCommands(), controls);
     mainPanel.OpenMac();
     popup.OpenMac();
     FakeSectionPopup window;
     TestViews().SectionPopupWindow_EA = [&] { return &popup; };
     TestViews().SectionPopupWindow = [&] { return &window; };
 
-    mainPanel.CurControl = 5;
+    // A plain press and release on another knob first: the contextual press leaves it current.
+    int other = 1;
+    while (!TestSession().Control(other) || TestSession().Control(other)->CntType != ParameterControl::TypeKnob)
+        ++other;
+    const Rect place = mainPanel.ControlRect(other);
+    EXPECT_TRUE(mainPanel.EventMouseDown(place.Left + place.Width / 2, place.Top + place.Height / 2, false));
+    mainPanel.EventMouseUp(place.Left + place.Width / 2, place.Top + place.Height / 2);
+    ASSERT_EQ(mainPanel.CurControl(), other);
     EXPECT_FALSE(mainPanel.EventMouseDown(40, 46, true)); // on knob 0, section 1
     EXPECT_EQ(window.shown, std::vector<int>{1});
     EXPECT_EQ(window.redraws, 1) << "the pop-up is refreshed before it is shown";
-    EXPECT_EQ(mainPanel.CurControl, 5) << "no parameter control sees the contextual press";
+    EXPECT_EQ(mainPanel.CurControl(), other) << "no parameter control sees the contextual press";
     EXPECT_EQ(TestSession().PathFlags().FlashTypeEA, 1);
 
     EXPECT_FALSE(mainPanel.EventMouseDown(5, 5, true)); // in no section
@@ -169,19 +181,19 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
     TestViews().SequencerViewShownAnswer = [] { return true; };
     EXPECT_TRUE(mainPanel.EventMouseDown(40, 46, true)) << "in the sequencer view it is a plain press";
     TestViews().SequencerViewShownAnswer = nullptr;
-    EXPECT_EQ(mainPanel.CurControl, 0);
+    EXPECT_EQ(mainPanel.CurControl(), 0);
     EXPECT_EQ(window.shown.size(), 1u);
 }
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     panel.OpenMac();
     EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
 
     EXPECT_FALSE(panel.EventMouseDown(2, 2, false));
-    EXPECT_EQ(panel.CurControl, 0);
+    EXPECT_EQ(panel.CurControl(), 0);
 
     panel.EventMouseMove(40, 46);
     EXPECT_FALSE(panel.EventMouseWheel(900, 600, 5, 1)) << "the panel reports the wheel as not handled";
@@ -219,14 +231,14 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);
     EXPECT_EQ(panel.CurSndT()->font(), before) << "labels keep their design-time font until a real rescale";
     panel.ScaleMe(0.5f);
     EXPECT_EQ(panel.CurSndT()->geometry(), QRect(351, 55, 74, 11));
-    EXPECT_EQ(ParameterControlView::Of(TestSession(), 0)->Left, 10);
+    EXPECT_EQ(controls.At(0)->Left, 10);
 }
 
 TEST(PanelNumberLabel, BankLetterAndThreeDigits)

@@ -10,6 +10,7 @@
 #include "controls/view/ParameterControlPaint.h"
 #include "controls/view/ParameterControlView.h"
 #include "edit/ProgramDisplay.h"
+#include "controls/view/ParameterControlViews.h"
 #include "edit/view/FrontPanel.h"
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltDraw.h"
@@ -48,13 +49,15 @@ double Differing(const QImage& img, const QRect& r, QRgb colour)
 
 class PanelPicture : public PanelFixture {
 protected:
+    // The views the panels of a test draw, as the editor's windows share them.
+    ParameterControlViews controls{TestSession()};
     void SetUp() override
     {
         PanelFixture::SetUp();
         ParameterTable::ConstructTq(TestSession());
         TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
-        (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
+        (*TestSession().EditProgram()->Data())[117] = 3; // a category the library names
         TestSession().Reception().CurrentBank = 1;
         TestSession().Reception().CurrentProgram = 41;
     }
@@ -64,7 +67,7 @@ protected:
 
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
@@ -91,7 +94,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
         // The "LOW PASS FILTER" title is drawn in white over the box.
         EXPECT_GT(Differing(img, QRect(at(21, 170), at(120, 181)), box), 0.05);
         // The first knob has its picture on the panel.
-        const auto* knob = ParameterControlView::Of(TestSession(), 0);
+        const auto* knob = controls.At(0);
         EXPECT_GT(Differing(img, QRect(knob->Left, knob->Top, knob->Width, knob->Height), box), 0.05);
         // The envelope graph covers its frame's window.
         EXPECT_GT(Differing(img, QRect(at(350, 175), at(560, 245)), box), 0.05);
@@ -104,7 +107,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 // (from the panel's picture, or by a paint event).
 TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -121,7 +124,7 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
         }
     } seen;
     panel.installEventFilter(&seen);
-    ParameterControlView& knob = *ParameterControlView::Of(TestSession(), 0);
+    ParameterControlView& knob = *controls.At(0);
     const unsigned before = knob.Paintings();
 
     for (int v = 0; v < 50; ++v)
@@ -144,7 +147,7 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     ParameterControlView fresh(knob);
     fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
     ParameterControlPaint::Paint(fresh);
-    EXPECT_EQ(panel.Buffer.copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
+    EXPECT_EQ(panel.Buffer().copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
 }
 
 // A frame compares with the window only where the panel drew since the window took its
@@ -154,18 +157,11 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
 {
     // A knob film whose frames differ all over, so that a knob's ground changes with its value.
-    struct Film {
-        QImage kept = ParameterControlView::PaintCacheOf(TestSession()).KnobFilm();
-        Film()
-        {
-            QImage strip(61 * 49, 48, QImage::Format_ARGB32_Premultiplied);
-            for (int k = 0; k < 61; ++k)
-                QPainter(&strip).fillRect(QRect(49 * k, 0, 49, 48), QColor(4 * k, 0x80, 0xFF - 4 * k));
-            ParameterControlPaint::SetKnobFilmImage(TestSession(), strip);
-        }
-        ~Film() { ParameterControlPaint::SetKnobFilmImage(TestSession(), kept); }
-    } film;
-    FrontPanel panel(TestSession(), TestCommands());
+    QImage strip(61 * 49, 48, QImage::Format_ARGB32_Premultiplied);
+    for (int k = 0; k < 61; ++k)
+        QPainter(&strip).fillRect(QRect(49 * k, 0, 49, 48), QColor(4 * k, 0x80, 0xFF - 4 * k));
+    controls.PaintCache().SetKnobFilm(strip);
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -198,7 +194,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
         const QRect place(r.Left, r.Top, r.Width, r.Height);
         const QImage& window = *static_cast<const QImage*>(store->paintDevice());
         return window.copy(place.translated(panel.mapTo(panel.window(), QPoint()))).convertToFormat(QImage::Format_RGB32)
-               == panel.Buffer.copy(place).convertToFormat(QImage::Format_RGB32);
+               == panel.Buffer().copy(place).convertToFormat(QImage::Format_RGB32);
     };
     const int a = knobs[0], b = knobs[1];
     for (const int step : {10, 11, 70, 3}) {
@@ -234,14 +230,14 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
 // picture as it was drawn: the panel must then be what drawing it whole shows.
 TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     panel.show();
     QCoreApplication::processEvents();
     auto whole = [&] {
-        FrontPanel again(TestSession(), TestCommands());
+        FrontPanel again(TestSession(), TestCommands(), controls);
         again.show();
         QCoreApplication::processEvents();
-        return again.Buffer.copy();
+        return again.Buffer().copy();
     };
     auto setAll = [&](int step) {
         for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
@@ -250,9 +246,9 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
         panel.DrawPending();
     };
     setAll(1);
-    EXPECT_TRUE(panel.Buffer == whole()) << "new values";
+    EXPECT_TRUE(panel.Buffer() == whole()) << "new values";
     setAll(2);
-    EXPECT_TRUE(panel.Buffer == whole()) << "new values again";
+    EXPECT_TRUE(panel.Buffer() == whole()) << "new values again";
 }
 
 // Once the panel has made its stamps ahead, a value received or sent shows its knob's text and
@@ -260,14 +256,14 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 // stamped or drawn afresh while it is drawn.
 TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
 {
-    auto& grounds = ParameterControlView::PaintCacheOf(TestSession()).Grounds;
+    auto& grounds = controls.PaintCache().Grounds();
     grounds.clear();
     // Start from a cache that has forgotten the stamps of the tests before.
     for (size_t last = 0; ZeltDraw::StampCount() >= last;) {
         last = ZeltDraw::StampCount();
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "y", 0xFFFFFFFFu, {});
     }
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     ZeltLabel status(TestSession(), &panel);
     status.SetBounds(997, 4, 180, 14);
     status.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
@@ -320,7 +316,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
 // widget and the panel paint nothing, and the window then shows the graph as drawn.
 TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), controls);
     TestViews().EditorWindow_EA = [&] { return &panel; };
     // Shown as the main window's panel, which received values reach.
     EditSession::ShownPanels& registered = TestSession().Panels();
@@ -365,7 +361,7 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
         for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
             graphShown = graphShown || (s.Widget == &panel && box.intersects(s.Changed));
         EXPECT_TRUE(graphShown) << nrpn << " " << value;
-        EXPECT_TRUE(panel.Buffer.copy(box) == graph->Picture()) << nrpn << " " << value;
+        EXPECT_TRUE(panel.Buffer().copy(box) == graph->Picture()) << nrpn << " " << value;
         EnvelopeGraphControl fresh;
         fresh.SetValueS(graph->ValueX()[1], graph->ValueX()[2], graph->ValueY()[2], graph->ValueX()[4]);
         EXPECT_TRUE(graph->Picture() == fresh.Picture()) << "drawn in parts: " << nrpn << " " << value;
@@ -375,7 +371,7 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
             << nrpn << " " << value;
     }
     // Painted whole, the panel shows the graph as the frames left it.
-    const QImage shown = panel.Buffer.copy(box);
+    const QImage shown = panel.Buffer().copy(box);
     panel.repaint();
     EXPECT_TRUE(panel.grab().toImage().copy(box).convertToFormat(QImage::Format_RGB32) == shown.convertToFormat(QImage::Format_RGB32));
 }

@@ -20,7 +20,7 @@ protected:
         PanelFixture::SetUp();
         links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
-        auto& d = *TestSession().EditProgram()->Data;
+        auto& d = *TestSession().EditProgram()->Data();
         d[117] = 2;
         TestSession().EditProgram()->SetName("  Old Name");
     }
@@ -126,7 +126,7 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
 TEST_F(Rename, BankProgramIsWrittenToItsSlot)
 {
     auto p = std::make_shared<Program>();
-    p->Data = std::make_shared<Bytes>(256, 0);
+    p->SetBlock(std::make_shared<Bytes>(256, 0));
     p->SetName("Bank Sound");
     TestSession().SetSlot(1, 5, p);
     EditorCommands::ProgramListMenu(TestSession(), 9, 1, 5);
@@ -147,7 +147,7 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
 {
     std::vector<std::string> calls;
     auto phan = std::make_shared<Program>();
-    phan->Data = std::make_shared<Bytes>(256, 0);
+    phan->SetBlock(std::make_shared<Bytes>(256, 0));
     phan->SetName(" Phantom");
     phan->SetCat(6);
     auto& h = TestRenames();

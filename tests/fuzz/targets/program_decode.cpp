@@ -60,12 +60,12 @@ void run(const uint8_t* data, size_t size)
     Guarded([&] { copy.SetCat(7); });
     Guarded([&] { copy.SetLayerA(p.GetLayerA()); });
 
-    if (p.Data && p.Data->size() == 256) {
+    if (p.Data() && p.Data()->size() == 256) {
         Program back;
         back.SetSyxdata(ProgramSend::FormatProgramDump(TestApp().Session(), p, 2, 77));
-        fuzz::Check(back.Data && *back.Data == *p.Data, "program dump does not read back");
+        fuzz::Check(back.Data() && *back.Data() == *p.Data(), "program dump does not read back");
         back.SetSyxdata(ProgramSend::FormatProgramEdit(TestApp().Session(), p));
-        fuzz::Check(back.Data && *back.Data == *p.Data, "edit-buffer dump does not read back");
+        fuzz::Check(back.Data() && *back.Data() == *p.Data(), "edit-buffer dump does not read back");
     }
 }
 

@@ -19,8 +19,8 @@ protected:
     {
         TestSession().SetSlot(0, 0, program(0));
         TestSession().SetSlot(1, 5, program(0));
-        (*slot(0, 0)->Data)[size_t(byte)] = a;
-        (*slot(1, 5)->Data)[size_t(byte)] = b;
+        (*slot(0, 0)->Data())[size_t(byte)] = a;
+        (*slot(1, 5)->Data())[size_t(byte)] = b;
     }
 };
 
@@ -36,8 +36,8 @@ protected:
     }
     void at(int byte, uint8_t a, uint8_t b)
     {
-        (*e->MorphA()->Data)[size_t(byte)] = a;
-        (*e->MorphB()->Data)[size_t(byte)] = b;
+        (*e->MorphA()->Data())[size_t(byte)] = a;
+        (*e->MorphB()->Data())[size_t(byte)] = b;
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(Breed, MorphChildrenRoundTowardMinusInfinity)
 TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
 {
     TestSession().SetSlot(0, 0, program(7));
-    (*slot(0, 0)->Data)[184] = 3; // below the name characters' range: copied, not clamped
+    (*slot(0, 0)->Data())[184] = 3; // below the name characters' range: copied, not clamped
     TestSession().SetSlot(1, 5, program(9));
     for (int j = 0; j <= e->LastEntry(); ++j)
         e->SetParFilter(j, true);
@@ -73,7 +73,7 @@ TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
         e->GenerateP8(fn, 0, 0, 1, 5);
         for (int i = 0; i < 128; ++i) {
             ASSERT_TRUE(TestSession().Generated().BredChildren[size_t(i)]) << fn;
-            EXPECT_EQ(*TestSession().Generated().BredChildren[size_t(i)]->Data, *slot(0, 0)->Data) << fn << " child " << i;
+            EXPECT_EQ(*TestSession().Generated().BredChildren[size_t(i)]->Data(), *slot(0, 0)->Data()) << fn << " child " << i;
         }
     }
     EXPECT_TRUE(rnd.log->draws.empty());
@@ -83,7 +83,7 @@ TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
 {
     TestSession().SetSlot(0, 0, program(10));
     TestSession().SetSlot(1, 5, program(20));
-    (*slot(1, 5)->Data)[117] = 99; // category: never bred
+    (*slot(1, 5)->Data())[117] = 99; // category: never bred
     e->SetParFilter(1, true);      // byte 1 stays parent 1's
     for (int64_t fn : {GeneratorFunctionCode::Mix, GeneratorFunctionCode::Mutate}) {
         rnd.log->draws.clear();
@@ -143,8 +143,8 @@ TEST_F(Breed, RandomDrawsWithinEachParametersRange)
 TEST_F(Breed, OutOfRangeParentValuesAreClampedAndUnknownCodesCopyParentOne)
 {
     Parents(0, 0, 0);
-    (*slot(0, 0)->Data)[184] = 10;  // name character below 32
-    (*slot(0, 0)->Data)[101] = 255; // tempo above 250
+    (*slot(0, 0)->Data())[184] = 10;  // name character below 32
+    (*slot(0, 0)->Data())[101] = 255; // tempo above 250
     e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
     EXPECT_EQ(Kid(0, 184), 32);
     EXPECT_EQ(Kid(0, 101), 250);
@@ -161,7 +161,7 @@ TEST_F(Breed, MissingParentLeavesTheLastChildrenAndOldChildrenKeepTheirBytes)
     const auto old = TestSession().Generated().BredChildren[64];
     Parents(100, 0, MixByte);
     e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
-    EXPECT_EQ((*old->Data)[MixByte], 50);
+    EXPECT_EQ((*old->Data())[MixByte], 50);
     EXPECT_NE(TestSession().Generated().BredChildren[64], old);
     const auto kids = TestSession().Generated().BredChildren;
     TestSession().SetSlot(2, 0, std::make_shared<Program>()); // no data
@@ -210,7 +210,7 @@ TEST_F(Morph, WithoutLayerSwitchEveryStepIsAnUnclampedCopyOfA)
     fresh->SetMorphPrograms(program(3), program(90));
     fresh->MorphFunction();
     for (int i = 0; i <= 100; ++i)
-        ASSERT_EQ(*TestSession().Generated().Morphers[size_t(i)]->Data, Bytes(256, 3)) << i;
+        ASSERT_EQ(*TestSession().Generated().Morphers[size_t(i)]->Data(), Bytes(256, 3)) << i;
 }
 
 TEST_F(Morph, MissingProgramLeavesTheLastStepsAndOldStepsKeepTheirBytes)
@@ -220,7 +220,7 @@ TEST_F(Morph, MissingProgramLeavesTheLastStepsAndOldStepsKeepTheirBytes)
     const auto old = TestSession().Generated().Morphers[50];
     at(MixByte, 100, 100);
     e->MorphFunction();
-    EXPECT_EQ((*old->Data)[MixByte], 50);
+    EXPECT_EQ((*old->Data())[MixByte], 50);
     EXPECT_EQ(step(50, MixByte), 100);
     const auto steps = TestSession().Generated().Morphers;
     e->SetMorphPrograms(e->MorphA(), nullptr);

@@ -87,7 +87,7 @@ protected:
     static std::shared_ptr<Program> program(uint8_t fill)
     {
         auto p = std::make_shared<Program>();
-        p->Data = std::make_shared<Bytes>(256, fill);
+        p->SetBlock(std::make_shared<Bytes>(256, fill));
         return p;
     }
     static const std::shared_ptr<Program>& slot(int bank, int prog) { return TestSession().Slot(bank, prog); }
@@ -95,6 +95,6 @@ protected:
     std::shared_ptr<GeneratorServices> shipped = ShippedGeneratorServices(TestApp());
     EditorWiring* wiring = nullptr;
 
-    static uint8_t Kid(int i, int byte) { return (*TestSession().Generated().BredChildren[size_t(i)]->Data)[size_t(byte)]; }
-    static uint8_t step(int i, int byte) { return (*TestSession().Generated().Morphers[size_t(i)]->Data)[size_t(byte)]; }
+    static uint8_t Kid(int i, int byte) { return (*TestSession().Generated().BredChildren[size_t(i)]->Data())[size_t(byte)]; }
+    static uint8_t step(int i, int byte) { return (*TestSession().Generated().Morphers[size_t(i)]->Data())[size_t(byte)]; }
 };

@@ -138,7 +138,7 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     for (int j = 0; j <= e->LastEntry(); ++j)
         e->SetParFilter(j, !(j == 15 || j == 24 || j == 100));
     e->SetMorphPrograms(program(0), program(0));
-    auto set = [](const std::shared_ptr<Program>& p, int byte, uint8_t v) { (*p->Data)[size_t(byte)] = v; };
+    auto set = [](const std::shared_ptr<Program>& p, int byte, uint8_t v) { (*p->Data())[size_t(byte)] = v; };
     set(e->MorphA(), 16, 10);   // Mix, Max 127: drawn as is
     set(e->MorphB(), 16, 100);
     set(e->MorphA(), 25, 254);  // LPF Amount, Max 254: halved

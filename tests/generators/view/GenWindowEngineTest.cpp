@@ -38,7 +38,7 @@ protected:
         {
             if (t.failSends)
                 throw std::runtime_error("port gone");
-            t.sent.push_back(p.Data);
+            t.sent.push_back(p.Data());
             if (auto once = std::exchange(t.onceDuringSend, nullptr))
                 once();
         }
@@ -76,13 +76,13 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
     EXPECT_EQ(Pairs(bank2).front(), std::make_pair(int64_t(2), int64_t(0)));
     EXPECT_EQ(Pairs(bank2).back(), std::make_pair(int64_t(2), int64_t(127)));
 
-    (*slot(3, 5)->Data)[Program::OffArpMode] = 2;
-    (*slot(1, 0)->Data)[Program::OffArpMode] = 1;
-    (*slot(2, 7)->Data)[Program::OffArpMode + 1] = 9; // other arp settings alone do not count
+    (*slot(3, 5)->Data())[Program::OffArpMode] = 2;
+    (*slot(1, 0)->Data())[Program::OffArpMode] = 1;
+    (*slot(2, 7)->Data())[Program::OffArpMode + 1] = 9; // other arp settings alone do not count
     EXPECT_EQ(Pairs(GeneratorResults::PopulateArp(*links)), (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 5}}));
 
-    (*slot(0, 3)->Data)[Program::OffCategory] = 12;
-    (*slot(2, 100)->Data)[Program::OffCategory] = 12;
+    (*slot(0, 3)->Data())[Program::OffCategory] = 12;
+    (*slot(2, 100)->Data())[Program::OffCategory] = 12;
     EXPECT_EQ(Pairs(GeneratorResults::PopulateCat(*links, 12)), (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {2, 100}}));
     EXPECT_TRUE(GeneratorResults::PopulateCat(*links, 31).Programs.empty());
 
@@ -116,12 +116,12 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
     EXPECT_EQ(rows->Programs.size(), 128u);
     ASSERT_TRUE(slot(8, 127));
     EXPECT_NE(slot(8, 5), TestSession().Generated().BredChildren[5]); // a copy, not the child itself
-    EXPECT_EQ(*slot(8, 5)->Data, *TestSession().Generated().BredChildren[5]->Data);
+    EXPECT_EQ(*slot(8, 5)->Data(), *TestSession().Generated().BredChildren[5]->Data());
 
     TestSession().SetSlot(0, 1, program(40));
     TestSession().SetSlot(0, 2, program(40));
     ASSERT_TRUE(core.Generate(*engine, GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
-    EXPECT_EQ((*slot(8, 5)->Data)[0], 10); // the older run's children stay until "From Kids" again
+    EXPECT_EQ((*slot(8, 5)->Data())[0], 10); // the older run's children stay until "From Kids" again
 }
 
 TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
@@ -152,7 +152,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_TRUE(core.KidsChange(36, 128, "37"));
     EXPECT_EQ(core.KidRow(), 36);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(*sent[0], *TestSession().Generated().BredChildren[36]->Data);
+    EXPECT_EQ(*sent[0], *TestSession().Generated().BredChildren[36]->Data());
     EXPECT_FALSE(core.SendingOwnProgram());
 
     core.SetAutoA(false);
@@ -201,11 +201,11 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
     EXPECT_TRUE(core.AddKidToTopList());
     EXPECT_EQ(TestSession().Generated().TopKidsCount, 2);
     EXPECT_NE(TestSession().Generated().TopKids[0], TestSession().Generated().BredChildren[0]);
-    (*TestSession().Generated().BredChildren[0]->Data)[3] = 99;
-    EXPECT_NE((*TestSession().Generated().TopKids[0]->Data)[3], 99);
+    (*TestSession().Generated().BredChildren[0]->Data())[3] = 99;
+    EXPECT_NE((*TestSession().Generated().TopKids[0]->Data())[3], 99);
 
     Program bad;
-    bad.Data = std::make_shared<Bytes>(10, 0);
+    bad.SetBlock(std::make_shared<Bytes>(10, 0));
     EXPECT_FALSE(core.AddToTopOf(bad));
 
     // Clear empties the count; the next add is entry 0 again.

@@ -353,7 +353,7 @@ protected:
 TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShown)
 {
     Program p;
-    p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(3, "  Warm Pad   ", 24));
+    p.SetBlock(std::make_shared<Bytes>(ProgramFixtures::SampleData(3, "  Warm Pad   ", 24)));
     AddToWin* w = AddToWin::Open(dialog, links);
     w->AddToLib(p);
     EXPECT_EQ(AddToWin::Open(dialog, links), w);
@@ -362,8 +362,8 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     EXPECT_EQ(w->NameEdit()->text(), "Warm Pad");
     EXPECT_EQ(w->Categ()->text(), "Cat24");
     EXPECT_EQ(w->Category(), 24);
-    (*p.Data)[0] = 77; // the dialog holds its own copy
-    EXPECT_NE((*w->Copy()->Data)[0], 77);
+    (*p.Data())[0] = 77; // the dialog holds its own copy
+    EXPECT_NE((*w->Copy()->Data())[0], 77);
 
     // The pop-up offers the named categories by number; a choice sets label and number.
     std::vector<std::pair<std::string, int64_t>> offered;
@@ -382,7 +382,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 28);
     Program out;
-    out.Data = std::make_shared<Bytes>(added[0].first);
+    out.SetBlock(std::make_shared<Bytes>(added[0].first));
     EXPECT_EQ(out.Name(), "Brassy          ");
     EXPECT_EQ(out.Cat(), 28);
 }
@@ -390,7 +390,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
 TEST_F(AddToLibDialog, ACategoryByteBeyondTheNamesStillAdds)
 {
     Program p;
-    p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(4, "Odd", 200));
+    p.SetBlock(std::make_shared<Bytes>(ProgramFixtures::SampleData(4, "Odd", 200)));
     AddToWin::Open(dialog, links)->AddToLib(p);
     AddToWin::Open(dialog, links)->OkClicked();
     ASSERT_EQ(added.size(), 1u);

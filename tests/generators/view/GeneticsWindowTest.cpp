@@ -61,8 +61,8 @@ protected:
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
                 TestSession().SetSlot(b, p, std::make_shared<Program>());
-                slot(b, p)->Data = std::make_shared<Bytes>(
-                    ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
+                slot(b, p)->SetBlock(std::make_shared<Bytes>(
+                    ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1)));
             }
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestLink().Ports().OutPortName = "Peer In";
@@ -175,7 +175,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
     EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *TestSession().Generated().BredChildren[36]));
     EXPECT_EQ(g->Core().KidRow(), 36);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *TestSession().Generated().BredChildren[36]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), *TestSession().Generated().BredChildren[36]->Data());
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
     g->ToTopArrow()->MouseDown(5, 5);
@@ -195,7 +195,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
     EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
-    EXPECT_EQ(*TestSession().Generated().TopKids[3]->Data, *TestSession().Generated().BredChildren[9]->Data);
+    EXPECT_EQ(*TestSession().Generated().TopKids[3]->Data(), *TestSession().Generated().BredChildren[9]->Data());
     ASSERT_EQ(w->Links()->DragTopKids({0, 1}), "drag top  prg");
     g->TopListDropObject("drag top  prg");
     EXPECT_EQ(g->TopList()->ListCount(), 4);
@@ -368,8 +368,8 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
 {
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p)
-            (*slot(b, p)->Data)[Program::OffArpMode] = 0;
-    (*slot(1, 4)->Data)[Program::OffArpMode] = 1;
+            (*slot(b, p)->Data())[Program::OffArpMode] = 0;
+    (*slot(1, 4)->Data())[Program::OffArpMode] = 1;
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     GeneticsPanel* g = ShippedTools().Generators.Window()->SndMut();
     ChooseRow(g->MotherGrid(), 3);

@@ -56,9 +56,9 @@ protected:
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
                 TestSession().SetSlot(b, p, std::make_shared<Program>());
-                slot(b, p)->Data = std::make_shared<Bytes>(
-                    ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
-                (*slot(b, p)->Data)[Program::OffArpMode] = 0;
+                slot(b, p)->SetBlock(std::make_shared<Bytes>(
+                    ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1)));
+                (*slot(b, p)->Data())[Program::OffArpMode] = 0;
             }
         TestLink().Ports().OutPortName = "Peer In";
         TestLink().Ports().InPortName = "Peer Out";
@@ -125,7 +125,7 @@ protected:
 
 TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 {
-    const Bytes bankBefore = *slot(0, 50)->Data;
+    const Bytes bankBefore = *slot(0, 50)->Data();
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
     GeneratorsWindow* w = ShippedTools().Generators.Window();
@@ -144,8 +144,8 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     }
     EXPECT_EQ(sent[0], StepDump(0));
     EXPECT_EQ(sent[1], StepDump(41));
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *TestSession().Generated().Morphers[41]->Data);
-    EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), *TestSession().Generated().Morphers[41]->Data());
+    EXPECT_EQ(*slot(0, 50)->Data(), bankBefore); // the bank memory is never written
     EXPECT_EQ(m->Core().SlidTag(), 41);
 
     // What the user sees.
@@ -191,8 +191,8 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
 {
     for (size_t i = 0; i < 200; ++i) {
-        (*slot(0, 50)->Data)[i] = 0;
-        (*slot(0, 93)->Data)[i] = 127;
+        (*slot(0, 50)->Data())[i] = 0;
+        (*slot(0, 93)->Data())[i] = 127;
     }
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
@@ -261,7 +261,7 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     ChooseRow(m->ProgramAGrid(), 7);
     EXPECT_EQ(m->StepSlider()->Value(), 30);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(30)});
-    EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data, *slot(0, 7)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data(), *slot(0, 7)->Data());
     QTest::mouseClick(m->ProgramAGrid(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
     EXPECT_EQ(Dumps().size(), mark + 2);
 
@@ -271,14 +271,14 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     EXPECT_EQ(Dumps().size(), mark + 3);
     EXPECT_EQ(Dumps().back(), StepDump(30));
     for (int s : {0, 30, 100})
-        EXPECT_EQ(step(s, 16), (*slot(0, 7)->Data)[16]) << "step " << s; // Mix is excluded now
+        EXPECT_EQ(step(s, 16), (*slot(0, 7)->Data())[16]) << "step " << s; // Mix is excluded now
 }
 
 TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
 {
-    (*slot(1, 4)->Data)[Program::OffArpMode] = 1;
-    (*slot(3, 0)->Data)[Program::OffArpMode] = 1;
-    (*slot(0, 9)->Data)[Program::OffArpMode] = 1;
+    (*slot(1, 4)->Data())[Program::OffArpMode] = 1;
+    (*slot(3, 0)->Data())[Program::OffArpMode] = 1;
+    (*slot(0, 9)->Data())[Program::OffArpMode] = 1;
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
     ProgramGrid& a = *m->ProgramAGrid()->Model();
@@ -309,11 +309,11 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     EXPECT_EQ(a.Row(), 2);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
     EXPECT_EQ(m->ProgramALabel()->text().toStdString(), "D: 001  Prog 384");
-    EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data, *slot(3, 0)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data(), *slot(3, 0)->Data());
 
     // No arpeggio programs: an empty grid.
     for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})
-        (*slot(bk, pr)->Data)[Program::OffArpMode] = 0;
+        (*slot(bk, pr)->Data())[Program::OffArpMode] = 0;
     Click(m->ButB(10));
     EXPECT_EQ(b.Rows(), 0);
     EXPECT_EQ(b.Row(), -1);

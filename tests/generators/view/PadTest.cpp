@@ -224,7 +224,7 @@ protected:
     }
     // The window the shipped X-Y PAD command opened.
     MousePad* Shipped() const { return wiring->XYPad().Window(); }
-    static uint8_t Edit(int byte) { return (*TestSession().EditProgram()->Data)[size_t(byte)]; }
+    static uint8_t Edit(int byte) { return (*TestSession().EditProgram()->Data())[size_t(byte)]; }
     static void Drag(PadControl* pad, int x, int y)
     {
         QWidget* c = pad->PadArea();

@@ -212,12 +212,12 @@ TEST_F(ReceiveTest, TimerFiresOnItsOwnAfterTenMilliseconds)
 TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
 {
     auto slot = std::make_shared<Program>();
-    slot->Data = std::make_shared<Bytes>(256, 0x33);
+    slot->SetBlock(std::make_shared<Bytes>(256, 0x33));
     auto saved = TestSession().Slot(1, 5);
     auto savedEdit = TestSession().EditProgram();
     TestSession().SetSlot(1, 5, slot);
     TestSession().SetEditProgram(std::make_shared<Program>());
-    TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+    TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
     int shown = 0;
     QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&](bool show) { shown += show; });
 
@@ -228,8 +228,8 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     TestLink().Receive({0xC0, 0x05});
     TestLink().ParameterTimerAction();
 
-    EXPECT_EQ(*TestSession().EditProgram()->Data, Bytes(256, 0x33));
-    EXPECT_NE(TestSession().EditProgram()->Data, slot->Data); // a copy, not the same block
+    EXPECT_EQ(*TestSession().EditProgram()->Data(), Bytes(256, 0x33));
+    EXPECT_NE(TestSession().EditProgram()->Data(), slot->Data()); // a copy, not the same block
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(rig.timeline->empty());
 

@@ -113,7 +113,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetEditProgram(std::make_shared<Program>());
-        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         StartValues::LoadLabels(TestSession());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested,
@@ -143,7 +143,7 @@ protected:
             parts.clear();
         }
     }
-    int Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
+    int Byte(int i) const { return (*TestSession().EditProgram()->Data())[size_t(i)]; }
 
     SeqPanelView view{TestSession(), TestCommands()};
     std::vector<int> parts;

@@ -134,7 +134,7 @@ TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFou
         const int want = std::min<int>(t[size_t(16 + i)], top);
         clamped = clamped || t[size_t(16 + i)] > top;
         EXPECT_EQ(nrpns[size_t(i)], std::make_pair(120 + i, want)) << "step " << i;
-        EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(120 + i)], want);
+        EXPECT_EQ((*TestSession().EditProgram()->Data())[size_t(120 + i)], want);
         EXPECT_EQ(view.Panel().SeqC(i / 16)->StepValue(i % 16), want);
     }
     EXPECT_TRUE(clamped);

@@ -51,7 +51,7 @@ protected:
         TestSession().PathFlags().TrackPopupUp = 0;
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
-        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         StartValues::LoadLabels(TestSession());
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
@@ -85,7 +85,7 @@ protected:
             parts.clear();
         }
     }
-    int Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
+    int Byte(int i) const { return (*TestSession().EditProgram()->Data())[size_t(i)]; }
     void ShowSequencer()
     {
         if (main->PanelMode() != 1)
