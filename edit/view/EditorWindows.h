@@ -8,6 +8,8 @@
 
 class EditSession;
 class EditorWindow;
+class EditorLinks;
+class InstrumentLink;
 class SectionPopupWindow;
 class TrackPopupWindow;
 
@@ -18,8 +20,9 @@ class TrackPopupWindow;
 // with it.
 class EditorWindows final : public QObject, public ZeltCommand::Dispatcher {
 public:
-    // The main window and the track pop-up get their sequencer panels from the maker given.
-    EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer);
+    // The main window and the track pop-up get their sequencer panels from the maker given;
+    // link is the session's connection, links what the windows' commands reach outside.
+    EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer);
     ~EditorWindows() override;
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -48,6 +51,8 @@ public:
 
 private:
     EditSession& session_;
+    InstrumentLink& link_;
+    EditorLinks& links_;
     const SequencerSlot::Maker& sequencer_;
     QPointer<EditorWindow> main_;
     QPointer<SectionPopupWindow> section_;

@@ -15,6 +15,7 @@ struct Straight;
 }
 
 class EditSession;
+class EditorLinks;
 class QLabel;
 class ParameterControlView;
 class StampWarming;
@@ -35,7 +36,8 @@ class FrontPanel : public QWidget, public EditViews::ProgramPanel, private Frame
     Q_OBJECT
 public:
     // The sync LEDs send their commands to the dispatcher given.
-    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
+    // The name and category fields open the rename dialog and the category pop-up through links.
+    FrontPanel(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
     ~FrontPanel() override;
 
     float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after OpenMac
@@ -133,6 +135,7 @@ private:
     QLabel* curSndN_ = nullptr;
     struct Parts;
     EditSession* const session_;
+    EditorLinks& links_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
     // Makes the value texts' stamps once the panel is first shown (StartWarming).

@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        windows = std::make_unique<EditorWindows>(TestSession(), sequencer);
+        windows = std::make_unique<EditorWindows>(TestSession(), TestLink(), sequencer);
         views = std::make_unique<WindowViews>(TestSession(), *windows);
         LinkViews(views.get());
     }
@@ -337,7 +337,7 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
 
     EditSession& next = TestApp().NewSession();
     next.SetModel(std::make_shared<DesktopModel>());
-    windows = std::make_unique<EditorWindows>(next, sequencer);
+    windows = std::make_unique<EditorWindows>(next, TestLink(), sequencer);
     views = std::make_unique<WindowViews>(next, *windows);
     LinkViews(views.get(), next);
     EXPECT_EQ(windows->MainMade(), nullptr);
