@@ -3,7 +3,7 @@
 
 // What the main window's menu handlers and timers reach outside the editor: the small
 // dialogs, the help page, the bank window's on-line mark and the computer-keyboard player. The
-// windows' wiring implements it and makes the session's EditorLinks with it.
+// windows' wiring implements it and makes its EditorLinks with it.
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;

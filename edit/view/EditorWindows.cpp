@@ -3,7 +3,6 @@
 #include "edit/EditorLinks.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/OnLineIndicator.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include <QtCore/QTimer>
@@ -57,12 +56,6 @@ void EditorWindows::SetStatusLine(const std::string& text)
 {
     if (main_)
         main_->StatLab()->Caption(text);
-}
-
-void EditorWindows::RepaintOnLine()
-{
-    if (main_)
-        main_->StatOnLine()->Status();
 }
 
 void EditorWindows::StartOnLineWatch()

@@ -37,9 +37,8 @@ public:
     TrackPopupWindow* TrackPopupMade() const;
     SectionPopupWindow* SectionPopupMade() const;
 
-    // The main window's status line, on-line mark and watch timers; nothing before it is made.
+    // The main window's status line and watch timers; nothing before it is made.
     void SetStatusLine(const std::string& text);
-    void RepaintOnLine();
     void StartOnLineWatch();
     void StartDumpWatch();
 

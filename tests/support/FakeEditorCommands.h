@@ -56,17 +56,23 @@ public:
     Choose choose;
 };
 
+// Links that reach nothing outside the editor, for windows a test makes without a wiring.
+inline EditorLinks& NoOpLinks()
+{
+    static NoOpCommandTargets targets;
+    static ScriptedMenus menus;
+    static NoOpWindowServices services;
+    static EditorLinks none(targets, menus, services);
+    return none;
+}
+
 // The links of the editor wiring the test installed.
 inline EditorLinks& WiredLinks()
 {
     AppWiring* wiring = TestApp().Wiring();
     if (!wiring) {
         ADD_FAILURE() << "no editor wiring installed";
-        static NoOpCommandTargets targets;
-        static ScriptedMenus menus;
-        static NoOpWindowServices services;
-        static EditorLinks none(targets, menus, services);
-        return none;
+        return NoOpLinks();
     }
     return wiring->Links();
 }

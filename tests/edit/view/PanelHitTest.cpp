@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "edit/PanelFixture.h"
 #include "support/TestModels.h"
 #include "models/RerezA4Model.h"
@@ -81,7 +82,7 @@ class PanelHit : public PanelFixture {};
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands());
     panel.OpenMac();
     const auto* knob = ParameterControlView::Of(TestSession(), 0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
@@ -104,8 +105,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands());
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands());
     mainPanel.OpenMac();
     popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
@@ -128,8 +129,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands());
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands());
     mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
     popup.OpenMac();
@@ -148,8 +149,8 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands());
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands());
     mainPanel.OpenMac();
     popup.OpenMac();
     FakeSectionPopup window;
@@ -175,7 +176,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands());
     panel.OpenMac();
     EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
@@ -219,7 +220,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands());
     panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);
