@@ -8,6 +8,7 @@ class App;
 class EditSession;
 class FileDialogs;
 class LibrarySink;
+class MenuPresenter;
 class MidiHostServices;
 class MidiInputTargets;
 class PhantomBankSink;
@@ -15,7 +16,6 @@ class PhantomCollection;
 class SetupWindowView;
 class ProgramDrag;
 class SnapshotServices;
-class ToolWindows;
 class TrafficLogView;
 class UserQuestions;
 namespace SeqShared {
@@ -59,10 +59,8 @@ public:
     virtual PhantomBankSink& Phantoms(App& app) = 0;
     // The template list's files, which the template window loads and saves.
     virtual SeqShared::TemplateTargets& TemplateFiles(App& app) = 0;
-    // The owners of the windows each editor wiring makes on demand. They outlive every wiring
-    // (each deletes its windows as it goes), so what is made for the whole application reaches
-    // the windows of the current one. Null where no windows are linked.
-    virtual ToolWindows* Tools() = 0;
     // The MIDI setup window, handed to each session's setup state.
     virtual SetupWindowView& SetupWindow() = 0;
+    // The pop-up menus the editor's commands and lists show.
+    virtual MenuPresenter& Menus() = 0;
 };

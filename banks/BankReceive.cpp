@@ -8,7 +8,8 @@
 #include "midi/InstrumentLink.h"
 #include <QPointer>
 
-BankReceive::BankReceive(EditSession& session, BankReceiveView& view, QPointer<BankReceive>& running) : session_(session), view_(view)
+BankReceive::BankReceive(EditSession& session, InstrumentLink& link, BankReceiveView& view, QPointer<BankReceive>& running)
+    : session_(session), link_(link), view_(view)
 {
     pause_.setSingleShot(true);
     pause_.setInterval(10);
@@ -125,15 +126,13 @@ void BankReceive::TimerRecAction()
     watchdog_.stop();
     // A busy GUI thread may run the watchdog before the answer that reached the input: what
     // waits there is handed over first, and an answer still coming in gets one more period.
-    if (InstrumentLink* link = InstrumentLink::Of(session_)) {
-        link->DeliverWaitingInput();
-        if (!awaiting_)
-            return; // the answer was waiting: it is stored and the next request follows
-        if (link->InputArriving() && !postponed_) {
-            postponed_ = true;
-            ArmWatchdog();
-            return;
-        }
+    link_.DeliverWaitingInput();
+    if (!awaiting_)
+        return; // the answer was waiting: it is stored and the next request follows
+    if (link_.InputArriving() && !postponed_) {
+        postponed_ = true;
+        ArmWatchdog();
+        return;
     }
     if (MessageBoxes::MOKBox(session_, "Data not received or received incomplete - request again?") == 1) {
         Request();

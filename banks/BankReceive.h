@@ -7,14 +7,16 @@
 #include <string>
 
 class EditSession;
+class InstrumentLink;
 
 // The bank receive: one program request at a time, the user's pause after each dump and a
 // 1200 ms watchdog. ProgramReceive::SoundDump stores the dumps and calls RequestDump with the
 // next program; the window (banks/view/BankReceiveWindow) shows this object and forwards input.
 class BankReceive : public QObject {
 public:
-    // running: where the receive is found while it lives (the exit question holds it).
-    BankReceive(EditSession& session, BankReceiveView& view, QPointer<BankReceive>& running);
+    // running: where the receive is found while it lives (the exit question holds it); link:
+    // the session's connection, whose waiting input the watchdog looks at first.
+    BankReceive(EditSession& session, InstrumentLink& link, BankReceiveView& view, QPointer<BankReceive>& running);
 
     // The pause (10 x n + 1 ms, single) and the watchdog (1200 ms, single).
     QTimer& PauseTimer() { return pause_; }
@@ -55,6 +57,7 @@ private:
     std::string HowFar() const;
 
     EditSession& session_;
+    InstrumentLink& link_;
     BankReceiveView& view_;
     QTimer pause_;
     QTimer watchdog_;

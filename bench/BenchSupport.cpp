@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "BenchSupport.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestApp.h"
@@ -147,7 +148,7 @@ QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
     }
     if (backEnd)
         TestApp().Link().Use(std::move(backEnd));
-    QWidget* first = AppView::Start(TestApp());
+    QWidget* first = AppView::Start(TestApp(), PartsTools());
     // The user answers No to every question (the session asks the tests' hooks); the rest is
     // the start-up's.
     TestHooks().AskYesNo_ = nullptr;

@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "BenchSupport.h"
 #include "support/TestApp.h"
 #include "app/App.h"
@@ -41,7 +42,7 @@ Engine engine()
 {
     StartValues::LoadLabels(TestApp().Session());
     ParameterTable::ConstructTq(TestApp().Session());
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     TestApp().Session().SetSlot(0, 0, RandomProgram(1));
     TestApp().Session().SetSlot(0, 1, RandomProgram(2));
     Engine e;

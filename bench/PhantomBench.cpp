@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "BenchSupport.h"
 #include "support/TestApp.h"
 #include "library/PhantomCollection.h"
@@ -96,7 +97,7 @@ static void BM_PhantomSwitchBank(benchmark::State& state)
     // Made for this run's session: the collection saves through the session it was made on.
     FullCollection f;
     // The program rows name their categories through the library the wiring connects.
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     PhantomList banks, progs;
     banks.SelectionChanged = [&] { f.phc.SelectBank(); };
     f.phc.Populate(&banks, &progs);

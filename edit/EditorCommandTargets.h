@@ -7,7 +7,7 @@ class Program;
 
 // What the editor's program commands, named commands and category pop-ups reach in
 // subsystems built elsewhere: the library's copy buffer, the files, the program sender and
-// the tool windows. The windows' wiring implements it and makes the session's EditorLinks with it.
+// the tool windows. The windows' wiring implements it and makes its EditorLinks with it.
 class EditorCommandTargets {
 public:
     virtual ~EditorCommandTargets() = default;

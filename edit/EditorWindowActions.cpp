@@ -33,59 +33,42 @@ void TakeLayer(const EditSession& session, const Bytes& layer)
 }
 }
 
-namespace {
-// The session's window services; none without windows (an engine test).
-MainWindowServices* ServicesOf(EditSession& session)
-{
-    EditorLinks* links = EditorLinks::Of(session);
-    return links ? &links->Services() : nullptr;
-}
-
-EditorCommandTargets* TargetsOf(EditSession& session)
-{
-    EditorLinks* links = EditorLinks::Of(session);
-    return links ? &links->Targets() : nullptr;
-}
-}
-
-void AddMenuHandlers(MenuHandlers& handlers, Window& window)
+void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
 {
     Window* w = &window;
+    EditorLinks* l = &links;
     auto add = [&handlers](const std::string& name, std::function<bool()> f) {
         handlers.Add(name, [f = std::move(f)](int) { return f(); });
     };
-    add("AppleAbout", [w] { if (auto* s = ServicesOf(w->Session())) s->ShowAbout(); return false; });
+    add("AppleAbout", [l] { l->Services().ShowAbout(); return false; });
     add("ProgramWriteProgram", [w] { EditBufferRequests::ReqDumpToWrite(w->Session()); return false; });
-    add("OptionsMorpher", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
-    add("OptionsProgramGenetics", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
-    add("MIDIGlobalSettings", [w] {
+    add("OptionsMorpher", [w, l] { EditorCommands::AccessPRO(w->Session(), *l, EditorCommand::Morpher, 0, 0); return false; });
+    add("OptionsProgramGenetics", [w, l] { EditorCommands::AccessPRO(w->Session(), *l, EditorCommand::Genetics, 0, 0); return false; });
+    add("MIDIGlobalSettings", [w, l] {
         if (w->Session().Profile().Known())
-            if (EditorCommandTargets* t = TargetsOf(w->Session()))
-                t->ShowGlobal();
+            l->Targets().ShowGlobal();
         return false;
     });
-    add("meuMIDISet", [w] {
-        if (EditorCommandTargets* t = TargetsOf(w->Session()))
-            t->ShowMidiSetup();
+    add("meuMIDISet", [l] {
+        l->Targets().ShowMidiSetup();
         return false;
     });
-    add("meuCopyP", [w] { EditorCommands::ProgramListMenu(w->Session(), 2, 0, 0); return false; });
-    add("EditPasteProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
-    add("meuIniP", [w] { EditorCommands::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
-    add("meuRenP", [w] {
-        if (EditorCommandTargets* t = TargetsOf(w->Session()))
-            t->SetRename(w->Session().EditProgram(), 0, 0, "ED");
+    add("meuCopyP", [w, l] { EditorCommands::ProgramListMenu(w->Session(), *l, 2, 0, 0); return false; });
+    add("EditPasteProgram", [w, l] { EditorCommands::ProgramListMenu(w->Session(), *l, 3, 0, 0); return false; });
+    add("meuIniP", [w, l] { EditorCommands::ProgramListMenu(w->Session(), *l, 8, 0, 0); return false; });
+    add("meuRenP", [w, l] {
+        l->Targets().SetRename(w->Session().EditProgram(), 0, 0, "ED");
         return false;
     });
-    add("OptionsVPiano", [w] { EditorCommands::EditorsListMenu(w->Session(), "Piano"); return false; });
-    add("MIDIReceiveCurrentProgram", [w] { EditorCommands::EditorsListMenu(w->Session(), "Receive"); return false; });
-    add("MIDITransmitCurrentProgram", [w] { EditorCommands::EditorsListMenu(w->Session(), "Send"); return false; });
-    add("FilePhantomBanks", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::PhantomBanks, 0, 0); return false; });
-    add("SnapShotViewSnapShots", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::SnapShots, 0, 0); return false; });
-    add("SnapShotAddSnapshot", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::AddSnapshot, 0, 0); return false; });
-    add("HelpHelpOnLine", [w] { if (auto* s = ServicesOf(w->Session())) s->OpenHelpPage(); return false; });
-    add("ProgramLoadSingleProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 15, 0, 0); return false; });
-    add("ProgramSaveSingleProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 12, 0, 0); return false; });
+    add("OptionsVPiano", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, "Piano"); return false; });
+    add("MIDIReceiveCurrentProgram", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, "Receive"); return false; });
+    add("MIDITransmitCurrentProgram", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, "Send"); return false; });
+    add("FilePhantomBanks", [w, l] { EditorCommands::AccessPRO(w->Session(), *l, EditorCommand::PhantomBanks, 0, 0); return false; });
+    add("SnapShotViewSnapShots", [w, l] { EditorCommands::AccessPRO(w->Session(), *l, EditorCommand::SnapShots, 0, 0); return false; });
+    add("SnapShotAddSnapshot", [w, l] { EditorCommands::AccessPRO(w->Session(), *l, EditorCommand::AddSnapshot, 0, 0); return false; });
+    add("HelpHelpOnLine", [l] { l->Services().OpenHelpPage(); return false; });
+    add("ProgramLoadSingleProgram", [w, l] { EditorCommands::ProgramListMenu(w->Session(), *l, 15, 0, 0); return false; });
+    add("ProgramSaveSingleProgram", [w, l] { EditorCommands::ProgramListMenu(w->Session(), *l, 12, 0, 0); return false; });
     add("LayerCopyLayer", [w] {
         if (w->Session().EditProgram()) {
             const Bytes layer = w->Session().EditProgram()->GetLayerA();
@@ -112,7 +95,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
     add("HelpRizured08OSUpdate", [w] { w->Session().ShowOSUpdate(); return false; });
-    add("FilePreferences", [w] { if (auto* s = ServicesOf(w->Session())) s->ShowPreferences(); return true; });
+    add("FilePreferences", [l] { l->Services().ShowPreferences(); return true; });
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });
     add("ModelVirirKeyboard", [] { return true; });
@@ -138,23 +121,13 @@ void TimerEdAction(EditSession& session)
     session.TakePendingDump();
 }
 
-void TimerOnlineAction(EditSession& session)
+void TimerOnlineAction(Window& window, MainWindowServices& services)
 {
-    if (MainWindowServices* s = ServicesOf(session)) {
-        s->RepaintMainOnLine();
-        s->RepaintBankOnLine();
-    }
+    window.RepaintOnLine();
+    services.RepaintBankOnLine();
 }
 
-bool PlayKey(EditSession& session, const std::string& key)
-{
-    MainWindowServices* s = ServicesOf(session);
-    return s && s->PlayNoteON(key);
-}
+bool PlayKey(MainWindowServices& services, const std::string& key) { return services.PlayNoteON(key); }
 
-bool EventCancelClose(EditSession& session)
-{
-    MainWindowServices* s = ServicesOf(session);
-    return s && s->QuitApp();
-}
+bool EventCancelClose(MainWindowServices& services) { return services.QuitApp(); }
 }

@@ -6,8 +6,9 @@
 
 // What the main editor window does apart from its widgets: the 33 menu handlers bound by
 // item name, the three timer actions and the exit question. The window registers itself
-// as the Window below; what lives elsewhere is reached through the session's EditorLinks.
+// as the Window below; what lives elsewhere is reached through the EditorLinks it is handed.
 class EditSession;
+class EditorLinks;
 
 namespace EditorWindowActions {
 
@@ -22,21 +23,23 @@ public:
     virtual void CloseWindow() = 0;
     virtual bool IsFullScreen() const = 0;
     virtual void SetFullScreen(bool on) = 0;
+    // Repaints the window's on-line mark.
+    virtual void RepaintOnLine() = 0;
 };
 
-// Binds every handler to its name, each calling into the window given.
-void AddMenuHandlers(MenuHandlers& handlers, Window& window);
+// Binds every handler to its name, each calling into the window given or through links.
+void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links);
 
 // Timer1: the edit-buffer request after an activation.
 void Timer1Action(EditSession& session);
 // TimerED: the reply watchdog of requests that carry a destination.
 void TimerEdAction(EditSession& session);
-// OnLineRepaintTimer: repaints the on-line indicators.
-void TimerOnlineAction(EditSession& session);
+// OnLineRepaintTimer: repaints the on-line indicators, the window's and the bank window's.
+void TimerOnlineAction(Window& window, MainWindowServices& services);
 
-// A key for the session's computer-keyboard player; false while there is none.
-bool PlayKey(EditSession& session, const std::string& key);
+// A key for the computer-keyboard player; true when the key was used.
+bool PlayKey(MainWindowServices& services, const std::string& key);
 
 // The close of the main window: true keeps it open.
-bool EventCancelClose(EditSession& session);
+bool EventCancelClose(MainWindowServices& services);
 }

@@ -2,8 +2,8 @@
 #include <string>
 
 // What the main window's menu handlers and timers reach outside the editor: the small
-// dialogs, the help page, the on-line marks and the computer-keyboard player. The windows'
-// wiring implements it and makes the session's EditorLinks with it.
+// dialogs, the help page, the bank window's on-line mark and the computer-keyboard player. The
+// windows' wiring implements it and makes its EditorLinks with it.
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;
@@ -11,8 +11,7 @@ public:
     virtual void ShowAbout() = 0;
     // The maker's support page in the browser.
     virtual void OpenHelpPage() = 0;
-    // The on-line marks: the main window's, and the bank window's while it is open.
-    virtual void RepaintMainOnLine() = 0;
+    // The bank window's on-line mark, while the window is open.
     virtual void RepaintBankOnLine() = 0;
     // ComputerKeys::PlayNoteON: plays the computer keyboard; true when the key was used.
     virtual bool PlayNoteON(const std::string& key) = 0;

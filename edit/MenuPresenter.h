@@ -11,8 +11,8 @@ struct MenuItem {
 };
 }
 
-// Shows a menu at the mouse position and waits. The views implement it; the windows' wiring
-// makes the session's EditorLinks with it.
+// Shows a menu at the mouse position and waits. The views implement it; the application's parts
+// on the windows' side hold one, which the editor's links are made with.
 class MenuPresenter {
 public:
     virtual ~MenuPresenter() = default;

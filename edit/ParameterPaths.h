@@ -3,11 +3,14 @@
 #include "model/ParameterPathsState.h"
 #include "model/EditSession.h"
 
+class EditorLinks;
+
 // The editor commands of the drawn buttons and LEDs. (A parameter edit, a received change and
 // its display are the session's model object's paths: InstrumentModel::Edit and the others.)
 namespace ParameterPaths {
-// The editor command dispatcher of the drawn buttons and LEDs; unknown codes do nothing.
-void SendCommandMessage(EditSession& session, int index, int code, int x, int value);
+// The editor command dispatcher of the drawn buttons and LEDs; unknown codes do nothing. What
+// opens outside the editor goes through links.
+void SendCommandMessage(EditSession& session, EditorLinks& links, int index, int code, int x, int value);
 // The command code that the sequencer panel gives the "Edit" button of track 4.
 inline constexpr int EditTrack4Code = 504;
 // Toggles a sequencer track (0..3) between all steps 0 and all steps at their maximum.

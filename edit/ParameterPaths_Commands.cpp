@@ -50,18 +50,18 @@ void SyncEditing(EditSession& session, int code, int value)
 
 } // namespace
 
-void SendCommandMessage(EditSession& session, int, int code, int, int value)
+void SendCommandMessage(EditSession& session, EditorLinks& links, int, int code, int, int value)
 {
     switch (code) {
-    case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, "Send"); break;
-    case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, "Receive"); break;
+    case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, links, "Send"); break;
+    case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, links, "Receive"); break;
     case EditorCommand::PenModeMenu: ShowPenModeMenu(session); break;
     case EditorCommand::ProgramView: PanelSwitch(session, 1); break; // SwitchPanels flips 1 to 0: the program view
     case EditorCommand::SequencerView: PanelSwitch(session, 0); break; // and 0 to 1: the sequencer view
-    case EditorCommand::Banks: EditorCommands::EditorsListMenu(session, "Banks"); break;
-    case EditorCommand::WriteProgram: EditorCommands::EditorsListMenu(session, "Write"); break;
-    case EditorCommand::Globals: EditorCommands::EditorsListMenu(session, "Global"); break;
-    case EditorCommand::Piano: EditorCommands::EditorsListMenu(session, "Piano"); break;
+    case EditorCommand::Banks: EditorCommands::EditorsListMenu(session, links, "Banks"); break;
+    case EditorCommand::WriteProgram: EditorCommands::EditorsListMenu(session, links, "Write"); break;
+    case EditorCommand::Globals: EditorCommands::EditorsListMenu(session, links, "Global"); break;
+    case EditorCommand::Piano: EditorCommands::EditorsListMenu(session, links, "Piano"); break;
     case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
     case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
         EditorViews::Of(session).ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
@@ -78,7 +78,7 @@ void SendCommandMessage(EditSession& session, int, int code, int, int value)
         break;
     case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
     case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
-        EditorCommands::AccessPRO(session, static_cast<int>(code), 0, 0);
+        EditorCommands::AccessPRO(session, links, static_cast<int>(code), 0, 0);
         break;
     case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: SyncEditing(session, code, value); break;
     default: break; // unknown codes, 0 and negative ones do nothing

@@ -1,5 +1,5 @@
 #include "edit/RenameRules.h"
-#include "edit/EditorLinks.h"
+#include "edit/EditorCommandTargets.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "edit/EditorCommands.h"
@@ -81,16 +81,13 @@ void ChooseCategory(LibrarySink& library, State& state, int category)
     state.CategText = CategoryNameOf(library, category);
 }
 
-void ApplyOK(EditSession& session, Targets& t, const State& s, const std::string& typedName)
+void ApplyOK(EditSession& session, EditorCommandTargets& send, Targets& t, const State& s, const std::string& typedName)
 {
-    EditorLinks* links = EditorLinks::Of(session);
-    EditorCommandTargets* send = links ? &links->Targets() : nullptr;
     if (s.Typex == "BN") {
         if (auto p = BankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.CategX);
-            if (send)
-                send->SendWriteProgram(p, s.BankX, s.ProgX);
+            send.SendWriteProgram(p, s.BankX, s.ProgX);
         }
     } else if (s.Typex == "SN") {
         if (auto p = t.Snapshot(s.ProgX)) {
@@ -102,8 +99,7 @@ void ApplyOK(EditSession& session, Targets& t, const State& s, const std::string
         if (auto& p = session.EditProgram()) {
             p->SetName(typedName);
             p->SetCat(s.CategX);
-            if (send)
-                send->SendEditProgram(p, true);
+            send.SendEditProgram(p, true);
         }
     } else if (s.Typex == "LL") {
         t.LibrarySetName(s.BankX, s.ProgX, typedName);

@@ -5,6 +5,7 @@
 
 class LibrarySink;
 class EditSession;
+class EditorCommandTargets;
 class Program;
 
 // What the rename dialog shows and writes back, apart from its window. The dialog opens in a
@@ -44,8 +45,9 @@ State SetRenameLib(LibrarySink& library, Targets& targets, int category, int ind
 State SetRenamePhan(LibrarySink& library, Targets& targets, int row);
 // The category pop-up chose c: only the pending state changes.
 void ChooseCategory(LibrarySink& library, State& state, int category);
-// OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category.
-void ApplyOK(EditSession& session, Targets& targets, const State& state, const std::string& typedName);
+// OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category; an
+// edit or bank program goes to the instrument through send.
+void ApplyOK(EditSession& session, EditorCommandTargets& send, Targets& targets, const State& state, const std::string& typedName);
 
 // Blanks removed at both ends.
 std::string Trim(const std::string& text);

@@ -58,8 +58,6 @@ InstrumentLink::~InstrumentLink()
         backEnd_->Stop();
 }
 
-InstrumentLink* InstrumentLink::Of(const EditSession& session) { return dynamic_cast<InstrumentLink*>(&session.Out()); }
-
 void InstrumentLink::Attach(EditSession& session)
 {
     QObject::disconnect(sessionGone_);

@@ -36,9 +36,6 @@ public:
     InstrumentLink(const InstrumentLink&) = delete;
     InstrumentLink& operator=(const InstrumentLink&) = delete;
 
-    // The link a session was made on; null for a session made on another way out.
-    static InstrumentLink* Of(const EditSession& session);
-
     // The editing state received data goes to (the application attaches the session it makes on
     // this link), given the link's host services; none once that session is gone.
     void Attach(EditSession& session);

@@ -85,11 +85,11 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
 }
 
 namespace AppView {
-EditorWiring& InstallHooks(App& app)
+EditorWiring& InstallHooks(App& app, ToolWindows& tools)
 {
     // What was made for an earlier state goes before anything is made for this one.
     app.KeepWiring(nullptr);
-    auto wiring = std::make_unique<EditorWiring>(app);
+    auto wiring = std::make_unique<EditorWiring>(app, tools);
     EditorWiring& made = *wiring;
     app.KeepWiring(std::move(wiring));
     return made;
@@ -126,20 +126,20 @@ void WaitUntilShown(QWidget* window)
 }
 }
 
-QWidget* Start(App& app)
+QWidget* Start(App& app, ToolWindows& tools)
 {
     EditorWiring* wiring = nullptr;
-    return Start(app, wiring);
+    return Start(app, tools, wiring);
 }
 
-QWidget* Start(App& app, EditorWiring*& made)
+QWidget* Start(App& app, ToolWindows& tools, EditorWiring*& made)
 {
     AppLook::Apply();
     // The running windows belong to the desktop's "Virir Editor" entry (Wayland's application
     // id; on X the entry names the windows' class). The display name is not set: on X Qt would
     // append it to every window's title.
     QGuiApplication::setDesktopFileName(EditorName::DesktopFile());
-    EditorWiring& wiring = InstallHooks(app);
+    EditorWiring& wiring = InstallHooks(app, tools);
     made = &wiring;
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
@@ -196,7 +196,7 @@ int Run(int argc, char** argv)
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         app->Link().LogTraffic(true);
     // Another editor runs on the same files: this one ends having written nothing.
-    if (!Start(*app))
+    if (!Start(*app, parts.Tools()))
         return 1;
     // The windows after the first carry the editor's icon; decoding its picture waits until
     // the first window is up.

@@ -7,6 +7,7 @@
 
 class App;
 class EditorWiring;
+class ToolWindows;
 
 // The application on the widget side: an event handler's error goes to the handler it was made
 // with (the start-up's forwards it to App::EventUnhandledException) and the run goes on.
@@ -22,13 +23,14 @@ private:
 
 namespace AppView {
 // The composition root: connects every hook of the editor to the application given.
-// The wiring made, which the application keeps.
-EditorWiring& InstallHooks(App& app);
+// The wiring made, which the application keeps; its tool windows' owners are tools (those of the
+// application's parts).
+EditorWiring& InstallHooks(App& app, ToolWindows& tools);
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
 // Null when another editor runs on the same files (the user has been told; nothing is written).
-QWidget* Start(App& app);
+QWidget* Start(App& app, ToolWindows& tools);
 // The same, handing back the wiring it made (how a test or a benchmark reaches its windows).
-QWidget* Start(App& app, EditorWiring*& wiring);
+QWidget* Start(App& app, ToolWindows& tools, EditorWiring*& wiring);
 // Start-up, then the event loop. The program takes no command-line arguments.
 int Run(int argc, char** argv);
 }

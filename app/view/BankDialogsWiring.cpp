@@ -16,20 +16,21 @@
 #include "piano/view/KeyStatusPopup.h"
 
 // The note player and the editor's category menu (32 categories, "WR": both write pages).
-WriteDialog::Links WriteDialogLinks(EditSession& session, WindowOwner<KeyStatusPopup>& keyStatus)
+WriteDialog::Links WriteDialogLinks(EditSession& session, EditorLinks& links, WindowOwner<KeyStatusPopup>& keyStatus)
 {
     EditSession* s = &session;
+    EditorLinks* l = &links;
     return {[s, status = KeyStatusPopup::StatusIn(keyStatus)](const std::string& key) { return ComputerKeys::PlayNoteON(*s, key, status); },
-            [s] { EditorCommands::CatMenuPop(*s, "WR", 0, 0); }};
+            [s, l] { EditorCommands::CatMenuPop(*s, *l, "WR", 0, 0); }};
 }
 
 namespace {
 // The bank window and its transfer windows, as the program model tells them.
 class Windows final : public QObject {
 public:
-    Windows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels, WritePhantomStore& phantomWrite,
-            WindowOwner<KeyStatusPopup>& keyStatus)
-        : session_(session), owners_(owners), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
+    Windows(EditSession& session, EditorLinks& links, BankWindowOwners& owners, BankWindowPanels& panels,
+            WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
+        : session_(session), links_(links), owners_(owners), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::SelectInBankWindow, this, [this](int bank, int program, bool onlyIfMade) {
@@ -90,11 +91,12 @@ public:
     }
     void ShowWriteWindow()
     {
-        WriteDialog::ShowIt(owners_.Write, session_, phantomWrite_, owners_.PhantomChoice, WriteDialogLinks(session_, keyStatus_));
+        WriteDialog::ShowIt(owners_.Write, session_, phantomWrite_, owners_.PhantomChoice, WriteDialogLinks(session_, links_, keyStatus_));
     }
 
 private:
     EditSession& session_;
+    EditorLinks& links_;
     BankWindowOwners& owners_;
     BankWindowPanels& panels_;
     WritePhantomStore& phantomWrite_;
@@ -103,8 +105,8 @@ private:
 
 }
 
-std::unique_ptr<QObject> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
+std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, BankWindowOwners& owners, BankWindowPanels& panels,
                                          WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
 {
-    return std::make_unique<Windows>(session, owners, panels, phantomWrite, keyStatus);
+    return std::make_unique<Windows>(session, links, owners, panels, phantomWrite, keyStatus);
 }

@@ -6,6 +6,7 @@ class BankWindowOwners;
 class BankWindowPanels;
 class QObject;
 class EditSession;
+class EditorLinks;
 class KeyStatusPopup;
 template <class W>
 class WindowOwner;
@@ -14,10 +15,10 @@ class WritePhantomStore;
 // The bank window, its receive and transmit windows and the write dialog (those of owners) as
 // the program model of session tells them (connected while the object returned lives), made
 // with the bank window's panels and the write dialog's Phantom page; the write dialog's keys
-// show their status in keyStatus's pop-up.
-std::unique_ptr<QObject> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
+// show their status in keyStatus's pop-up, its category menu goes through links.
+std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, BankWindowOwners& owners, BankWindowPanels& panels,
                                          WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus);
 
 // What the write dialog of session needs of the editor: the note player (its status shown in
-// keyStatus's pop-up) and the category menu.
-WriteDialog::Links WriteDialogLinks(EditSession& session, WindowOwner<KeyStatusPopup>& keyStatus);
+// keyStatus's pop-up) and the category menu (through links).
+WriteDialog::Links WriteDialogLinks(EditSession& session, EditorLinks& links, WindowOwner<KeyStatusPopup>& keyStatus);

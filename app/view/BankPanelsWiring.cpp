@@ -37,12 +37,6 @@ LibraryPanel* Librarian(const WindowOwner<BankWindow>& bank)
     return w ? qobject_cast<LibraryPanel*>(w->Librarian()) : nullptr;
 }
 
-LibraryPanel* Librarian(App& app)
-{
-    ToolWindows* tools = app.Parts().Tools();
-    return tools ? Librarian(tools->Banks.Bank) : nullptr;
-}
-
 UserBankList* ShownBankList(const WindowOwner<BankWindow>& bank, int list)
 {
     BankViewPanel* p = ShownBankView(bank);

@@ -26,8 +26,6 @@ std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session, BankWindowO
 BankViewPanel* ShownBankView(const WindowOwner<BankWindow>& bank);
 // The librarian panel of the bank window bank holds, or null.
 LibraryPanel* Librarian(const WindowOwner<BankWindow>& bank);
-// The librarian panel of app's bank window (for the parts that outlive one editor), or null.
-LibraryPanel* Librarian(App& app);
 UserBankList* ShownBankList(const WindowOwner<BankWindow>& bank, int list);
 // The librarian panel's lists take the row height of the list view mode session has just set.
 void LibrarianChangeView(EditSession& session, const WindowOwner<BankWindow>& bank);

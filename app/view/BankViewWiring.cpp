@@ -38,7 +38,7 @@ int DropOnBankList(ProgramDrag* d, const std::string& text, int bank)
 // its paste text comes from the library.
 class BankViewLinksImpl final : public BankViewLinks, public BankModuleServices {
 public:
-    explicit BankViewLinksImpl(App& app) : app_(app), session_(app.Session()) {}
+    BankViewLinksImpl(App& app, EditorLinks& links) : app_(app), session_(app.Session()), links_(links) {}
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
@@ -69,7 +69,7 @@ public:
         BankLists::PopCatMenu(session_, kind, bank, program);
     }
     void TimerExAction() override { session_.Exchange().ExchangeJustDone = false; }
-    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
+    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, links_, code, bank, slot); }
     std::string CopyRangeString(bool all) override
     {
         return app_.Library() ? app_.Library()->CopyRangeString(all) : std::string();
@@ -79,9 +79,10 @@ public:
 private:
     App& app_;
     EditSession& session_;
+    EditorLinks& links_;
 };
 }
 
 namespace BankViewWiring {
-std::unique_ptr<BankViewLinks> MakeBankView(App& app) { return std::make_unique<BankViewLinksImpl>(app); }
+std::unique_ptr<BankViewLinks> MakeBankView(App& app, EditorLinks& links) { return std::make_unique<BankViewLinksImpl>(app, links); }
 }

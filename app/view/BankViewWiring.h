@@ -2,11 +2,13 @@
 #include <memory>
 
 class App;
+class EditorLinks;
 class BankViewLinks;
 
 // The bank window's bank view connected to the rest of the editor: the program drag controller
 // behind the bank lists, which drag texts the lists take, their menus and the category view.
 namespace BankViewWiring {
-// What the bank view (BankViewPanel and its bank lists) of app's session is made with.
-std::unique_ptr<BankViewLinks> MakeBankView(App& app);
+// What the bank view (BankViewPanel and its bank lists) of app's session is made with; its
+// program commands go through links.
+std::unique_ptr<BankViewLinks> MakeBankView(App& app, EditorLinks& links);
 }

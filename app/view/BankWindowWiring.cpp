@@ -84,9 +84,9 @@ void PasteToBank(App& app, int bank, int first)
 // through the write spool as the bank window's Paste does. Its menu and rename dialog.
 class BankListServices final : public LibrarianBankList::Hooks {
 public:
-    BankListServices(App& app, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+    BankListServices(App& app, EditorLinks& links, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
                      BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), rename_(rename), renameWindow_(renameWindow), writeViews_(writeViews)
+        : app_(app), session_(app.Session()), links_(links), rename_(rename), renameWindow_(renameWindow), writeViews_(writeViews)
     {
     }
     void CopyClear() override
@@ -104,7 +104,7 @@ public:
     void CopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(renameWindow_, session_, rename_, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, std::move(program), bank, slot, "BN");
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews_; }
@@ -112,6 +112,7 @@ public:
 private:
     App& app_;
     EditSession& session_;
+    EditorLinks& links_;
     RenameRules::Targets& rename_;
     WindowOwner<RenameWindow>& renameWindow_;
     BankWriteViews& writeViews_;
@@ -120,9 +121,9 @@ private:
 // The librarian panel's bank list is the bank window's program list, made with the services above.
 class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
 public:
-    LibrarianGridOps(App& app, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+    LibrarianGridOps(App& app, EditorLinks& links, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
                      BankWriteViews& writeViews)
-        : session_(app.Session()), services_(app, rename, renameWindow, writeViews)
+        : session_(app.Session()), services_(app, links, rename, renameWindow, writeViews)
     {
     }
     Listbox* Make(QWidget* parent, const ListHolder& holder) override
@@ -144,11 +145,11 @@ private:
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    BankWindowPanelsImpl(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
-                         WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar, BankViewLinks& bankView,
-                         BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), bank_(bank), libraryOps_(libraryOps), grid_(app, rename, renameWindow, writeViews),
-          toolBar_(toolBar), bankView_(bankView)
+    BankWindowPanelsImpl(App& app, EditorLinks& links, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
+                         RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
+                         BankViewLinks& bankView, BankWriteViews& writeViews)
+        : app_(app), session_(app.Session()), links_(links), bank_(bank), libraryOps_(libraryOps),
+          grid_(app, links, rename, renameWindow, writeViews), toolBar_(toolBar), bankView_(bankView)
     {
     }
     QWidget* Librarian(QWidget* parent) override
@@ -256,7 +257,7 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditorWindowActions::PlayKey(session_, key);
+        return EditorWindowActions::PlayKey(links_.Services(), key);
     }
 
 private:
@@ -266,6 +267,7 @@ private:
 
     App& app_;
     EditSession& session_;
+    EditorLinks& links_;
     WindowOwner<BankWindow>& bank_;
     LibraryPanelServices& libraryOps_;
     // The librarian panel's bank list is made with the copy buffer and menus these hold.
@@ -309,9 +311,10 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    BankWindowServicesImpl(App& app, BankWindowOwners& owners, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
-                           EditorWindows& windows)
-        : app_(app), session_(app.Session()), owners_(owners), libraryOps_(libraryOps), writeViews_(writeViews), windows_(windows)
+    BankWindowServicesImpl(App& app, EditorLinks& links, BankWindowOwners& owners, LibraryPanelServices& libraryOps,
+                           BankWriteViews& writeViews, EditorWindows& windows)
+        : app_(app), session_(app.Session()), links_(links), owners_(owners), libraryOps_(libraryOps), writeViews_(writeViews),
+          windows_(windows)
     {
     }
     // ---- the window itself ----
@@ -447,47 +450,18 @@ public:
     // ---- other windows and services ----
     void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
     {
-        if (EditorLinks* l = EditorLinks::Of(session_))
-            l->Targets().SetRename(std::move(program), bank, slot, mode);
+        links_.Targets().SetRename(std::move(program), bank, slot, mode);
     }
     void ShowSearch() override { ShowSearchWindow(owners_.Search, session_); }
-    void ShowGen(bool morpher) override
-    {
-        if (EditorLinks* l = EditorLinks::Of(session_))
-            l->Targets().ShowGen(morpher);
-    }
-    void ShowVPiano() override
-    {
-        if (EditorLinks* l = EditorLinks::Of(session_))
-            l->Targets().ShowPiano();
-    }
-    void ShowMousePad() override
-    {
-        if (EditorLinks* l = EditorLinks::Of(session_))
-            l->Targets().ShowMousePad();
-    }
-    void ShowAbout() override
-    {
-        if (EditorLinks* l = EditorLinks::Of(session_))
-            l->Services().ShowAbout();
-    }
-    void OpenHelpPage() override
-    {
-        if (EditorLinks* l = EditorLinks::Of(session_))
-            l->Services().OpenHelpPage();
-    }
+    void ShowGen(bool morpher) override { links_.Targets().ShowGen(morpher); }
+    void ShowVPiano() override { links_.Targets().ShowPiano(); }
+    void ShowMousePad() override { links_.Targets().ShowMousePad(); }
+    void ShowAbout() override { links_.Services().ShowAbout(); }
+    void OpenHelpPage() override { links_.Services().OpenHelpPage(); }
     void ShowOSUpdate() override { session_.ShowOSUpdate(); }
-    void ShowMidiSetup() override
-    {
-        if (EditorLinks* l = EditorLinks::Of(session_))
-            l->Targets().ShowMidiSetup();
-    }
-    void ShowGlobal() override
-    {
-        if (EditorLinks* l = EditorLinks::Of(session_))
-            l->Targets().ShowGlobal();
-    }
-    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session_, name); }
+    void ShowMidiSetup() override { links_.Targets().ShowMidiSetup(); }
+    void ShowGlobal() override { links_.Targets().ShowGlobal(); }
+    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session_, links_, name); }
     void LoadFromFile(int kind, int bank) override { FileCommands::LoadFromFile(app_, kind, "", bank, 0); }
     void SaveToFile(int kind, int bank) override { FileCommands::SaveToFile(app_, kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
@@ -507,6 +481,7 @@ public:
 
     App& app_;
     EditSession& session_;
+    EditorLinks& links_;
     BankWindowOwners& owners_;
     LibraryPanelServices& libraryOps_;
     BankWriteViews& writeViews_;
@@ -519,9 +494,9 @@ namespace {
 // window comes up in front.
 class BankRoutes final : public QObject {
 public:
-    BankRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive, BankWindowPanels& panels,
-               BankWindowServices& services)
-        : session_(session), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services)
+    BankRoutes(EditSession& session, InstrumentLink& link, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
+               BankWindowPanels& panels, BankWindowServices& services)
+        : session_(session), link_(link), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::ShowReceive, this, &BankRoutes::ShowReceive);
@@ -531,7 +506,7 @@ public:
     }
     void ShowReceive()
     {
-        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, session_, runningReceive_);
+        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, session_, link_, runningReceive_);
         w->show();
         w->raise();
         w->activateWindow();
@@ -539,6 +514,7 @@ public:
 
 private:
     EditSession& session_;
+    InstrumentLink& link_;
     BankWindowOwners& owners_;
     QPointer<BankReceive>& runningReceive_;
     BankWindowPanels& panels_;
@@ -565,22 +541,23 @@ MenuBarView* MenuBar(const WindowOwner<BankWindow>& bank, int view)
     return nullptr;
 }
 
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
-                                             RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
-                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, EditorLinks& links, WindowOwner<BankWindow>& bank,
+                                             LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
+                                             WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar, BankViewLinks& bankView,
+                                             BankWriteViews& writeViews)
 {
-    return std::make_unique<BankWindowPanelsImpl>(app, bank, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
+    return std::make_unique<BankWindowPanelsImpl>(app, links, bank, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
 }
 
-std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWindowOwners& owners, LibraryPanelServices& libraryOps,
-                                                 BankWriteViews& writeViews, EditorWindows& windows)
+std::unique_ptr<BankWindowServices> MakeServices(App& app, EditorLinks& links, BankWindowOwners& owners,
+                                                 LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
 {
-    return std::make_unique<BankWindowServicesImpl>(app, owners, libraryOps, writeViews, windows);
+    return std::make_unique<BankWindowServicesImpl>(app, links, owners, libraryOps, writeViews, windows);
 }
 
-std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
-                                    BankWindowPanels& panels, BankWindowServices& services)
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, InstrumentLink& link, BankWindowOwners& owners,
+                                    QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services)
 {
-    return std::make_unique<BankRoutes>(session, owners, runningReceive, panels, services);
+    return std::make_unique<BankRoutes>(session, link, owners, runningReceive, panels, services);
 }
 }

@@ -12,7 +12,9 @@ class BankWindowPanels;
 class BankWindowServices;
 class BankWriteViews;
 class EditSession;
+class EditorLinks;
 class EditorWindows;
+class InstrumentLink;
 class LibraryPanelServices;
 class MenuBarView;
 class RenameWindow;
@@ -32,16 +34,18 @@ namespace BankWindowWiring {
 MenuBarView* MenuBar(const WindowOwner<BankWindow>& bank, int view);
 // The panels the bank window of app's session (the one bank holds) is made with: the
 // librarian panel with libraryOps, the bank program list's rename dialog (renameWindow's) on
-// rename.
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
-                                             RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
-                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
-// What the bank window's menu commands reach (the windows of owners among them).
-std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWindowOwners& owners, LibraryPanelServices& libraryOps,
-                                                 BankWriteViews& writeViews, EditorWindows& windows);
+// rename; what they reach of the editor goes through links.
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, EditorLinks& links, WindowOwner<BankWindow>& bank,
+                                             LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
+                                             WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar, BankViewLinks& bankView,
+                                             BankWriteViews& writeViews);
+// What the bank window's menu commands reach (the windows of owners among them, the editor's
+// commands through links).
+std::unique_ptr<BankWindowServices> MakeServices(App& app, EditorLinks& links, BankWindowOwners& owners,
+                                                 LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows);
 // The routes into the bank window of session and its receive window (those of owners),
 // connected while the object returned lives; they make the bank window with panels and
-// services, the receive found in runningReceive.
-std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
-                                    BankWindowPanels& panels, BankWindowServices& services);
+// services, the receive on link, found in runningReceive.
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, InstrumentLink& link, BankWindowOwners& owners,
+                                    QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services);
 }

@@ -8,6 +8,7 @@ class BankWindowPanels;
 class BankWindowServices;
 class BankWriteViews;
 class EditSession;
+class EditorLinks;
 class EditorWindows;
 class LibrarianWiring;
 class ToolBarLinks;
@@ -22,8 +23,8 @@ class BankWiring {
 public:
     // The librarian panel, the rename dialog and the write dialog are made with librarian's parts.
     // The window's "show the editor" brings up the main window of the windows given; the
-    // tool windows it reaches are those of tools.
-    BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools);
+    // tool windows it reaches are those of tools, the editor's commands go through links.
+    BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools, EditorLinks& links);
     ~BankWiring();
     BankWiring(const BankWiring&) = delete;
     BankWiring& operator=(const BankWiring&) = delete;

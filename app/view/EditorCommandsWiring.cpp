@@ -41,10 +41,15 @@ namespace {
 
 class CommandTargets final : public EditorCommandTargets {
 public:
-    CommandTargets(App& application, RenameRules::Targets& rename, MousePadOwner& pad, ToolWindows& tools)
-        : app_(&application), session_(&application.Session()), rename_(rename), pad_(pad), tools_(tools)
+    // The links are these targets with menus and services: the rename window and the tool
+    // windows opened from here are handed them.
+    CommandTargets(App& application, RenameRules::Targets& rename, MenuPresenter& menus, MainWindowServices& services,
+                   MousePadOwner& pad, ToolWindows& tools)
+        : app_(&application), session_(&application.Session()), rename_(rename), pad_(pad), tools_(tools),
+          links_(*this, menus, services)
     {
     }
+    EditorLinks& Links() { return links_; }
     // The copy buffer is the run's library's, the one every program list copies into.
     void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
     {
@@ -89,12 +94,12 @@ public:
     void ReqDumpToWrite() override { EditBufferRequests::ReqDumpToWrite(*session_); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the session's model's
     // window, shown (not blocking).
-    void ShowGlobal() override { GlobalsWindow::ShowMe(tools_.Globals, *session_); }
+    void ShowGlobal() override { GlobalsWindow::ShowMe(tools_.Globals, *session_, links_.Services()); }
     void ShowPiano() override { VPianoView::ShowPiano(tools_.Piano, *session_, KeyStatusPopup::StatusIn(tools_.KeyStatus)); }
     void ShowMidiSetup() override { app_->Setup().Show(); }
     void ShowGen(bool morpher) override
     {
-        OpenGenerators(*app_, tools_).ShowGen(morpher);
+        OpenGenerators(*app_, tools_, links_.Services()).ShowGen(morpher);
     }
     void ShowSnap() override
     {
@@ -121,7 +126,7 @@ public:
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        EditorCommandsView::OpenRename(tools_.Rename, *session_, rename_, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(tools_.Rename, *session_, links_, rename_, std::move(p), bank, index, mode);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(tools_.Rename, category); }
 
@@ -131,18 +136,18 @@ private:
     RenameRules::Targets& rename_;
     MousePadOwner& pad_;
     ToolWindows& tools_;
+    EditorLinks links_;
 };
 
 class WindowServices final : public MainWindowServices {
 public:
-    WindowServices(App& application, SplashArt::Source& art, EditorWindows& windows, ToolWindows& tools)
-        : app_(&application), session_(&application.Session()), art_(art), windows_(windows), tools_(tools)
+    WindowServices(App& application, SplashArt::Source& art, ToolWindows& tools)
+        : app_(&application), session_(&application.Session()), art_(art), tools_(tools)
     {
     }
     void ShowPreferences() override { PrefWin::ShowMe(tools_.Preferences, *session_); }
     void ShowAbout() override { About::ShowMe(tools_.AboutBox, art_, [s = session_] { UserGuide::Open(*s); }); }
     void OpenHelpPage() override { UserGuide::Open(*session_); }
-    void RepaintMainOnLine() override { windows_.RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
@@ -159,19 +164,25 @@ private:
     App* app_;
     EditSession* session_;
     SplashArt::Source& art_;
-    EditorWindows& windows_;
     ToolWindows& tools_;
 };
 
 } // namespace
 
-EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows,
-                                           MousePadOwner& pad, ToolWindows& tools)
-    : targets_(std::make_unique<CommandTargets>(app, rename, pad, tools)),
-      menus_(std::make_unique<EditorCommandsView::CursorMenus>()),
-      services_(std::make_unique<WindowServices>(app, art, windows, tools))
+std::unique_ptr<MainWindowServices> NewWindowServices(App& app, SplashArt::Source& art, ToolWindows& tools)
 {
-    links_ = std::make_unique<EditorLinks>(app.Session(), *targets_, *menus_, *services_);
+    return std::make_unique<WindowServices>(app, art, tools);
 }
+
+EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, MainWindowServices& services, MousePadOwner& pad,
+                                           ToolWindows& tools)
+{
+    // The pop-ups are the application's.
+    auto targets = std::make_unique<CommandTargets>(app, rename, app.Parts().Menus(), services, pad, tools);
+    links_ = &targets->Links();
+    targets_ = std::move(targets);
+}
+
+EditorLinks& EditorCommandsWiring::Links() { return *links_; }
 
 EditorCommandsWiring::~EditorCommandsWiring() = default;

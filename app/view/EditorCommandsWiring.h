@@ -3,10 +3,8 @@
 
 class App;
 class EditorCommandTargets;
-class EditorWindows;
 class EditorLinks;
 class MainWindowServices;
-class MenuPresenter;
 class MousePadOwner;
 class ToolWindows;
 namespace RenameRules {
@@ -16,22 +14,28 @@ namespace SplashArt {
 class Source;
 }
 
+// The main window's services as the editor ships them: its small dialogs (About draws art), the
+// help page, the bank window's on-line mark, the computer-keyboard player and the quit.
+std::unique_ptr<MainWindowServices> NewWindowServices(App& app, SplashArt::Source& art, ToolWindows& tools);
+
 // The editor's commands and main-window handlers joined to what they reach elsewhere: the
 // library's copy buffer, the files, the program sender, the tool windows and the pop-up menus.
-// Made for the application's editing state; the session's EditorLinks lives as long as it.
+// Made for the application's editing state; its EditorLinks lives as long as it.
 class EditorCommandsWiring {
 public:
-    // Its rename command opens the rename dialog on rename, its About window draws art, its
-    // X-Y PAD command shows pad's window, the other tool windows are those of tools.
-    EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows,
-                         MousePadOwner& pad, ToolWindows& tools);
+    // Its rename command opens the rename dialog on rename, its X-Y PAD command shows pad's
+    // window, the other tool windows are those of tools; the main window's services are those given.
+    EditorCommandsWiring(App& app, RenameRules::Targets& rename, MainWindowServices& services, MousePadOwner& pad,
+                         ToolWindows& tools);
     ~EditorCommandsWiring();
     EditorCommandsWiring(const EditorCommandsWiring&) = delete;
     EditorCommandsWiring& operator=(const EditorCommandsWiring&) = delete;
 
+    // The targets, menus and services the editor's windows and commands are handed.
+    EditorLinks& Links();
+
 private:
     std::unique_ptr<EditorCommandTargets> targets_;
-    std::unique_ptr<MenuPresenter> menus_;
-    std::unique_ptr<MainWindowServices> services_;
-    std::unique_ptr<EditorLinks> links_;
+    // The targets' own, with the menus and the services.
+    EditorLinks* links_;
 };

@@ -40,8 +40,8 @@ private:
 
 class ShippedViews final : public EditorWindowViews {
 public:
-    ShippedViews(EditSession& session, EditorWindows& windows, ToolWindows& tools)
-        : EditorWindowViews(session, windows), tools_(tools)
+    ShippedViews(EditSession& session, EditorWindows& windows, ToolWindows& tools, MainWindowServices& keys)
+        : EditorWindowViews(session, windows), tools_(tools), keys_(keys)
     {
     }
 
@@ -49,7 +49,7 @@ public:
     void ShowSeqFun(int track) override
     {
         Session().Sequencer().SeqFunSeq = track;
-        SequencerFunctionsView::Open(tools_.SeqFun, Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
+        SequencerFunctionsView::Open(tools_.SeqFun, Session(), [k = &keys_](const std::string& key) { return EditorWindowActions::PlayKey(*k, key); })->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.
     void HideSeqFun() override
@@ -77,12 +77,14 @@ public:
 
 private:
     ToolWindows& tools_;
+    MainWindowServices& keys_;
     // The engine reaches these views through the session while they live.
     SessionLink<EditorViews> link_{Session(), *this};
 };
 }
 
-std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows, ToolWindows& tools)
+std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows, ToolWindows& tools,
+                                             MainWindowServices& keys)
 {
-    return std::make_unique<ShippedViews>(session, windows, tools);
+    return std::make_unique<ShippedViews>(session, windows, tools, keys);
 }

@@ -11,6 +11,10 @@
 #include "app/view/SessionWiring.h"
 #include "app/view/SmallDialogsWiring.h"
 #include "app/view/GeneratorsWiring.h"
+#include "app/view/SnapshotsWiring.h"
+#include "edit/MainWindowServices.h"
+#include "edit/EditorLinks.h"
+#include "edit/RenameRules.h"
 #include "edit/view/EditorWindows.h"
 #include "generators/view/MousePadOwner.h"
 #include "controls/view/WindowSight.h"
@@ -26,10 +30,19 @@
 
 // Each part is made once, here, in this order, with what it needs. Subsystems built later add
 // their line below the windows they need.
-EditorWiring::EditorWiring(App& app) : tools_(*app.Parts().Tools())
+EditorWiring::EditorWiring(App& app, ToolWindows& tools) : tools_(tools)
 {
     EditSession& session = app.Session();
-    windows_ = std::make_unique<EditorWindows>(session, sequencer_);
+    art_ = NewSplashArt(app);
+    // What the editor's windows and commands reach outside the editor, made before the windows
+    // that are handed it.
+    services_ = NewWindowServices(app, *art_, tools_);
+    rename_ = NewRenameTargets(app, tools_.Snapshots, tools_.Banks.Bank);
+    // The XY pad window's owner, which the X-Y PAD command reaches.
+    pad_ = NewXYPad(app, tools_.AddTo, *services_);
+    // The editor's commands and menus: the program model, the files and the instrument.
+    commands_ = std::make_unique<EditorCommandsWiring>(app, *rename_, *services_, *pad_, tools_);
+    windows_ = std::make_unique<EditorWindows>(session, app.Link(), commands_->Links(), sequencer_);
     WireSession(session, *windows_);
     // The session's messages wait for the main window while the editor starts; the OS update
     // window is modal (the questions and the file dialogs are the application's parts).
@@ -38,17 +51,14 @@ EditorWiring::EditorWiring(App& app) : tools_(*app.Parts().Tools())
     QObject::connect(&session, &EditSession::OSUpdateAsked, windows_.get(),
                      [&app] { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); });
     setup_ = std::make_unique<SetupAnswers>(session, app.Setup());
-    librarian_ = std::make_unique<LibrarianWiring>(app, tools_);
-    art_ = NewSplashArt(app);
-    // The XY pad window's owner, which the X-Y PAD command reaches.
-    pad_ = NewXYPad(app, tools_.AddTo);
-    // The editor's commands and menus: the program model, the files and the instrument.
-    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_, tools_);
+    librarian_ = std::make_unique<LibrarianWiring>(app, tools_, *rename_, commands_->Links());
     // The windows and pop-ups as the engine reaches them.
-    views_ = WireEditorViews(session, *windows_, tools_);
+    views_ = WireEditorViews(session, *windows_, tools_, *services_);
     keys_ = PianoWiring::WirePiano(session);
-    banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_, tools_);
+    banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_, tools_, commands_->Links());
 }
+
+EditorLinks& EditorWiring::Links() { return commands_->Links(); }
 
 EditorWiring::~EditorWiring()
 {

@@ -10,6 +10,10 @@ class BankWiring;
 class EditorCommandsWiring;
 class EditorViews;
 class EditorWindows;
+class MainWindowServices;
+namespace RenameRules {
+class Targets;
+}
 class LibrarianWiring;
 class MousePadOwner;
 class SetupAnswers;
@@ -25,9 +29,11 @@ class WindowSight;
 // its members, so they live exactly as long as the state they serve.
 class EditorWiring final : public AppWiring {
 public:
-    // The tool windows' owners are those of app's parts on the windows' side.
-    explicit EditorWiring(App& app);
+    // The tool windows' owners are tools, those of app's parts on the windows' side.
+    EditorWiring(App& app, ToolWindows& tools);
     ~EditorWiring() override;
+
+    EditorLinks& Links() override;
 
     // What the splash and the About window draw.
     SplashArt::Source& Art() { return *art_; }
@@ -55,13 +61,16 @@ private:
     std::unique_ptr<SetupAnswers> setup_;
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
+    // Before the windows, which are handed them and go first.
+    std::unique_ptr<MainWindowServices> services_;
+    std::unique_ptr<RenameRules::Targets> rename_;
+    std::unique_ptr<MousePadOwner> pad_;
+    std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<EditorWindows> windows_;
     // What the rename dialog, the librarian panel, the write dialog and the received edit
     // buffer reach of the library and the Phantom banks.
     std::unique_ptr<LibrarianWiring> librarian_;
-    std::unique_ptr<MousePadOwner> pad_;
     std::unique_ptr<EditorViews> views_;
-    std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<BankWiring> banks_;
     std::unique_ptr<KeyStateFilter> keys_;
     std::unique_ptr<Menus> menus_;

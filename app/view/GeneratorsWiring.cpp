@@ -143,12 +143,12 @@ private:
 
 class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
-    ShippedGeneratorWindow(App& app, WindowOwner<AddToWin>& addTo) : app_(app), addTo_(addTo) {}
+    ShippedGeneratorWindow(App& app, WindowOwner<AddToWin>& addTo, MainWindowServices& keys) : app_(app), addTo_(addTo), keys_(keys) {}
     std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override
     {
         return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), window.Drag(), &window);
     }
-    bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(Session(), key); }
+    bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(keys_, key); }
     bool Quitting() override { return Session().QuitSave().ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
@@ -168,25 +168,27 @@ private:
     EditSession& Session() { return app_.Session(); }
     App& app_;
     WindowOwner<AddToWin>& addTo_;
+    MainWindowServices& keys_;
 };
 }
 
 std::shared_ptr<GeneratorServices> ShippedGeneratorServices(App& app) { return std::make_shared<ShippedGenerators>(app); }
 
-std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app, WindowOwner<AddToWin>& addTo)
+std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app, WindowOwner<AddToWin>& addTo,
+                                                                        MainWindowServices& keys)
 {
-    return std::make_shared<ShippedGeneratorWindow>(app, addTo);
+    return std::make_shared<ShippedGeneratorWindow>(app, addTo, keys);
 }
 
-GeneratorsWindow& OpenGenerators(App& app, ToolWindows& tools)
+GeneratorsWindow& OpenGenerators(App& app, ToolWindows& tools, MainWindowServices& keys)
 {
     return *GeneratorsWindow::Open(tools.Generators, app, ShippedGeneratorServices(app),
-                                   ShippedGeneratorWindowServices(app, tools.AddTo));
+                                   ShippedGeneratorWindowServices(app, tools.AddTo, keys));
 }
 
-std::unique_ptr<MousePadOwner> NewXYPad(App& app, WindowOwner<AddToWin>& addTo)
+std::unique_ptr<MousePadOwner> NewXYPad(App& app, WindowOwner<AddToWin>& addTo, MainWindowServices& keys)
 {
-    return std::make_unique<MousePadOwner>(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app, addTo));
+    return std::make_unique<MousePadOwner>(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app, addTo, keys));
 }
 
 void SaveGeneratorSettings(WindowOwner<GeneratorsWindow>& owner)

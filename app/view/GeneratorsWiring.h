@@ -8,6 +8,7 @@ class EditSession;
 class GeneratorServices;
 class GeneratorWindowServices;
 class GeneratorsWindow;
+class MainWindowServices;
 class MousePadOwner;
 template <class W>
 class WindowOwner;
@@ -18,13 +19,15 @@ class WindowOwner;
 // call works on the application's session.
 std::shared_ptr<GeneratorServices> ShippedGeneratorServices(App& app);
 // The generator window's and the XY pad's: the morpher view, the keys, the quitting state and
-// the XY pad's parameters, and addTo, where "Add to Lib" opens its dialog.
-std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app, WindowOwner<AddToWin>& addTo);
+// the XY pad's parameters, and addTo, where "Add to Lib" opens its dialog; the keys play through
+// keys.
+std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app, WindowOwner<AddToWin>& addTo,
+                                                                        MainWindowServices& keys);
 // The generator window of tools (the editor's genetics and morpher commands), made with the
 // shipped services on first use.
-GeneratorsWindow& OpenGenerators(App& app, ToolWindows& tools);
+GeneratorsWindow& OpenGenerators(App& app, ToolWindows& tools, MainWindowServices& keys);
 // The owner of the editor's XY pad window, which it makes with the shipped services on the
 // first X-Y PAD command.
-std::unique_ptr<MousePadOwner> NewXYPad(App& app, WindowOwner<AddToWin>& addTo);
+std::unique_ptr<MousePadOwner> NewXYPad(App& app, WindowOwner<AddToWin>& addTo, MainWindowServices& keys);
 // The quit's save of the settings files of owner's generator window, when it is open; it closes.
 void SaveGeneratorSettings(WindowOwner<GeneratorsWindow>& owner);

@@ -8,9 +8,9 @@
 #include "edit/RenameRules.h"
 #include "library/LibraryPanelServices.h"
 
-LibrarianWiring::LibrarianWiring(App& app, ToolWindows& tools)
-    : rename_(NewRenameTargets(app, tools.Snapshots)),
-      libraryPanel_(NewLibraryPanelOps(app, *rename_, tools.KeyStatus, tools.Rename)),
+LibrarianWiring::LibrarianWiring(App& app, ToolWindows& tools, RenameRules::Targets& rename, EditorLinks& links)
+    : rename_(rename),
+      libraryPanel_(NewLibraryPanelOps(app, rename_, links, tools.KeyStatus, tools.Rename)),
       phantomWrite_(NewPhantomWriteStore(app))
 {
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 class App;
+class EditorLinks;
 class ToolWindows;
 class LibraryPanelServices;
 class WritePhantomStore;
@@ -15,18 +16,18 @@ class Targets;
 class LibrarianWiring {
 public:
     // The librarian panel's keys show their status in the key status pop-up of tools, its
-    // rename item opens their rename dialog, a rename redraws their snapshot window.
-    LibrarianWiring(App& app, ToolWindows& tools);
+    // rename item opens their rename dialog on rename (with links).
+    LibrarianWiring(App& app, ToolWindows& tools, RenameRules::Targets& rename, EditorLinks& links);
     ~LibrarianWiring();
     LibrarianWiring(const LibrarianWiring&) = delete;
     LibrarianWiring& operator=(const LibrarianWiring&) = delete;
 
-    RenameRules::Targets& Rename() { return *rename_; }
+    RenameRules::Targets& Rename() { return rename_; }
     LibraryPanelServices& LibraryPanelOps() { return *libraryPanel_; }
     WritePhantomStore& PhantomWrite() { return *phantomWrite_; }
 
 private:
-    std::unique_ptr<RenameRules::Targets> rename_;
+    RenameRules::Targets& rename_;
     std::unique_ptr<LibraryPanelServices> libraryPanel_;
     std::unique_ptr<WritePhantomStore> phantomWrite_;
 };

@@ -7,6 +7,7 @@
 #include "banks/BankWriteViews.h"
 
 #include "app/App.h"
+#include "edit/EditorLinks.h"
 #include "app/UserFiles.h"
 #include "app/FileDialogs.h"
 #include "app/FileCommands.h"
@@ -147,8 +148,8 @@ private:
 // list; made with the controller, in its session.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
-    WiredProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators)
-        : app_(app), generators_(generators), session_(app.Session())
+    WiredProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, WindowOwner<BankWindow>& bank)
+        : app_(app), generators_(generators), bank_(bank), session_(app.Session())
     {
     }
     const Program* Kid(int64_t row) override
@@ -194,13 +195,14 @@ public:
     }
     void LibListRefresh() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian(app_))
+        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
             w->LibGrid()->viewport()->update();
     }
 
 private:
     App& app_;
     WindowOwner<GeneratorsWindow>& generators_;
+    WindowOwner<BankWindow>& bank_;
     EditSession& session_;
 };
 }
@@ -209,9 +211,9 @@ private:
 // bank window) and its rename dialog.
 class WiredLibraryPanelOps final : public LibraryPanelServices {
 public:
-    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename, WindowOwner<KeyStatusPopup>& keyStatus,
+    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename, EditorLinks& links, WindowOwner<KeyStatusPopup>& keyStatus,
                          WindowOwner<RenameWindow>& renameWindow)
-        : app_(&app), session_(&app.Session()), rename_(rename), keyStatus_(keyStatus), renameWindow_(renameWindow)
+        : app_(&app), session_(&app.Session()), rename_(rename), links_(links), keyStatus_(keyStatus), renameWindow_(renameWindow)
     {
     }
     void ReceiveBank(int bank) override { BankSelection::ReceiveBank(*session_, bank); }
@@ -225,12 +227,13 @@ public:
     }
     std::string SynthName() override { return InstrumentName::SynthName(); }
     const ModelProfile& Profile() override { return session_->Profile(); }
-    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(renameWindow_, *session_, rename_, category, row, "LL"); }
+    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(renameWindow_, *session_, links_, rename_, category, row, "LL"); }
 
 private:
     App* app_;
     EditSession* session_;
     RenameRules::Targets& rename_;
+    EditorLinks& links_;
     WindowOwner<KeyStatusPopup>& keyStatus_;
     WindowOwner<RenameWindow>& renameWindow_;
 };
@@ -242,22 +245,22 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
 
 std::unique_ptr<LibraryCommands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
 
-std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename,
+std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename, EditorLinks& links,
                                                          WindowOwner<KeyStatusPopup>& keyStatus,
                                                          WindowOwner<RenameWindow>& renameWindow)
 {
-    return std::make_unique<WiredLibraryPanelOps>(app, rename, keyStatus, renameWindow);
+    return std::make_unique<WiredLibraryPanelOps>(app, rename, links, keyStatus, renameWindow);
 }
 
-std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators)
+std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, WindowOwner<BankWindow>& bank)
 {
     // The targets live as long as the controller that reaches through them.
     struct Made {
         WiredProgramDrag Targets;
         ProgramDrag Drag;
-        Made(App& a, WindowOwner<GeneratorsWindow>& g) : Targets(a, g), Drag(a.Session(), Targets) {}
+        Made(App& a, WindowOwner<GeneratorsWindow>& g, WindowOwner<BankWindow>& b) : Targets(a, g, b), Drag(a.Session(), Targets) {}
     };
-    auto made = std::make_shared<Made>(app, generators);
+    auto made = std::make_shared<Made>(app, generators, bank);
     return std::shared_ptr<ProgramDrag>(made, &made->Drag);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 
 class App;
+class BankWindow;
+class EditorLinks;
 class GeneratorsWindow;
 class KeyStatusPopup;
 class RenameWindow;
@@ -21,7 +23,7 @@ class Targets;
 
 // The drag controller of the program lists of app's session, reaching into the editor's windows
 // (the generator window's top list is generators').
-std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators);
+std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, WindowOwner<BankWindow>& bank);
 
 // The program library of app's current session as the program model asks it: the category names the
 // editor shows, and the library and its copy buffer as destinations of a received edit buffer.
@@ -32,7 +34,7 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
 std::unique_ptr<LibraryCommands::View> NewLibraryListView();
 
 // What the librarian panel of the application's session is made with; its rename item opens
-// renameWindow's dialog on rename.
-std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename,
+// renameWindow's dialog on rename, with links.
+std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename, EditorLinks& links,
                                                          WindowOwner<KeyStatusPopup>& keyStatus,
                                                          WindowOwner<RenameWindow>& renameWindow);

@@ -19,7 +19,6 @@
 #include "app/view/ToolWindows.h"
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
-#include "model/SessionConnection.h"
 #include "model/BankDumps.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
@@ -110,7 +109,7 @@ private:
 class WiredPhantomServices final : public PhantomServices {
 public:
     WiredPhantomServices(App& app, FileDialogs& dialogs, ToolWindows& tools)
-        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app, tools.Snapshots)),
+        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app, tools.Snapshots, tools.Banks.Bank)),
           renameWindow_(tools.Rename), bank_(tools.Banks.Bank)
     {
     }
@@ -196,7 +195,12 @@ public:
         return a ? a->data().toInt() : 0;
     }
     void TransmitPhantomBank(int bank) override { BankDumps::TransmitPhantomBank(*session_, bank); }
-    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(renameWindow_, *session_, *rename_, row); }
+    void RenameDialog(int row) override
+    {
+        // The dialog's sends and category pop-up are those the current wiring made.
+        if (AppWiring* wiring = app_.Wiring())
+            RenameWindow::SetRenamePhan(renameWindow_, *session_, wiring->Links(), *rename_, row);
+    }
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
     std::string FactorySelection() override
     {

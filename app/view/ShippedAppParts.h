@@ -2,6 +2,7 @@
 #include "app/AppParts.h"
 #include "app/view/ShippedFileDialogs.h"
 #include "app/view/ToolWindows.h"
+#include "edit/view/EditorCommandsView.h"
 #include "midi/view/MidiTrafficWindow.h"
 #include "midi/view/SetupWindowScreen.h"
 #include <memory>
@@ -28,8 +29,12 @@ public:
     LibrarySink& Library(App& app) override;
     PhantomBankSink& Phantoms(App& app) override;
     SeqShared::TemplateTargets& TemplateFiles(App& app) override;
-    ToolWindows* Tools() override { return &tools_; }
+    // The owners of the windows each editor wiring makes on demand. They outlive every wiring
+    // (each deletes its windows as it goes), so what is made for the whole application reaches
+    // the windows of the current one.
+    ToolWindows& Tools() { return tools_; }
     SetupWindowView& SetupWindow() override { return setupWindow_; }
+    MenuPresenter& Menus() override { return menus_; }
     // The windows of the traffic log and the MIDI setup, as they own them.
     MidiTrafficWindow::LogView& TrafficLogScreen() { return logWindow_; }
     SetupWindowScreen& SetupScreen() { return setupWindow_; }
@@ -52,4 +57,5 @@ private:
     std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
     MidiTrafficWindow::LogView logWindow_;
     SetupWindowScreen setupWindow_;
+    EditorCommandsView::CursorMenus menus_;
 };

@@ -51,10 +51,9 @@ public:
     void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorLinks* links = EditorLinks::Of(Session());
-        EditorCommandTargets* t = links ? &links->Targets() : nullptr;
-        for (size_t i = 0; i < programs.size() && t; ++i)
-            t->CopyAddOneProgram(programs[i], i == 0);
+        EditorLinks* links = Links();
+        for (size_t i = 0; i < programs.size() && links; ++i)
+            links->Targets().CopyAddOneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
     int CopyCount() override { return app_->Library() ? int(app_->Library()->CopyCount) : 0; }
@@ -73,18 +72,23 @@ public:
             }
         return programs;
     }
-    int SetCategory() override { return EditorCommands::SetCategory(Session()); }
+    int SetCategory() override
+    {
+        EditorLinks* links = Links();
+        return links ? EditorCommands::SetCategory(Session(), *links) : -1;
+    }
     int PopupMenu(const MenuItems& items) override
     {
         std::vector<EditorCommands::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return EditorCommands::PopupMenu(Session(), menu);
+        EditorLinks* links = Links();
+        return links ? EditorCommands::PopupMenu(*links, menu) : -1;
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        if (EditorLinks* l = EditorLinks::Of(Session()))
-            l->Targets().SetRename(p, bank, index, mode);
+        if (EditorLinks* links = Links())
+            links->Targets().SetRename(p, bank, index, mode);
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
@@ -101,7 +105,8 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditorWindowActions::PlayKey(Session(), key);
+        EditorLinks* links = Links();
+        return links && EditorWindowActions::PlayKey(links->Services(), key);
     }
     std::shared_ptr<const QImage> SendPicture() override { return BundlePictures::SendPhUp(); }
 
@@ -110,6 +115,9 @@ private:
     WindowOwner<SnapshotWindow>& window_;
     // The application's session when asked: the services outlive a session.
     EditSession& Session() { return app_->Session(); }
+    // What the wiring of that session made of the editor; none before the windows' side has
+    // made one (an engine test).
+    EditorLinks* Links() { return app_->Wiring() ? &app_->Wiring()->Links() : nullptr; }
     SnapshotWindow* Window() { return window_.Window(); }
 };
 }
@@ -119,8 +127,8 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    WiredRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots)
-        : app_(app), snapshots_(snapshots), session_(&app.Session())
+    WiredRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots, WindowOwner<BankWindow>& bank)
+        : app_(app), snapshots_(snapshots), bank_(bank), session_(&app.Session())
     {
     }
     std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session_, i); }
@@ -144,7 +152,7 @@ public:
     }
     void LibraryListRedraw() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian(app_))
+        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
             w->ShowCurrentCategory();
     }
     // The collection's own program (not owned by the pointer).
@@ -163,13 +171,15 @@ public:
 private:
     App& app_;
     WindowOwner<SnapshotWindow>& snapshots_;
+    WindowOwner<BankWindow>& bank_;
     EditSession* session_;
 };
 }
 
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots)
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots,
+                                                       WindowOwner<BankWindow>& bank)
 {
-    return std::make_unique<WiredRenameTargets>(app, snapshots);
+    return std::make_unique<WiredRenameTargets>(app, snapshots, bank);
 }
 
 std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window)

@@ -9,17 +9,17 @@
 #include <QPushButton>
 #include <QSlider>
 
-BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session,
+BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, InstrumentLink& link,
                                            QPointer<BankReceive>& running)
 {
     QPointer<BankReceiveWindow>& window = owner.Slot();
     if (!window)
-        window = new BankReceiveWindow(session, running, QApplication::activeWindow());
+        window = new BankReceiveWindow(session, link, running, QApplication::activeWindow());
     return window.data();
 }
 
-BankReceiveWindow::BankReceiveWindow(EditSession& session, QPointer<BankReceive>& running, QWidget* parent)
-    : QDialog(parent), Receive(session, *this, running), session_(session)
+BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent)
+    : QDialog(parent), Receive(session, link, *this, running), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");

@@ -1,6 +1,7 @@
 #pragma once
 
 class EditSession;
+class InstrumentLink;
 #include "banks/BankReceive.h"
 #include "model/view/WindowOwner.h"
 #include <QDialog>
@@ -14,8 +15,9 @@ class QSlider;
 class BankReceiveWindow : public QDialog, private BankReceiveView {
 public:
     // The window owner holds, made when it holds none (and after it closed); its receive is
-    // found in running while it lives.
-    static BankReceiveWindow* Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, QPointer<BankReceive>& running);
+    // found in running while it lives; it asks over link, the session's connection.
+    static BankReceiveWindow* Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, InstrumentLink& link,
+                                   QPointer<BankReceive>& running);
 
     BankReceive Receive;
     QPushButton* StartButton;
@@ -32,7 +34,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    BankReceiveWindow(EditSession& session, QPointer<BankReceive>& running, QWidget* parent);
+    BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent);
 
     void SetHeading(const std::string& text) override;
     void SetStat(const std::string& text) override;

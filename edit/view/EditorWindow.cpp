@@ -17,6 +17,7 @@
 #include "edit/view/WoodPanel.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentLink.h"
+#include "edit/EditorLinks.h"
 #include "model/Program.h"
 #include "edit/MenuEdit.h"
 #include "model/view/WindowPlacement.h"
@@ -59,12 +60,12 @@ QTimer* SingleShot(QObject* parent, int ms)
 }
 }
 
-EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands,
-                           ParameterControlViews& controls)
-    : QMainWindow(nullptr), session_(&session)
+EditorWindow::EditorWindow(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
+                           ZeltCommand::Dispatcher& commands, ParameterControlViews& controls)
+    : QMainWindow(nullptr), session_(&session), link_(link), links_(links)
 {
     // The menu bar first, then the window settings, then the controls.
-    EditorWindowActions::AddMenuHandlers(handlers_, *this);
+    EditorWindowActions::AddMenuHandlers(handlers_, *this, links_);
     menuView_ = new MenuBarView(menuModel_, handlers_, this);
     setMenuBar(menuView_->Bar());
 
@@ -119,7 +120,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    programWidget_ = new FrontPanel(*session_, commands, controls, c);
+    programWidget_ = new FrontPanel(*session_, links_, commands, controls, c);
     programWidget_->setGeometry(0, 20, 1148, 667);
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->SetBounds(997, 4, 180, 14);
@@ -175,7 +176,7 @@ void EditorWindow::TBarBankChanged()
 void EditorWindow::TBarSeqChanged() { SwitchPanels(); }
 void EditorWindow::StatLabOpen() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
 void EditorWindow::TimerEdAction() { EditorWindowActions::TimerEdAction(*session_); }
-void EditorWindow::TimerOnlineAction() { EditorWindowActions::TimerOnlineAction(*session_); }
+void EditorWindow::TimerOnlineAction() { EditorWindowActions::TimerOnlineAction(*this, links_.Services()); }
 
 // ---- Window events ----
 
@@ -251,8 +252,7 @@ void EditorWindow::Constuct()
 
 void EditorWindow::Initialize()
 {
-    if (InstrumentLink* link = InstrumentLink::Of(*session_))
-        link->ForgetNrpnNumber();
+    link_.ForgetNrpnNumber();
 }
 
 void EditorWindow::EventActivate()
@@ -286,7 +286,7 @@ bool EditorWindow::EventKeyDown(int qtKey, const QString& text)
     }
     if (text.isEmpty())
         return false;
-    return EditorWindowActions::PlayKey(*session_, text.toStdString());
+    return EditorWindowActions::PlayKey(links_.Services(), text.toStdString());
 }
 
 void EditorWindow::EventResized()
@@ -334,7 +334,7 @@ void EditorWindow::PlaceStatusLine()
     statLab_->SetBounds(left, top, std::clamp(right - left, 0, Width), statLab_->height());
 }
 
-bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(*session_); }
+bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(links_.Services()); }
 
 void EditorWindow::SwitchPanels()
 {
@@ -471,6 +471,8 @@ void EditorWindow::ReDraw(bool)
 }
 void EditorWindow::CloseWindow() { close(); }
 bool EditorWindow::IsFullScreen() const { return isFullScreen(); }
+
+void EditorWindow::RepaintOnLine() { StatOnLine()->Status(); }
 void EditorWindow::SetFullScreen(bool on)
 {
     if (on)

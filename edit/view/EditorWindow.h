@@ -12,6 +12,8 @@
 
 class FrontPanel;
 class ParameterControlViews;
+class InstrumentLink;
+class EditorLinks;
 class EditSession;
 class MenuBarView;
 class OnLineIndicator;
@@ -31,8 +33,9 @@ class EditorWindow : public QMainWindow,
 public:
     // Its sequencer panel comes from the maker given; its drawn buttons and LEDs send their
     // commands to the dispatcher given.
-    EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands,
-                 ParameterControlViews& controls);
+    // Its menus, timers and keys reach outside the editor through links.
+    EditorWindow(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
+                 ZeltCommand::Dispatcher& commands, ParameterControlViews& controls);
     ~EditorWindow() override;
     // The session's windows (the pop-ups, the parameter paths) reach this window's panels from now on.
     void ShowPanelsOf(EditSession& session);
@@ -119,6 +122,7 @@ public:
     void CloseWindow() override;
     bool IsFullScreen() const override;
     void SetFullScreen(bool on) override;
+    void RepaintOnLine() override;
 
     // Background colour by model; invalid for a model without one.
     static QColor BackColour(const ModelProfile& model);
@@ -135,6 +139,8 @@ private:
     CommandButton* ButtonOf(int member) const;
 
     EditSession* session_;
+    InstrumentLink& link_;
+    EditorLinks& links_;
     int panelMode_ = 0;
     float scaleWN_ = 0;
     bool opened_ = false;

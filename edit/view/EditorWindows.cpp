@@ -1,14 +1,14 @@
 #include "edit/view/EditorWindows.h"
 #include "controls/view/ZeltLabel.h"
+#include "edit/EditorLinks.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/OnLineIndicator.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include <QtCore/QTimer>
 
-EditorWindows::EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer)
-    : session_(session), sequencer_(sequencer), controlViews_(session)
+EditorWindows::EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer)
+    : session_(session), link_(link), links_(links), sequencer_(sequencer), controlViews_(session)
 {
 }
 
@@ -24,7 +24,7 @@ void EditorWindows::Close()
 EditorWindow& EditorWindows::Main()
 {
     if (!main_) {
-        main_ = new EditorWindow(session_, sequencer_, *this, controlViews_);
+        main_ = new EditorWindow(session_, link_, links_, sequencer_, *this, controlViews_);
         main_->show();
         main_->EventOpen();
         main_->ShowPanelsOf(session_);
@@ -41,14 +41,14 @@ SectionPopupWindow* EditorWindows::SectionPopupMade() const { return section_.da
 SectionPopupWindow& EditorWindows::SectionPopup()
 {
     if (!section_)
-        section_ = new SectionPopupWindow(session_, *this, controlViews_);
+        section_ = new SectionPopupWindow(session_, links_, *this, controlViews_);
     return *section_;
 }
 
 TrackPopupWindow& EditorWindows::TrackPopup()
 {
     if (!track_)
-        track_ = new TrackPopupWindow(session_, sequencer_, *this);
+        track_ = new TrackPopupWindow(session_, links_.Services(), sequencer_, *this);
     return *track_;
 }
 
@@ -56,12 +56,6 @@ void EditorWindows::SetStatusLine(const std::string& text)
 {
     if (main_)
         main_->StatLab()->Caption(text);
-}
-
-void EditorWindows::RepaintOnLine()
-{
-    if (main_)
-        main_->StatOnLine()->Status();
 }
 
 void EditorWindows::StartOnLineWatch()
@@ -78,5 +72,5 @@ void EditorWindows::StartDumpWatch()
 
 void EditorWindows::Command(int index, int code, int x, int value)
 {
-    ParameterPaths::SendCommandMessage(session_, index, code, x, value);
+    ParameterPaths::SendCommandMessage(session_, links_, index, code, x, value);
 }

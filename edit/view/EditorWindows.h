@@ -9,6 +9,8 @@
 
 class EditSession;
 class EditorWindow;
+class EditorLinks;
+class InstrumentLink;
 class SectionPopupWindow;
 class TrackPopupWindow;
 
@@ -19,8 +21,9 @@ class TrackPopupWindow;
 // with it.
 class EditorWindows final : public QObject, public ZeltCommand::Dispatcher {
 public:
-    // The main window and the track pop-up get their sequencer panels from the maker given.
-    EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer);
+    // The main window and the track pop-up get their sequencer panels from the maker given;
+    // link is the session's connection, links what the windows' commands reach outside.
+    EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer);
     ~EditorWindows() override;
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -37,9 +40,8 @@ public:
     // The views of the session's parameter controls that both program panels draw.
     ParameterControlViews& ControlViews() { return controlViews_; }
 
-    // The main window's status line, on-line mark and watch timers; nothing before it is made.
+    // The main window's status line and watch timers; nothing before it is made.
     void SetStatusLine(const std::string& text);
-    void RepaintOnLine();
     void StartOnLineWatch();
     void StartDumpWatch();
 
@@ -51,6 +53,8 @@ public:
 
 private:
     EditSession& session_;
+    InstrumentLink& link_;
+    EditorLinks& links_;
     const SequencerSlot::Maker& sequencer_;
     // Before the windows: their panels draw these views.
     ParameterControlViews controlViews_;

@@ -92,9 +92,9 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int siz
 
 } // namespace
 
-FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
-                       QWidget* parent)
-    : QWidget(parent), session_(&session), controls_(controls), parts_(std::make_unique<Parts>())
+FrontPanel::FrontPanel(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands,
+                       ParameterControlViews& controls, QWidget* parent)
+    : QWidget(parent), session_(&session), links_(links), controls_(controls), parts_(std::make_unique<Parts>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -755,10 +755,10 @@ void FrontPanel::EventMouseMove(int x, int y)
 
 void FrontPanel::CurSndTMouseUp()
 {
-    EditorCommands::RenameEditProgram(*session_);
+    EditorCommands::RenameEditProgram(*session_, links_);
 }
 
-void FrontPanel::CurSndCMouseUp() { EditorCommands::CatMenuPop(*session_, "ED", 0, 0); }
+void FrontPanel::CurSndCMouseUp() { EditorCommands::CatMenuPop(*session_, links_, "ED", 0, 0); }
 
 void FrontPanel::paintEvent(QPaintEvent* e)
 {

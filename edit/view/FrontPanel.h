@@ -15,6 +15,7 @@ struct Straight;
 }
 
 class EditSession;
+class EditorLinks;
 class QLabel;
 class ParameterControlView;
 class ParameterControlViews;
@@ -36,7 +37,8 @@ class FrontPanel : public QWidget, public EditViews::ProgramPanel, private Frame
     Q_OBJECT
 public:
     // The sync LEDs send their commands to the dispatcher given.
-    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
+    // The name and category fields open the rename dialog and the category pop-up through links.
+    FrontPanel(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
                QWidget* parent = nullptr);
     ~FrontPanel() override;
 
@@ -141,6 +143,7 @@ private:
     int bufferWidth_ = 0, bufferHeight_ = 0; // size buffer_ was last rebuilt for
     QImage buffer_;
     EditSession* const session_;
+    EditorLinks& links_;
     ParameterControlViews& controls_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;

@@ -33,7 +33,7 @@ void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session
 
 // ---- The session's window ----
 
-GlobalsWindow* GlobalsWindow::Open(WindowOwner<GlobalsWindow>& owner, EditSession& session)
+GlobalsWindow* GlobalsWindow::Open(WindowOwner<GlobalsWindow>& owner, EditSession& session, MainWindowServices& keys)
 {
     const InstrumentModel& model = session.Instrument();
     if (!model.GlobalsWindow() || !model.Globals())
@@ -42,7 +42,7 @@ GlobalsWindow* GlobalsWindow::Open(WindowOwner<GlobalsWindow>& owner, EditSessio
     if (window && !window->closed_ && &window->layout_ != model.GlobalsWindow())
         window->close();
     if (!window || window->closed_)
-        window = new GlobalsWindow(session, *model.GlobalsWindow(), *model.Globals());
+        window = new GlobalsWindow(session, keys, *model.GlobalsWindow(), *model.Globals());
     return window.data();
 }
 
@@ -52,9 +52,9 @@ GlobalsWindow* GlobalsWindow::Live(const WindowOwner<GlobalsWindow>& owner)
     return window && !window->closed_ ? window : nullptr;
 }
 
-void GlobalsWindow::ShowMe(WindowOwner<GlobalsWindow>& owner, EditSession& session)
+void GlobalsWindow::ShowMe(WindowOwner<GlobalsWindow>& owner, EditSession& session, MainWindowServices& keys)
 {
-    if (GlobalsWindow* w = Open(owner, session)) {
+    if (GlobalsWindow* w = Open(owner, session, keys)) {
         w->show();
         w->raise();
         w->activateWindow();
@@ -77,8 +77,9 @@ void GlobalsMenu::paintEvent(QPaintEvent*)
 
 // ---- The window ----
 
-GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, const GlobalRoutines& routines)
-    : QWidget(nullptr), session_(&session), layout_(layout), routines_(routines)
+GlobalsWindow::GlobalsWindow(EditSession& session, MainWindowServices& keys, const WindowLayout& layout,
+                             const GlobalRoutines& routines)
+    : QWidget(nullptr), session_(&session), keys_(keys), layout_(layout), routines_(routines)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -279,7 +280,7 @@ void GlobalsWindow::CloseButtonAction() { close(); }
 
 void GlobalsWindow::RequestButtonAction() { RequestGlobals(*session_); }
 
-bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowActions::PlayKey(*session_, key.toStdString()); }
+bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowActions::PlayKey(keys_, key.toStdString()); }
 
 void GlobalsWindow::EventOpen()
 {

@@ -11,6 +11,7 @@
 #include <map>
 
 class EditSession;
+class MainWindowServices;
 class QPushButton;
 
 // The indexed controls of the models' global windows: each carries the index it
@@ -67,12 +68,13 @@ public:
     using WindowLayout = InstrumentGlobals::WindowLayout;
 
     // The owner's window, else a new one (creating it shows it); null for a model without
-    // global settings. A window of another model (the session's model changed) is closed.
-    static GlobalsWindow* Open(WindowOwner<GlobalsWindow>& owner, EditSession& session);
+    // global settings. A window of another model (the session's model changed) is closed. Its
+    // keys play through keys.
+    static GlobalsWindow* Open(WindowOwner<GlobalsWindow>& owner, EditSession& session, MainWindowServices& keys);
     // The owner's window while it is open (a closed one waits to be deleted), else null.
     static GlobalsWindow* Live(const WindowOwner<GlobalsWindow>& owner);
     // The openers' entry: the window, shown (not blocking).
-    static void ShowMe(WindowOwner<GlobalsWindow>& owner, EditSession& session);
+    static void ShowMe(WindowOwner<GlobalsWindow>& owner, EditSession& session, MainWindowServices& keys);
 
     ~GlobalsWindow() override;
 
@@ -114,10 +116,11 @@ private:
     void Layout();
     void CreateControls();
     void AlignCaptions();
-    GlobalsWindow(EditSession& session, const WindowLayout& layout, const GlobalRoutines& routines);
+    GlobalsWindow(EditSession& session, MainWindowServices& keys, const WindowLayout& layout, const GlobalRoutines& routines);
     const GlobalRoutines& Routines() const { return routines_; }
 
     EditSession* const session_;
+    MainWindowServices& keys_;
     const WindowLayout& layout_;
     const GlobalRoutines& routines_;
     std::map<int64_t, GlobalsCaption*> captions_;

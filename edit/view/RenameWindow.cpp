@@ -1,4 +1,5 @@
 #include "edit/view/RenameWindow.h"
+#include "edit/EditorLinks.h"
 #include "model/EditSession.h"
 #include "model/LibrarySink.h"
 #include "model/view/TextFit.h"
@@ -22,9 +23,9 @@ QFont SystemFont(int pixels, bool bold)
 }
 }
 
-RenameWindow::RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
-                           QWidget* parent)
-    : QDialog(parent), owner_(owner), session_(session), targets_(targets)
+RenameWindow::RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
+                           RenameRules::Targets& targets, QWidget* parent)
+    : QDialog(parent), owner_(owner), session_(session), links_(links), targets_(targets)
 {
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
@@ -68,12 +69,13 @@ RenameWindow::RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& sessio
     connect(ok_, &QPushButton::clicked, this, &RenameWindow::OkClicked);
 }
 
-RenameWindow* RenameWindow::Fresh(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets)
+RenameWindow* RenameWindow::Fresh(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
+                                  RenameRules::Targets& targets)
 {
     // Nothing of an earlier opening survives.
     if (RenameWindow* open = owner.Window())
         open->close();
-    auto* made = new RenameWindow(owner, session, targets);
+    auto* made = new RenameWindow(owner, session, links, targets);
     owner.Slot() = made;
     return made;
 }
@@ -94,28 +96,29 @@ void RenameWindow::Fill(const RenameRules::State& state)
     text_->selectAll();
 }
 
-RenameWindow* RenameWindow::SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
-                                      std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
+RenameWindow* RenameWindow::SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
+                                      RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
+                                      const std::string& mode)
 {
     if (!program)
         return nullptr;
-    RenameWindow* w = Fresh(owner, session, targets);
+    RenameWindow* w = Fresh(owner, session, links, targets);
     w->Fill(RenameRules::SetRename(session.Library(), *program, bank, index, mode));
     return w;
 }
 
-RenameWindow* RenameWindow::SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session,
+RenameWindow* RenameWindow::SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                          RenameRules::Targets& targets, int category, int index, const std::string& mode)
 {
-    RenameWindow* w = Fresh(owner, session, targets);
+    RenameWindow* w = Fresh(owner, session, links, targets);
     w->Fill(RenameRules::SetRenameLib(session.Library(), targets, category, index, mode));
     return w;
 }
 
-RenameWindow* RenameWindow::SetRenamePhan(WindowOwner<RenameWindow>& owner, EditSession& session,
+RenameWindow* RenameWindow::SetRenamePhan(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                           RenameRules::Targets& targets, int row)
 {
-    RenameWindow* w = Fresh(owner, session, targets);
+    RenameWindow* w = Fresh(owner, session, links, targets);
     w->Fill(RenameRules::SetRenamePhan(session.Library(), targets, row));
     return w;
 }
@@ -141,12 +144,12 @@ void RenameWindow::CancelClicked() { close(); }
 void RenameWindow::OkClicked()
 {
     const QByteArray typed = text_->text().toLatin1();
-    RenameRules::ApplyOK(session_, targets_, state_, std::string(typed.constData(), size_t(typed.size())));
+    RenameRules::ApplyOK(session_, links_.Targets(), targets_, state_, std::string(typed.constData(), size_t(typed.size())));
     close();
 }
 
-void RenameWindow::CategMouseDown() { EditorCommands::CatMenuPop(session_, "RN", 0, 0); }
-void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, "RN", 0, 0); }
+void RenameWindow::CategMouseDown() { EditorCommands::CatMenuPop(session_, links_, "RN", 0, 0); }
+void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, links_, "RN", 0, 0); }
 
 void RenameWindow::SetCategory(int category)
 {

@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 
 class EditSession;
+class EditorLinks;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,14 +18,16 @@ class Program;
 class RenameWindow : public QDialog {
     Q_OBJECT
 public:
-    RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
+    // OK sends and the category pop-up shows through links.
+    RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links, RenameRules::Targets& targets,
                  QWidget* parent = nullptr);
 
-    static RenameWindow* SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
-                                   std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
-    static RenameWindow* SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session,
+    static RenameWindow* SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
+                                   RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
+                                   const std::string& mode);
+    static RenameWindow* SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                       RenameRules::Targets& targets, int category, int index, const std::string& mode);
-    static RenameWindow* SetRenamePhan(WindowOwner<RenameWindow>& owner, EditSession& session,
+    static RenameWindow* SetRenamePhan(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                        RenameRules::Targets& targets, int row);
 
     QPushButton* CancelButton() const { return cancel_; }
@@ -47,11 +50,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static RenameWindow* Fresh(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets);
+    static RenameWindow* Fresh(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
+                               RenameRules::Targets& targets);
     void Fill(const RenameRules::State& state);
 
     WindowOwner<RenameWindow>& owner_;
     EditSession& session_;
+    EditorLinks& links_;
     RenameRules::Targets& targets_;
     RenameRules::State state_;
     QPushButton* cancel_ = nullptr;

@@ -2,18 +2,19 @@
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/FrontPanel.h"
+#include "edit/EditorLinks.h"
 #include "edit/EditorWindowActions.h"
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands,
+SectionPopupWindow::SectionPopupWindow(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands,
                                        ParameterControlViews& controls)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session), links_(links)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    programWidget_ = new FrontPanel(session, commands, controls, this);
+    programWidget_ = new FrontPanel(session, links, commands, controls, this);
     programWidget_->setGeometry(0, 0, 715, 300);
     programWidget_->OpenMac();
     // The session's parameter paths show on its panel while it is up.
@@ -72,7 +73,7 @@ void SectionPopupWindow::changeEvent(QEvent* event)
 
 void SectionPopupWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(*session_, event->text().toStdString()))
+    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(links_.Services(), event->text().toStdString()))
         QWidget::keyPressEvent(event);
 }
 

@@ -7,6 +7,7 @@ class PanelLook;
 class FrontPanel;
 class ParameterControlViews;
 class EditSession;
+class EditorLinks;
 namespace ZeltCommand {
 class Dispatcher;
 }
@@ -18,7 +19,8 @@ class SectionPopupWindow : public QWidget, public EditorHooks::SectionPopup {
     Q_OBJECT
 public:
     // Hidden; its panel's sync LEDs send their commands to the dispatcher given.
-    SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls);
+    // Its panel and keys reach outside the editor through links.
+    SectionPopupWindow(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls);
     // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
     struct Section {
         const char* Title;
@@ -37,5 +39,6 @@ protected:
 
 private:
     EditSession* session_;
+    EditorLinks& links_;
     FrontPanel* programWidget_ = nullptr;
 };

@@ -5,8 +5,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-TrackPopupWindow::TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
+TrackPopupWindow::TrackPopupWindow(EditSession& session, MainWindowServices& keys, const SequencerSlot::Maker& sequencer,
+                                   ZeltCommand::Dispatcher& commands)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session), keys_(keys)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
@@ -59,7 +60,7 @@ void TrackPopupWindow::changeEvent(QEvent* event)
 
 void TrackPopupWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(*session_, event->text().toStdString()))
+    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(keys_, event->text().toStdString()))
         QWidget::keyPressEvent(event);
 }
 

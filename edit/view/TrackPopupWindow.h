@@ -4,6 +4,7 @@
 #include <QtWidgets/QWidget>
 
 class EditSession;
+class MainWindowServices;
 
 // The track pop-up: a box window holding a second sequencer panel at base size, moved so
 // that one track row fills the window. Created hidden, shown and hidden again, never closed;
@@ -13,7 +14,9 @@ class TrackPopupWindow : public QWidget, public EditorHooks::TrackPopup {
 public:
     // Hidden, with its sequencer panel made by the maker given; the panel's buttons send their
     // commands to the dispatcher given.
-    TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
+    // Its keys play through keys.
+    TrackPopupWindow(EditSession& session, MainWindowServices& keys, const SequencerSlot::Maker& sequencer,
+                     ZeltCommand::Dispatcher& commands);
     struct Track {
         const char* Title;
         int Left, Top, Width, Height;
@@ -32,4 +35,5 @@ protected:
 private:
     SequencerSlot sequencer_;
     EditSession* session_;
+    MainWindowServices& keys_;
 };

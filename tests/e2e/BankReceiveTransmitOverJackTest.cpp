@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "SimInstrumentProcess.h"
 #include "support/TestSetupAnswers.h"
 #include "support/TestBankWindows.h"
@@ -62,7 +63,7 @@ protected:
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Setup().BankReceiveKind = -1;
         TestSession().Run().TimeIntRP = 0;
-        AppView::InstallHooks(TestApp());
+        AppView::InstallHooks(TestApp(), PartsTools());
         answers.emplace(TestSession());
         answers->Status_ = [this](const std::string& text) { setupStatus = text; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };

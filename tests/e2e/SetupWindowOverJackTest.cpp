@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "SimInstrumentProcess.h"
 #include "midi/MidiSetup.h"
 #include "support/TestFileDialogs.h"
@@ -58,7 +59,7 @@ protected:
                 dialog->done(0);
         });
         guard.start();
-        first = AppView::Start(TestApp());
+        first = AppView::Start(TestApp(), PartsTools());
         ASSERT_TRUE(first);
         ASSERT_TRUE(OpenEditor(first.data()));
         w = OpenSetup();

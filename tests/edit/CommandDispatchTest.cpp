@@ -112,7 +112,7 @@ protected:
         PanelFixture::SetUp();
         TestViews().EditorWindow = [this] { return &window; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };
-        links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
+        links = std::make_unique<EditorLinks>(targets, menus, services);
         TestViews().ShowSeqFunWindow = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
         TestViews().SeqEdit_ShowMe = [this](int first, int t) {
             hits.push_back("SeqEdit " + std::to_string(first) + "," + std::to_string(t));
@@ -158,14 +158,14 @@ TEST_F(Commands, EachCodeReachesItsTarget)
     };
     for (const auto& [code, target] : table) {
         hits.clear();
-        ParameterPaths::SendCommandMessage(TestSession(), 0, code, 5, 5);
+        ParameterPaths::SendCommandMessage(TestSession(), *links, 0, code, 5, 5);
         EXPECT_EQ(hits, std::vector<std::string>{target}) << "code " << code;
     }
     for (int code : {0, 1, 30, -1, 99, 508, 75, 304, 599, 602}) {
         hits.clear();
         window.log.clear();
         sq.steps.clear();
-        ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 1);
+        ParameterPaths::SendCommandMessage(TestSession(), *links, 0, code, 0, 1);
         EXPECT_TRUE(hits.empty() && window.log.empty() && sq.steps.empty()) << "code " << code << " must do nothing";
     }
 }
@@ -174,11 +174,11 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
 {
     for (int start : {0, 1}) {
         window.mode = start;
-        ParameterPaths::SendCommandMessage(TestSession(), 0, 98, 0, 0);
+        ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 98, 0, 0);
         EXPECT_EQ(window.mode, 1);
         EXPECT_TRUE(window.Has("SEQ VOICE 97"));
         window.log.clear();
-        ParameterPaths::SendCommandMessage(TestSession(), 0, 97, 0, 0);
+        ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 97, 0, 0);
         EXPECT_EQ(window.mode, 0);
         EXPECT_TRUE(window.Has("SEQ SEQUENCER 98"));
         window.log.clear();
@@ -187,7 +187,7 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
 
 TEST_F(Commands, PenModeMenuOpensBelowTheDrawModeButton)
 {
-    ParameterPaths::SendCommandMessage(TestSession(), 10, 74, 3, 4);
+    ParameterPaths::SendCommandMessage(TestSession(), *links, 10, 74, 3, 4);
     EXPECT_EQ(window.log, std::vector<std::string>{"PenMode 860,68"}); // (100 + 760, 50 + 2 + 16)
 }
 
@@ -202,13 +202,13 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
         std::map<int, int> leds;
     } panel;
     TestViews().EditorWindow_EA = [&] { return &panel; };
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 600, 0, 1);
+    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 600, 0, 1);
     EXPECT_TRUE(TestSession().SyncOsc());
     EXPECT_FALSE(TestSession().SyncEnv());
     EXPECT_EQ(panel.leds[600], 1);
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 601, 0, 1);
+    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 601, 0, 1);
     EXPECT_TRUE(TestSession().SyncEnv());
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 600, 0, 0);
+    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 600, 0, 0);
     EXPECT_FALSE(TestSession().SyncOsc());
     EXPECT_EQ(panel.leds[600], 0);
 }
@@ -222,7 +222,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
     auto& d = *TestSession().EditProgram()->Data();
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 401, 0, 0); // track 2, all zero: to the maximum
+    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 401, 0, 0); // track 2, all zero: to the maximum
     ASSERT_EQ(sq.steps.size(), 16u);
     for (int j = 0; j < 16; ++j) {
         EXPECT_EQ(sq.steps[size_t(j)].step, 16 + j);
@@ -233,7 +233,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
     EXPECT_EQ(sq.redraws, 1);
 
     sq.steps.clear();
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 400, 0, 0); // track 1 all zero: 127
+    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 400, 0, 0); // track 1 all zero: 127
     EXPECT_EQ(sq.steps.front().value, 127);
 
     sq.steps.clear();

@@ -42,7 +42,7 @@ protected:
     {
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         ProgramFixtures::InstallInitialProgram();
-        links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
+        links = std::make_unique<EditorLinks>(targets, menus, services);
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowBanks, [this] { log.push_back("banks"); });
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowLibrary, [this] { log.push_back("library"); });
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowPhantoms, [this] { log.push_back("phantom"); });
@@ -56,7 +56,7 @@ protected:
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
         TestSession().CopiedLayer().clear();
-        EditorWindowActions::AddMenuHandlers(handlers, *this);
+        EditorWindowActions::AddMenuHandlers(handlers, *this, *links);
     }
 
     void TearDown() override
@@ -78,6 +78,7 @@ protected:
     void CloseWindow() override { log.push_back("close window"); }
     bool IsFullScreen() const override { return fullScreen; }
     void SetFullScreen(bool on) override { fullScreen = on; }
+    void RepaintOnLine() override { log.push_back("main"); }
 
     // What the handlers reach elsewhere, each noted in the log.
     struct Targets : NoOpCommandTargets {
@@ -109,7 +110,6 @@ protected:
         void ShowPreferences() override { log.push_back("preferences"); }
         void ShowAbout() override { log.push_back("about"); }
         void OpenHelpPage() override { log.push_back("help page"); }
-        void RepaintMainOnLine() override { log.push_back("main"); }
         void RepaintBankOnLine() override { log.push_back("bank"); }
     };
 
@@ -294,6 +294,6 @@ TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
 
 TEST_F(ActionsFixture, OnLineTimerRepaintsTheMainAndTheBankWindowMarks)
 {
-    EditorWindowActions::TimerOnlineAction(TestSession());
+    EditorWindowActions::TimerOnlineAction(*this, services);
     EXPECT_EQ(log, (std::vector<std::string>{"main", "bank"}));
 }

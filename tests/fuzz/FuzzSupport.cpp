@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
@@ -167,7 +168,7 @@ Editor& StartEditor()
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     TestHooks().Over().ShowMessage_ = [](const std::string&) {};
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
     // Stays installed for the run, and is never taken down: at exit the application it was

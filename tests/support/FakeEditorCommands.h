@@ -1,13 +1,16 @@
 #pragma once
+#include "app/App.h"
+#include "app/AppWiring.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include <functional>
+#include <gtest/gtest.h>
 #include <utility>
 
 // Do-nothing command targets and window services for engine tests: a test derives from them,
-// overrides what it records and makes the session's EditorLinks with them.
+// overrides what it records and makes an EditorLinks with them for the calls it makes.
 class NoOpCommandTargets : public EditorCommandTargets {
 public:
     void CopyAddOneProgram(std::shared_ptr<Program>, bool) override {}
@@ -39,7 +42,6 @@ public:
     void ShowPreferences() override {}
     void ShowAbout() override {}
     void OpenHelpPage() override {}
-    void RepaintMainOnLine() override {}
     void RepaintBankOnLine() override {}
     bool PlayNoteON(const std::string&) override { return false; }
     bool QuitApp() override { return false; }
@@ -53,3 +55,24 @@ public:
     int PopupMenu(const std::vector<EditorCommands::MenuItem>& items) override { return choose ? choose(items) : -1; }
     Choose choose;
 };
+
+// Links that reach nothing outside the editor, for windows a test makes without a wiring.
+inline EditorLinks& NoOpLinks()
+{
+    static NoOpCommandTargets targets;
+    static ScriptedMenus menus;
+    static NoOpWindowServices services;
+    static EditorLinks none(targets, menus, services);
+    return none;
+}
+
+// The links of the editor wiring the test installed.
+inline EditorLinks& WiredLinks()
+{
+    AppWiring* wiring = TestApp().Wiring();
+    if (!wiring) {
+        ADD_FAILURE() << "no editor wiring installed";
+        return NoOpLinks();
+    }
+    return wiring->Links();
+}

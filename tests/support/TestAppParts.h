@@ -30,8 +30,8 @@ public:
     LibrarySink& Library(App&) override { return TestHooks(); }
     PhantomBankSink& Phantoms(App&) override { return TestHooks(); }
     SeqShared::TemplateTargets& TemplateFiles(App&) override { return noTemplateFiles; }
-    ToolWindows* Tools() override { return nullptr; }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
+    MenuPresenter& Menus() override { return TestMenus(); }
     Bytes templates;
 
     struct NoTemplateFiles final : SeqShared::TemplateTargets {

@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/AppParts.h"
 #include "support/TestApp.h"
+#include "support/TestShippedParts.h"
 #include <QApplication>
 
 // The bank windows' owners of the test application's parts; empty ones (no window) when its
@@ -17,8 +18,7 @@
 inline BankWindowOwners& ShippedBanks()
 {
     static BankWindowOwners none;
-    ToolWindows* tools = TestApp().Parts().Tools();
-    return tools ? tools->Banks : none;
+    return TestShippedParts::Made() ? TestShippedParts::Made()->Tools().Banks : none;
 }
 
 // The write spool's window on screen while it runs, whoever holds it (the library's writes

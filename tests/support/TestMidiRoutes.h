@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestMenus.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/TrafficLogView.h"
@@ -127,4 +128,5 @@ inline void ResetTestRoutes()
     TestHost().Reset();
     TestLogViews().Reset();
     TestSetupViews().Reset();
+    TestMenus().choose = nullptr;
 }

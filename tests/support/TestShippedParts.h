@@ -25,6 +25,7 @@ public:
         TestHost().program = &shipped_.MidiHost();
         TestLogViews().program = &shipped_.TrafficLogWindow();
         TestSetupViews().program = &shipped_.SetupWindow();
+        TestMenus().program = &shipped_.Menus();
         Made() = this;
         TestDialogs().program = &windowsDialogs_;
         ShippedQuestions() = &shipped_.Questions();
@@ -37,6 +38,7 @@ public:
         TestHooks().Behind(nullptr, nullptr);
         ShippedQuestions() = nullptr;
         TestSetupViews().program = TestSetupViews().to = nullptr;
+        TestMenus().program = nullptr;
         Made() = nullptr;
     }
     // The parts the test program's main made: the windows of the traffic log and the MIDI setup.
@@ -75,8 +77,9 @@ public:
         return TestHooks();
     }
     SeqShared::TemplateTargets& TemplateFiles(App& app) override { return shipped_.TemplateFiles(app); }
-    ToolWindows* Tools() override { return shipped_.Tools(); }
+    ToolWindows& Tools() { return shipped_.Tools(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
+    MenuPresenter& Menus() override { return TestMenus(); }
 
 private:
     ShippedFileDialogs windowsDialogs_;

@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "model/SessionConnection.h"
 #include "support/TestToolWindows.h"
 #include "support/TestBankWindows.h"
@@ -46,7 +47,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        AppView::InstallHooks(TestApp());
+        AppView::InstallHooks(TestApp(), PartsTools());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<Program>();
@@ -146,7 +147,7 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
     const auto store = NewPhantomWriteStore(TestApp());
     WriteDialog* dialog = WriteDialog::Open(ShippedBanks().Write, TestSession(), *store, ShippedBanks().PhantomChoice,
-                                            WriteDialogLinks(TestSession(), ShippedTools().KeyStatus));
+                                            WriteDialogLinks(TestSession(), WiredLinks(), ShippedTools().KeyStatus));
     std::vector<size_t> offered;
     // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen,
     // or with its last entry chosen.
@@ -189,7 +190,7 @@ TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOw
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(ShippedBanks().Bank.Window(), nullptr);
     next.SetModel(std::make_shared<RerezA4Model>());
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     EXPECT_EQ(ShippedBanks().Bank.Window(), nullptr);
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();

@@ -1,6 +1,8 @@
 // The bank view's panels through the shipped start-up: drag and drop between the bank
 // lists and from the other program lists runs the one drag controller of the run, and the
 // tool bar carries the real on-line indicator and leads back to the main editor window.
+#include "support/TestToolWindows.h"
+#include "support/FakeEditorCommands.h"
 #include "app/App.h"
 #include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
@@ -57,13 +59,13 @@ protected:
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
             }
         link = std::make_unique<SimLoopback>();
-        wiring = &AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
         TestApp().MakeProgramDrag(); // as the start-up makes it
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return true;
         };
-        links = BankViewWiring::MakeBankView(TestApp());
+        links = BankViewWiring::MakeBankView(TestApp(), WiredLinks());
         panel = std::make_unique<UserBanksPanel>(TestSession(), *links);
         panel->resize(976, 500);
         panel->show();

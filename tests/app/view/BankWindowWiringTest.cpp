@@ -1,6 +1,8 @@
 // The bank window through the shipped start-up: opened from the editor's routes, its views
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
+#include "support/TestToolWindows.h"
+#include "support/FakeEditorCommands.h"
 #include "model/SessionConnection.h"
 #include "model/view/WindowOwner.h"
 #include "piano/view/KeyStatusPopup.h"
@@ -77,6 +79,7 @@ public:
     void CloseWindow() override {}
     bool IsFullScreen() const override { return false; }
     void SetFullScreen(bool) override {}
+    void RepaintOnLine() override {}
 };
 
 QRect RectOf(const QWidget* w) { return w->geometry(); }
@@ -100,7 +103,7 @@ protected:
         ModuleState::ResetAll();
         ProgramFixtures::InstallInitialProgram();
         WriteCollection();
-        AppView::InstallHooks(TestApp());
+        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestApp().EventOpen();
@@ -142,7 +145,7 @@ protected:
     {
         MenuHandlers handlers;
         NoWindow win;
-        EditorWindowActions::AddMenuHandlers(handlers, win);
+        EditorWindowActions::AddMenuHandlers(handlers, win, WiredLinks());
         ASSERT_TRUE(handlers.Choose(*MenuEdit().Find(name)));
         QApplication::processEvents();
     }
@@ -252,17 +255,17 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     BankWindowOwners owners;
     const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession(), owners);
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners);
-    const auto bankView = BankViewWiring::MakeBankView(TestApp());
+    const auto bankView = BankViewWiring::MakeBankView(TestApp(), WiredLinks());
     WindowOwner<SnapshotWindow> snapshots;
-    const auto rename = NewRenameTargets(TestApp(), snapshots);
+    const auto rename = NewRenameTargets(TestApp(), snapshots, owners.Bank);
     WindowOwner<KeyStatusPopup> keyStatus;
     WindowOwner<RenameWindow> renameWindow;
-    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, keyStatus, renameWindow);
-    const auto panels = BankWindowWiring::MakePanels(TestApp(), owners.Bank, *libraryOps, *rename, renameWindow, *toolBar,
+    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, WiredLinks(), keyStatus, renameWindow);
+    const auto panels = BankWindowWiring::MakePanels(TestApp(), WiredLinks(), owners.Bank, *libraryOps, *rename, renameWindow, *toolBar,
                                                      *bankView, *writeViews);
     const SeqPanelSlots sequencer;
-    EditorWindows windows(TestSession(), sequencer);
-    const auto services = BankWindowWiring::MakeServices(TestApp(), owners, *libraryOps, *writeViews, windows);
+    EditorWindows windows(TestSession(), TestLink(), WiredLinks(), sequencer);
+    const auto services = BankWindowWiring::MakeServices(TestApp(), WiredLinks(), owners, *libraryOps, *writeViews, windows);
     BankWindow* w = BankWindow::Open(owners.Bank, TestSession(), *panels, *services);
     // Gone before the parts it was made with.
     struct Deleted {

@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "model/SessionConnection.h"
 #include "app/view/AppView.h"
 #include "edit/EditorLinks.h"
@@ -18,11 +19,11 @@
 TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 {
     ModuleState::ResetAll();
-    ASSERT_EQ(EditorLinks::Of(TestSession()), nullptr);
+    ASSERT_EQ(TestApp().Wiring(), nullptr);
 
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
 
-    EXPECT_TRUE(EditorLinks::Of(TestSession()));
+    EXPECT_TRUE(TestApp().Wiring());
 
     // The write window opens from the hook the edit-buffer dump calls.
     emit TestSession().BankViews().ShowWriteWindow();

@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "app/AppFixture.h"
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"
@@ -27,7 +28,7 @@ protected:
         sim = std::make_unique<SimLoopback>(0x29, false);
         ProgramFixtures::InstallInitialProgram();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nSim a4 out\n\nSim a4 in\noff\non\noff\noff\n");
-        first = AppView::Start(TestApp());
+        first = AppView::Start(TestApp(), PartsTools());
         ASSERT_TRUE(first);
         editor = OpenEditor(first.data());
         ASSERT_TRUE(editor);

@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
@@ -33,7 +34,7 @@ protected:
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::InstallInitialProgram();
-        AppView::InstallHooks(TestApp());
+        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");

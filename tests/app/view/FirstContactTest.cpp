@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestApp.h"
@@ -69,7 +70,7 @@ protected:
     }
     void start()
     {
-        first = AppView::Start(TestApp());
+        first = AppView::Start(TestApp(), PartsTools());
         ASSERT_TRUE(first);
     }
     EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }

@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "app/AppFixture.h"
 #include "midi/MidiSetup.h"
 #include "support/TestFileDialogs.h"
@@ -61,7 +62,7 @@ protected:
     void Start(const std::string& in, const std::string& out)
     {
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\n" + in + "\n\n" + out + "\noff\non\noff\noff\n");
-        first = AppView::Start(TestApp());
+        first = AppView::Start(TestApp(), PartsTools());
         ASSERT_TRUE(first);
         ASSERT_TRUE(OpenEditor(first.data()));
         ASSERT_EQ(TestLink().Watch().UsesNotices(), GetParam().notices);

@@ -1,5 +1,6 @@
+#include "support/TestToolWindows.h"
 #include "app/AppFixture.h"
-#include "edit/EditorLinks.h"
+#include "support/FakeEditorCommands.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
@@ -37,7 +38,7 @@ protected:
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::InstallInitialProgram();
-        AppView::InstallHooks(TestApp());
+        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 {
-    ASSERT_TRUE(EditorLinks::Of(TestSession()));
+    ASSERT_TRUE(TestApp().Wiring());
 
     ProgramLibrary before{TestSession(), TestLibrary(), TestLibrary()};
     Bytes a = SampleData(1, "Auto One", 3), b = SampleData(2, "Auto Two", 29);
@@ -108,7 +109,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(SampleData(7, "Copied", 2));
 
-    EditorCommands::ProgramListMenu(TestSession(), 1, 1, 5); // Copy Program of bank B, slot 6
+    EditorCommands::ProgramListMenu(TestSession(), WiredLinks(), 1, 1, 5); // Copy Program of bank B, slot 6
     ASSERT_EQ(lib.CopyCount, 1);
     (*source->Data())[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
     EXPECT_EQ(lib.CopyBuffer[0].GetData(), SampleData(7, "Copied", 2));
@@ -133,7 +134,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
         }
     });
     t->start();
-    EditorCommands::ProgramListMenu(TestSession(), 4, 2, 10);
+    EditorCommands::ProgramListMenu(TestSession(), WiredLinks(), 4, 2, 10);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(line1, "Write/Replace Program: ");
     EXPECT_EQ(line2, "C: 011 " + replaced + " in the Bank?");
@@ -147,7 +148,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     EXPECT_EQ(sent[5], 10);
 
     // Paste Program into the edit buffer.
-    EditorCommands::ProgramListMenu(TestSession(), 3, 0, 0);
+    EditorCommands::ProgramListMenu(TestSession(), WiredLinks(), 3, 0, 0);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), SampleData(7, "Copied", 2));
 }
 

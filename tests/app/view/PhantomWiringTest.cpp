@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "model/SessionConnection.h"
 #include "app/AppFixture.h"
 #include "support/TestBankWindows.h"
@@ -48,6 +49,7 @@ public:
     void CloseWindow() override {}
     bool IsFullScreen() const override { return false; }
     void SetFullScreen(bool) override {}
+    void RepaintOnLine() override {}
 };
 
 class PhantomWiring : public AppFiles {
@@ -80,7 +82,7 @@ protected:
 // from its menu bar, and the quit writes the collection back.
 TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
 
     // A collection of two banks saved in an earlier run.
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
@@ -104,7 +106,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Phantom Banks (F4) in the main window's menu.
     MenuHandlers handlers;
     NoWindow win;
-    EditorWindowActions::AddMenuHandlers(handlers, win);
+    EditorWindowActions::AddMenuHandlers(handlers, win, WiredLinks());
     ASSERT_TRUE(handlers.Choose(*MenuEdit().Find("m_File_PhantomBanks")));
     // The bank window opens in its Phantom view.
     BankWindow* host = ShippedBanks().Bank.Window();
@@ -183,7 +185,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
 // From" copies bank 2 of the bank memory into a new Phantom bank.
 TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     TestApp().EventOpen();
     ASSERT_TRUE(TestApp().PhantomStore());
     BankSelection::ShowPhantoms(TestSession());
@@ -215,7 +217,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 // instrument's current program there; a click on row 008's name moves the destination.
 TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
 {
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     SimLoopback link;
     // Any question or message is kept and answered No (or closed).
     std::vector<std::string> questions;
@@ -268,7 +270,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
 // width; FACTORY BANKS shows factory bank A and leaves the factory list's selection alone.
 TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
 {
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     TestApp().EventOpen();
     PhantomPanel* panel = ShowPanel();
     ASSERT_TRUE(panel);

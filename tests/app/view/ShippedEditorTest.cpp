@@ -1,6 +1,7 @@
 // The editor as shipped: the real start-up and wiring, the main window driven as a user
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
+#include "support/FakeEditorCommands.h"
 #include "app/AppFixture.h"
 #include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
@@ -174,7 +175,7 @@ protected:
         // message boxes and the file dialog.
         ProgramFixtures::InstallInitialProgram();
         ProgramFixtures::GiveFactoryBanks(FactoryFile());
-        splash = AppView::Start(TestApp(), wiring);
+        splash = AppView::Start(TestApp(), PartsTools(), wiring);
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) {
@@ -267,7 +268,7 @@ protected:
         }
         for (int code : {int(EditorCommand::SeqTemplates), int(EditorCommand::XYPad), int(EditorCommand::SeqFunTrack1),
                          int(EditorCommand::EditTrack1)})
-            ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0);
+            ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, code, 0, 0);
         ClickControl(96); // "Play Note": the note picker
         EditorViews::Of(TestSession()).FillTrackPopup();
         EditorViews::Of(TestSession()).ShowTrackPopup(2);

@@ -2,7 +2,7 @@
 #include "support/TestToolWindows.h"
 #include "support/ModalWindow.h"
 #include "model/UserQuestions.h"
-#include "edit/EditorLinks.h"
+#include "app/App.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -94,7 +94,7 @@ protected:
             }
         });
         guard.start();
-        first = AppView::Start(TestApp());
+        first = AppView::Start(TestApp(), PartsTools());
         ASSERT_TRUE(first);
         // The start-up connects the real message boxes; these tests read the texts instead.
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -139,7 +139,7 @@ Bytes Update(size_t messages)
 TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
 {
     EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
-    EXPECT_TRUE(EditorLinks::Of(TestSession()));
+    EXPECT_TRUE(TestApp().Wiring());
 }
 
 TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
@@ -180,7 +180,7 @@ TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
     ASSERT_TRUE(first);
     // The start-up's splash makes way for one made without its picture.
     delete first.data();
-    first = AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp()), noPicture);
+    first = AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp(), PartsTools()), noPicture);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     qobject_cast<SplashWindow*>(first.data())->StartUpDone();

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "support/TestToolWindows.h"
-#include "edit/EditorLinks.h"
+#include "support/FakeEditorCommands.h"
+#include "support/TestMenus.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -45,17 +46,15 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
-        AppView::InstallHooks(TestApp());
+        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
-        scripted.choose = [this](const std::vector<EditorCommands::MenuItem>& items) {
+        TestMenus().choose = [this](const std::vector<EditorCommands::MenuItem>& items) {
             menus.push_back({});
             for (const auto& i : items)
                 menus.back().push_back(i.Text);
             return answer;
         };
-        EditorLinks& wired = *EditorLinks::Of(TestSession());
-        links = std::make_unique<EditorLinks>(TestSession(), wired.Targets(), scripted, wired.Services());
         TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
@@ -76,7 +75,7 @@ protected:
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
-        links.reset();
+        TestMenus().choose = nullptr;
         TestDialogs().answer = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
@@ -112,8 +111,6 @@ protected:
     QTemporaryDir dir;
     int answer = -1;
     std::vector<std::vector<std::string>> menus;
-    ScriptedMenus scripted;
-    std::unique_ptr<EditorLinks> links;
     std::vector<std::string> messages;
     std::vector<Bytes> sent;
     std::shared_ptr<platform::LoopbackHub> hub;
@@ -122,14 +119,14 @@ protected:
 
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 {
-    EXPECT_TRUE(EditorLinks::Of(TestSession()));
+    EXPECT_TRUE(TestApp().Wiring());
 }
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
+    ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 800, 0, 0); // the tool bar's "SNAP"
     EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, 1);
-    EditorCommands::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0); // "View Snap Shots"
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Snapshots");
@@ -143,7 +140,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     // Later snapshots appear as rows at once; the snapshot keeps its own sound.
     const Bytes first = SnapshotList::At(TestSession(), 0)->GetData();
     SetEdit("Second", 4);
-    EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 800, 0, 0);
     ASSERT_EQ(g->ListCount(), 2);
     EXPECT_EQ(g->Cell(1, 1), "Second");
 
@@ -192,8 +189,8 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     // Closing only hides; the window comes back as it was.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
-    EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 800, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0);
     EXPECT_EQ(ShippedTools().Snapshots.Window(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->ListCount(), 3);
@@ -201,7 +198,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 
 TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 {
-    EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0);
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
     answer = 1; // "Save Programs" with an empty list
@@ -212,7 +209,7 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 
     for (const char* n : {"One", "Two"}) {
         SetEdit(n, 1);
-        EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
+        EditorCommands::AccessPRO(TestSession(), WiredLinks(), 800, 0, 0);
     }
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
     QFile f(dir.filePath("snaps.m_l"));
@@ -235,8 +232,8 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 
 TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 {
-    EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
-    EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 800, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0);
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
@@ -260,9 +257,9 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     ProgramLibrary& lib = *TestApp().Library();
     for (const char* n : {"Alpha", "Beta"}) {
         SetEdit(n, 2);
-        ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
+        ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 800, 0, 0);
     }
-    EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0);
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
     w->SnGrid()->SetListIndex(1);

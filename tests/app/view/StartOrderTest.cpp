@@ -2,6 +2,7 @@
 // screen before the files, banks and MIDI ports; a parameter received before the main window
 // opens waits in the edit program; steps received while the sequencer panel is hidden are
 // drawn when it shows.
+#include "support/TestToolWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -89,7 +90,7 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
 {
     FirstPaintWatch watch;
     qApp->installEventFilter(&watch);
-    splash = AppView::Start(TestApp());
+    splash = AppView::Start(TestApp(), PartsTools());
     qApp->removeEventFilter(&watch);
     ASSERT_TRUE(watch.painted);
     EXPECT_FALSE(watch.portsOpen);
@@ -104,7 +105,7 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
 
 TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 {
-    splash = AppView::Start(TestApp());
+    splash = AppView::Start(TestApp(), PartsTools());
     const int number = 42;
     const size_t index = size_t(TestSession().Instrument().Nrpns()[number]);
     rig->peerOut->Send(nrpn(number, 77));
@@ -120,7 +121,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 
 TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
 {
-    splash = AppView::Start(TestApp());
+    splash = AppView::Start(TestApp(), PartsTools());
     FinishSplash();
     EditorWindow* window = mainWindow();
     ASSERT_NE(window, nullptr);

@@ -5,6 +5,7 @@
 // edge, every control the user clicks can be reached by the mouse everywhere on it, the
 // standard controls take the application's dark palette and a label's text stands out from
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
+#include "support/FakeEditorCommands.h"
 #include "app/AppFixture.h"
 #include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
@@ -681,7 +682,7 @@ void Settle()
     }
 }
 
-void Command(int code) { ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0); }
+void Command(int code) { ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, code, 0, 0); }
 
 void Menu(const char* name)
 {
@@ -1059,7 +1060,7 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::InstallInitialProgram();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        splash = AppView::Start(TestApp(), shippedWiring);
+        splash = AppView::Start(TestApp(), PartsTools(), shippedWiring);
         ASSERT_TRUE(splash);
         TestHost().to = TestHost().program; // the shipped question box
         UserQuestions* shipped = ShippedQuestions();
@@ -1467,7 +1468,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 TEST_F(ShippedEditorWindows, SplashTextsFit)
 {
     const WindowCase c{"splash", [] {
-                           shippedWiring = &AppView::InstallHooks(TestApp());
+                           shippedWiring = &AppView::InstallHooks(TestApp(), PartsTools());
                            return AppView::FirstWindow(TestApp(), *shippedWiring);
                        }};
     std::unique_ptr<QWidget> intro(c.open());
@@ -1480,7 +1481,7 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
 TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
     // A new wiring's windows replace the start-up's: its main window carries the menu.
-    EditorWiring& wiring = AppView::InstallHooks(TestApp());
+    EditorWiring& wiring = AppView::InstallHooks(TestApp(), PartsTools());
     shippedWiring = &wiring;
     std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), wiring));
     wiring.Windows().Main();

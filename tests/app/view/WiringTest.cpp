@@ -5,7 +5,7 @@
 #include "edit/view/GlobalsWindow.h"
 #include "sequencer/view/SequencerFunctionsView.h"
 #include <QPointer>
-#include "edit/EditorLinks.h"
+#include "support/FakeEditorCommands.h"
 #include "support/TestSession.h"
 #include "support/TestToolWindows.h"
 #include "banks/view/BankReceiveWindow.h"
@@ -77,11 +77,11 @@
 TEST(WiringDeathTest, ACallThroughAnEmptyLinkStopsTheRunWithItsName)
 {
     ModuleState::ResetAll();
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     SessionConnection<EditorViews>::Of(TestSession()) = nullptr;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(EditorViews::Of(TestSession()), "connection empty: EditorViews");
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     EXPECT_NE(SessionConnection<EditorViews>::Of(TestSession()), nullptr);
 }
 
@@ -91,11 +91,11 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
 {
     ModuleState::ResetAll();
     QuietHosts::Uninstall();
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     // Each kind the start-up links to a session, and whether it is linked to s.
     const auto linked = [](EditSession& s) {
         return std::map<std::string, bool>{
-            {"EditorLinks", EditorLinks::Of(s) != nullptr},
+            {"EditorLinks", TestApp().Wiring() != nullptr},
             {"EditorViews", SessionConnection<EditorViews>::Of(s) != nullptr},
         };
     };
@@ -104,7 +104,7 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     EditSession& next = TestApp().NewSession();
     for (const auto& [kind, on] : linked(next))
         EXPECT_FALSE(on) << kind << " is linked to a session nobody wired";
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     // The program model's calls up reach the windows' side through the new session.
     for (const auto& [kind, on] : linked(next))
         EXPECT_TRUE(on) << kind << " is not linked to the new session";
@@ -115,20 +115,20 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
 TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
 {
     ModuleState::ResetAll();
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     EditSession& old = TestApp().Session();
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
-    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, old, TestApp().RunningBankReceive());
+    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, old, TestApp().Link(), TestApp().RunningBankReceive());
     const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, keys),
                                                 SeqEditView::Open(ShippedTools().SeqEdit, old),
-                                                GlobalsWindow::Open(ShippedTools().Globals, old),
+                                                GlobalsWindow::Open(ShippedTools().Globals, old, WiredLinks().Services()),
                                                 BankTransmitWindow::Open(ShippedTools().Banks.Transmit, old), oldReceive};
     EXPECT_EQ(&oldPiano->Piano().Session(), &old);
     EXPECT_EQ(TestApp().RunningBankReceive().data(), &oldReceive->Receive);
     EditSession& next = TestApp().NewSession();
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
     EXPECT_FALSE(TestApp().RunningBankReceive()) << "the exit question would hold a receive of the old session";
@@ -146,10 +146,10 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
 {
     ModuleState::ResetAll();
     ProgramFixtures::BlankPrograms();
-    AppView::InstallHooks(TestApp());
-    EditorLinks* links = EditorLinks::Of(TestSession());
-    ASSERT_TRUE(links);
-    EditorCommands::RenameEditProgram(TestSession());
+    AppView::InstallHooks(TestApp(), PartsTools());
+    ASSERT_TRUE(TestApp().Wiring());
+    EditorLinks* links = &WiredLinks();
+    EditorCommands::RenameEditProgram(TestSession(), WiredLinks());
     QPointer<RenameWindow> rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     // The category pop-up's choice reaches the dialog the command opened.
@@ -166,12 +166,12 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
     // A closed rename dialog is no longer the open one, though its deletion is still pending.
     rename->close();
     EXPECT_FALSE(ShippedTools().Rename.Window());
-    EditorCommands::RenameEditProgram(TestSession());
+    EditorCommands::RenameEditProgram(TestSession(), WiredLinks());
     rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
 
     TestApp().NewSession();
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QPointer<QWidget>& w : {QPointer<QWidget>(rename), QPointer<QWidget>(about), QPointer<QWidget>(addTo)})
         EXPECT_TRUE(w.isNull()) << "a dialog outlived the wiring it was opened under";
@@ -181,8 +181,8 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
 {
     EditSession& session = TestApp().Session();
-    AppView::InstallHooks(TestApp());
-    AppView::InstallHooks(TestApp()); // a second wiring replaces the first
+    AppView::InstallHooks(TestApp(), PartsTools());
+    AppView::InstallHooks(TestApp(), PartsTools()); // a second wiring replaces the first
     ProgramFixtures::BlankPrograms();
 
     // A received parameter reaches the edit program.

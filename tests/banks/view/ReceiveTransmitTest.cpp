@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "midi/InstrumentLink.h"
@@ -43,7 +44,7 @@ protected:
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Setup().BankReceiveKind = -1;
         TestSession().Run().TimeIntRP = 0;
-        AppView::InstallHooks(TestApp());
+        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         host = std::make_unique<miditest::FakeHostServices>();

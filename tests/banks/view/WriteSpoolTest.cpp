@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "model/RunState.h"
 #include "support/TestSession.h"
 #include "support/TestBankWindows.h"
@@ -143,7 +144,7 @@ TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
 // sent before OK, and the window closes itself after the last dump.
 TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 {
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     std::vector<std::string> seen;
     WhenOpen([&](WriteSpoolWindow& w) {
         seen = {w.LabelA->text().toStdString(), w.LabelB->text().toStdString(), std::to_string(Written().size())};
@@ -158,7 +159,7 @@ TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 // Cancel is no cancel button: Escape neither closes the waiting spool nor stops it; Return is OK.
 TEST_F(WriteSpoolRun, EscapeLeavesTheSpoolOpenAndReturnPressesOk)
 {
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     bool openAfterEscape = false;
     size_t sentAfterEscape = 99;
     WhenOpen([&](WriteSpoolWindow& w) {
@@ -175,7 +176,7 @@ TEST_F(WriteSpoolRun, EscapeLeavesTheSpoolOpenAndReturnPressesOk)
 
 TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
 {
-    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp(), PartsTools());
     // Expanded, DONE before OK: nothing was sent, so the bank memory stays.
     WhenOpen([](WriteSpoolWindow& w) {
         QTest::mouseClick(w.PushMORE, Qt::LeftButton);

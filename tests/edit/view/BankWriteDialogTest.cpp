@@ -1,3 +1,5 @@
+#include "support/TestToolWindows.h"
+#include "support/FakeEditorCommands.h"
 #include "edit/PanelFixture.h"
 #include "app/App.h"
 #include "support/TestProgramHooks.h"
@@ -48,7 +50,7 @@ protected:
         PanelFixture::SetUp();
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Reception().OnLine = false;
-        wiring = &AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
         TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
             log.push_back(std::string("library") + (ShippedBanks().Write.Window() ? " after dialog" : ""));
@@ -110,7 +112,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
 {
     // Library, then write: one dump serves both, library first.
     EditBufferRequests::ReqDumpToLib(TestSession());
-    EditorCommands::EditorsListMenu(TestSession(), "Write"); // the editor's WRITE command
+    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), "Write"); // the editor's WRITE command
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
     EXPECT_EQ(log, std::vector<std::string>{"library"});
@@ -159,7 +161,7 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
 {
     link->sim.Output = nullptr;
     EditBufferRequests::ReqDumpToCopy(TestSession());
-    EditorCommands::EditorsListMenu(TestSession(), "Write");
+    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), "Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShippedBanks().Write.Window() != nullptr; }, 3000));
     EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));
@@ -173,7 +175,7 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
 TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKeysThrough)
 {
     auto open = [&] {
-        EditorCommands::EditorsListMenu(TestSession(), "Write");
+        EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), "Write");
         link->Deliver();
         QPointer<WriteDialog> w = ShippedBanks().Write.Window();
         EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
@@ -238,7 +240,7 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     // The bank and slot current in the collection (the bank window's Phantom view chose them).
     banks->WriteBank = row;
     banks->WriteProgram = 7;
-    EditorCommands::EditorsListMenu(TestSession(), "Write");
+    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), "Write");
     link->Deliver();
     QPointer<WriteDialog> w = ShippedBanks().Write.Window();
     ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));

@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "edit/PanelFixture.h"
 #include "model/EditorViews.h"
 #include "support/TestSession.h"
@@ -37,7 +38,7 @@ protected:
         PanelFixture::SetUp();
         TestSession().SetModel(std::make_shared<DesktopModel>());
         TestSession().Setup().SkipNextDumpRequest = false;
-        wiring = &AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
         // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::ConstructTq(TestSession());
         link = std::make_unique<SimLoopback>(0x25);

@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "edit/PanelFixture.h"
 #include "support/TestCommands.h"
 #include "support/TestProgramHooks.h"
@@ -249,7 +250,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 
 TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
-    FrontPanel panel(TestSession(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
     panel.OpenMac();
     TestViews().EditorWindow_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data();

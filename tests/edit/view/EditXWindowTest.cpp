@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "edit/PanelFixture.h"
 #include "support/TestModels.h"
 #include "models/RerezA4Model.h"
@@ -48,7 +49,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        windows = std::make_unique<EditorWindows>(TestSession(), sequencer);
+        windows = std::make_unique<EditorWindows>(TestSession(), TestLink(), NoOpLinks(), sequencer);
         views = std::make_unique<WindowViews>(TestSession(), *windows);
         LinkViews(views.get());
     }
@@ -337,7 +338,7 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
 
     EditSession& next = TestApp().NewSession();
     next.SetModel(std::make_shared<DesktopModel>());
-    windows = std::make_unique<EditorWindows>(next, sequencer);
+    windows = std::make_unique<EditorWindows>(next, TestLink(), NoOpLinks(), sequencer);
     views = std::make_unique<WindowViews>(next, *windows);
     LinkViews(views.get(), next);
     EXPECT_EQ(windows->MainMade(), nullptr);

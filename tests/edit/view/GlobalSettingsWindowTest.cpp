@@ -1,7 +1,6 @@
 #include "edit/PanelFixture.h"
 #include "support/TestProgramHooks.h"
 #include "support//TestToolWindows.h"
-#include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
@@ -50,7 +49,7 @@ protected:
         TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
-        wiring = &AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
     }
     void TearDown() override
     {
@@ -126,15 +125,15 @@ protected:
 
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
-    ASSERT_TRUE(EditorLinks::Of(TestSession()));
+    ASSERT_TRUE(TestApp().Wiring());
     // The session's model's window opens, laid out as its model object gives it; a window
     // of the model served before closes.
-    EditorLinks::Of(TestSession())->Targets().ShowGlobal();
+    WiredLinks().Targets().ShowGlobal();
     GlobalsWindow* a4 = GlobalsWindow::Live(ShippedTools().Globals);
     ASSERT_TRUE(a4);
     EXPECT_EQ(a4->size(), QSize(583, 427));
     TestSession().SetModel(TestModels::Of(0x27));
-    EditorLinks::Of(TestSession())->Targets().ShowGlobal();
+    WiredLinks().Targets().ShowGlobal();
     GlobalsWindow* keyboard = GlobalsWindow::Live(ShippedTools().Globals);
     ASSERT_TRUE(keyboard);
     EXPECT_NE(keyboard, a4);
@@ -142,7 +141,7 @@ TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
     delete keyboard;
     // A model without global settings opens none.
     TestSession().SetModel(TestModels::Of(0x11));
-    EditorLinks::Of(TestSession())->Targets().ShowGlobal();
+    WiredLinks().Targets().ShowGlobal();
     EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
     TestSession().SetModel(TestModels::Of(0x29));
 }
@@ -441,8 +440,6 @@ namespace {
 // Keys typed into the window play the computer keyboard, as in the main window.
 TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
 {
-    GlobalsWindow* g = OpenFromToolBar();
-    ASSERT_TRUE(g);
     struct Player : NoOpWindowServices {
         std::vector<std::string> played;
         bool PlayNoteON(const std::string& key) override
@@ -451,8 +448,10 @@ TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
             return true;
         }
     } player;
-    EditorLinks& wired = *EditorLinks::Of(TestSession());
-    EditorLinks links(TestSession(), wired.Targets(), wired.Menus(), player);
+    GlobalsWindow* g = GlobalsWindow::Open(ShippedTools().Globals, TestSession(), player);
+    ASSERT_TRUE(g);
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
     QTest::keyClick(g, Qt::Key_A, Qt::NoModifier);
     EXPECT_EQ(player.played, std::vector<std::string>{"a"});
 }

@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "edit/PanelFixture.h"
 #include "support/TestToolWindows.h"
 #include "support/TestSession.h"
@@ -42,7 +43,7 @@ protected:
         TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
-        wiring = &AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
     }
     void TearDown() override
     {
@@ -280,7 +281,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     TestSession().ReceiveNrpn(386, 3);
     TestSession().ReceiveNrpn(384, 0);
     EXPECT_EQ(TestSession().Channel(), 15);
-    GlobalsWindow* again = GlobalsWindow::Open(ShippedTools().Globals, TestSession());
+    GlobalsWindow* again = GlobalsWindow::Open(ShippedTools().Globals, TestSession(), WiredLinks().Services());
     EXPECT_EQ(again->Menu(2)->currentText(), "Channel 3");
     EXPECT_EQ(again->ValueText(0)->text(), "-12");
     EXPECT_EQ(TestSession().Channel(), 2);
@@ -340,7 +341,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     // ...and the next window, showing the stored settings, keeps them together.
     g->close();
     QApplication::processEvents();
-    GlobalsWindow* again = GlobalsWindow::Open(ShippedTools().Globals, TestSession());
+    GlobalsWindow* again = GlobalsWindow::Open(ShippedTools().Globals, TestSession(), WiredLinks().Services());
     EXPECT_EQ(again->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     delete again;

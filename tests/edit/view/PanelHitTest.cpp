@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "edit/PanelFixture.h"
 #include "support/TestModels.h"
 #include "models/RerezA4Model.h"
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
     panel.OpenMac();
     const auto* knob = controls.At(0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
@@ -109,8 +110,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands(), controls);
-    FrontPanel popup(TestSession(), TestCommands(), controls);
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls);
     mainPanel.OpenMac();
     popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
@@ -133,8 +134,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands(), controls);
-    FrontPanel popup(TestSession(), TestCommands(), controls);
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls);
     mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
     popup.OpenMac();
@@ -153,8 +154,8 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands(), controls);
-    FrontPanel popup(TestSession(), TestCommands(), controls);
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls);
     mainPanel.OpenMac();
     popup.OpenMac();
     FakeSectionPopup window;
@@ -187,7 +188,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    FrontPanel panel(TestSession(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
     panel.OpenMac();
     EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
@@ -231,7 +232,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    FrontPanel panel(TestSession(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
     panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
+        links = std::make_unique<EditorLinks>(targets, menus, services);
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         auto& d = *TestSession().EditProgram()->Data();
         d[117] = 2;
@@ -33,13 +33,14 @@ protected:
     }
     RenameWindow* OpenOnEdit()
     {
-        return RenameWindow::SetRename(dialog, TestSession(), TestRenames(), TestSession().EditProgram(), 0, 0, "ED");
+        return RenameWindow::SetRename(dialog, TestSession(), *links, TestRenames(), TestSession().EditProgram(), 0, 0, "ED");
     }
     // The rename dialog as the start-up connects it; the sends are noted.
     struct Targets : NoOpCommandTargets {
         std::vector<std::string>& sends;
         WindowOwner<RenameWindow>& dialog;
-        Targets(std::vector<std::string>& s, WindowOwner<RenameWindow>& d) : sends(s), dialog(d) {}
+        std::unique_ptr<EditorLinks>& links;
+        Targets(std::vector<std::string>& s, WindowOwner<RenameWindow>& d, std::unique_ptr<EditorLinks>& l) : sends(s), dialog(d), links(l) {}
         void SendEditProgram(std::shared_ptr<Program>, bool shown) override
         {
             sends.push_back(shown ? "edit shown" : "edit");
@@ -50,16 +51,16 @@ protected:
         }
         void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
         {
-            EditorCommandsView::OpenRename(dialog, TestSession(), TestRenames(), std::move(p), bank, index, mode);
+            EditorCommandsView::OpenRename(dialog, TestSession(), *links, TestRenames(), std::move(p), bank, index, mode);
         }
         void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(dialog, category); }
     };
     std::vector<std::string> sends;
     WindowOwner<RenameWindow> dialog;
-    Targets targets{sends, dialog};
+    std::unique_ptr<EditorLinks> links;
+    Targets targets{sends, dialog, links};
     ScriptedMenus menus;
     NoOpWindowServices services;
-    std::unique_ptr<EditorLinks> links;
 };
 
 } // namespace
@@ -129,7 +130,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     p->SetBlock(std::make_shared<Bytes>(256, 0));
     p->SetName("Bank Sound");
     TestSession().SetSlot(1, 5, p);
-    EditorCommands::ProgramListMenu(TestSession(), 9, 1, 5);
+    EditorCommands::ProgramListMenu(TestSession(), *links, 9, 1, 5);
     RenameWindow* w = dialog.Window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Typex, "BN");
@@ -139,7 +140,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
     TestSession().SetSlot(1, 5, nullptr);
 
-    EditorCommands::ProgramListMenu(TestSession(), 9, 4, 5); // factory banks are not renamed
+    EditorCommands::ProgramListMenu(TestSession(), *links, 9, 4, 5); // factory banks are not renamed
     EXPECT_EQ(dialog.Window(), nullptr);
 }
 
@@ -159,14 +160,14 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.PhantomProgram_ = [&](int row) { return row == 11 ? phan : nullptr; };
     h.Phantom_Update_Row_ = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
-    RenameWindow* w = RenameWindow::SetRenameLib(dialog, TestSession(), TestRenames(), 3, 8, "LL");
+    RenameWindow* w = RenameWindow::SetRenameLib(dialog, TestSession(), *links, TestRenames(), 3, 8, "LL");
     EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->CategoryLabel()->isHidden());
     w->NameEdit()->setText(QStringLiteral("Lib New"));
     w->OkClicked();
 
-    w = RenameWindow::SetRenamePhan(dialog, TestSession(), TestRenames(), 11);
+    w = RenameWindow::SetRenamePhan(dialog, TestSession(), *links, TestRenames(), 11);
     EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Phantom"));
     EXPECT_TRUE(w->Categ()->isHidden());
     w->NameEdit()->setText(QStringLiteral("Ph New"));

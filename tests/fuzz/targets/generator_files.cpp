@@ -6,6 +6,8 @@
 #include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
+#include "app/AppWiring.h"
+#include "edit/EditorLinks.h"
 #include "app/view/GeneratorsWiring.h"
 #include "generators/GeneratorServices.h"
 #include "generators/view/GeneratorWindowServices.h"
@@ -15,13 +17,14 @@
 #include "generators/view/PadControl.h"
 #include "app/AppParts.h"
 #include "app/view/ToolWindows.h"
+#include "support/TestToolWindows.h"
 
 namespace {
 
 // The pad window as the X-Y PAD command makes it; it goes with its owner.
 std::unique_ptr<MousePadOwner> NewPad()
 {
-    auto owner = std::make_unique<MousePadOwner>(ShippedGeneratorServices(TestApp()), ShippedGeneratorWindowServices(TestApp(), TestApp().Parts().Tools()->AddTo));
+    auto owner = std::make_unique<MousePadOwner>(ShippedGeneratorServices(TestApp()), ShippedGeneratorWindowServices(TestApp(), PartsTools().AddTo, TestApp().Wiring()->Links().Services()));
     owner->Show();
     return owner;
 }

@@ -4,6 +4,7 @@
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenViewPanel.h"
+#include "support/FakeEditorCommands.h"
 #include "support/TestApp.h"
 
 // The services the editor ships, passing every call on to them; a test derives, overrides only
@@ -47,7 +48,7 @@ private:
 // The same for the generator window's services.
 class ForwardingGeneratorWindow : public GeneratorWindowServices {
 public:
-    ForwardingGeneratorWindow() : shipped_(ShippedGeneratorWindowServices(TestApp(), addTo_)) {}
+    ForwardingGeneratorWindow() : shipped_(ShippedGeneratorWindowServices(TestApp(), addTo_, WiredLinks().Services())) {}
 
     std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return shipped_->MakeMorpher(window); }
     bool PlayNoteON(const std::string& key) override { return shipped_->PlayNoteON(key); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestToolWindows.h"
 #include "model/RunState.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -65,7 +66,7 @@ protected:
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
-        wiring = &AppView::InstallHooks(TestApp()); // the shipped start-up wiring
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools()); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
     }

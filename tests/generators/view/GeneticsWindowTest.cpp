@@ -1,6 +1,6 @@
 #include "ForwardingGenerators.h"
 #include "support/TestToolWindows.h"
-#include "edit/EditorLinks.h"
+#include "support/FakeEditorCommands.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "GenFixture.h"
@@ -45,6 +45,7 @@ struct NoWindow : EditorWindowActions::Window {
     void CloseWindow() override {}
     bool IsFullScreen() const override { return false; }
     void SetFullScreen(bool) override {}
+    void RepaintOnLine() override {}
 };
 
 // The editor as shipped, with the user banks filled and the instrument on the loopback.
@@ -112,14 +113,14 @@ protected:
 
 TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
-    EXPECT_TRUE(EditorLinks::Of(TestSession()));
+    EXPECT_TRUE(TestApp().Wiring());
 }
 
 TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedCommand)
 {
     NoWindow main;
     MenuHandlers handlers;
-    EditorWindowActions::AddMenuHandlers(handlers, main);
+    EditorWindowActions::AddMenuHandlers(handlers, main, WiredLinks());
     MenuBarModel::Item item;
     item.Name = "OptionsProgramGenetics"; // the menu item Program Genetics
     handlers.Choose(item);
@@ -207,7 +208,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Closing hides; the same panel comes back with its children.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 503, 0, 0); // the tool bar's GENETICS button
+    ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 503, 0, 0); // the tool bar's GENETICS button
     EXPECT_EQ(ShippedTools().Generators.Window(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->Kids()->ListCount(), 128);
@@ -228,7 +229,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
     f.close();
 
-    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     GenFiltersPanel* gft = ShippedTools().Generators.Window()->SndMut()->FiltersPanel();
     EXPECT_TRUE(gft->Engine()->SettingsTried());
     EXPECT_TRUE(gft->EntryGrid()->CellCheck(4));
@@ -294,7 +295,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
     const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
 
-    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     GeneratorsWindow* w = ShippedTools().Generators.Window();
     ASSERT_TRUE(w && w->MorpherC());
     EXPECT_FALSE(w->MorpherC()->Widget()->isVisible());
@@ -303,7 +304,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 
     // To the morpher: the genetics file is written, the morpher's read (missing here).
     w->SndMut()->FiltersPanel()->PpGridCellClick(12, 2);
-    EditorCommands::AccessPRO(TestSession(), 505, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 505, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
     EXPECT_FALSE(w->SndMut()->isVisible());
     EXPECT_EQ(w->SndMut()->geometry(), QRect(-200, 0, 100, 100));
@@ -319,7 +320,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 
     // Back to genetics: the morpher's file is written with its pad record; genetics is not read again.
     QFile::remove(genFile);
-    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
     EXPECT_EQ(w->SndMut()->geometry(), QRect(0, 0, 1200, 500));
     // Narrower than its views need (a small screen): they keep their width and scroll sideways.
@@ -335,7 +336,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     ASSERT_EQ(saved.size(), 2100);
     EXPECT_EQ(saved[2000], 'M');
     EXPECT_TRUE(w->SndMut()->FiltersPanel()->EntryGrid()->CellCheck(12)); // the genetics view kept its filters
-    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
 }
 
@@ -353,11 +354,11 @@ TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
 {
     auto noting = std::make_shared<KeyNotingWindow>();
     GeneratorsWindow::Open(ShippedTools().Generators, TestApp(), ShippedGeneratorServices(TestApp()), noting);
-    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     GeneratorsWindow* w = ShippedTools().Generators.Window();
     ASSERT_TRUE(w && w->MorpherC());
     QTest::keyClick(w->SndMut(), Qt::Key_A);
-    EditorCommands::AccessPRO(TestSession(), 505, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 505, 0, 0);
     QTest::keyClick(w->MorpherC()->Widget(), Qt::Key_S);
     QTest::keyClick(w, Qt::Key_D);
     QTest::keyClick(w->SndMut(), Qt::Key_Shift); // no character: not offered
@@ -370,7 +371,7 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
         for (int p = 0; p < 128; ++p)
             (*slot(b, p)->Data())[Program::OffArpMode] = 0;
     (*slot(1, 4)->Data())[Program::OffArpMode] = 1;
-    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     GeneticsPanel* g = ShippedTools().Generators.Window()->SndMut();
     ChooseRow(g->MotherGrid(), 3);
     ChooseRow(g->FatherGrid(), 5);

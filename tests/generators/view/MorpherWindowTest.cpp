@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "GenFixture.h"
 #include "support/TestToolWindows.h"
 #include "support/TestSession.h"
@@ -39,6 +40,7 @@ struct NoWindow : EditorWindowActions::Window {
     void CloseWindow() override {}
     bool IsFullScreen() const override { return false; }
     void SetFullScreen(bool) override {}
+    void RepaintOnLine() override {}
 };
 
 // The editor as shipped, user banks filled with distinct programs, the instrument on the
@@ -111,7 +113,7 @@ protected:
     {
         NoWindow main;
         MenuHandlers handlers;
-        EditorWindowActions::AddMenuHandlers(handlers, main);
+        EditorWindowActions::AddMenuHandlers(handlers, main, WiredLinks());
         MenuBarModel::Item item;
         item.Name = "OptionsMorpher";
         handlers.Choose(item);
@@ -180,7 +182,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
     w->close();
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 505, 0, 0);
+    ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 505, 0, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(ShippedTools().Generators.Window(), w);
     EXPECT_EQ(Dumps().size(), 2u);
@@ -370,7 +372,7 @@ TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
     EXPECT_EQ(m->PadC()->Presets()->Caption(), "Amp Envelope");
     m->PadC()->SetPreset(1);
 
-    EditorCommands::AccessPRO(TestSession(), 503, 0, 0); // to the genetics view: the morpher's file is written
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0); // to the genetics view: the morpher's file is written
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);

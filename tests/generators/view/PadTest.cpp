@@ -1,5 +1,5 @@
 #include "ForwardingGenerators.h"
-#include "edit/EditorLinks.h"
+#include "support/FakeEditorCommands.h"
 #include "support/TestSession.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
@@ -289,8 +289,8 @@ protected:
 
 TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 {
-    EXPECT_TRUE(EditorLinks::Of(TestSession()));
-    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EXPECT_TRUE(TestApp().Wiring());
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), EditorCommand::XYPad, 0, 0);
     MousePad* w = Shipped();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -334,7 +334,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 // Y-A Osc 2 Fine (NRPN 6, 0..100), Y-B Osc 2 Shape/PW (NRPN 7, 0..103).
 TEST_F(PadWindow, ADragSendsEachPairWhenItsFirstValueChanges)
 {
-    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), EditorCommand::XYPad, 0, 0);
     ASSERT_TRUE(Shipped());
     PadControl* pad = Shipped()->PadC();
     ASSERT_EQ(pad->Presets()->Caption(), "VCO 1-2 Shaping");
@@ -356,7 +356,7 @@ TEST_F(PadWindow, ADragSendsEachPairWhenItsFirstValueChanges)
 // the mouse at rest, so a slot assigned meanwhile counts at the next tick.
 TEST_F(PadWindow, TicksApplyTheKeptPositionAndANewAssignmentAtRest)
 {
-    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), EditorCommand::XYPad, 0, 0);
     ASSERT_TRUE(Shipped());
     PadControl* pad = Shipped()->PadC();
     pad->ResetB()->SetValue(true);
@@ -424,14 +424,14 @@ TEST_F(PadWindow, ShippedCommandShowsTheOneWindowAndTheQuitWritesItsFileOnce)
         explicit Folders(const QTemporaryDir& d) { AppFolders::SetConfigFolderOverride(d.path().toStdString() + "/"); }
         ~Folders() { AppFolders::SetConfigFolderOverride({}); }
     } folders(prefs);
-    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), EditorCommand::XYPad, 0, 0);
     MousePad* w = Shipped();
     ASSERT_TRUE(w);
     w->move(w->pos() + QPoint(40, 30));
     const QPoint at = w->pos();
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), EditorCommand::XYPad, 0, 0);
     EXPECT_EQ(Shipped(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->pos(), at);

@@ -1,3 +1,4 @@
+#include "support/TestToolWindows.h"
 #include "app/App.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestBankWindows.h"
@@ -55,7 +56,7 @@ protected:
     {
         PanelFixture::SetUp();
         AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
-        wiring = &AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
         TestApp().MakeProgramDrag();
         TestApp().MakeLibrary();
         ProgramLibrary& lib = *TestApp().Library();

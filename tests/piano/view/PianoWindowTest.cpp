@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "support/TestToolWindows.h"
-#include "edit/EditorLinks.h"
+#include "app/App.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/RunState.h"
@@ -78,7 +78,7 @@ protected:
         TestHooks().Over().ShowMessage_ = [](const std::string&) {};
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
 
-        QPointer<QWidget> splash = AppView::Start(TestApp(), wiring);
+        QPointer<QWidget> splash = AppView::Start(TestApp(), PartsTools(), wiring);
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
         main = &wiring->Windows().Main();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
@@ -142,8 +142,8 @@ protected:
 
 TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
-    EXPECT_TRUE(EditorLinks::Of(TestSession()));
-    EXPECT_TRUE(EditorLinks::Of(TestSession()));
+    EXPECT_TRUE(TestApp().Wiring());
+    EXPECT_TRUE(TestApp().Wiring());
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 100); // no settings file
     EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);

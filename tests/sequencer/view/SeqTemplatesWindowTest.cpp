@@ -1,3 +1,4 @@
+#include "support/FakeEditorCommands.h"
 #include "model/RunState.h"
 #include "support/TestToolWindows.h"
 #include "support/TestCommands.h"
@@ -47,7 +48,7 @@ protected:
             TestSession().SetSlot(0, p, prg);
         }
         StartValues::LoadLabels(TestSession());
-        AppView::InstallHooks(TestApp());
+        AppView::InstallHooks(TestApp(), PartsTools());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
@@ -88,7 +89,7 @@ protected:
     }
     SeqTemplatesWindow* Open()
     {
-        ParameterPaths::SendCommandMessage(TestSession(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
+        ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
         SeqTemplatesWindow* w = ShippedTools().SeqTemplates.Window();
         EXPECT_TRUE(w && w->isVisible());
         return w;

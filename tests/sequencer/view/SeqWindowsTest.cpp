@@ -57,7 +57,7 @@ protected:
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
 
-        wiring = &AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
         main = &wiring->Windows().Main();
         QCoreApplication::processEvents();
         panel = dynamic_cast<SeqPanelView*>(main->SequencerWidget());
