@@ -126,10 +126,10 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
         if (WriteSpoolWindow* w = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
-            line1 = w->LabelA->text().toStdString();
-            line2 = w->LabelB->text().toStdString();
+            line1 = w->LabelA()->text().toStdString();
+            line2 = w->LabelB()->text().toStdString();
             EXPECT_TRUE(rig->Received().empty()); // nothing goes out before OK
-            w->PushOK->click();
+            w->PushOK()->click();
         }
     });
     t->start();

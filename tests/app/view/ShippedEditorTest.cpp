@@ -794,8 +794,8 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     BankSelection::ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
-    BankReceive& r = w->Receive;
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    BankReceive& r = w->Receive();
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     rig->Deliver(); // program 0
     ASSERT_TRUE(r.PauseTimer().isActive());
     r.PauseTimer().stop();

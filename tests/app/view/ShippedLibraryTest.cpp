@@ -135,9 +135,9 @@ std::shared_ptr<SpoolSeen> AnswerNextSpool(bool ok)
         t->stop();
         t->deleteLater();
         seen->opened = true;
-        seen->line1 = s->LabelA->text();
-        seen->line2 = s->LabelB->text();
-        (ok ? s->PushOK : s->PushCAN)->click();
+        seen->line1 = s->LabelA()->text();
+        seen->line2 = s->LabelB()->text();
+        (ok ? s->PushOK() : s->PushCAN())->click();
     });
     t->start();
     return seen;
@@ -387,7 +387,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-    PhantomListView* list = panel->ProgramCombo;
+    PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
     host->activateWindow();
     QCoreApplication::processEvents();
@@ -402,7 +402,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     EXPECT_EQ(EditDumpData(dumps[0]), TestSession().Slot(1, 4)->GetData());
     ASSERT_EQ(off.size(), 16u);
     EXPECT_GT(off.front(), dumps[0]);
-    EXPECT_EQ(panel->Stat->text().toStdString(), "Sent: " + TestSession().Slot(1, 4)->Name());
+    EXPECT_EQ(panel->Stat()->text().toStdString(), "Sent: " + TestSession().Slot(1, 4)->Name());
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 4)->GetData());
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), host);
@@ -411,7 +411,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     list->SetListIndex(9);
     QCoreApplication::processEvents();
     rig->timeline->clear();
-    QTest::mouseClick(panel->EditButton, Qt::LeftButton);
+    QTest::mouseClick(panel->EditButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(SentWhere(EditDump).size(), 1u);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 9)->GetData());
@@ -432,8 +432,8 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
         BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 3);
-    PhantomListView* banks = panel->BankCombo;
-    PhantomListView* progs = panel->ProgramCombo;
+    PhantomListView* banks = panel->BankCombo();
+    PhantomListView* progs = panel->ProgramCombo();
     banks->SetListIndex(1);
     QCoreApplication::processEvents();
     progs->SetListIndex(3);
@@ -558,7 +558,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* list = panel->ProgramCombo;
+    PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
     const Bytes a2 = TestApp().PhantomStore()->BankPrograms[2].GetData(), a5 = TestApp().PhantomStore()->BankPrograms[5].GetData();
 
@@ -605,12 +605,12 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     // No answer from the instrument: "Check connection.", then the dialog all the same.
     ASSERT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 3000));
     WriteDialog* w = ShippedBanks().Write.Window();
-    EXPECT_TRUE(w->PhantomButton->isEnabled());
-    QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
+    EXPECT_TRUE(w->PhantomButton()->isEnabled());
+    QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
-    EXPECT_TRUE(w->WritePhan->isVisible());
-    auto* banks = w->WritePhan->BankCombo;
-    SkinnedList* slotList = w->WritePhan->ProgramCombo;
+    EXPECT_TRUE(w->WritePhan()->isVisible());
+    auto* banks = w->WritePhan()->BankCombo();
+    SkinnedList* slotList = w->WritePhan()->ProgramCombo();
     ASSERT_EQ(banks->ListCount(), 2);
     EXPECT_EQ(banks->Cell(1, 0), "2.");
     EXPECT_EQ(banks->Cell(1, 1), "Rerez a4 Bank D");
@@ -622,9 +622,9 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     EXPECT_EQ(slotList->Cell(12, 1), TestSession().Slot(3, 12)->Name());
     EXPECT_EQ(slotList->Cell(12, 2), TestSession().Library().CategoryOf(*TestSession().Slot(3, 12)));
     slotList->SetListIndex(12);
-    w->WritePhan->NameEdit->setText("Stored");
+    w->WritePhan()->NameEdit()->setText("Stored");
     rig->timeline->clear();
-    QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible());
     Program stored;
@@ -1018,7 +1018,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* list = panel->ProgramCombo;
+    PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
     list->SetListIndex(7);
     QCoreApplication::processEvents();
@@ -1056,7 +1056,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* phanList = panel->ProgramCombo;
+    PhantomListView* phanList = panel->ProgramCombo();
     phanList->Refresh();
 
     struct Case {
