@@ -166,20 +166,20 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return app_.PhantomStore() && app_.PhantomStore()->Active; }
+    bool PhantomActive() override { return app_.PhantomStore() && app_.PhantomStore()->Active(); }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
         if (!app_.PhantomStore() || !app_.PhantomStore()->AssertBp())
             return false;
-        bank = app_.PhantomStore()->WriteBank;
-        row = app_.PhantomStore()->WriteProgram;
+        bank = app_.PhantomStore()->WriteBank();
+        row = app_.PhantomStore()->WriteProgram();
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data)
+        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms()[size_t(row)].Data)
             return nullptr;
-        return &app_.PhantomStore()->BankPrograms[size_t(row)];
+        return &app_.PhantomStore()->BankPrograms()[size_t(row)];
     }
     void UpdateRow(int64_t row) override
     {

@@ -33,7 +33,7 @@ PhantomListView::PhantomListView(PhantomList& list, Look look, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
     setPalette(pal);
-    list_.Changed = [this] { Schedule(); };
+    list_.On().Changed = [this] { Schedule(); };
     connect(this, &Listbox::Change, this, [this] {
         if (syncing_)
             return;

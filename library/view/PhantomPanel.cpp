@@ -71,8 +71,8 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* 
         factoryRows_.AddRow("");
         factoryRows_.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
     }
-    bankRows_.SelectionChanged = [this] { collection_.SelectBank(); };
-    factoryRows_.SelectionChanged = [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); };
+    bankRows_.On().SelectionChanged = [this] { collection_.SelectBank(); };
+    factoryRows_.On().SelectionChanged = [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); };
     programCombo_->On().Renamed = [this](int row) { collection_.ExeRenamePhantomRow(row); };
     // The factory list's names can be typed over too; the collection stores nothing in the
     // factory mode, so the text stays only in the cell.
@@ -80,14 +80,14 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* 
         list->On().Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
     programCombo_->On().CellClicked = [this](int row, int column) {
         if (column == 1)
-            collection_.WriteProgram = row; // the program that Add Current Program replaces
+            collection_.SetWriteProgram(row); // the program that Add Current Program replaces
         if (column == 2) {
             collection_.ExeChangeCategory();
-        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && collection_.BankPrograms[size_t(row)].Data) {
+        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && collection_.BankPrograms()[size_t(row)].Data) {
             // The program goes to the edit buffer; the editor stays where it is.
             if (progRows_.ListIndex() != row)
                 progRows_.SetListIndex(row);
-            const Program& p = collection_.BankPrograms[size_t(row)];
+            const Program& p = collection_.BankPrograms()[size_t(row)];
             collection_.Services().SendEdit(p);
             UpdateStatus("Sent: " + p.Name());
             PlayState::SetSilence(collection_.Session().Out());
@@ -125,7 +125,7 @@ void PhantomPanel::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     // Another window may have bound its own lists meanwhile.
-    if (collection_.Active)
+    if (collection_.Active())
         collection_.ReleaseLists(bankRows_, progRows_);
 }
 
@@ -151,14 +151,14 @@ void PhantomPanel::ResizeMe()
 
 void PhantomPanel::ShowPhantom()
 {
-    collection_.Active = true;
+    collection_.SetActive(true);
     programCombo_->move(6, programCombo_->y());
     facList_->hide();
     facList_->move(-2000, facList_->y());
     bankCombo_->move(programCombo_->x(), labelB_->y() + labelB_->height());
     bankCombo_->show();
     // The write dialog may have bound its own lists meanwhile.
-    if (collection_.ListBank != &bankRows_)
+    if (collection_.ListBank() != &bankRows_)
         collection_.Populate(&bankRows_, &progRows_);
     else
         collection_.SelectBank();
@@ -168,9 +168,9 @@ void PhantomPanel::ShowPhantom()
 
 void PhantomPanel::ShowFactory()
 {
-    collection_.Active = false;
+    collection_.SetActive(false);
     programCombo_->move(6, programCombo_->y());
-    if (collection_.ListBank != &bankRows_)
+    if (collection_.ListBank() != &bankRows_)
         collection_.Populate(&bankRows_, &progRows_);
     bankCombo_->hide();
     bankCombo_->move(-2000, bankCombo_->y());

@@ -477,8 +477,8 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
     TestSession().Reception().CurrentBank = 0;
     list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
-    ASSERT_EQ(TestApp().Library()->CopyCount, 2);
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data, *TestSession().Slot(0, 5)->Data);
+    ASSERT_EQ(TestApp().Library()->CopyCount(), 2);
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer()[1].Data, *TestSession().Slot(0, 5)->Data);
 
     std::string line2;
     auto* t = new QTimer;

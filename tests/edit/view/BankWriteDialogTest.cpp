@@ -236,8 +236,8 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     banks->AddBank(bank, "Mine");
     const int row = int(banks->BankNames().size()) - 1;
     // The bank and slot current in the collection (the bank window's Phantom view chose them).
-    banks->WriteBank = row;
-    banks->WriteProgram = 7;
+    banks->SetWriteBank(row);
+    banks->SetWriteProgram(7);
     EditorCommands::EditorsListMenu(TestSession(), "Write");
     link->Deliver();
     QPointer<WriteDialog> w = ShippedBanks().Write.Window();
@@ -260,7 +260,7 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     EXPECT_EQ(banks->ProgramNames(row)[5], "Abcd            ");
-    EXPECT_EQ((std::pair{banks->WriteBank, banks->WriteProgram}), (std::pair{row, 5}));
+    EXPECT_EQ((std::pair{banks->WriteBank(), banks->WriteProgram()}), (std::pair{row, 5}));
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Abcd            ");
     EXPECT_EQ(TestSession().EditProgram()->Cat(), editCategory);
     EXPECT_TRUE(link->sim.Received.empty());
