@@ -58,7 +58,7 @@ EditSession& App::NewSession()
     wiring_.reset();
     noteScan_.reset();
     if (link_)
-        link_->Watch().Changed = nullptr;
+        link_->Watch().OnChanged(nullptr);
     setup_.reset();
     auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
@@ -67,9 +67,9 @@ EditSession& App::NewSession()
     link->Attach(*fresh);
     auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());
     // Ports that went or came back by themselves show in the session's setup window.
-    link->Watch().Changed = [s = setup.get()](const PortWatch::Outcome& outcome) {
+    link->Watch().OnChanged([s = setup.get()](const PortWatch::Outcome& outcome) {
         s->PortsChanged(outcome.InstrumentBack, outcome.InstrumentGone);
-    };
+    });
     noteScan_ = std::make_unique<KeyNoteScan>(*fresh, *setup, parts_.InputTargets());
     // What was made on the old session goes before it, the old session before the link it was
     // made on.

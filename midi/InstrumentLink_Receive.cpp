@@ -144,12 +144,12 @@ void InstrumentLink::InstrumentPacket(const Bytes& packet)
     // The timer gathers a burst. A value that arrives alone, with nothing received waiting
     // before it and nothing behind it at the port, is no burst: it is applied in the turn of the
     // event loop that brought it, without a timer and a turn of its own.
-    alone_ = pendingWork_ == 0 && receivedNrpns_.Count == 0 && !parameterTimer_.isActive();
+    alone_ = pendingWork_ == 0 && receivedNrpns_.Count() == 0 && !parameterTimer_.isActive();
     Receive(packet);
     if (!alone_)
         return;
     alone_ = false;
-    if (pendingWork_ != 1 || receivedNrpns_.Count == 0)
+    if (pendingWork_ != 1 || receivedNrpns_.Count() == 0)
         return;
     if (InputArriving())
         parameterTimer_.start(); // more is coming: gathered as a burst
@@ -191,9 +191,9 @@ void InstrumentLink::DrainQueue()
     // Sending stays off for the whole drain: a global pair in the middle must not switch it
     // back on for the pairs after it.
     const EditSession::QuietGuard quiet(session);
-    while (receivedNrpns_.Count > 0) {
-        const int64_t n = receivedNrpns_.A[0];
-        const int64_t v = receivedNrpns_.B[0];
+    while (receivedNrpns_.Count() > 0) {
+        const int64_t n = receivedNrpns_.Number(0);
+        const int64_t v = receivedNrpns_.Value(0);
         session.ReceiveNrpn(n, v);
         receivedNrpns_.Remove();
     }

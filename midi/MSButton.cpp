@@ -16,35 +16,33 @@ int MSButton::CaptionX(int W, double w)
 
 void MSButton::ReDraw()
 {
-    if (Redraw)
-        Redraw();
+    if (redraw_)
+        redraw_();
 }
 
 void MSButton::Open()
 {
-    ForeColor = 0x000000;
-    TopOffset = 0;
-    Down = false;
-    if (OpenMe)
-        OpenMe();
+    foreColor_ = 0x000000;
+    topOffset_ = 0;
+    down_ = false;
 }
 
 void MSButton::SetCaption(const std::string& text)
 {
-    Caption = text;
+    caption_ = text;
     ReDraw();
 }
 
 void MSButton::MouseDown()
 {
-    Down = true;
+    down_ = true;
     ReDraw();
 }
 
 void MSButton::MouseUp(double x, double y, double w, double h)
 {
-    Down = false;
+    down_ = false;
     ReDraw();
-    if (x > 0 && x <= w && y >= 0 && y <= h && Changed)
-        Changed();
+    if (x > 0 && x <= w && y >= 0 && y <= h && changed_)
+        changed_();
 }

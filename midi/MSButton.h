@@ -9,13 +9,19 @@
 // caption. Drawn darker while held; a release inside raises Changed.
 class MSButton {
 public:
-    std::string Caption;
-    int Style = 0;
-    int FontSize = 12;
-    int TopOffset = 0;
-    uint32_t ForeColor = 0x000000;
-    bool Down = false;
-    int CommandFlag = 0;
+    // style: the pieces drawn (see Pieces); changed: raised by a release inside.
+    explicit MSButton(int style = 0, std::string caption = {}, std::function<void()> changed = {})
+        : caption_(std::move(caption)), style_(style), changed_(std::move(changed))
+    {
+    }
+
+    const std::string& Caption() const { return caption_; }
+    int Style() const { return style_; }
+    int FontSize() const { return fontSize_; }
+    int TopOffset() const { return topOffset_; }
+    uint32_t ForeColor() const { return foreColor_; }
+    // Held: drawn darker.
+    bool Down() const { return down_; }
 
     // Picture names of the left and right pieces for a style; none: nothing is drawn.
     static std::optional<std::pair<const char*, const char*>> Pieces(int style);
@@ -25,17 +31,24 @@ public:
     static constexpr int LightenBy = 15;
     static constexpr int DarkenBy = -30;
 
-    // Open: resets the look whatever the layout set, then raises OpenMe.
+    // Open: resets the look whatever the layout set.
     void Open();
     void SetCaption(const std::string& text);
     void MouseDown();
     // Release at x, y in a control w by h.
     void MouseUp(double x, double y, double w, double h);
 
-    std::function<void()> OpenMe;
-    std::function<void()> Changed;
-    std::function<void()> Redraw;
+    // The look changed: the view repaints (none: nobody is told).
+    void OnRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
 private:
+    std::string caption_;
+    int style_;
+    int fontSize_ = 12;
+    int topOffset_ = 0;
+    uint32_t foreColor_ = 0x000000;
+    bool down_ = false;
+    std::function<void()> changed_;
+    std::function<void()> redraw_;
     void ReDraw();
 };

@@ -10,7 +10,7 @@ MidiSetup::MidiSetup(EditSession& session, InstrumentLink* link, SetupWindowView
     // A global channel change shows in the setup's selector.
     channel_ = QObject::connect(&session_.Requests(), &SetupRequests::ChannelShown, [this](int channel) {
         if (instance_)
-            instance_->MChannel.SetChannel(channel);
+            instance_->MChannel().SetChannel(channel);
     });
     poll_ = QObject::connect(&session_.Requests(), &SetupRequests::PollRequested, [this] { Poll(); });
     show_ = QObject::connect(&session_.Requests(), &SetupRequests::ShowRequested, [this] { Show(); });
@@ -33,9 +33,9 @@ PortSetup& MidiSetup::Instance()
         w.StatCOpen();
         w.RealCheckOpen();
         w.SysChkOpen();
-        w.PortsTab.Open();
-        w.ControllerTab.Open();
-        w.EmptyTab.Open();
+        w.PortsTab().Open();
+        w.ControllerTab().Open();
+        w.EmptyTab().Open();
         w.EventOpen();
         view_.Created(w);
     }

@@ -28,8 +28,8 @@ std::string MidiTrafficLog::Hex(const Bytes& t, size_t n)
 
 void MidiTrafficLog::NotifyChanged()
 {
-    if (Changed)
-        Changed();
+    if (changed_)
+        changed_();
 }
 
 void MidiTrafficLog::Line(const char* prefix, const Bytes& t)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 // The MIDI traffic log: one REC line per received packet, one TRN line per
 // logged outgoing message, as hexadecimal bytes. The connection to the instrument keeps it
@@ -48,11 +49,12 @@ public:
     // The user edited the text area.
     void UserEdited(const std::string& text) { text_ = text; }
 
-    // The text or title changed: the view shows them.
-    std::function<void()> Changed;
+    // The text or title changed: the view shows them (none: nobody is told).
+    void OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
     // Its window follows TrafficLogView.
 
 private:
+    std::function<void()> changed_;
     std::string text_;
     std::string title_ = "Debug";
     std::string copyText_; // REC and TRN lines only: what Copy copies

@@ -3,21 +3,21 @@
 
 bool NrpnQueue::Add(int64_t a, int64_t b)
 {
-    if (Count < 0 || Count >= Capacity)
+    if (count_ < 0 || count_ >= Capacity)
         return false; // full: the pair is lost, the queued ones stay
-    A[static_cast<size_t>(Count)] = a;
-    B[static_cast<size_t>(Count)] = b;
-    ++Count;
+    numbers_[static_cast<size_t>(count_)] = a;
+    values_[static_cast<size_t>(count_)] = b;
+    ++count_;
     return true;
 }
 
 void NrpnQueue::Remove()
 {
-    if (Count <= 0)
+    if (count_ <= 0)
         return;
-    for (int64_t i = 0; i + 1 < Count; ++i) {
-        A[static_cast<size_t>(i)] = A[static_cast<size_t>(i + 1)];
-        B[static_cast<size_t>(i)] = B[static_cast<size_t>(i + 1)];
+    for (int64_t i = 0; i + 1 < count_; ++i) {
+        numbers_[static_cast<size_t>(i)] = numbers_[static_cast<size_t>(i + 1)];
+        values_[static_cast<size_t>(i)] = values_[static_cast<size_t>(i + 1)];
     }
-    --Count;
+    --count_;
 }

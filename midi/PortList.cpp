@@ -5,8 +5,8 @@
 
 void PortList::NotifyRedraw()
 {
-    if (Redraw)
-        Redraw();
+    if (redraw_)
+        redraw_();
 }
 
 void PortList::SetListIndex(int row)
@@ -17,8 +17,8 @@ void PortList::SetListIndex(int row)
         return;
     selected_ = row;
     NotifyRedraw();
-    if (Change)
-        Change();
+    if (change_)
+        change_();
 }
 
 void PortList::Click(int row)
@@ -29,15 +29,15 @@ void PortList::Click(int row)
         SetListIndex(row);
         return;
     }
-    if (Change)
-        Change();
+    if (change_)
+        change_();
 }
 
 int PortList::RowOf(const std::string& name) const
 {
     if (name.empty())
         return -1;
-    return platform::FindLastName(std::vector<std::string>(PortName.begin(), PortName.begin() + rows_), name);
+    return platform::FindLastName(std::vector<std::string>(portNames_.begin(), portNames_.begin() + rows_), name);
 }
 
 void PortList::DeleteAllRows()
@@ -51,7 +51,7 @@ void PortList::AddRow(const std::string& name)
 {
     if (rows_ > RowBound)
         return;
-    PortName[size_t(rows_)] = name;
+    portNames_[size_t(rows_)] = name;
     ++rows_;
     NotifyRedraw();
 }
@@ -74,6 +74,6 @@ PortList::RowLook PortList::RowDraw(bool selected, int row) const
     look.NameColour = selected ? 0xFFFFFE : 0xF4F4F4;
     look.Number = std::to_string(int64_t(row) + 1);
     if (row >= 0 && row <= RowBound)
-        look.Name = PortName[size_t(row)];
+        look.Name = portNames_[size_t(row)];
     return look;
 }

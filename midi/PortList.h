@@ -3,18 +3,22 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The list of MIDI port names of the setup window: one row per listed port, in
 // the MIDI layer's order. Row r stands for port number r; the row shows r + 1.
-// The rows carry no text of their own: the names live in PortName.
+// The rows carry no text of their own: the names live in the list (PortName).
 class PortList {
 public:
     static constexpr int RowBound = 129;
     static constexpr int RowHeight = 22;
 
-    std::array<std::string, RowBound + 1> PortName;
+    // change: raised whenever the choice changes (see SetListIndex, Click).
+    explicit PortList(std::function<void()> change = {}) : change_(std::move(change)) {}
 
+    // The port name row r shows (0 <= r < RowCount()).
+    const std::string& PortName(int row) const { return portNames_[size_t(row)]; }
     int RowCount() const { return rows_; }
     // Chosen row, -1 when none.
     int ListIndex() const { return selected_; }
@@ -46,12 +50,13 @@ public:
     // Space below the last row is filled with this.
     static constexpr uint32_t EmptyColour = 0x000000;
 
-    // Selection changed.
-    std::function<void()> Change;
-    // Rows or selection changed: the view repaints.
-    std::function<void()> Redraw;
+    // Rows or selection changed: the view repaints (none: nobody is told).
+    void OnRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
 private:
+    std::array<std::string, RowBound + 1> portNames_;
+    std::function<void()> change_;
+    std::function<void()> redraw_;
     int rows_ = 0;
     int selected_ = -1;
     void NotifyRedraw();

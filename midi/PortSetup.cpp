@@ -18,34 +18,25 @@ const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 void PortSetup::SendInquiry(EditSession& session) { session.Out().SendSysex(DeviceInquiry); }
 
 PortSetup::PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view)
-    : owner_(owner), session_(session), link_(link), view_(view)
+    : controllerPorts_([this] { ControllerPortsChange(); }), instrumentInPorts_([this] { InstrumentInPortsChange(); }),
+      instrumentOutPorts_([this] { InstrumentOutPortsChange(); }), portsTab_(16, "MIDI PORTS", [this] { PortsTabChanged(); }),
+      controllerTab_(16, "MIDI IN - KEYBOARD CONTROLLER", [this] { ControllerTabChanged(); }), emptyTab_(16), owner_(owner), session_(session), link_(link), view_(view)
 {
-    StatC.Text = "-";
-    for (auto* b : {&PortsTab, &ControllerTab, &EmptyTab}) {
-        b->Style = 16;
-        b->FontSize = 12;
-    }
-    PortsTab.Caption = "MIDI PORTS";
-    ControllerTab.Caption = "MIDI IN - KEYBOARD CONTROLLER";
-    PortsTab.Changed = [this] { PortsTabChanged(); };
-    ControllerTab.Changed = [this] { ControllerTabChanged(); };
-    ControllerPorts.Change = [this] { ControllerPortsChange(); };
-    InstrumentInPorts.Change = [this] { InstrumentInPortsChange(); };
-    InstrumentOutPorts.Change = [this] { InstrumentOutPortsChange(); };
-    ControllerSwitch.Clicked = [this] { ControllerSwitchClicked(); };
-    ClockThruSwitch.Clicked = [this] { ClockThruSwitchClicked(); };
-    MChannel.Changed = [this](int c) { MChannelChanged(c); };
+    statC_.Text = "-";
+    controllerSwitch_.Clicked = [this] { ControllerSwitchClicked(); };
+    clockThruSwitch_.Clicked = [this] { ClockThruSwitchClicked(); };
+    mChannel_.Changed = [this](int c) { MChannelChanged(c); };
 
-    TimerConn.setInterval(500);
-    TimerConn.setSingleShot(false);
-    QObject::connect(&TimerConn, &QTimer::timeout, [this] { TimerConnAction(); });
-    TimerConn.start();
+    timerConn_.setInterval(500);
+    timerConn_.setSingleShot(false);
+    QObject::connect(&timerConn_, &QTimer::timeout, [this] { TimerConnAction(); });
+    timerConn_.start();
 }
 
 PortSetup::~PortSetup()
 {
     // Ends without a word to its session, which may be ending.
-    TimerConn.stop();
+    timerConn_.stop();
     // Once the application object is gone the process is ending: its windows are past closing.
     if (QCoreApplication::instance())
         view_.Closed(*this);
@@ -53,8 +44,8 @@ PortSetup::~PortSetup()
 
 void PortSetup::NotifyChanged()
 {
-    if (Changed)
-        Changed();
+    if (changed_)
+        changed_();
 }
 
 // ---- Buttons and option boxes ----
@@ -66,30 +57,30 @@ void PortSetup::PollAction() { owner_.Poll(); }
 void PortSetup::StatCOpen()
 {
     if (!link_ || !link_->BackEnd() || link_->BackEnd()->ShowsSetupHint()) {
-        StatC.Text = MacHint;
+        statC_.Text = MacHint;
         NotifyChanged();
     }
 }
 
 void PortSetup::CheckMsAction(bool value)
 {
-    CheckMS = value;
+    checkMs_ = value;
     if (session_.Quiet() == 1)
         return;
     session_.Setup().CCMapActive = value;
 }
 
-void PortSetup::RealCheckOpen() { RealCheck = link_ && link_->Ports().RealTmCnt; }
+void PortSetup::RealCheckOpen() { realCheck_ = link_ && link_->Ports().RealTmCnt; }
 void PortSetup::RealCheckAction(bool value)
 {
-    RealCheck = value;
+    realCheck_ = value;
     if (link_)
         link_->Ports().RealTmCnt = value;
 }
-void PortSetup::SysChkOpen() { SysChk = link_ && link_->Ports().VsysexOn; }
+void PortSetup::SysChkOpen() { sysChk_ = link_ && link_->Ports().VsysexOn; }
 void PortSetup::SysChkAction(bool value)
 {
-    SysChk = value;
+    sysChk_ = value;
     if (link_)
         link_->Ports().VsysexOn = value;
 }
@@ -98,33 +89,33 @@ void PortSetup::SysChkAction(bool value)
 
 void PortSetup::InstrumentInPortsChange()
 {
-    if (session_.Quiet() == 1 || InstrumentInPorts.ListIndex() < 0 || !link_)
+    if (session_.Quiet() == 1 || instrumentInPorts_.ListIndex() < 0 || !link_)
         return;
-    link_->Ports().InPortNumber = InstrumentInPorts.ListIndex();
-    if (ControllerPorts.ListIndex() == InstrumentInPorts.ListIndex() && ControllerSwitch.Value)
-        ControllerSwitch.SetValue(false);
+    link_->Ports().InPortNumber = instrumentInPorts_.ListIndex();
+    if (controllerPorts_.ListIndex() == instrumentInPorts_.ListIndex() && controllerSwitch_.Value)
+        controllerSwitch_.SetValue(false);
     link_->ActivateIn();
     owner_.Poll();
 }
 
 void PortSetup::InstrumentOutPortsChange()
 {
-    if (session_.Quiet() == 1 || InstrumentOutPorts.ListIndex() < 0 || !link_)
+    if (session_.Quiet() == 1 || instrumentOutPorts_.ListIndex() < 0 || !link_)
         return;
-    link_->Ports().OutPortNumber = InstrumentOutPorts.ListIndex();
+    link_->Ports().OutPortNumber = instrumentOutPorts_.ListIndex();
     link_->ActivateOut();
     owner_.Poll();
 }
 
 void PortSetup::ControllerPortsChange()
 {
-    if (session_.Quiet() == 1 || ControllerPorts.ListIndex() < 0 || !link_)
+    if (session_.Quiet() == 1 || controllerPorts_.ListIndex() < 0 || !link_)
         return;
     // The controller never takes the instrument's input row.
-    if (InstrumentInPorts.ListIndex() == ControllerPorts.ListIndex())
+    if (instrumentInPorts_.ListIndex() == controllerPorts_.ListIndex())
         return;
-    if (ControllerSwitch.Value) {
-        link_->Ports().KeyboardPortNumber = ControllerPorts.ListIndex();
+    if (controllerSwitch_.Value) {
+        link_->Ports().KeyboardPortNumber = controllerPorts_.ListIndex();
         link_->ActivateKbd();
     } else {
         link_->DeactivateKbd();
@@ -134,14 +125,14 @@ void PortSetup::ControllerPortsChange()
 
 void PortSetup::ControllerSwitchClicked()
 {
-    if (InstrumentInPorts.ListIndex() == ControllerPorts.ListIndex() && ControllerSwitch.Value) {
-        ControllerSwitch.SetValue(false);
+    if (instrumentInPorts_.ListIndex() == controllerPorts_.ListIndex() && controllerSwitch_.Value) {
+        controllerSwitch_.SetValue(false);
         return;
     }
-    if (ControllerPorts.ListIndex() < 0 || !link_)
+    if (controllerPorts_.ListIndex() < 0 || !link_)
         return;
-    if (ControllerSwitch.Value) {
-        link_->Ports().KeyboardPortNumber = ControllerPorts.ListIndex();
+    if (controllerSwitch_.Value) {
+        link_->Ports().KeyboardPortNumber = controllerPorts_.ListIndex();
         link_->ActivateKbd();
     } else {
         link_->DeactivateKbd();
@@ -152,7 +143,7 @@ void PortSetup::ControllerSwitchClicked()
 void PortSetup::ClockThruSwitchClicked()
 {
     if (link_)
-        link_->Ports().ClockOn = ClockThruSwitch.Value;
+        link_->Ports().ClockOn = clockThruSwitch_.Value;
 }
 
 void PortSetup::MChannelChanged(int channel)
@@ -166,8 +157,8 @@ void PortSetup::MChannelChanged(int channel)
 void PortSetup::EventOpen()
 {
     session_.Setup().SetupWindowExists = 1;
-    ClockThruSwitch.SetValue(link_ && link_->Ports().ClockOn);
-    MChannel.SetChannel(session_.Channel() + 1);
+    clockThruSwitch_.SetValue(link_ && link_->Ports().ClockOn);
+    mChannel_.SetChannel(session_.Channel() + 1);
     SetViews(0);
 }
 
@@ -175,7 +166,7 @@ void PortSetup::EventActivate()
 {
     session_.SetQuiet(1);
     CheckMsAction(session_.Setup().CCMapActive);
-    ControllerSwitch.SetValue(link_ && link_->Ports().KeyboardPortNumber >= 0);
+    controllerSwitch_.SetValue(link_ && link_->Ports().KeyboardPortNumber >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
 }
@@ -223,9 +214,9 @@ void PortSetup::ShowPorts()
 void PortSetup::FillLists()
 {
     const PortListing& listing = link_->Listing();
-    ControllerPorts.SetPorts(listing.Sources);
-    InstrumentInPorts.SetPorts(listing.Sources);
-    InstrumentOutPorts.SetPorts(listing.Destinations);
+    controllerPorts_.SetPorts(listing.Sources);
+    instrumentInPorts_.SetPorts(listing.Sources);
+    instrumentOutPorts_.SetPorts(listing.Destinations);
     MidiLinks::MidiPorts& ports = link_->Ports();
     const MidiBackEnd* backEnd = link_->BackEnd();
     const auto show = [backEnd](PortList& list, int& number, std::string (MidiBackEnd::*openOn)() const) {
@@ -234,29 +225,29 @@ void PortSetup::FillLists()
         if (row >= 0)
             number = row;
     };
-    show(InstrumentOutPorts, ports.OutPortNumber, &MidiBackEnd::OpenOut);
-    show(InstrumentInPorts, ports.InPortNumber, &MidiBackEnd::OpenIn);
-    show(ControllerPorts, ports.KeyboardPortNumber, &MidiBackEnd::OpenKbd);
+    show(instrumentOutPorts_, ports.OutPortNumber, &MidiBackEnd::OpenOut);
+    show(instrumentInPorts_, ports.InPortNumber, &MidiBackEnd::OpenIn);
+    show(controllerPorts_, ports.KeyboardPortNumber, &MidiBackEnd::OpenKbd);
 }
 
 bool PortSetup::DeviceListChanged() { return link_ && link_->ListChanged(); }
 
 void PortSetup::SetOffLine()
 {
-    StatC.Visible = true;
-    StatC.Text = link_ && link_->BackEnd() && link_->BackEnd()->HasMidiSystem() ? NotConnected : NoMidiSystem;
-    StatC.Colour = OffLineColour;
-    StatC.Bold = true;
-    TimerConn.start();
+    statC_.Visible = true;
+    statC_.Text = link_ && link_->BackEnd() && link_->BackEnd()->HasMidiSystem() ? NotConnected : NoMidiSystem;
+    statC_.Colour = OffLineColour;
+    statC_.Bold = true;
+    timerConn_.start();
     NotifyChanged();
 }
 
 void PortSetup::SetOnLine()
 {
-    StatC.Visible = true;
-    StatC.Colour = White;
-    StatC.Bold = false;
-    TimerConn.stop();
+    statC_.Visible = true;
+    statC_.Colour = White;
+    statC_.Bold = false;
+    timerConn_.stop();
     NotifyChanged();
 }
 
@@ -268,14 +259,14 @@ void PortSetup::InstrumentBack()
 
 void PortSetup::SetStatusText(const std::string& text)
 {
-    StatC.Text = text;
+    statC_.Text = text;
     NotifyChanged();
 }
 
 void PortSetup::TimerConnAction()
 {
-    if (!StatC.Text.empty() && StatC.Text[0] == 'N') {
-        StatC.Visible = !StatC.Visible;
+    if (!statC_.Text.empty() && statC_.Text[0] == 'N') {
+        statC_.Visible = !statC_.Visible;
         NotifyChanged();
         if (DeviceListChanged()) {
             DisplayDevices();
@@ -286,16 +277,16 @@ void PortSetup::TimerConnAction()
         return;
     }
     returnPolls_ = 0;
-    StatC.Colour = White;
-    StatC.Bold = false;
-    StatC.Visible = true;
-    TimerConn.stop();
+    statC_.Colour = White;
+    statC_.Bold = false;
+    statC_.Visible = true;
+    timerConn_.stop();
     NotifyChanged();
 }
 
 void PortSetup::PlaceControl(const std::string& name, int left, int top, int width, int height, bool visible)
 {
-    Layout[name] = Place{left, top, width, height, visible};
+    layout_[name] = Place{left, top, width, height, visible};
 }
 
 void PortSetup::SetViews(int view)
@@ -338,6 +329,6 @@ void PortSetup::SetViews(int view)
         PlaceControl("MIDIClock1", 350, 128, LedSwitch::Size, LedSwitch::Size, true);
         PlaceControl("MIDIClock1_LB", 380, 128, 213, 20, true);
     }
-    CurrentView = view;
+    currentView_ = view;
     NotifyChanged();
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class EditSession;
@@ -50,11 +51,19 @@ public:
     PortSetup& operator=(const PortSetup&) = delete;
 
     // ---- Controls ----
-    PortList ControllerPorts, InstrumentInPorts, InstrumentOutPorts;
-    LedSwitch ControllerSwitch, ClockThruSwitch;
-    ChannelSelector MChannel;
-    MSButton PortsTab, ControllerTab, EmptyTab;
-    bool CheckMS = false, RealCheck = false, SysChk = false;
+    PortList& ControllerPorts() { return controllerPorts_; }
+    PortList& InstrumentInPorts() { return instrumentInPorts_; }
+    PortList& InstrumentOutPorts() { return instrumentOutPorts_; }
+    LedSwitch& ControllerSwitch() { return controllerSwitch_; }
+    LedSwitch& ClockThruSwitch() { return clockThruSwitch_; }
+    ChannelSelector& MChannel() { return mChannel_; }
+    MSButton& PortsTab() { return portsTab_; }
+    MSButton& ControllerTab() { return controllerTab_; }
+    MSButton& EmptyTab() { return emptyTab_; }
+    // The option boxes' states.
+    bool CheckMS() const { return checkMs_; }
+    bool RealCheck() const { return realCheck_; }
+    bool SysChk() const { return sysChk_; }
 
     struct Label {
         std::string Text;
@@ -62,18 +71,21 @@ public:
         bool Bold = false;
         bool Visible = true;
     };
-    Label StatC;
+    // The status line.
+    const Label& StatC() const { return statC_; }
 
     // Place of a control after SetViews.
     struct Place {
         int Left = 0, Top = 0, Width = 0, Height = 0;
         bool Visible = true;
     };
-    std::map<std::string, Place> Layout;
-    int CurrentView = -1;
+    const std::map<std::string, Place>& Layout() const { return layout_; }
+    // The tab shown (0 ports, 1 controller), -1 before the first.
+    int CurrentView() const { return currentView_; }
 
     // ---- Timers ----
-    QTimer TimerConn;
+    // The connection watch's tick (TimerConnAction).
+    const QTimer& TimerConn() const { return timerConn_; }
 
     // ---- Handlers ----
     void WelclAction(); // OK: closes; may end this instance
@@ -116,11 +128,21 @@ public:
     void SetViews(int view);
     bool DeviceListChanged();
 
-    // Any look change of the status line or layout: the view refreshes.
-    std::function<void()> Changed;
+    // Any look change of the status line or layout: the view refreshes (none: nobody is told).
+    void OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
     EditSession& Session() const { return session_; }
 
 private:
+    PortList controllerPorts_, instrumentInPorts_, instrumentOutPorts_;
+    LedSwitch controllerSwitch_, clockThruSwitch_;
+    ChannelSelector mChannel_;
+    MSButton portsTab_, controllerTab_, emptyTab_;
+    bool checkMs_ = false, realCheck_ = false, sysChk_ = false;
+    Label statC_;
+    std::map<std::string, Place> layout_;
+    int currentView_ = -1;
+    QTimer timerConn_;
+    std::function<void()> changed_;
     Owner& owner_;
     EditSession& session_;
     // The connection the session was made on; none for a session on another way out.

@@ -143,8 +143,8 @@ void PortWatch::Show(const Outcome& outcome)
 {
     if (!outcome.ListingChanged && !outcome.PortsChanged)
         return;
-    if (Changed)
-        Changed(outcome);
+    if (changed_)
+        changed_(outcome);
 }
 
 const std::array<PortWatch::Kind, 3>& PortWatch::Kinds()

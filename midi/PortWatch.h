@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 // Watches the ports the user chose (the instrument's input and output, the keyboard
 // controller's input) while the link is open. A chosen port whose endpoint goes away is
@@ -56,9 +57,10 @@ public:
 
     // The listing or a chosen port changed by itself (a notice or a tick, not a Look called
     // from outside); none: nobody is told.
-    std::function<void(const Outcome&)> Changed;
+    void OnChanged(std::function<void(const Outcome&)> changed) { changed_ = std::move(changed); }
 
 private:
+    std::function<void(const Outcome&)> changed_;
     struct Kind;
     static const std::array<Kind, 3>& Kinds();
     void Notice(const platform::PortChange& change);

@@ -4,8 +4,8 @@ void PianoKeyboard::InitializeMe()
 {
     for (int i = 0; i <= 12; ++i)
         for (int k = 0; k < 12; ++k) {
-            KeyLefts[size_t(12 * i + k)] = OctaveWidth * i + LeftEdge[size_t(k)];
-            KeyPitchClass[size_t(12 * i + k)] = k;
+            keyLefts_[size_t(12 * i + k)] = OctaveWidth * i + LeftEdge[size_t(k)];
+            keyPitchClass_[size_t(12 * i + k)] = k;
         }
 }
 
@@ -33,8 +33,8 @@ int PianoKeyboard::PianoZone(int x, int y) const
 
 void PianoKeyboard::Strike(int key)
 {
-    if (KeyPressed)
-        KeyPressed(key);
+    if (keyPressed_)
+        keyPressed_(key);
     PaintKeyDN(key, true);
 }
 
@@ -42,24 +42,24 @@ bool PianoKeyboard::EventMouseDown(int x, int y)
 {
     if (x < 0 || x > width_ - 1 || y < 0 || y > LowestRow)
         return false;
-    LastMouseX = x;
+    lastMouseX_ = x;
     const int key = PianoZone(x, y);
     if (key < 0 || key > 127)
         return false;
-    if (key != LastKey)
+    if (key != lastKey_)
         Strike(key);
     return true;
 }
 
 void PianoKeyboard::EventMouseDrag(int x, int y)
 {
-    if (!GlideOnDrag || x == LastMouseX)
+    if (!glideOnDrag_ || x == lastMouseX_)
         return;
     if (x < 0 || x > width_ - 1 || y < 0 || y > LowestRow)
         return;
-    LastMouseX = x;
+    lastMouseX_ = x;
     const int key = PianoZone(x, y);
-    if (key != LastKey && key >= 0 && key <= 127)
+    if (key != lastKey_ && key >= 0 && key <= 127)
         Strike(key);
 }
 
@@ -68,13 +68,13 @@ void PianoKeyboard::EventMouseUp()
     // Every key that is on goes off, also keys the holder lit (notes received over MIDI
     // that had no note-off yet): a click on the keyboard leaves no key hanging.
     for (int key = 0; key <= 127; ++key) {
-        if (!KeyOn[size_t(key)])
+        if (!keyOn_[size_t(key)])
             continue;
         PaintKeyUP(key, true);
-        if (KeyReleased)
-            KeyReleased(key);
+        if (keyReleased_)
+            keyReleased_(key);
     }
-    LastMouseX = -1;
+    lastMouseX_ = -1;
 }
 
 void PianoKeyboard::PaintKeyALL()
@@ -82,8 +82,8 @@ void PianoKeyboard::PaintKeyALL()
     if (!surface_)
         return;
     for (int key = 0; key <= 127; ++key)
-        if (KeyLefts[size_t(key)] < width_)
-            surface_->DrawKey(key, KeyOn[size_t(key)]);
+        if (keyLefts_[size_t(key)] < width_)
+            surface_->DrawKey(key, keyOn_[size_t(key)]);
 }
 
 void PianoKeyboard::PaintKeyDN(int key, bool redraw)
@@ -92,8 +92,8 @@ void PianoKeyboard::PaintKeyDN(int key, bool redraw)
         return;
     if (surface_)
         surface_->DrawKey(key, true);
-    LastKey = key;
-    KeyOn[size_t(key)] = true;
+    lastKey_ = key;
+    keyOn_[size_t(key)] = true;
     if (redraw && surface_)
         surface_->ReDrawKey(key);
 }
@@ -104,8 +104,8 @@ void PianoKeyboard::PaintKeyUP(int key, bool redraw)
         return;
     if (surface_)
         surface_->DrawKey(key, false);
-    KeyOn[size_t(key)] = false;
-    LastKey = -1;
+    keyOn_[size_t(key)] = false;
+    lastKey_ = -1;
     if (redraw && surface_)
         surface_->ReDrawKey(key);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <utility>
 
 // The playable keyboard's logic: key tables, hit testing, presses, glissando and
 // release, and which keys are on. Keys count from 0 at the C on the left edge; an
@@ -29,22 +31,27 @@ public:
         virtual void ReDrawKey(int key) = 0;
     };
 
-    bool GlideOnDrag = false;
-    int LastMouseX = 0;
-    int LastKey = -1;
-    std::array<bool, 228> KeyOn{};
-    std::array<int, 201> KeyLefts{};
-    std::array<int, 201> KeyPitchClass{};
-    // Raised to the holder.
-    std::function<void(int key)> KeyPressed;
-    std::function<void(int key)> KeyReleased;
-
     // A keyboard without a surface (tests) draws nothing.
     explicit PianoKeyboard(Surface* surface = nullptr) : surface_(surface) { InitializeMe(); }
     PianoKeyboard(const PianoKeyboard&) = delete;
     PianoKeyboard& operator=(const PianoKeyboard&) = delete;
     void SetWidth(int width) { width_ = width; }
     int Width() const { return width_; }
+
+    // A drag over the keys strikes each key it reaches.
+    void SetGlideOnDrag(bool glide) { glideOnDrag_ = glide; }
+    // Raised to the holder (none: nobody is told).
+    void OnKeyPressed(std::function<void(int key)> pressed) { keyPressed_ = std::move(pressed); }
+    void OnKeyReleased(std::function<void(int key)> released) { keyReleased_ = std::move(released); }
+
+    // Key tables and state, key 0..200.
+    int KeyLeft(int key) const { return keyLefts_[size_t(key)]; }
+    int PitchClass(int key) const { return keyPitchClass_[size_t(key)]; }
+    bool KeyOn(int key) const { return keyOn_[size_t(key)]; }
+    // The last key struck, -1 once released.
+    int LastKey() const { return lastKey_; }
+    // The last mouse column taken, -1 after a release.
+    int LastMouseX() const { return lastMouseX_; }
 
     // The key under a point in control coordinates, or -1.
     int PianoZone(int x, int y) const;
@@ -64,4 +71,12 @@ private:
     void Strike(int key);
     Surface* const surface_;
     int width_ = 0;
+    bool glideOnDrag_ = false;
+    int lastMouseX_ = 0;
+    int lastKey_ = -1;
+    std::array<bool, 228> keyOn_{};
+    std::array<int, 201> keyLefts_{};
+    std::array<int, 201> keyPitchClass_{};
+    std::function<void(int key)> keyPressed_;
+    std::function<void(int key)> keyReleased_;
 };

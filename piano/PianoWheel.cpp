@@ -2,41 +2,41 @@
 
 void PianoWheel::EventOpen(int trackHeight, int thumbHeight)
 {
-    DrawnValue = -99;
-    Value = Min;
+    drawnValue_ = -99;
+    value_ = min_;
     height_ = trackHeight;
     thumbHeight_ = thumbHeight;
-    SetMinMax(Min, Max);
+    SetMinMax(min_, max_);
 }
 
 void PianoWheel::SetMinMax(int min, int max)
 {
-    Min = min;
-    Max = max;
+    min_ = min;
+    max_ = max;
     // A track no taller than its thumb leaves no travel: the wheel keeps its value.
     const int travel = height_ - thumbHeight_;
-    Range = travel > 0 ? float(double(Max - Min) / double(travel)) : 0.0f;
-    if (CntType == PitchWheel)
+    range_ = travel > 0 ? float(double(max_ - min_) / double(travel)) : 0.0f;
+    if (kind_ == PitchWheel)
         SetValue(64);
 }
 
 void PianoWheel::SetValue(int v)
 {
-    Value = v;
-    if (v < 0 || v == DrawnValue)
+    value_ = v;
+    if (v < 0 || v == drawnValue_)
         return;
-    DrawnValue = v;
-    if (ReDraw)
-        ReDraw();
+    drawnValue_ = v;
+    if (reDraw_)
+        reDraw_();
 }
 
 void PianoWheel::Increment(int delta)
 {
-    const int v = Value + delta;
-    if (v >= Min && v <= Max && v != DrawnValue) {
-        Value = v;
-        if (ValueChanged)
-            ValueChanged();
+    const int v = value_ + delta;
+    if (v >= min_ && v <= max_ && v != drawnValue_) {
+        value_ = v;
+        if (valueChanged_)
+            valueChanged_();
     }
 }
 
@@ -45,22 +45,22 @@ void PianoWheel::EventMouseDrag(int y)
     int d = y - 10;
     if (d < 0)
         d = 0;
-    const int steps = int(double(d) * double(Range));
-    int v = Max + Min - steps;
-    if (v > Max)
-        v = Max;
-    if (v < Min)
-        v = Min;
-    if (v == DrawnValue)
+    const int steps = int(double(d) * double(range_));
+    int v = max_ + min_ - steps;
+    if (v > max_)
+        v = max_;
+    if (v < min_)
+        v = min_;
+    if (v == drawnValue_)
         return;
     SetValue(v);
-    if (ValueChanged)
-        ValueChanged();
+    if (valueChanged_)
+        valueChanged_();
 }
 
 int PianoWheel::ThumbTop() const
 {
-    if (Range <= 0.0f)
+    if (range_ <= 0.0f)
         return 0;
-    return int(double(Max - Value) / double(Range));
+    return int(double(max_ - value_) / double(range_));
 }

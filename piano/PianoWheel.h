@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 // A vertical wheel (a thumb on a track) whose value the user drags: the piano window's
 // modulation wheel (kind 30) and pitch wheel (kind 31). This is the logic; the widget
@@ -9,17 +10,23 @@ public:
     static constexpr int ModulationWheel = 30;
     static constexpr int PitchWheel = 31;
 
-    int CntType = 0;
-    int Min = 0;
-    int Max = 127;
-    int Value = 0;
-    int DrawnValue = -99;
-    float Range = 0.0f;
+    // kind: ModulationWheel or PitchWheel; valueChanged: raised when a drag changed the value
+    // (the holder reads Value).
+    explicit PianoWheel(int kind = 0, std::function<void()> valueChanged = {})
+        : kind_(kind), valueChanged_(std::move(valueChanged))
+    {
+    }
 
-    // Raised when a drag changed the value; the holder reads Value.
-    std::function<void()> ValueChanged;
+    int Kind() const { return kind_; }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    // The value the thumb was last drawn at (-99: none yet).
+    int DrawnValue() const { return drawnValue_; }
+    // Values per row of the thumb's travel.
+    float Range() const { return range_; }
     // Asks the widget to repaint the whole wheel.
-    std::function<void()> ReDraw;
+    void OnReDraw(std::function<void()> reDraw) { reDraw_ = std::move(reDraw); }
 
     // Opening: the control takes the track picture's size; the thumb's height sets the scale.
     void EventOpen(int trackHeight, int thumbHeight);
@@ -34,6 +41,14 @@ public:
     int Height() const { return height_; }
 
 private:
+    int kind_;
+    int min_ = 0;
+    int max_ = 127;
+    int value_ = 0;
+    int drawnValue_ = -99;
+    float range_ = 0.0f;
+    std::function<void()> valueChanged_;
+    std::function<void()> reDraw_;
     int height_ = 0;
     int thumbHeight_ = 0;
 };

@@ -8,15 +8,12 @@
 int VPiano::Channel() const { return session_->Channel() & 0x0F; }
 
 VPiano::VPiano(EditSession& session, ComputerKeys::ShowStatus showStat, PianoKeyboard& keyboard)
-    : Keyboard(keyboard), session_(&session), showStat_(std::move(showStat))
+    : keyboard_(keyboard), modWheel_(PianoWheel::ModulationWheel, [this] { ModC11ValueChanged(); }),
+      bendWheel_(PianoWheel::PitchWheel, [this] { WheelC11ValueChanged(); }), session_(&session), showStat_(std::move(showStat))
 {
-    Keyboard.GlideOnDrag = true;
-    Keyboard.KeyPressed = [this](int key) { GrandPKeyOn(key); };
-    Keyboard.KeyReleased = [this](int key) { GrandPKeyOff(key); };
-    BendWheel.CntType = PianoWheel::PitchWheel;
-    ModWheel.CntType = PianoWheel::ModulationWheel;
-    ModWheel.ValueChanged = [this] { ModC11ValueChanged(); };
-    BendWheel.ValueChanged = [this] { WheelC11ValueChanged(); };
+    keyboard_.SetGlideOnDrag(true);
+    keyboard_.OnKeyPressed([this](int key) { GrandPKeyOn(key); });
+    keyboard_.OnKeyReleased([this](int key) { GrandPKeyOff(key); });
 }
 
 VPiano::Places VPiano::ResizeMe(int windowWidth)
@@ -32,16 +29,16 @@ VPiano::Places VPiano::ResizeMe(int windowWidth)
 
 void VPiano::EventOpen()
 {
-    Transpose = 36;
-    OctaveText = " Oct + " + std::to_string(Transpose / 12);
+    transpose_ = 36;
+    octaveText_ = " Oct + " + std::to_string(transpose_ / 12);
     session_->Playing().PianoOpened = 1;
     NotifyChanged();
 }
 
 void VPiano::EventActivate()
 {
-    VelocityText = "Vel." + std::to_string(session_->Playing().MIDIVolume);
-    ChannelText = "Chn. " + std::to_string(session_->Channel() + 1);
+    velocityText_ = "Vel." + std::to_string(session_->Playing().MIDIVolume);
+    channelText_ = "Chn. " + std::to_string(session_->Channel() + 1);
     NotifyChanged();
 }
 
@@ -55,72 +52,72 @@ void VPiano::FirePiano(int note, int velocity)
 
 void VPiano::GrandPKeyOn(int key)
 {
-    const int note = key + Transpose;
+    const int note = key + transpose_;
     if (note > 127)
         return;
     FirePiano(note, session_->Playing().MIDIVolume);
-    StatusText = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
+    statusText_ = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
            + " Vel: " + std::to_string(session_->Playing().MIDIVolume);
     NotifyChanged();
 }
 
 void VPiano::GrandPKeyOff(int key)
 {
-    const int note = key + Transpose;
+    const int note = key + transpose_;
     if (note <= 127)
         session_->Out().SendCC(0x80 + Channel(), note, 0);
 }
 
 void VPiano::ModC11ValueChanged()
 {
-    const int v = ModWheel.Value;
-    StatusText = "Modul: " + std::to_string(v);
+    const int v = modWheel_.Value();
+    statusText_ = "Modul: " + std::to_string(v);
     NotifyChanged();
     session_->Out().SendCC(0xB0 + Channel(), 1, v);
 }
 
 void VPiano::WheelC11ValueChanged()
 {
-    const int v = BendWheel.Value;
-    StatusText = "Pitch: " + std::to_string(v);
+    const int v = bendWheel_.Value();
+    statusText_ = "Pitch: " + std::to_string(v);
     NotifyChanged();
     session_->Out().SendCC(0xE0 + Channel(), 0, v);
 }
 
 void VPiano::WheelC11MouseUp()
 {
-    BendWheel.SetValue(64);
+    bendWheel_.SetValue(64);
     session_->Out().SendCC(0xE0 + Channel(), 0, 64);
 }
 
 void VPiano::LabelMouseUp(AdjMode mode)
 {
-    Adjusting = AdjNone;
+    adjusting_ = AdjNone;
     switch (mode) {
-    case AdjChannel: AdjustSlider = {0, 15, session_->Channel(), true}; break;
-    case AdjVelocity: AdjustSlider = {0, 127, session_->Playing().MIDIVolume, true}; break;
-    case AdjOctave: AdjustSlider = {0, 6, Transpose / 12, true}; break;
+    case AdjChannel: adjustSlider_ = {0, 15, session_->Channel(), true}; break;
+    case AdjVelocity: adjustSlider_ = {0, 127, session_->Playing().MIDIVolume, true}; break;
+    case AdjOctave: adjustSlider_ = {0, 6, transpose_ / 12, true}; break;
     default: return;
     }
-    Adjusting = mode;
+    adjusting_ = mode;
     NotifyChanged();
 }
 
 void VPiano::SlidValueChanged(int value)
 {
-    AdjustSlider.Value = value;
-    switch (Adjusting) {
+    adjustSlider_.Value = value;
+    switch (adjusting_) {
     case AdjChannel:
         session_->SetChannel(value);
-        ChannelText = "Chn. " + std::to_string(value + 1);
+        channelText_ = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:
         session_->Playing().MIDIVolume = value;
-        VelocityText = "Vel." + std::to_string(value);
+        velocityText_ = "Vel." + std::to_string(value);
         break;
     case AdjOctave:
-        Transpose = value * 12;
-        OctaveText = " Oct + " + std::to_string(Transpose / 12);
+        transpose_ = value * 12;
+        octaveText_ = " Oct + " + std::to_string(transpose_ / 12);
         break;
     default: return;
     }
@@ -129,20 +126,20 @@ void VPiano::SlidValueChanged(int value)
 
 void VPiano::SlidMouseExit()
 {
-    AdjustSlider.Visible = false;
+    adjustSlider_.Visible = false;
     NotifyChanged();
 }
 
 void VPiano::NoteON(int note)
 {
-    const int key = note - Transpose;
+    const int key = note - transpose_;
     if (key >= 0 && key <= 127)
-        Keyboard.PaintKeyDN(key, true);
+        keyboard_.PaintKeyDN(key, true);
 }
 
 void VPiano::NoteOFF(int note)
 {
-    const int key = note - Transpose;
+    const int key = note - transpose_;
     if (key >= 0 && key <= 127)
-        Keyboard.PaintKeyUP(key, true);
+        keyboard_.PaintKeyUP(key, true);
 }

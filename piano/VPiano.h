@@ -4,6 +4,7 @@
 #include "piano/PianoWheel.h"
 #include <functional>
 #include <string>
+#include <utility>
 
 class EditSession;
 
@@ -21,21 +22,26 @@ public:
     // What the hidden slider edits.
     enum AdjMode { AdjNone = 0, AdjChannel = 1, AdjVelocity = 2, AdjOctave = 3 };
 
-    int Transpose = 0;
-    int Adjusting = AdjNone;
+    // Semitones added to a key's index to make its note.
+    int Transpose() const { return transpose_; }
+    AdjMode Adjusting() const { return adjusting_; }
     // The keyboard widget's control: the window owns it.
-    PianoKeyboard& Keyboard;
-    PianoWheel ModWheel, BendWheel;
+    PianoKeyboard& Keyboard() const { return keyboard_; }
+    PianoWheel& ModWheel() { return modWheel_; }
+    PianoWheel& BendWheel() { return bendWheel_; }
 
     // Label texts.
-    std::string StatusText = "-";
-    std::string ChannelText, VelocityText, OctaveText;
+    const std::string& StatusText() const { return statusText_; }
+    const std::string& ChannelText() const { return channelText_; }
+    const std::string& VelocityText() const { return velocityText_; }
+    const std::string& OctaveText() const { return octaveText_; }
 
     // The hidden slider as the labels set it up.
     struct Slider {
         int Min = 0, Max = 100, Value = 0;
         bool Visible = false;
-    } AdjustSlider;
+    };
+    const Slider& AdjustSlider() const { return adjustSlider_; }
 
     // Horizontal places of the controls for a window width.
     struct Places {
@@ -43,8 +49,8 @@ public:
     };
     static Places ResizeMe(int windowWidth);
 
-    // Tells the window that texts or the slider changed.
-    std::function<void()> Changed;
+    // Tells the window that texts or the slider changed (none: nobody is told).
+    void OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     // showStat: the octave and velocity pop-up the computer keyboard's keys show.
     VPiano(EditSession& session, ComputerKeys::ShowStatus showStat, PianoKeyboard& keyboard);
@@ -71,11 +77,19 @@ public:
 
 private:
     int Channel() const;
+    int transpose_ = 0;
+    AdjMode adjusting_ = AdjNone;
+    PianoKeyboard& keyboard_;
+    PianoWheel modWheel_, bendWheel_;
+    std::string statusText_ = "-";
+    std::string channelText_, velocityText_, octaveText_;
+    Slider adjustSlider_;
+    std::function<void()> changed_;
     EditSession* const session_;
     ComputerKeys::ShowStatus showStat_;
     void NotifyChanged()
     {
-        if (Changed)
-            Changed();
+        if (changed_)
+            changed_();
     }
 };

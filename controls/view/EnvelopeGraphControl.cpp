@@ -31,16 +31,16 @@ void EnvelopeGraphControl::Open()
 void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, int, bool withBackground, bool withGrid)
 {
     lines_.reset();
-    ScaleWN = 1.0f;
-    GraphLeft = left;
-    GraphTop = top;
-    GraphWidth = width;
-    GraphHeight = height;
+    scaleWN_ = 1.0f;
+    graphLeft_ = left;
+    graphTop_ = top;
+    graphWidth_ = width;
+    graphHeight_ = height;
     hasGrid_ = withGrid;
     lineCount_ = 3;
     hasBackground_ = withBackground;
     if (hasBackground_) {
-        background_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
+        background_ = ZeltDraw::NewPicture(graphWidth_, graphHeight_);
         background_.fill(Qt::transparent);
         const BundlePicture bk = BundlePictures::EnvBkNew();
         if (bk && !bk->isNull()) {
@@ -79,9 +79,9 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
     maxX_ = 127;
     minY_ = 0;
     maxY_ = 127;
-    Scale = float(double(GraphHeight - 6) / 127.0);
+    scale_ = float(double(graphHeight_ - 6) / 127.0);
     host_ = nullptr;
-    picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
+    picture_ = ZeltDraw::NewPicture(graphWidth_, graphHeight_);
     SetValueY(1, 127);
     SetValueX(3, 80);
     stale_ = picture_.rect();
@@ -112,37 +112,37 @@ void EnvelopeGraphControl::SetValueX(int point, int time)
 {
     if (point < 1 || point > 12)
         return;
-    const Points beforeX = PointX;
-    ValueX[size_t(point)] = time;
+    const Points beforeX = pointX_;
+    valueX_[size_t(point)] = time;
     for (size_t i = 1; i <= 10; ++i)
-        PointX[i] = int(std::trunc(double(PointX[i - 1]) + double(ValueX[i]) * double(Scale)));
-    StaleMoved(beforeX, PointY);
+        pointX_[i] = int(std::trunc(double(pointX_[i - 1]) + double(valueX_[i]) * double(scale_)));
+    StaleMoved(beforeX, pointY_);
 }
 
 void EnvelopeGraphControl::SetValueY(int point, int level)
 {
     if (point < 0 || point > 12 || level < minY_ || level > maxY_)
         return;
-    const Points beforeY = PointY;
-    ValueY[size_t(point)] = level;
-    ValueY[3] = ValueY[2];
+    const Points beforeY = pointY_;
+    valueY_[size_t(point)] = level;
+    valueY_[3] = valueY_[2];
     for (size_t i = 0; i <= 10; ++i)
-        PointY[i] = int(std::trunc(double(GraphHeight - 3) - double(ValueY[i]) * double(Scale)));
-    StaleMoved(PointX, beforeY);
+        pointY_[i] = int(std::trunc(double(graphHeight_ - 3) - double(valueY_[i]) * double(scale_)));
+    StaleMoved(pointX_, beforeY);
 }
 
 void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& beforeY)
 {
-    const QRect whole(0, 0, GraphWidth, GraphHeight);
+    const QRect whole(0, 0, graphWidth_, graphHeight_);
     const int last = std::min(lineCount_ + 1, 10);
-    auto moved = [&](int i) { return PointX[size_t(i)] != beforeX[size_t(i)] || PointY[size_t(i)] != beforeY[size_t(i)]; };
+    auto moved = [&](int i) { return pointX_[size_t(i)] != beforeX[size_t(i)] || pointY_[size_t(i)] != beforeY[size_t(i)]; };
     // The held value's text shows the value, moved or not.
-    if (Down) {
+    if (down_) {
         stale_ = whole;
         return;
     }
     // A base line of the filled area that is not level, or moves, changes the area all along it.
-    const bool level = beforeY[0] == beforeY[size_t(last)] && PointY[0] == PointY[size_t(last)] && PointY[0] == beforeY[0];
+    const bool level = beforeY[0] == beforeY[size_t(last)] && pointY_[0] == pointY_[size_t(last)] && pointY_[0] == beforeY[0];
     if (!level) {
         bool any = false;
         for (int i = 0; i <= last && !any; ++i)
@@ -154,7 +154,7 @@ void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& befor
     // Each segment that moved, before and after, down to the base line it is filled to, with
     // room for the antialiased edges and the handles. A level segment moved sideways whole
     // changes only at its ends (the sustain's when the attack or decay time changes).
-    const int base = PointY[0];
+    const int base = pointY_[0];
     constexpr int room = 3;
     auto stale = [&](int left, int right, int top, int bottom) {
         stale_ |= QRect(QPoint(left - room, std::min(top, base) - room), QPoint(right + room, std::max(bottom, base) + room)) & whole;
@@ -166,22 +166,22 @@ void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& befor
     while (first <= last && !moved(first))
         ++first;
     if (first > 0 && first <= last && stale_.isEmpty() && shift_.By == 0) {
-        const int by = PointX[size_t(first)] - beforeX[size_t(first)];
+        const int by = pointX_[size_t(first)] - beforeX[size_t(first)];
         bool sideways = by != 0;
         int top = base;
         for (int i = first; i <= last && sideways; ++i) {
-            sideways = PointX[size_t(i)] - beforeX[size_t(i)] == by && PointY[size_t(i)] == beforeY[size_t(i)];
-            top = std::min(top, PointY[size_t(i)]);
+            sideways = pointX_[size_t(i)] - beforeX[size_t(i)] == by && pointY_[size_t(i)] == beforeY[size_t(i)];
+            top = std::min(top, pointY_[size_t(i)]);
         }
         // The columns from just after the point to the envelope's end, taken from within the
         // plain columns.
-        const int from = std::max(PointX[size_t(first)], beforeX[size_t(first)]) + room + 1;
-        const int end = std::max(PointX[size_t(last)], beforeX[size_t(last)]) + room;
+        const int from = std::max(pointX_[size_t(first)], beforeX[size_t(first)]) + room + 1;
+        const int end = std::max(pointX_[size_t(last)], beforeX[size_t(last)]) + room;
         if (sideways && from - std::max(by, 0) >= plainLeft_ && end - std::min(by, 0) <= plainRight_) {
             if (end >= from)
-                shift_ = {from, end, by, std::max(top - room, 0), std::min(base + room, GraphHeight - 1)};
-            stale(std::min(PointX[size_t(first - 1)], beforeX[size_t(first - 1)]), from - 1 - room,
-                  std::min({PointY[size_t(first - 1)], PointY[size_t(first)]}), base);
+                shift_ = {from, end, by, std::max(top - room, 0), std::min(base + room, graphHeight_ - 1)};
+            stale(std::min(pointX_[size_t(first - 1)], beforeX[size_t(first - 1)]), from - 1 - room,
+                  std::min({pointY_[size_t(first - 1)], pointY_[size_t(first)]}), base);
             return;
         }
     }
@@ -189,15 +189,15 @@ void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& befor
         const size_t a = size_t(i), b = a + 1;
         if (!moved(i) && !moved(i + 1))
             continue;
-        if (PointY[a] == PointY[b] && beforeY[a] == beforeY[b] && PointY[a] == beforeY[a]
-            && PointX[a] - beforeX[a] == PointX[b] - beforeX[b]) {
+        if (pointY_[a] == pointY_[b] && beforeY[a] == beforeY[b] && pointY_[a] == beforeY[a]
+            && pointX_[a] - beforeX[a] == pointX_[b] - beforeX[b]) {
             for (const size_t end : {a, b})
-                stale(std::min(PointX[end], beforeX[end]), std::max(PointX[end], beforeX[end]), PointY[end], PointY[end]);
+                stale(std::min(pointX_[end], beforeX[end]), std::max(pointX_[end], beforeX[end]), pointY_[end], pointY_[end]);
             continue;
         }
         for (const bool now : {false, true}) {
-            const Points& x = now ? PointX : beforeX;
-            const Points& y = now ? PointY : beforeY;
+            const Points& x = now ? pointX_ : beforeX;
+            const Points& y = now ? pointY_ : beforeY;
             stale(std::min(x[a], x[b]), std::max(x[a], x[b]), std::min(y[a], y[b]), std::max(y[a], y[b]));
         }
     }
@@ -229,14 +229,14 @@ void EnvelopeGraphControl::ShowLater()
 
 void EnvelopeGraphControl::DrawInto(QImage* host, QPoint at)
 {
-    const QRect area(at, QSize(GraphWidth, GraphHeight));
+    const QRect area(at, QSize(graphWidth_, graphHeight_));
     if (!host || host->format() != QImage::Format_ARGB32_Premultiplied || !host->rect().contains(area) || area.isEmpty()) {
         OwnPicture();
         return;
     }
     lines_.reset();
     uchar* const bits = host->bits();
-    picture_ = QImage(bits + qsizetype(at.y()) * host->bytesPerLine() + at.x() * 4, GraphWidth, GraphHeight, host->bytesPerLine(),
+    picture_ = QImage(bits + qsizetype(at.y()) * host->bytesPerLine() + at.x() * 4, graphWidth_, graphHeight_, host->bytesPerLine(),
                       host->format());
     host_ = host;
     hostBits_ = host->constBits();
@@ -258,14 +258,14 @@ void EnvelopeGraphControl::OwnPicture()
     if (!was)
         return;
     lines_.reset();
-    picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
+    picture_ = ZeltDraw::NewPicture(graphWidth_, graphHeight_);
     stale_ = picture_.rect();
     shift_ = {};
 }
 
 void EnvelopeGraphControl::CheckHost()
 {
-    if (host_ && (host_->constBits() != hostBits_ || !host_->rect().contains(QRect(hostAt_, QSize(GraphWidth, GraphHeight)))))
+    if (host_ && (host_->constBits() != hostBits_ || !host_->rect().contains(QRect(hostAt_, QSize(graphWidth_, graphHeight_)))))
         OwnPicture();
 }
 
@@ -321,20 +321,20 @@ void EnvelopeGraphControl::ReDraw(bool)
 
 bool EnvelopeGraphControl::MouseDown(int x, int y)
 {
-    DragOn = false;
-    const double s = ScaleWN;
+    dragOn_ = false;
+    const double s = scaleWN_;
     for (int i = 0; i <= lineCount_ + 1 && i <= 10; ++i) {
         const size_t k = size_t(i);
-        const bool inX = (double(PointX[k]) - 6 + GraphLeft) * s < x && x < (double(PointX[k]) + 6 + GraphLeft) * s;
-        const bool inY = (double(PointY[k]) - 6 + GraphTop) * s < y && y < (double(PointY[k]) + 6 + GraphTop) * s;
+        const bool inX = (double(pointX_[k]) - 6 + graphLeft_) * s < x && x < (double(pointX_[k]) + 6 + graphLeft_) * s;
+        const bool inY = (double(pointY_[k]) - 6 + graphTop_) * s < y && y < (double(pointY_[k]) + 6 + graphTop_) * s;
         if (inX && inY && draggable_[k]) {
-            DownIndex = i;
-            Down = true;
+            downIndex_ = i;
+            down_ = true;
             currentY_ = y;
             currentX_ = x;
-            DragOn = true;
-            downValueX_ = ValueX[k];
-            downValueY_ = ValueY[k];
+            dragOn_ = true;
+            downValueX_ = valueX_[k];
+            downValueY_ = valueY_[k];
             return true;
         }
     }
@@ -343,20 +343,20 @@ bool EnvelopeGraphControl::MouseDown(int x, int y)
 
 void EnvelopeGraphControl::MouseDrag(int x, int y)
 {
-    if (!DragOn)
+    if (!dragOn_)
         return;
-    const size_t k = size_t(DownIndex);
-    if (x != LastDragX) {
-        LastDragX = x;
+    const size_t k = size_t(downIndex_);
+    if (x != lastDragX_) {
+        lastDragX_ = x;
         int time = x - currentX_ + downValueX_;
         if (time > maxX_)
             time = maxX_;
         if (time < 0)
             time = 0;
-        if (time == ValueX[k])
+        if (time == valueX_[k])
             return;
-        SetValueX(DownIndex, time);
-        ValueChangedX(DownIndex, ValueX[k]);
+        SetValueX(downIndex_, time);
+        ValueChangedX(downIndex_, valueX_[k]);
     }
     if (y != lastDragY_ && !fixedLevel_[k]) {
         lastDragY_ = y;
@@ -365,18 +365,18 @@ void EnvelopeGraphControl::MouseDrag(int x, int y)
             level = maxY_;
         if (level < minY_)
             level = minY_;
-        if (level == ValueY[k])
+        if (level == valueY_[k])
             return;
-        SetValueY(DownIndex, level);
-        ValueChangedY(DownIndex, ValueY[k]);
+        SetValueY(downIndex_, level);
+        ValueChangedY(downIndex_, valueY_[k]);
     }
 }
 
 void EnvelopeGraphControl::MouseUp(int, int)
 {
-    DragOn = false;
-    Down = false;
-    stale_ = QRect(0, 0, GraphWidth, GraphHeight);
+    dragOn_ = false;
+    down_ = false;
+    stale_ = QRect(0, 0, graphWidth_, graphHeight_);
     if (hasBackground_)
         PaintMeP();
     else
@@ -398,14 +398,30 @@ quint32 ByteMul(quint32 x, quint32 a)
 }
 }
 
-void EnvelopeGraphControl::DrawEnvelope(QPainter& g, const QRect& part)
+void EnvelopeGraphControl::DrawEnvelope(QPainter* given, const QRect& part)
 {
     constexpr int room = 3; // an antialiased line's and a handle's pixels around their points
-    g.setPen(ZeltDraw::Rgb(0xC9910E));
+    // The painter only where a line cannot be laid from its kept shape, or for the held value's
+    // text: begun and clipped only then.
+    QPainter* painter = given;
+    auto g = [&]() -> QPainter& {
+        if (!painter) {
+            painter = &Lines();
+            painter->setClipRect(part);
+        }
+        return *painter;
+    };
     for (int i = 0; i <= lineCount_; ++i) {
-        const QPoint a(PointX[size_t(i)], PointY[size_t(i)]), b(PointX[size_t(i + 1)], PointY[size_t(i + 1)]);
-        if (QRect(a, b).normalized().adjusted(-room, -room, room, room).intersects(part))
-            g.drawLine(a, b);
+        const QPoint a(pointX_[size_t(i)], pointY_[size_t(i)]), b(pointX_[size_t(i + 1)], pointY_[size_t(i + 1)]);
+        if (!QRect(a, b).normalized().adjusted(-room, -room, room, room).intersects(part))
+            continue;
+        // A line cut at the picture's edge is laid otherwise than one drawn whole: the painter.
+        if (picture_.rect().contains(a) && picture_.rect().contains(b)) {
+            LayStroke(a, b, part);
+        } else {
+            g().setPen(ZeltDraw::Rgb(0xC9910E));
+            g().drawLine(a, b);
+        }
     }
     // The handles: the dot the painter fills, its colour at each pixel's coverage, drawn once and
     // laid at each handle as the painter lays a solid colour (a path filled per handle and value
@@ -424,7 +440,7 @@ void EnvelopeGraphControl::DrawEnvelope(QPainter& g, const QRect& part)
     for (int i = 0; i <= lineCount_ + 1; ++i) {
         if (!draggable_[size_t(i)])
             continue;
-        const QPoint at(PointX[size_t(i)] - room, PointY[size_t(i)] - room);
+        const QPoint at(pointX_[size_t(i)] - room, pointY_[size_t(i)] - room);
         const QRect laid = QRect(at, dot_.size()) & area;
         for (int y = laid.top(); y <= laid.bottom(); ++y) {
             auto* to = reinterpret_cast<quint32*>(bits + y * stride);
@@ -434,12 +450,12 @@ void EnvelopeGraphControl::DrawEnvelope(QPainter& g, const QRect& part)
                     to[x] = c + ByteMul(to[x], 255 - qAlpha(c));
         }
     }
-    if (Down && DownIndex >= 0 && DownIndex <= 12) {
-        const size_t k = size_t(DownIndex);
-        g.setPen(ZeltDraw::Rgb(0xF4CFA6));
-        g.setFont(ZeltDraw::SystemFont(g.device(), 9));
-        const QString t = QString::number(ValueX[k]) + " , " + QString::number(ValueY[k]);
-        g.drawText(QPointF(PointX[k] + 5, PointY[k] < 15 ? 15 : PointY[k]), t);
+    if (down_ && downIndex_ >= 0 && downIndex_ <= 12) {
+        const size_t k = size_t(downIndex_);
+        g().setPen(ZeltDraw::Rgb(0xF4CFA6));
+        g().setFont(ZeltDraw::SystemFont(g().device(), 9));
+        const QString t = QString::number(valueX_[k]) + " , " + QString::number(valueY_[k]);
+        g().drawText(QPointF(pointX_[k] + 5, pointY_[k] < 15 ? 15 : pointY_[k]), t);
     }
 }
 
@@ -479,16 +495,16 @@ void EnvelopeGraphControl::DrawStale()
         else
             std::fill(to, to + part.width(), QRgb(0));
     }
-    const int base = PointY[0];
-    bool inSteps = copy && base == PointY[4];
+    const int base = pointY_[0];
+    bool inSteps = copy && base == pointY_[4];
     for (size_t i = 0; i < 4 && inSteps; ++i)
-        inSteps = PointX[i] <= PointX[i + 1] && PointY[i] <= base;
+        inSteps = pointX_[i] <= pointX_[i + 1] && pointY_[i] <= base;
     if (inSteps) {
         // The filled area segment by segment, each down to the base line between its points'
         // columns: these are pixel edges, so each pixel is covered as by the whole area. Each
         // segment's fill is laid from its kept shape, as the painter lays a solid colour.
         for (size_t i = 0; i < 4; ++i)
-            LayFill(PointX[i], PointY[i], PointX[i + 1], PointY[i + 1], base, part);
+            LayFill(pointX_[i], pointY_[i], pointX_[i + 1], pointY_[i + 1], base, part);
     } else {
         lines_.reset();
         QPainter g(&picture_);
@@ -500,14 +516,12 @@ void EnvelopeGraphControl::DrawStale()
         g.setBrush(ZeltDraw::Rgb(0x5F4405));
         QPolygon poly;
         for (size_t i = 0; i <= 4; ++i)
-            poly << QPoint(PointX[i], PointY[i]);
+            poly << QPoint(pointX_[i], pointY_[i]);
         g.drawPolygon(poly);
     }
     // The lines on the whole picture, clipped: a line cut at the picture's edge is laid
     // otherwise than one cut by the clip.
-    QPainter& lines = Lines();
-    lines.setClipRect(part);
-    DrawEnvelope(lines, part);
+    DrawEnvelope(nullptr, part);
 }
 
 QPainter& EnvelopeGraphControl::Lines()
@@ -522,6 +536,11 @@ QPainter& EnvelopeGraphControl::Lines()
         linesOn_ = picture_.constBits();
     }
     return *lines_;
+}
+
+namespace {
+// Marks a line's shape among the fills' to make ahead.
+constexpr int strokeTag = 0x7FFF;
 }
 
 quint64 EnvelopeGraphControl::FillKey(int width, int leftY, int rightY, int base)
@@ -586,45 +605,118 @@ const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int le
 
 bool EnvelopeGraphControl::MakeFillAhead()
 {
-    if (picture_.isNull() || Scale <= 0)
+    if (picture_.isNull() || scale_ <= 0)
         return false;
-    if (aheadX_ != PointX || aheadY_ != PointY) {
+    if (aheadX_ != pointX_ || aheadY_ != pointY_) {
         // The shapes each stage's values give its segments, the others as they stand (a
         // breakpoint's place is the one before plus the time's width, so a width is the time's).
-        aheadX_ = PointX;
-        aheadY_ = PointY;
+        aheadX_ = pointX_;
+        aheadY_ = pointY_;
         ahead_.clear();
         aheadNext_ = 0;
-        const int base = PointY[0];
-        auto width = [&](int v) { return int(std::trunc(double(v) * double(Scale))); };
-        auto height = [&](int v) { return int(std::trunc(double(GraphHeight - 3) - double(v) * double(Scale))); };
+        const int base = pointY_[0];
+        auto width = [&](int v) { return int(std::trunc(double(v) * double(scale_))); };
+        auto height = [&](int v) { return int(std::trunc(double(graphHeight_ - 3) - double(v) * double(scale_))); };
+        // With each fill its segment's line (tagged apart: no base is that low).
         auto add = [&](int w, int leftY, int rightY) {
             if (w > 0)
                 ahead_.push_back(FillKey(w, leftY, rightY, base));
+            ahead_.push_back(FillKey(w, rightY - leftY, 0, strokeTag));
         };
         for (int v = 0; v <= maxX_; ++v) {
-            add(width(v), PointY[0], PointY[1]);                               // the attack
-            add(width(v), PointY[1], PointY[2]);                               // the decay
-            add(width(v), PointY[3], PointY[4]);                               // the release
+            add(width(v), pointY_[0], pointY_[1]);                               // the attack
+            add(width(v), pointY_[1], pointY_[2]);                               // the decay
+            add(width(v), pointY_[3], pointY_[4]);                               // the release
         }
         for (int v = minY_; v <= maxY_; ++v) {                                 // the sustain level
-            add(PointX[2] - PointX[1], PointY[1], height(v));
-            add(PointX[3] - PointX[2], height(v), height(v));
-            add(PointX[4] - PointX[3], height(v), PointY[4]);
+            add(pointX_[2] - pointX_[1], pointY_[1], height(v));
+            add(pointX_[3] - pointX_[2], height(v), height(v));
+            add(pointX_[4] - pointX_[3], height(v), pointY_[4]);
         }
     }
     for (; aheadNext_ < ahead_.size(); ++aheadNext_) {
         if (fills_.size() >= 768)
             return false; // three quarters of those kept: the shapes drawn meanwhile stay
         const quint64 key = ahead_[aheadNext_];
+        auto field = [&](int shift) { return int(qint16(quint16(key >> shift))); };
+        if (field(48) == strokeTag) {
+            const quint64 stroke = FillKey(field(0), field(16), 0, 0);
+            if (strokes_.count(stroke) || strokes_.size() >= 768)
+                continue;
+            StrokeOf(field(0), field(16));
+            ++aheadNext_;
+            return true;
+        }
         if (fills_.count(key))
             continue;
-        auto field = [&](int shift) { return int(qint16(quint16(key >> shift))); };
         FillOf(field(0), field(16), field(32), field(48));
         ++aheadNext_;
         return true;
     }
     return false;
+}
+
+const EnvelopeGraphControl::Stroke& EnvelopeGraphControl::StrokeOf(int dx, int dy)
+{
+    const quint64 key = FillKey(dx, dy, 0, 0);
+    if (auto kept = strokes_.find(key); kept != strokes_.end())
+        return kept->second;
+    // Drawn once for this shape by the painter, as a line from one whole pixel to another is
+    // laid alike wherever it lies; a few hundred kept, the oldest quarter forgotten when full.
+    constexpr size_t limit = 1024;
+    if (strokes_.size() >= limit)
+        for (size_t i = 0; i < limit / 4 && !strokeOrder_.empty(); ++i) {
+            strokes_.erase(strokeOrder_.front());
+            strokeOrder_.pop_front();
+        }
+    constexpr int room = 3;
+    const QPoint from(room + std::max(-dx, 0), room + std::max(-dy, 0));
+    QImage picture = ZeltDraw::NewPicture(std::abs(dx) + 2 * room + 1, std::abs(dy) + 2 * room + 1);
+    {
+        QPainter d(&picture);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(ZeltDraw::Rgb(0xC9910E));
+        d.drawLine(from, from + QPoint(dx, dy));
+    }
+    ++strokesMade_;
+    Stroke stroke;
+    stroke.Left = -from.x();
+    stroke.Top = -from.y();
+    stroke.Rows.resize(size_t(picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+        int first = picture.width(), last = -1;
+        for (int x = 0; x < picture.width(); ++x)
+            if (row[x] != 0) {
+                first = std::min(first, x);
+                last = x;
+            }
+        stroke.Rows[size_t(y)] = {qint16(first), qint16(last), quint32(stroke.Pixels.size())};
+        if (first <= last)
+            stroke.Pixels.insert(stroke.Pixels.end(), row + first, row + last + 1);
+    }
+    strokeOrder_.push_back(key);
+    return strokes_.emplace(key, std::move(stroke)).first->second;
+}
+
+void EnvelopeGraphControl::LayStroke(QPoint a, QPoint b, const QRect& part)
+{
+    const Stroke& stroke = StrokeOf(b.x() - a.x(), b.y() - a.y());
+    const QPoint at = a + QPoint(stroke.Left, stroke.Top);
+    const QRect area = part & picture_.rect();
+    uchar* const bits = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine();
+    const int top = std::max(area.top(), at.y()), bottom = std::min(area.bottom(), at.y() + int(stroke.Rows.size()) - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const Stroke::Row& r = stroke.Rows[size_t(y - at.y())];
+        const int start = r.First + at.x();
+        const int first = std::max(start, area.left()), last = std::min(r.Last + at.x(), area.right());
+        auto* to = reinterpret_cast<quint32*>(bits + y * stride);
+        const quint32* from = stroke.Pixels.data() + r.At;
+        for (int x = first; x <= last; ++x)
+            if (const quint32 c = from[x - start])
+                to[x] = c + ByteMul(to[x], 255 - qAlpha(c));
+    }
 }
 
 void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, int base, const QRect& part)
@@ -667,27 +759,27 @@ void EnvelopeGraphControl::PaintMe()
     untaken_ = picture_.rect();
     lines_.reset();
     QPainter g(&picture_);
-    g.fillRect(QRect(0, 0, GraphWidth, GraphHeight), ZeltDraw::Rgb(0x295454));
+    g.fillRect(QRect(0, 0, graphWidth_, graphHeight_), ZeltDraw::Rgb(0x295454));
     if (hasGrid_) {
-        const int step = (GraphHeight - 5) / 4;
+        const int step = (graphHeight_ - 5) / 4;
         if (step >= 1) {
             g.setPen(ZeltDraw::Rgb(0x6B6B6B));
             for (int y : {3, 3 + step, 3 + 3 * step, 3 + 4 * step})
-                g.drawLine(0, y, GraphWidth, y);
+                g.drawLine(0, y, graphWidth_, y);
             for (int x = step; x < width(); x += step)
                 g.drawLine(x, 3, x, height() - 3);
             g.drawLine(0, 3 + 2 * step, width(), 3 + 2 * step);
         }
     }
     g.setRenderHint(QPainter::Antialiasing);
-    DrawEnvelope(g, picture_.rect());
+    DrawEnvelope(&g, picture_.rect());
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setPen(ZeltDraw::Rgb(0x000000));
-    g.drawLine(0, 1, GraphWidth, 1);
-    g.drawLine(1, 0, 1, GraphHeight);
+    g.drawLine(0, 1, graphWidth_, 1);
+    g.drawLine(1, 0, 1, graphHeight_);
     g.setPen(ZeltDraw::Rgb(0xF5F5F5));
-    g.drawLine(0, GraphHeight - 1, GraphWidth, GraphHeight - 1);
-    g.drawLine(GraphWidth - 1, 0, GraphWidth - 1, GraphHeight);
+    g.drawLine(0, graphHeight_ - 1, graphWidth_, graphHeight_ - 1);
+    g.drawLine(graphWidth_ - 1, 0, graphWidth_ - 1, graphHeight_);
 }
 
 void EnvelopeGraphControl::paintEvent(QPaintEvent*)
@@ -696,8 +788,8 @@ void EnvelopeGraphControl::paintEvent(QPaintEvent*)
         return; // its panel draws it
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double s = ScaleWN;
-    g.drawImage(QRectF(GraphLeft * s, GraphTop * s, GraphWidth * s, GraphHeight * s), picture_, QRectF(0, 0, GraphWidth, GraphHeight));
+    const double s = scaleWN_;
+    g.drawImage(QRectF(graphLeft_ * s, graphTop_ * s, graphWidth_ * s, graphHeight_ * s), picture_, QRectF(0, 0, graphWidth_, graphHeight_));
 }
 
 void EnvelopeGraphControl::resizeEvent(QResizeEvent* e)

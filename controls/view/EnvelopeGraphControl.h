@@ -27,24 +27,32 @@ public:
     // change, and the graph paints nothing itself.
     explicit EnvelopeGraphControl(EditSession* session = nullptr, std::function<void()> changed = {}, QWidget* parent = nullptr);
 
-    std::array<int, 13> ValueX{};
-    std::array<int, 13> ValueY{};
-    // Breakpoints as drawn, in graph coordinates.
-    std::array<int, 13> PointX{};
-    std::array<int, 13> PointY{};
-    int GraphLeft = 0, GraphTop = 0, GraphWidth = 0, GraphHeight = 0;
-    float Scale = 0;
-    float ScaleWN = 0;
-    bool DragOn = false;
-    bool Down = false;
-    int DownIndex = 0;
-    int LastDragX = 0;
+    using Points = std::array<int, 13>;
+    // The values per breakpoint (times and levels), and the breakpoints as drawn, in graph
+    // coordinates.
+    const Points& ValueX() const { return valueX_; }
+    const Points& ValueY() const { return valueY_; }
+    const Points& PointX() const { return pointX_; }
+    const Points& PointY() const { return pointY_; }
+    // The graph's place on its canvas, unscaled.
+    int GraphLeft() const { return graphLeft_; }
+    int GraphTop() const { return graphTop_; }
+    int GraphWidth() const { return graphWidth_; }
+    int GraphHeight() const { return graphHeight_; }
+    // Pixels per value unit.
+    float Scale() const { return scale_; }
+    float ScaleWN() const { return scaleWN_; }
+    // A handle is held (pressed on, not yet let go), and which.
+    bool Down() const { return down_; }
+    int DownIndex() const { return downIndex_; }
+    // A press on a handle drags it (until let go).
+    bool DragOn() const { return dragOn_; }
 
     void Initialize(int left, int top, int width, int height, int lines, bool withBackground, bool withGrid);
     void InitializePar(int attack, int decay, int sustain, int release);
     void InitializeNR(int attack, int decay, int sustain, int release);
     void SetBounds(int left, int top, int width, int height);
-    void ScaleMe(float factor) { ScaleWN = factor; }
+    void ScaleMe(float factor) { scaleWN_ = factor; }
 
     void SetValueX(int point, int time);
     void SetValueY(int point, int level);
@@ -77,6 +85,8 @@ public:
     bool MakeFillAhead();
     // The filled areas' shapes drawn so far (each once).
     size_t FillsMade() const { return fillsMade_; }
+    // The lines' shapes drawn so far (each once).
+    size_t StrokesMade() const { return strokesMade_; }
 
     // The canvas events, callable directly (canvas coordinates).
     void Open() override;
@@ -90,9 +100,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    using Points = std::array<int, 13>;
+    Points valueX_{}, valueY_{};
+    Points pointX_{}, pointY_{};
+    int graphLeft_ = 0, graphTop_ = 0, graphWidth_ = 0, graphHeight_ = 0;
+    float scale_ = 0;
+    float scaleWN_ = 0;
+    bool dragOn_ = false;
+    bool down_ = false;
+    int downIndex_ = 0;
+    int lastDragX_ = 0;
     // The lines, handles and held value's text over part of the picture.
-    void DrawEnvelope(QPainter& g, const QRect& part);
+    // g: the painter to draw with where one is needed (none: the kept lines' painter, clipped).
+    void DrawEnvelope(QPainter* g, const QRect& part);
     void ShowLater();
     // Marks what a move of the breakpoints from the places given changes in the picture.
     void StaleMoved(const Points& beforeX, const Points& beforeY);
@@ -111,6 +130,24 @@ private:
         std::vector<Row> Rows;
         std::vector<quint32> Partial;
     };
+    // A line's pixels from one breakpoint to another dx, dy away, the line colour at their
+    // coverage: for each row its first and last column and where its pixels start. Left, Top:
+    // the rows' first pixel against the line's start. Kept by dx, dy.
+    struct Stroke {
+        struct Row {
+            qint16 First, Last; // none: First is Last + 1
+            quint32 At;
+        };
+        int Left = 0, Top = 0;
+        std::vector<Row> Rows;
+        std::vector<quint32> Pixels;
+    };
+    const Stroke& StrokeOf(int dx, int dy);
+    // Lays the line from a to b, within part, from its kept shape.
+    void LayStroke(QPoint a, QPoint b, const QRect& part);
+    std::unordered_map<quint64, Stroke> strokes_;
+    std::deque<quint64> strokeOrder_;
+    size_t strokesMade_ = 0;
     static quint64 FillKey(int width, int leftY, int rightY, int base);
     const Fill& FillOf(int width, int leftY, int rightY, int base);
     // The shapes kept, and the order they came in (the oldest forgotten first).

@@ -291,8 +291,8 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
     EnvelopeGraphControl* env = parts_->Envelopes[g];
     // A graph that drew into the panel's picture at a place it no longer has (moved, hidden)
     // draws a picture of its own until the panel is drawn whole.
-    const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
-    if (env->isHidden() || env->ScaleWN != 1.0f || !env->DrawsInto(Buffer, origin))
+    const QPoint origin = env->pos() + QPoint(env->GraphLeft(), env->GraphTop());
+    if (env->isHidden() || env->ScaleWN() != 1.0f || !env->DrawsInto(Buffer, origin))
         env->DrawInto(nullptr, {});
     QRect changed;
     const QImage& picture = env->TakePicture(changed);
@@ -307,7 +307,7 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         }
         return;
     }
-    if (env->ScaleWN == 1.0f && env->Opaque() && picture.format() == Buffer.format()) {
+    if (env->ScaleWN() == 1.0f && env->Opaque() && picture.format() == Buffer.format()) {
         // As the graph would paint itself: its picture at its place, unscaled; drawn there
         // already when the graph draws straight into the panel's picture.
         const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
@@ -332,9 +332,9 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
     p.drawImage(box.topLeft(), graphGround_[g]);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setClipRect(box);
-    const double s = env->ScaleWN;
-    p.drawImage(QRectF(env->x() + env->GraphLeft * s, env->y() + env->GraphTop * s, env->GraphWidth * s, env->GraphHeight * s), picture,
-                QRectF(0, 0, env->GraphWidth, env->GraphHeight));
+    const double s = env->ScaleWN();
+    p.drawImage(QRectF(env->x() + env->GraphLeft() * s, env->y() + env->GraphTop() * s, env->GraphWidth() * s, env->GraphHeight() * s), picture,
+                QRectF(0, 0, env->GraphWidth(), env->GraphHeight()));
     p.restore();
     Drew(box);
 }
@@ -531,8 +531,8 @@ void FrontPanel::PaintBuffer()
         // Unscaled and opaque, a graph draws straight into the panel's picture (a copy of its
         // changed part less a value); drawn whole there now, over the panel.
         EnvelopeGraphControl* env = parts_->Envelopes[g];
-        const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
-        if (env->ScaleWN == 1.0f && env->Opaque() && !env->isHidden())
+        const QPoint origin = env->pos() + QPoint(env->GraphLeft(), env->GraphTop());
+        if (env->ScaleWN() == 1.0f && env->Opaque() && !env->isHidden())
             env->DrawInto(&Buffer, origin);
         else
             env->DrawInto(nullptr, {});
@@ -591,7 +591,7 @@ void FrontPanel::ScaleMeMac(float factor)
     const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Instrument());
     for (int g = 0; g < 3; ++g) {
         EnvelopeGraphControl* e = parts_->Envelopes[size_t(g)];
-        e->ScaleWN = ScaleWN;
+        e->ScaleMe(ScaleWN);
         e->SetBounds(l.Env[size_t(g)].Left, l.Env[size_t(g)].Top, l.Env[size_t(g)].Width, l.Env[size_t(g)].Height);
     }
     parts_->OscSyncLed->ScaleMe(factor);

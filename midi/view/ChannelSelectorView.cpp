@@ -31,7 +31,7 @@ QMenu* ChannelSelectorView::BuildMenu(QWidget* parent)
 void ChannelSelectorView::PopChan()
 {
     QMenu* menu = BuildMenu(this);
-    const int tag = RunMenu ? RunMenu(*menu, QCursor::pos()) : -1;
+    const int tag = ExecMenu(*menu, QCursor::pos());
     menu->deleteLater();
     model_->MenuChosen(tag);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "midi/ChannelSelector.h"
 #include <QtWidgets/QWidget>
-#include <functional>
 
 class QMenu;
 
@@ -14,9 +13,7 @@ public:
 
     // The channel menu: "All Channels" then "Channel 1".."Channel 16", tags in the actions' data.
     static QMenu* BuildMenu(QWidget* parent);
-    // Runs this box's menu and returns the chosen tag, -1 when dismissed (a test replaces it
-    // on its box, as the menu runs modally).
-    std::function<int(QMenu& menu, const QPoint& at)> RunMenu = ExecMenu;
+    // Runs the menu modally and returns the chosen tag, -1 when dismissed.
     static int ExecMenu(QMenu& menu, const QPoint& at);
     void PopChan();
     static void DrawArrDown(QPainter& g, int x, int y);

@@ -9,13 +9,13 @@
 MSButtonView::MSButtonView(MSButton* model, QWidget* parent) : QWidget(parent), model_(model)
 {
     setFocusPolicy(Qt::NoFocus);
-    model_->Redraw = [this] { update(); };
+    model_->OnRedraw([this] { update(); });
 }
 
 MSButtonView::~MSButtonView()
 {
     if (model_)
-        model_->Redraw = nullptr;
+        model_->OnRedraw(nullptr);
 }
 
 QImage MSButtonView::ChangeBrightness(const QImage& picture, int amount)
@@ -38,18 +38,18 @@ void MSButtonView::PaintMe(QPainter& g)
     QFont font("System");
     font.setPixelSize(11);
     g.setFont(font);
-    const QString caption = QString::fromStdString(model_->Caption);
+    const QString caption = QString::fromStdString(model_->Caption());
     const int x = MSButton::CaptionX(W, QFontMetricsF(font).horizontalAdvance(caption));
-    const auto pieces = MSButton::Pieces(model_->Style);
+    const auto pieces = MSButton::Pieces(model_->Style());
     if (!pieces)
         return;
     QImage off(std::max(W, 1), std::max(H, 1), QImage::Format_ARGB32);
     off.fill(Qt::transparent);
     off = ChangeBrightness(off, MSButton::LightenBy);
-    const BundlePicture left = model_->Style == 16 ? BundlePictures::MsButtSlvL() : BundlePictures::MsButtSlvL18();
+    const BundlePicture left = model_->Style() == 16 ? BundlePictures::MsButtSlvL() : BundlePictures::MsButtSlvL18();
     if (!left || left->isNull())
         return;
-    const BundlePicture right = model_->Style == 16 ? BundlePictures::MsButtSlvR() : BundlePictures::MsButtSlvR18();
+    const BundlePicture right = model_->Style() == 16 ? BundlePictures::MsButtSlvR() : BundlePictures::MsButtSlvR18();
     {
         QPainter p(&off);
         p.drawImage(QPoint(0, 0), *left);
@@ -60,11 +60,11 @@ void MSButtonView::PaintMe(QPainter& g)
         }
         p.drawImage(QPoint(W - MSButton::RightPieceInset, 0), *right);
     }
-    if (model_->Down)
+    if (model_->Down())
         off = ChangeBrightness(off, MSButton::DarkenBy);
     g.drawImage(QPoint(0, 0), off);
-    g.setPen(QColor::fromRgb(model_->ForeColor));
-    g.drawText(QPointF(x, model_->TopOffset + model_->FontSize), caption);
+    g.setPen(QColor::fromRgb(model_->ForeColor()));
+    g.drawText(QPointF(x, model_->TopOffset() + model_->FontSize()), caption);
     DrawnText::Note(this, rect(), caption, font);
 }
 

@@ -36,35 +36,35 @@ MidiTrafficWindow::MidiTrafficWindow(MidiTrafficLog& model) : QWidget(nullptr, Q
     setFixedSize(MidiTrafficLog::Width, MidiTrafficLog::Height);
     QFont f("System");
     f.setPixelSize(12);
-    CopyButton = new QPushButton("Copy", this);
-    CopyButton->setGeometry(405, 22, 60, 22);
-    LogText = new QPlainTextEdit(this);
-    LogText->setGeometry(12, 8, 374, 272);
-    LogText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    LogText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    LogText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ClearButton = new QPushButton("Clear", this);
-    ClearButton->setGeometry(405, 56, 60, 22);
-    for (QWidget* w : std::initializer_list<QWidget*>{CopyButton, LogText, ClearButton})
+    copyButton_ = new QPushButton("Copy", this);
+    copyButton_->setGeometry(405, 22, 60, 22);
+    logText_ = new QPlainTextEdit(this);
+    logText_->setGeometry(12, 8, 374, 272);
+    logText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    logText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    logText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    clearButton_ = new QPushButton("Clear", this);
+    clearButton_->setGeometry(405, 56, 60, 22);
+    for (QWidget* w : std::initializer_list<QWidget*>{copyButton_, logText_, clearButton_})
         w->setFont(f);
-    setTabOrder(CopyButton, LogText);
-    setTabOrder(LogText, ClearButton);
+    setTabOrder(copyButton_, logText_);
+    setTabOrder(logText_, clearButton_);
 
-    connect(CopyButton, &QPushButton::clicked, this, [this] {
+    connect(copyButton_, &QPushButton::clicked, this, [this] {
         if (model_)
             QGuiApplication::clipboard()->setText(QString::fromStdString(model_->CopyText()));
     });
-    connect(ClearButton, &QPushButton::clicked, this, [this] {
+    connect(clearButton_, &QPushButton::clicked, this, [this] {
         if (model_)
             model_->ClearD();
     });
-    connect(LogText, &QPlainTextEdit::textChanged, this, [this] {
+    connect(logText_, &QPlainTextEdit::textChanged, this, [this] {
         if (model_ && !refreshing_) {
-            model_->UserEdited(LogText->toPlainText().toStdString());
+            model_->UserEdited(logText_->toPlainText().toStdString());
             shown_ = model_->LogText();
         }
     });
-    model.Changed = [this] { Refresh(); };
+    model.OnChanged([this] { Refresh(); });
     Refresh();
 }
 
@@ -73,7 +73,7 @@ MidiTrafficWindow::~MidiTrafficWindow() { Detach(); }
 void MidiTrafficWindow::Detach()
 {
     if (model_)
-        model_->Changed = nullptr;
+        model_->OnChanged(nullptr);
     model_ = nullptr;
 }
 
@@ -88,12 +88,12 @@ void MidiTrafficWindow::Refresh()
     const std::string& text = model_->LogText();
     if (!shown_.empty() && text.size() >= shown_.size() && text.compare(0, shown_.size(), shown_) == 0) {
         if (text.size() > shown_.size()) {
-            QTextCursor end(LogText->document());
+            QTextCursor end(logText_->document());
             end.movePosition(QTextCursor::End);
             end.insertText(QString::fromStdString(text.substr(shown_.size())));
         }
     } else {
-        LogText->setPlainText(QString::fromStdString(text));
+        logText_->setPlainText(QString::fromStdString(text));
     }
     shown_ = text;
     refreshing_ = false;

@@ -31,15 +31,18 @@ public:
     // The log drawn; none once detached.
     const MidiTrafficLog* Shown() const { return model_; }
 
-    QPushButton* CopyButton = nullptr; // Copy
-    QPlainTextEdit* LogText = nullptr;
-    QPushButton* ClearButton = nullptr; // Clear
+    QPushButton* CopyButton() const { return copyButton_; }
+    QPlainTextEdit* LogText() const { return logText_; }
+    QPushButton* ClearButton() const { return clearButton_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     MidiTrafficLog* model_;
+    QPushButton* copyButton_ = nullptr; // Copy
+    QPlainTextEdit* logText_ = nullptr;
+    QPushButton* clearButton_ = nullptr; // Clear
     bool refreshing_ = false;
     std::string shown_; // the text the text area holds
 

@@ -39,7 +39,7 @@ PortListView::PortListView(PortList* model, QWidget* parent) : QListWidget(paren
     QFont f("System");
     f.setPixelSize(12);
     setFont(f);
-    model_->Redraw = [this] { Sync(); };
+    model_->OnRedraw([this] { Sync(); });
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!syncing_)
             model_->SetListIndex(row);
@@ -47,7 +47,7 @@ PortListView::PortListView(PortList* model, QWidget* parent) : QListWidget(paren
     Sync();
 }
 
-PortListView::~PortListView() { model_->Redraw = nullptr; }
+PortListView::~PortListView() { model_->OnRedraw(nullptr); }
 
 void PortListView::mousePressEvent(QMouseEvent* event)
 {

@@ -53,81 +53,81 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     QFont f11("System");
     f11.setPixelSize(11);
     // Creation order is the focus order.
-    Welcl = new QPushButton("OK", this);
-    Welcl->setFont(f11);
-    Welcl->setDefault(true);
-    PollButton = new QPushButton("Poll", this);
-    PollButton->setFont(f11);
-    PollButton->setToolTip("Request Virir Device ID");
-    StatC = MakeLabel(this, "-", 12, PortSetup::White, Qt::AlignCenter, true);
-    CheckMS = new QCheckBox("Activate CC Mapping", this);
-    RealCheck = new QCheckBox("Enable editor's controls real time update.", this);
-    SysChk = new QCheckBox("Use Sysex parameter messages", this);
-    for (auto* c : {CheckMS, RealCheck, SysChk})
+    welcl_ = new QPushButton("OK", this);
+    welcl_->setFont(f11);
+    welcl_->setDefault(true);
+    pollButton_ = new QPushButton("Poll", this);
+    pollButton_->setFont(f11);
+    pollButton_->setToolTip("Request Virir Device ID");
+    statC_ = MakeLabel(this, "-", 12, PortSetup::White, Qt::AlignCenter, true);
+    checkMs_ = new QCheckBox("Activate CC Mapping", this);
+    realCheck_ = new QCheckBox("Enable editor's controls real time update.", this);
+    sysChk_ = new QCheckBox("Use Sysex parameter messages", this);
+    for (auto* c : {checkMs_, realCheck_, sysChk_})
         c->setFont(f11);
     QLabel* StatVIP = MakeLabel(this, "Important : In order for the editor to control the Virir correctly set Global Settings:", 11,
                                 PortSetup::White, Qt::AlignLeft | Qt::AlignTop, true);
     QLabel* StaticText2 = MakeLabel(this,
                                     "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
                                     11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
-    ControllerPorts = new PortListView(&model.ControllerPorts, this);
-    InstrumentInPorts = new PortListView(&model.InstrumentInPorts, this);
-    InstrumentOutPorts = new PortListView(&model.InstrumentOutPorts, this);
+    controllerPorts_ = new PortListView(&model.ControllerPorts(), this);
+    instrumentInPorts_ = new PortListView(&model.InstrumentInPorts(), this);
+    instrumentOutPorts_ = new PortListView(&model.InstrumentOutPorts(), this);
     QLabel* ControllerSwitchLabel = MakeLabel(this, "Activate MIDI Controller port", 12, PortSetup::White);
     QLabel* ClockThruLabel = MakeLabel(this, "Enable MIDI Clock Thru to Midi Out", 12, PortSetup::White);
-    ControllerSwitch = new LedSwitchView(&model.ControllerSwitch, this);
-    ClockThruSwitch = new LedSwitchView(&model.ClockThruSwitch, this);
-    PortsTab = new MSButtonView(&model.PortsTab, this);
-    ControllerTab = new MSButtonView(&model.ControllerTab, this);
+    controllerSwitch_ = new LedSwitchView(&model.ControllerSwitch(), this);
+    clockThruSwitch_ = new LedSwitchView(&model.ClockThruSwitch(), this);
+    portsTab_ = new MSButtonView(&model.PortsTab(), this);
+    controllerTab_ = new MSButtonView(&model.ControllerTab(), this);
     QLabel* cbi_LB = MakeLabel(this, "MIDI IN PORT", 12, PortSetup::White, Qt::AlignCenter);
     QLabel* cbo_LB = MakeLabel(this, "MIDI OUT PORT", 12, PortSetup::White, Qt::AlignCenter);
     QLabel* cbk_LB = MakeLabel(this, "MIDI IN (Midi Controller) ", 12, PortSetup::White, Qt::AlignCenter);
-    MChannel = new ChannelSelectorView(&model.MChannel, this);
+    mChannel_ = new ChannelSelectorView(&model.MChannel(), this);
     QLabel* mSChanCap = MakeLabel(this, "MIDI Global Channel:", 12, PortSetup::White);
-    EmptyTab = new MSButtonView(&model.EmptyTab, this);
+    emptyTab_ = new MSButtonView(&model.EmptyTab(), this);
 
-    controls_ = {{"Welcl", Welcl}, {"PollButton", PollButton}, {"StatC", StatC}, {"CheckMS", CheckMS}, {"RealCheck", RealCheck},
-                 {"SysChk", SysChk}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", ControllerPorts}, {"cbi", InstrumentInPorts},
-                 {"Cbo", InstrumentOutPorts}, {"ChKbd_LB", ControllerSwitchLabel}, {"MIDIClock1_LB", ClockThruLabel}, {"ChKbd", ControllerSwitch},
-                 {"MIDIClock1", ClockThruSwitch}, {"MSButton1", PortsTab}, {"MSButton2", ControllerTab}, {"cbi_LB", cbi_LB},
-                 {"cbo_LB", cbo_LB}, {"cbk_LB", cbk_LB}, {"MChannel", MChannel}, {"mSChanCap", mSChanCap},
-                 {"MSButton3", EmptyTab}};
+    controls_ = {{"Welcl", welcl_}, {"PollButton", pollButton_}, {"StatC", statC_}, {"CheckMS", checkMs_}, {"RealCheck", realCheck_},
+                 {"SysChk", sysChk_}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", controllerPorts_}, {"cbi", instrumentInPorts_},
+                 {"Cbo", instrumentOutPorts_}, {"ChKbd_LB", ControllerSwitchLabel}, {"MIDIClock1_LB", ClockThruLabel}, {"ChKbd", controllerSwitch_},
+                 {"MIDIClock1", clockThruSwitch_}, {"MSButton1", portsTab_}, {"MSButton2", controllerTab_}, {"cbi_LB", cbi_LB},
+                 {"cbo_LB", cbo_LB}, {"cbk_LB", cbk_LB}, {"MChannel", mChannel_}, {"mSChanCap", mSChanCap},
+                 {"MSButton3", emptyTab_}};
 
-    connect(Welcl, &QPushButton::clicked, this, [this] {
+    connect(welcl_, &QPushButton::clicked, this, [this] {
         if (model_)
             model_->WelclAction();
     });
-    connect(PollButton, &QPushButton::clicked, this, [this] {
+    connect(pollButton_, &QPushButton::clicked, this, [this] {
         if (model_)
             model_->PollAction();
     });
-    connect(CheckMS, &QCheckBox::toggled, this, [this](bool v) {
+    connect(checkMs_, &QCheckBox::toggled, this, [this](bool v) {
         if (model_)
             model_->CheckMsAction(v);
     });
-    connect(RealCheck, &QCheckBox::toggled, this, [this](bool v) {
+    connect(realCheck_, &QCheckBox::toggled, this, [this](bool v) {
         if (model_)
             model_->RealCheckAction(v);
     });
-    connect(SysChk, &QCheckBox::toggled, this, [this](bool v) {
+    connect(sysChk_, &QCheckBox::toggled, this, [this](bool v) {
         if (model_)
             model_->SysChkAction(v);
     });
-    model.Changed = [this] { Refresh(); };
+    model.OnChanged([this] { Refresh(); });
     Refresh();
 }
 
 PortSetupWindow::~PortSetupWindow()
 {
     if (model_)
-        model_->Changed = nullptr;
+        model_->OnChanged(nullptr);
 }
 
 void PortSetupWindow::Detach()
 {
     if (!model_)
         return;
-    model_->Changed = nullptr;
+    model_->OnChanged(nullptr);
     // The control views hold the instance's controls; drop them with it.
     for (auto& [name, w] : controls_) {
         if (dynamic_cast<PortListView*>(w) || dynamic_cast<LedSwitchView*>(w) || dynamic_cast<ChannelSelectorView*>(w)
@@ -136,10 +136,10 @@ void PortSetupWindow::Detach()
             w = nullptr;
         }
     }
-    ControllerPorts = InstrumentInPorts = InstrumentOutPorts = nullptr;
-    ControllerSwitch = ClockThruSwitch = nullptr;
-    MChannel = nullptr;
-    PortsTab = ControllerTab = EmptyTab = nullptr;
+    controllerPorts_ = instrumentInPorts_ = instrumentOutPorts_ = nullptr;
+    controllerSwitch_ = clockThruSwitch_ = nullptr;
+    mChannel_ = nullptr;
+    portsTab_ = controllerTab_ = emptyTab_ = nullptr;
     model_ = nullptr;
 }
 
@@ -153,22 +153,23 @@ void PortSetupWindow::Refresh()
 {
     if (!model_)
         return;
-    for (const auto& [name, place] : model_->Layout) {
+    for (const auto& [name, place] : model_->Layout()) {
         if (QWidget* w = Control(name)) {
             w->setGeometry(place.Left, place.Top, place.Width, place.Height);
             w->setVisible(place.Visible);
         }
     }
     TextFit::Children(this);
-    const auto& s = model_->StatC;
-    StatC->setText(QString::fromStdString(s.Text));
+    const auto& s = model_->StatC();
+    statC_->setText(QString::fromStdString(s.Text));
     QFont f("System");
     f.setPixelSize(12);
     f.setBold(s.Bold);
-    StatC->setFont(f);
-    StatC->setStyleSheet(QString("color: #%1; background: transparent;").arg(s.Colour, 6, 16, QChar('0')));
-    StatC->setVisible(s.Visible && (model_->Layout.empty() || model_->Layout["StatC"].Visible));
-    const std::pair<QCheckBox*, bool> boxes[] = {{CheckMS, model_->CheckMS}, {RealCheck, model_->RealCheck}, {SysChk, model_->SysChk}};
+    statC_->setFont(f);
+    statC_->setStyleSheet(QString("color: #%1; background: transparent;").arg(s.Colour, 6, 16, QChar('0')));
+    const auto statPlace = model_->Layout().find("StatC");
+    statC_->setVisible(s.Visible && (statPlace == model_->Layout().end() || statPlace->second.Visible));
+    const std::pair<QCheckBox*, bool> boxes[] = {{checkMs_, model_->CheckMS()}, {realCheck_, model_->RealCheck()}, {sysChk_, model_->SysChk()}};
     for (auto [box, value] : boxes) {
         const bool was = box->blockSignals(true);
         box->setChecked(value);
@@ -203,8 +204,8 @@ void PortSetupWindow::closeEvent(QCloseEvent* e)
 
 void PortSetupWindow::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Welcl) {
-        Welcl->click();
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && welcl_) {
+        welcl_->click();
         return;
     }
     QWidget::keyPressEvent(e);

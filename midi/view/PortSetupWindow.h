@@ -30,14 +30,22 @@ public:
     // The instance is ending: forget it.
     void Detach();
 
-    QLabel* StatC = nullptr;
-    QPushButton* Welcl = nullptr;
-    QPushButton* PollButton = nullptr;
-    PortListView *ControllerPorts = nullptr, *InstrumentInPorts = nullptr, *InstrumentOutPorts = nullptr;
-    LedSwitchView *ControllerSwitch = nullptr, *ClockThruSwitch = nullptr;
-    ChannelSelectorView* MChannel = nullptr;
-    MSButtonView *PortsTab = nullptr, *ControllerTab = nullptr, *EmptyTab = nullptr;
-    QCheckBox *CheckMS = nullptr, *RealCheck = nullptr, *SysChk = nullptr;
+    // The controls; the instance's control views are none once detached.
+    QLabel* StatC() const { return statC_; }
+    QPushButton* Welcl() const { return welcl_; }
+    QPushButton* PollButton() const { return pollButton_; }
+    PortListView* ControllerPorts() const { return controllerPorts_; }
+    PortListView* InstrumentInPorts() const { return instrumentInPorts_; }
+    PortListView* InstrumentOutPorts() const { return instrumentOutPorts_; }
+    LedSwitchView* ControllerSwitch() const { return controllerSwitch_; }
+    LedSwitchView* ClockThruSwitch() const { return clockThruSwitch_; }
+    ChannelSelectorView* MChannel() const { return mChannel_; }
+    MSButtonView* PortsTab() const { return portsTab_; }
+    MSButtonView* ControllerTab() const { return controllerTab_; }
+    MSButtonView* EmptyTab() const { return emptyTab_; }
+    QCheckBox* CheckMS() const { return checkMs_; }
+    QCheckBox* RealCheck() const { return realCheck_; }
+    QCheckBox* SysChk() const { return sysChk_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,4 +56,19 @@ protected:
 private:
     PortSetup* model_;
     std::map<std::string, QWidget*> controls_;
+    QLabel* statC_ = nullptr;
+    QPushButton* welcl_ = nullptr;
+    QPushButton* pollButton_ = nullptr;
+    PortListView* controllerPorts_ = nullptr;
+    PortListView* instrumentInPorts_ = nullptr;
+    PortListView* instrumentOutPorts_ = nullptr;
+    LedSwitchView* controllerSwitch_ = nullptr;
+    LedSwitchView* clockThruSwitch_ = nullptr;
+    ChannelSelectorView* mChannel_ = nullptr;
+    MSButtonView* portsTab_ = nullptr;
+    MSButtonView* controllerTab_ = nullptr;
+    MSButtonView* emptyTab_ = nullptr;
+    QCheckBox* checkMs_ = nullptr;
+    QCheckBox* realCheck_ = nullptr;
+    QCheckBox* sysChk_ = nullptr;
 };

@@ -25,8 +25,8 @@ GrandPianoView::GrandPianoView(QWidget* parent) : QWidget(parent) { setCursor(Qt
 
 void GrandPianoView::DrawPicture(QPainter& p, int key, bool pressed)
 {
-    const int k = keys_.KeyPitchClass[size_t(key)];
-    const int left = keys_.KeyLefts[size_t(key)];
+    const int k = keys_.PitchClass(key);
+    const int left = keys_.KeyLeft(key);
     PianoPictures::Picture pic = PianoPictures::Get(pressed ? downName[k] : upName[k]);
     if (pic && !pic->isNull()) {
         p.drawImage(QPoint(left, 0), *pic);
@@ -41,8 +41,8 @@ void GrandPianoView::DrawPicture(QPainter& p, int key, bool pressed)
     p.fillRect(QRect(QPoint(left, 0), s), pressed ? QColor(0xff, 0xc4, 0x82) : QColor(0xf2, 0xee, 0xe2));
     p.fillRect(QRect(left + s.width() - 1, 0, 1, s.height()), QColor(0x3c, 0x3c, 0x40));
     for (int neighbour : {key - 1, key + 1})
-        if (neighbour >= 0 && neighbour <= 127 && PianoKeyboard::IsBlack(keys_.KeyPitchClass[size_t(neighbour)]))
-            DrawPicture(p, neighbour, keys_.KeyOn[size_t(neighbour)]);
+        if (neighbour >= 0 && neighbour <= 127 && PianoKeyboard::IsBlack(keys_.PitchClass(neighbour)))
+            DrawPicture(p, neighbour, keys_.KeyOn(neighbour));
 }
 
 void GrandPianoView::DrawKey(int key, bool pressed)
@@ -55,8 +55,8 @@ void GrandPianoView::DrawKey(int key, bool pressed)
 
 void GrandPianoView::ReDrawKey(int key)
 {
-    const QSize s = KeySize(keys_.KeyPitchClass[size_t(key)]);
-    update(QRect(QPoint(keys_.KeyLefts[size_t(key)], 0), s));
+    const QSize s = KeySize(keys_.PitchClass(key));
+    update(QRect(QPoint(keys_.KeyLeft(key), 0), s));
 }
 
 void GrandPianoView::resizeEvent(QResizeEvent*)

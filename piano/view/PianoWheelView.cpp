@@ -1,4 +1,5 @@
 #include "piano/view/PianoWheelView.h"
+#include <utility>
 #include "piano/view/PianoPictures.h"
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -14,9 +15,10 @@ QSize SizeOf(const PianoPictures::Picture& pic, QSize fallback)
 }
 }
 
-PianoWheelView::PianoWheelView(PianoWheel& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel)
+PianoWheelView::PianoWheelView(PianoWheel& wheel, QWidget* parent, std::function<void()> mouseUp)
+    : QWidget(parent), wheel_(wheel), mouseUp_(std::move(mouseUp))
 {
-    wheel_.ReDraw = [this] { update(); };
+    wheel_.OnReDraw([this] { update(); });
 }
 
 void PianoWheelView::Open()
@@ -59,8 +61,8 @@ void PianoWheelView::mouseMoveEvent(QMouseEvent* e)
 
 void PianoWheelView::mouseReleaseEvent(QMouseEvent*)
 {
-    if (MouseUp)
-        MouseUp();
+    if (mouseUp_)
+        mouseUp_();
 }
 
 void PianoWheelView::wheelEvent(QWheelEvent* e) { e->ignore(); }

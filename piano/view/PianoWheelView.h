@@ -7,11 +7,11 @@
 // The release goes to the holder (MouseUp); keys and the mouse wheel change nothing.
 class PianoWheelView : public QWidget {
 public:
-    PianoWheelView(PianoWheel& wheel, QWidget* parent);
+    // mouseUp: told of the release (none: nobody is).
+    PianoWheelView(PianoWheel& wheel, QWidget* parent, std::function<void()> mouseUp = {});
     PianoWheel& Wheel() { return wheel_; }
     // Takes the track picture's size and works out the scale.
     void Open();
-    std::function<void()> MouseUp;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -22,4 +22,5 @@ protected:
 
 private:
     PianoWheel& wheel_;
+    std::function<void()> mouseUp_;
 };

@@ -94,10 +94,9 @@ VPianoView::VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat)
     setMinimumSize(VPiano::MinWidth, VPiano::Height);
     setMaximumSize(VPiano::MaxWidth, VPiano::Height);
 
-    wheelC11_ = new PianoWheelView(piano_.BendWheel, this);
+    wheelC11_ = new PianoWheelView(piano_.BendWheel(), this, [this] { piano_.WheelC11MouseUp(); });
     wheelC11_->setGeometry(11, 13, 18, 90);
-    wheelC11_->MouseUp = [this] { piano_.WheelC11MouseUp(); };
-    modC11_ = new PianoWheelView(piano_.ModWheel, this);
+    modC11_ = new PianoWheelView(piano_.ModWheel(), this);
     modC11_->setGeometry(39, 13, 19, 90);
     grandP_->setGeometry(70, 11, 738, 94);
     midiBox_ = SmallLabel(this, {822, 40, 51, 13}, "#a6a6ff", 12, "MIDI Channel");
@@ -124,7 +123,7 @@ VPianoView::VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat)
     stat_ = SmallLabel(this, {70, 108, 181, 14}, "#ff9d3c", 10, nullptr);
     stat_->setText("-");
 
-    piano_.Changed = [this] { Refresh(); };
+    piano_.OnChanged([this] { Refresh(); });
     wheelC11_->Open();
     modC11_->Open();
     piano_.EventOpen();
@@ -134,12 +133,12 @@ VPianoView::VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat)
 
 void VPianoView::Refresh()
 {
-    stat_->setText(QString::fromStdString(piano_.StatusText));
-    midiBox_->setText(QString::fromStdString(piano_.ChannelText));
-    labVol_->setText(QString::fromStdString(piano_.VelocityText));
-    labOct_->setText(QString::fromStdString(piano_.OctaveText));
+    stat_->setText(QString::fromStdString(piano_.StatusText()));
+    midiBox_->setText(QString::fromStdString(piano_.ChannelText()));
+    labVol_->setText(QString::fromStdString(piano_.VelocityText()));
+    labOct_->setText(QString::fromStdString(piano_.OctaveText()));
     // Range and value are set without the change handler, as the labels set them up.
-    const VPiano::Slider& s = piano_.AdjustSlider;
+    const VPiano::Slider& s = piano_.AdjustSlider();
     {
         const QSignalBlocker block(slid_);
         slid_->setRange(s.Min, s.Max);

@@ -59,7 +59,7 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
         RunState::ReadWriteIni(TestSession(), "R");
         PortSetup& io = TestApp().Setup().Instance();
         io.EventOpen();
-        EXPECT_EQ(io.MChannel.Cap, "Channel 1") << bad;
+        EXPECT_EQ(io.MChannel().Cap, "Channel 1") << bad;
         TestApp().Setup().Destroy();
         ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
         EXPECT_EQ(Read(appDir + "tarnwick.ini"), IniWith({{2, "0"}, {3, "0"}, {4, "0"}, {29, "0"}, {32, "90"}, {49, "41"}})) << bad;

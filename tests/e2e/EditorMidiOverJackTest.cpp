@@ -199,7 +199,7 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
         ASSERT_TRUE(sim.Command("flood " + std::to_string(count) + " 120", 120000));
         ASSERT_TRUE(sim.Command("nrpn 23 " + std::to_string(attempt)));
         const std::pair<int64_t, int64_t> closing{28, attempt};
-        WaitFor([&] { return !applied.empty() && applied.back() == closing && TestLink().Queue().Count == 0; }, 120000);
+        WaitFor([&] { return !applied.empty() && applied.back() == closing && TestLink().Queue().Count() == 0; }, 120000);
         const bool whole = applied.size() == size_t(count) + 1 && applied.back() == closing && inOrder();
         // The server lost a period's MIDI on a busy machine: the exchange runs again.
         if (whole || xruns.Count() == xrunsBefore || attempt == 5)
@@ -208,7 +208,7 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
     ASSERT_EQ(applied.size(), size_t(count) + 1) << xruns.Count() << " xruns reported";
     for (int i = 0; i < count; ++i)
         ASSERT_EQ(applied[size_t(i)], std::make_pair(int64_t(120 + i / 256), int64_t(i % 256))) << "change " << i;
-    EXPECT_EQ(TestLink().Queue().Count, 0);
+    EXPECT_EQ(TestLink().Queue().Count(), 0);
     for (int n = 120; n < 159; ++n)
         EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(n)], 255) << n;
     EXPECT_EQ((*TestSession().EditProgram()->Data)[159], (count - 1) % 256);

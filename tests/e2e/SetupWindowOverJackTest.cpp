@@ -79,8 +79,8 @@ protected:
     bool listed()
     {
         return WaitFor([&] {
-            source = sim.ListedSource(Rows(w->Model().InstrumentInPorts));
-            destination = sim.ListedDestination(Rows(w->Model().InstrumentOutPorts));
+            source = sim.ListedSource(Rows(w->Model().InstrumentInPorts()));
+            destination = sim.ListedDestination(Rows(w->Model().InstrumentOutPorts()));
             return !source.empty() && !destination.empty();
         }, 20000);
     }
@@ -89,8 +89,8 @@ protected:
     bool Answers()
     {
         for (int attempt = 0; attempt < 40; ++attempt) {
-            w->PollButton->click();
-            if (WaitFor([&] { return w->StatC->text().contains("Rerez a4"); }, 500))
+            w->PollButton()->click();
+            if (WaitFor([&] { return w->StatC()->text().contains("Rerez a4"); }, 500))
                 return true;
         }
         return false;
@@ -109,33 +109,33 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed()) << "the watch did not list the instrument";
     // Nothing is shown chosen that is not open.
-    EXPECT_EQ(w->Model().InstrumentOutPorts.ListIndex(), -1);
-    EXPECT_EQ(w->Model().InstrumentInPorts.ListIndex(), -1);
+    EXPECT_EQ(w->Model().InstrumentOutPorts().ListIndex(), -1);
+    EXPECT_EQ(w->Model().InstrumentInPorts().ListIndex(), -1);
 
-    ClickRow(w->InstrumentOutPorts, rowOf(w->Model().InstrumentOutPorts, destination));
-    ClickRow(w->InstrumentInPorts, rowOf(w->Model().InstrumentInPorts, source));
+    ClickRow(w->InstrumentOutPorts(), rowOf(w->Model().InstrumentOutPorts(), destination));
+    ClickRow(w->InstrumentInPorts(), rowOf(w->Model().InstrumentInPorts(), source));
     EXPECT_FALSE(JackConnections(destination).empty()) << "jack_lsp -c shows no connection to " << destination;
-    ASSERT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
+    ASSERT_TRUE(Answers()) << "status: " << w->StatC()->text().toStdString();
 
     // The link cut outside the editor: a click on the red row opens it again.
     for (const std::string& ours : JackConnections(destination))
         QProcess::execute("jack_disconnect", {QString::fromStdString(ours), QString::fromStdString(destination)});
     ASSERT_TRUE(JackConnections(destination).empty());
-    ClickRow(w->InstrumentOutPorts, w->Model().InstrumentOutPorts.ListIndex());
+    ClickRow(w->InstrumentOutPorts(), w->Model().InstrumentOutPorts().ListIndex());
     EXPECT_FALSE(JackConnections(destination).empty());
     ASSERT_TRUE(Answers());
 
     // Turned off and on with the window open: the watch lists it again and the ports it had
     // open again by themselves, shown chosen.
     sim.Stop();
-    w->PollButton->click();
-    ASSERT_TRUE(WaitFor([&] { return rowOf(w->Model().InstrumentOutPorts, destination) < 0; }, 20000));
+    w->PollButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return rowOf(w->Model().InstrumentOutPorts(), destination) < 0; }, 20000));
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed());
-    EXPECT_EQ(w->Model().InstrumentOutPorts.ListIndex(), rowOf(w->Model().InstrumentOutPorts, destination));
-    EXPECT_EQ(w->Model().InstrumentInPorts.ListIndex(), rowOf(w->Model().InstrumentInPorts, source));
+    EXPECT_EQ(w->Model().InstrumentOutPorts().ListIndex(), rowOf(w->Model().InstrumentOutPorts(), destination));
+    EXPECT_EQ(w->Model().InstrumentInPorts().ListIndex(), rowOf(w->Model().InstrumentInPorts(), source));
     EXPECT_FALSE(JackConnections(destination).empty());
-    EXPECT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
+    EXPECT_TRUE(Answers()) << "status: " << w->StatC()->text().toStdString();
 }
 
 // Turned off and on with MIDI Setup closed, as a user does: the ports chosen earlier open
@@ -146,18 +146,18 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOffAndOnWithTheSetupWindowClosedI
 {
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed()) << "the watch did not list the instrument";
-    ClickRow(w->InstrumentOutPorts, rowOf(w->Model().InstrumentOutPorts, destination));
-    ClickRow(w->InstrumentInPorts, rowOf(w->Model().InstrumentInPorts, source));
-    ASSERT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
+    ClickRow(w->InstrumentOutPorts(), rowOf(w->Model().InstrumentOutPorts(), destination));
+    ClickRow(w->InstrumentInPorts(), rowOf(w->Model().InstrumentInPorts(), source));
+    ASSERT_TRUE(Answers()) << "status: " << w->StatC()->text().toStdString();
     ASSERT_TRUE(TestLink().Watch().UsesNotices()) << "JACK tells of its ports";
-    w->Welcl->click();
+    w->Welcl()->click();
     w = nullptr;
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().Setup().Existing(), nullptr) << "OK closed the window";
 
     const auto status = [] {
         PortSetup* setup = TestApp().Setup().Existing();
-        return setup ? setup->StatC.Text : std::string();
+        return setup ? setup->StatC().Text : std::string();
     };
     const auto connected = [&] { return !JackConnections(destination).empty() && !JackConnections(source).empty(); };
     sim.Stop();

@@ -50,8 +50,8 @@ protected:
     static std::vector<Pair> Queued()
     {
         std::vector<Pair> out;
-        for (int64_t i = 0; i < TestLink().Queue().Count; ++i)
-            out.emplace_back(TestLink().Queue().A[size_t(i)], TestLink().Queue().B[size_t(i)]);
+        for (int64_t i = 0; i < TestLink().Queue().Count(); ++i)
+            out.emplace_back(TestLink().Queue().Number(i), TestLink().Queue().Value(i));
         return out;
     }
     static bool Armed() { return TestLink().ParameterTimer().isActive(); }
@@ -224,7 +224,7 @@ TEST_F(DispatcherTest, FullQueueIsAppliedBeforeMoreIsQueuedSoNothingIsLost)
     ASSERT_EQ(applied.size(), size_t(total));
     for (int k = 0; k < total; ++k)
         ASSERT_EQ(applied[size_t(k)], Pair(128, k % 128)) << k;
-    EXPECT_EQ(TestLink().Queue().Count, 0);
+    EXPECT_EQ(TestLink().Queue().Count(), 0);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(InstrumentLinkTest, AnNrpnAloneIsAppliedAsItArrivesABurstWhenTheTimerFire
     send(99);
     rig.Deliver();
     EXPECT_EQ(received, (Pairs{{NrpnMap::KB[23], 99}}));
-    EXPECT_EQ(link.Queue().Count, 0);
+    EXPECT_EQ(link.Queue().Count(), 0);
     EXPECT_FALSE(link.ParameterTimer().isActive());
 
     received.clear();
@@ -72,13 +72,13 @@ TEST_F(InstrumentLinkTest, AnNrpnAloneIsAppliedAsItArrivesABurstWhenTheTimerFire
     send(97);
     rig.Deliver();
     EXPECT_TRUE(received.empty()); // queued, not applied yet
-    ASSERT_EQ(link.Queue().Count, 2);
+    ASSERT_EQ(link.Queue().Count(), 2);
     ASSERT_TRUE(link.ParameterTimer().isActive());
     EXPECT_EQ(link.ParameterTimer().interval(), 10);
 
     link.ParameterTimerAction();
     EXPECT_EQ(received, (Pairs{{NrpnMap::KB[23], 98}, {NrpnMap::KB[23], 97}}));
-    EXPECT_EQ(link.Queue().Count, 0);
+    EXPECT_EQ(link.Queue().Count(), 0);
     EXPECT_FALSE(link.ParameterTimer().isActive());
 }
 

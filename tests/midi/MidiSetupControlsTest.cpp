@@ -17,13 +17,12 @@ TEST(MSButtonTest, ReleaseInsideRaisesChangedOnlyWithinTheEdges)
     const Case cases[] = {{0, 5, false}, {0.5, 5, true}, {198, 5, true}, {198.5, 5, false}, {50, 0, true},
                           {50, 16, true}, {50, -1, false}, {50, 17, false}};
     for (const auto& c : cases) {
-        MSButton b;
         int changed = 0;
-        b.Changed = [&] { ++changed; };
+        MSButton b(16, "X", [&] { ++changed; });
         b.MouseDown();
-        EXPECT_TRUE(b.Down);
+        EXPECT_TRUE(b.Down());
         b.MouseUp(c.x, c.y, 198, 16);
-        EXPECT_FALSE(b.Down);
+        EXPECT_FALSE(b.Down());
         EXPECT_EQ(changed, c.raised ? 1 : 0) << c.x << "," << c.y;
     }
 }
@@ -37,18 +36,15 @@ TEST(MSButtonTest, StylesCaptionPlaceAndOpenReset)
     EXPECT_EQ(MSButton::CaptionX(198, 57.6), 70);
     EXPECT_EQ(MSButton::CaptionX(100, 120), -10);
 
-    MSButton b;
-    b.ForeColor = 0xFF0000;
-    b.TopOffset = 4;
-    b.Caption = "X";
-    b.Style = 16;
-    int opened = 0;
-    b.OpenMe = [&] { ++opened; EXPECT_EQ(b.ForeColor, 0u); };
+    MSButton b(16, "X");
+    b.MouseDown();
     b.Open();
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(b.TopOffset, 0);
-    EXPECT_EQ(b.Caption, "X");
-    EXPECT_EQ(b.FontSize, 12);
+    EXPECT_FALSE(b.Down());
+    EXPECT_EQ(b.ForeColor(), 0u);
+    EXPECT_EQ(b.TopOffset(), 0);
+    EXPECT_EQ(b.Caption(), "X");
+    EXPECT_EQ(b.Style(), 16);
+    EXPECT_EQ(b.FontSize(), 12);
 }
 
 TEST(LedSwitchTest, PressFlipsBeforeClickedAndSetValueRaisesNothing)
@@ -110,9 +106,8 @@ protected:
 TEST_F(PortListTest, FillsFromTheListedNamesInOrderWithNothingChosen)
 {
     ListInputs({"A:one", "B:two", "C:three"});
-    PortList in, out;
     int changes = 0;
-    in.Change = [&] { ++changes; };
+    PortList in([&] { ++changes; }), out;
     in.SetPorts(inputs);
     out.SetPorts({"Out"});
     ASSERT_EQ(in.RowCount(), 3);

@@ -17,7 +17,7 @@ protected:
         ports.OutPortNumber = 0;
         ActivateOut();
         ASSERT_EQ(backEnd->OpenOut(), "Peer In");
-        watch.Changed = [this](const PortWatch::Outcome& outcome) { told.push_back(outcome); };
+        watch.OnChanged([this](const PortWatch::Outcome& outcome) { told.push_back(outcome); });
         watch.Start();
     }
     void TearDown() override

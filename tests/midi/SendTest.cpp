@@ -194,12 +194,12 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
     rig.Start();
     std::vector<std::string> order;
     PortSetup& setup = TestApp().Setup().Instance();
-    setup.Changed = [&] {
-        if (setup.StatC.Text == PortSetup::NotConnected)
+    setup.OnChanged([&] {
+        if (setup.StatC().Text == PortSetup::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
-    };
+    });
     TestApp().Setup().Poll();
-    setup.Changed = nullptr;
+    setup.OnChanged(nullptr);
     TestApp().Setup().Destroy();
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})});

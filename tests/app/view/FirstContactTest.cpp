@@ -108,8 +108,8 @@ TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
     // The setup window then says why its lists are empty.
     PortSetupWindow* w = ShippedEditorSteps::OpenSetup();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Model().InstrumentInPorts.RowCount(), 0);
-    EXPECT_EQ(w->StatC->text().toStdString(), PortSetup::NoMidiSystem);
+    EXPECT_EQ(w->Model().InstrumentInPorts().RowCount(), 0);
+    EXPECT_EQ(w->StatC()->text().toStdString(), PortSetup::NoMidiSystem);
     // A message after the start-up is shown at once, over the window in front.
     MessageBoxes::MsgBox(TestSession(), "later");
     ASSERT_EQ(boxes.size(), 2u);
@@ -148,14 +148,14 @@ TEST_F(FirstContact, SavedPortsThatAppearWithTheSetupWindowOpenAreOpenedAndShown
     ASSERT_TRUE(openEditor());
     PortSetupWindow* w = ShippedEditorSteps::OpenSetup();
     ASSERT_TRUE(w);
-    ASSERT_EQ(w->InstrumentOutPorts->count(), 0);
-    ASSERT_EQ(w->StatC->text(), "Not Connected");
+    ASSERT_EQ(w->InstrumentOutPorts()->count(), 0);
+    ASSERT_EQ(w->StatC()->text(), "Not Connected");
 
     PlugInstrumentIn();
     w->Model().TimerConnAction(); // the watch's tick
-    EXPECT_EQ(w->Model().InstrumentOutPorts.ListIndex(), 0);
-    EXPECT_EQ(w->Model().InstrumentInPorts.ListIndex(), 0);
-    EXPECT_EQ(w->InstrumentOutPorts->currentRow(), 0);
+    EXPECT_EQ(w->Model().InstrumentOutPorts().ListIndex(), 0);
+    EXPECT_EQ(w->Model().InstrumentInPorts().ListIndex(), 0);
+    EXPECT_EQ(w->InstrumentOutPorts()->currentRow(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
     EXPECT_GE(Inquiries(), 1) << "the refill's poll reaches the instrument";
@@ -163,7 +163,7 @@ TEST_F(FirstContact, SavedPortsThatAppearWithTheSetupWindowOpenAreOpenedAndShown
     // The link cut outside the editor: a click on the red row opens it again.
     TestLink().BackEnd()->DeactivateOut();
     const int before = Inquiries();
-    ShippedEditorSteps::ClickRow(w->InstrumentOutPorts, 0);
+    ShippedEditorSteps::ClickRow(w->InstrumentOutPorts(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(Inquiries(), before + 1);
 }
@@ -182,13 +182,13 @@ TEST_F(FirstContact, PortsThatAppearWithNothingSavedAreChosenByAClick)
 
     PlugInstrumentIn();
     w->Model().TimerConnAction();
-    ASSERT_EQ(w->InstrumentOutPorts->count(), 1);
-    EXPECT_EQ(w->Model().InstrumentOutPorts.ListIndex(), -1);
-    EXPECT_EQ(w->Model().InstrumentInPorts.ListIndex(), -1);
+    ASSERT_EQ(w->InstrumentOutPorts()->count(), 1);
+    EXPECT_EQ(w->Model().InstrumentOutPorts().ListIndex(), -1);
+    EXPECT_EQ(w->Model().InstrumentInPorts().ListIndex(), -1);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "");
 
-    ShippedEditorSteps::ClickRow(w->InstrumentOutPorts, 0);
-    ShippedEditorSteps::ClickRow(w->InstrumentInPorts, 0);
+    ShippedEditorSteps::ClickRow(w->InstrumentOutPorts(), 0);
+    ShippedEditorSteps::ClickRow(w->InstrumentInPorts(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
     EXPECT_EQ(Inquiries(), 2);

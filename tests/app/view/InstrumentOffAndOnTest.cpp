@@ -86,9 +86,9 @@ protected:
         auto red = [](PortListView* view, const PortList& list) {
             const int row = view->currentRow();
             EXPECT_EQ(row, list.ListIndex());
-            return row < 0 ? std::string() : list.PortName[size_t(row)];
+            return row < 0 ? std::string() : list.PortName(row);
         };
-        return {red(w->InstrumentInPorts, w->Model().InstrumentInPorts), red(w->InstrumentOutPorts, w->Model().InstrumentOutPorts)};
+        return {red(w->InstrumentInPorts(), w->Model().InstrumentInPorts()), red(w->InstrumentOutPorts(), w->Model().InstrumentOutPorts())};
     }
 
     std::unique_ptr<SimLoopback> sim;
@@ -110,16 +110,16 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     Second();
     EXPECT_EQ(ports.OpenOut(), "");
     EXPECT_EQ(ports.OpenIn(), "");
-    EXPECT_EQ(Status().StatC.Text, PortSetup::NotConnected);
-    EXPECT_TRUE(Status().StatC.Bold);
+    EXPECT_EQ(Status().StatC().Text, PortSetup::NotConnected);
+    EXPECT_TRUE(Status().StatC().Bold);
     if (setup) {
-        EXPECT_EQ(setup->Model().InstrumentOutPorts.RowCount(), 0);
+        EXPECT_EQ(setup->Model().InstrumentOutPorts().RowCount(), 0);
         EXPECT_EQ(RedRows(setup), std::make_pair(std::string(), std::string()));
     }
     // Still away at the next second: nothing opens, the line stays.
     Second();
     EXPECT_EQ(ports.OpenOut(), "");
-    EXPECT_EQ(Status().StatC.Text, PortSetup::NotConnected);
+    EXPECT_EQ(Status().StatC().Text, PortSetup::NotConnected);
 
     const int inquiries = Inquiries();
     sim->TurnOn();
@@ -128,10 +128,10 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     EXPECT_EQ(ports.OpenIn(), "Sim a4 out");
     EXPECT_EQ(Inquiries(), inquiries + 1) << "the device inquiry goes out again after the reopen";
     const std::string versions = InstrumentSysex::DeviceInqText(TestSession(), sim->sim.DeviceInquiryReply()).value();
-    EXPECT_EQ(Status().StatC.Text, versions);
+    EXPECT_EQ(Status().StatC().Text, versions);
     Status().TimerConnAction();
-    EXPECT_FALSE(Status().StatC.Bold);
-    EXPECT_FALSE(Status().TimerConn.isActive());
+    EXPECT_FALSE(Status().StatC().Bold);
+    EXPECT_FALSE(Status().TimerConn().isActive());
 
     // A knob turned after the return reaches the instrument.
     int number = 0;

@@ -87,7 +87,7 @@ inline std::vector<std::string> Rows(const PortList& list)
 {
     std::vector<std::string> out;
     for (int r = 0; r < list.RowCount(); ++r)
-        out.push_back(list.PortName[size_t(r)]);
+        out.push_back(list.PortName(r));
     return out;
 }
 

@@ -139,7 +139,7 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     // applied (alone, as it arrives: the queue is empty again), nothing has changed.
     rig->peerOut->Send(nrpn(120, 100));
     rig->Deliver();
-    EXPECT_TRUE(QTest::qWaitFor([] { return TestLink().Queue().Count == 0 && TestLink().PendingWork() == 0; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return TestLink().Queue().Count() == 0 && TestLink().PendingWork() == 0; }, 20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(sequencer->Picture(), shown);
     // And another value draws another.

@@ -37,35 +37,35 @@ protected:
     }
     void TearDown() override {}
 
-    std::vector<int> Xs() const { return {env.PointX[0], env.PointX[1], env.PointX[2], env.PointX[3], env.PointX[4]}; }
-    std::vector<int> Ys() const { return {env.PointY[0], env.PointY[1], env.PointY[2], env.PointY[3], env.PointY[4]}; }
+    std::vector<int> Xs() const { return {env.PointX()[0], env.PointX()[1], env.PointX()[2], env.PointX()[3], env.PointX()[4]}; }
+    std::vector<int> Ys() const { return {env.PointY()[0], env.PointY()[1], env.PointY()[2], env.PointY()[3], env.PointY()[4]}; }
     // Screen point of a breakpoint at the graph's zoom.
     QPoint at(int i) const
     {
-        return QPoint(int((env.PointX[size_t(i)] + env.GraphLeft) * env.ScaleWN), int((env.PointY[size_t(i)] + env.GraphTop) * env.ScaleWN));
+        return QPoint(int((env.PointX()[size_t(i)] + env.GraphLeft()) * env.ScaleWN()), int((env.PointY()[size_t(i)] + env.GraphTop()) * env.ScaleWN()));
     }
 };
 
 TEST_F(EnvelopeGraphControlTest, OpenedGraphPositions)
 {
-    EXPECT_EQ(env.GraphWidth, 200);
-    EXPECT_EQ(env.GraphHeight, 58);
-    EXPECT_FLOAT_EQ(env.Scale, 52.0f / 127.0f);
+    EXPECT_EQ(env.GraphWidth(), 200);
+    EXPECT_EQ(env.GraphHeight(), 58);
+    EXPECT_FLOAT_EQ(env.Scale(), 52.0f / 127.0f);
     EXPECT_EQ(Xs(), (std::vector<int>{0, 0, 0, 32, 32}));
     EXPECT_EQ(Ys(), (std::vector<int>{55, 2, 55, 55, 55}));
 
     env.SetValueS(127, 127, 64, 127);
-    EXPECT_EQ(env.PointX[4], 188);
-    EXPECT_EQ(env.PointY[2], 28);
-    EXPECT_EQ(env.PointY[3], 28);
+    EXPECT_EQ(env.PointX()[4], 188);
+    EXPECT_EQ(env.PointY()[2], 28);
+    EXPECT_EQ(env.PointY()[3], 28);
 
     env.SetValue(2, 100);
-    EXPECT_EQ(env.PointY[2], 14);
-    EXPECT_EQ(env.PointY[3], 14);
+    EXPECT_EQ(env.PointY()[2], 14);
+    EXPECT_EQ(env.PointY()[3], 14);
     env.SetValue(2, 128); // out of range: ignored
-    EXPECT_EQ(env.ValueY[2], 100);
+    EXPECT_EQ(env.ValueY()[2], 100);
     env.SetValue(7, 5); // unknown stage: nothing changes
-    EXPECT_EQ(env.PointX[4], 188);
+    EXPECT_EQ(env.PointX()[4], 188);
 }
 
 TEST_F(EnvelopeGraphControlTest, DragDecayAndSustainTogether)
@@ -73,7 +73,7 @@ TEST_F(EnvelopeGraphControlTest, DragDecayAndSustainTogether)
     env.SetValueS(20, 30, 60, 40);
     const QPoint p = at(2);
     ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
-    EXPECT_EQ(env.DownIndex, 2);
+    EXPECT_EQ(env.DownIndex(), 2);
     env.MouseDrag(p.x() + 10, p.y() - 5);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], (Sent{1, 29, -1, 24, 40}));
@@ -82,8 +82,8 @@ TEST_F(EnvelopeGraphControlTest, DragDecayAndSustainTogether)
     env.MouseDrag(p.x() + 10, p.y() - 5);
     EXPECT_EQ(sent.size(), 2u);
     env.MouseUp(0, 0);
-    EXPECT_FALSE(env.Down);
-    EXPECT_FALSE(env.DragOn);
+    EXPECT_FALSE(env.Down());
+    EXPECT_FALSE(env.DragOn());
 }
 
 TEST_F(EnvelopeGraphControlTest, ReleaseClampsAtZeroAndSendsOnce)
@@ -91,7 +91,7 @@ TEST_F(EnvelopeGraphControlTest, ReleaseClampsAtZeroAndSendsOnce)
     env.SetValueS(20, 30, 60, 10);
     const QPoint p = at(4);
     ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
-    EXPECT_EQ(env.DownIndex, 4);
+    EXPECT_EQ(env.DownIndex(), 4);
     env.MouseDrag(p.x() - 15, p.y());
     env.MouseDrag(p.x() - 25, p.y());
     ASSERT_EQ(sent.size(), 1u);
@@ -103,8 +103,9 @@ TEST_F(EnvelopeGraphControlTest, AttackLevelIsFixed)
     env.SetValueS(40, 30, 60, 10);
     const QPoint p = at(1);
     ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
-    EXPECT_EQ(env.DownIndex, 1);
-    env.LastDragX = p.x(); // a first event that moves only vertically
+    EXPECT_EQ(env.DownIndex(), 1);
+    env.MouseDrag(p.x(), p.y()); // a first event at the press: takes its column
+    // then one that moves only vertically
     env.MouseDrag(p.x(), p.y() + 20);
     EXPECT_TRUE(sent.empty());
     env.MouseDrag(p.x() + 3, p.y() + 20);
@@ -118,7 +119,7 @@ TEST_F(EnvelopeGraphControlTest, HitBoxesAreOpenAndLowerIndexWins)
     // Points 1 and 2 coincide: the attack is taken.
     QPoint p = at(1);
     ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
-    EXPECT_EQ(env.DownIndex, 1);
+    EXPECT_EQ(env.DownIndex(), 1);
     env.MouseUp(0, 0);
 
     env.SetValueS(30, 30, 60, 10);
@@ -151,12 +152,12 @@ TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
     const QImage& pic = env.Picture();
     EXPECT_EQ(pic.pixel(199, 1), TestPictures::rgb(0x102030)); // background
     // Under the plateau: the filled area.
-    EXPECT_EQ(pic.pixel((env.PointX[2] + env.PointX[3]) / 2, 45), TestPictures::rgb(0x5F4405));
+    EXPECT_EQ(pic.pixel((env.PointX()[2] + env.PointX()[3]) / 2, 45), TestPictures::rgb(0x5F4405));
 
     auto textPixels = [&](const QImage& img) {
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
-            for (int x = env.PointX[2] + 5; x < img.width(); ++x)
+            for (int x = env.PointX()[2] + 5; x < img.width(); ++x)
                 if (img.pixel(x, y) != TestPictures::rgb(0x102030) && img.pixel(x, y) != TestPictures::rgb(0x5F4405)
                     && qRed(img.pixel(x, y)) > 0xC0 && qBlue(img.pixel(x, y)) > 0x60)
                     ++n;
@@ -193,7 +194,7 @@ TEST_F(EnvelopeGraphControlTest, AChangeRedrawsWhatItMovesAsAGraphDrawnAfresh)
         env.SetValue(step.stage, step.value);
         const QImage after = env.TakePicture(changed).copy();
         EnvelopeGraphControl fresh;
-        fresh.SetValueS(env.ValueX[1], env.ValueX[2], env.ValueY[2], env.ValueX[4]);
+        fresh.SetValueS(env.ValueX()[1], env.ValueX()[2], env.ValueY()[2], env.ValueX()[4]);
         EXPECT_TRUE(after == fresh.Picture()) << step.stage << " " << step.value;
         int outside = 0;
         for (int y = 0; y < after.height(); ++y)
@@ -216,25 +217,25 @@ namespace {
 // The graph as the painter draws it whole: background, the filled area, the segments, the handles.
 QImage DrawnWhole(const EnvelopeGraphControl& env, const QImage& background)
 {
-    QImage picture(env.GraphWidth, env.GraphHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(env.GraphWidth(), env.GraphHeight(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter g(&picture);
     g.setRenderHint(QPainter::Antialiasing);
     g.drawImage(QPoint(0, 0), background);
     QPolygon poly;
     for (size_t i = 0; i <= 4; ++i)
-        poly << QPoint(env.PointX[i], env.PointY[i]);
+        poly << QPoint(env.PointX()[i], env.PointY()[i]);
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(0x5F, 0x44, 0x05));
     g.drawPolygon(poly);
     g.setBrush(Qt::NoBrush);
     g.setPen(QColor(0xC9, 0x91, 0x0E));
     for (size_t i = 0; i < 4; ++i)
-        g.drawLine(env.PointX[i], env.PointY[i], env.PointX[i + 1], env.PointY[i + 1]);
+        g.drawLine(env.PointX()[i], env.PointY()[i], env.PointX()[i + 1], env.PointY()[i + 1]);
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(0xC9, 0x91, 0x0E));
     for (const size_t i : {1, 2, 4})
-        g.drawEllipse(QRectF(env.PointX[i] - 2, env.PointY[i] - 2, 4, 4));
+        g.drawEllipse(QRectF(env.PointX()[i] - 2, env.PointY()[i] - 2, 4, 4));
     return picture;
 }
 } // namespace
@@ -286,7 +287,7 @@ TEST(EnvelopeGraphPicture, ShapesMadeAheadCoverEachStagesValues)
         ASSERT_LT(++pieces, 2000);
     EXPECT_GT(pieces, 100);
     EXPECT_FALSE(env.MakeFillAhead());
-    const size_t made = env.FillsMade();
+    const size_t made = env.FillsMade(), strokes = env.StrokesMade();
     for (int stage = 0; stage < 4; ++stage) {
         for (const int v : {0, 1, 2, 37, 64, 100, 126, 127}) {
             env.SetValue(stage, v);
@@ -295,6 +296,7 @@ TEST(EnvelopeGraphPicture, ShapesMadeAheadCoverEachStagesValues)
         env.SetValue(stage, start[stage]);
         env.Picture();
         EXPECT_EQ(env.FillsMade(), made) << "stage " << stage;
+        EXPECT_EQ(env.StrokesMade(), strokes) << "stage " << stage;
     }
 }
 

@@ -404,7 +404,7 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     TestSession().ReceiveNrpn(386, 5);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(TestApp().Setup().Instance().MChannel.Cap, "Channel 5");
+    EXPECT_EQ(TestApp().Setup().Instance().MChannel().Cap, "Channel 5");
     TestSession().ReceiveNrpn(414, 1);
     EXPECT_EQ(g->Menu(18)->currentText(), "ReLatch");
     TestSession().ReceiveNrpn(405, 1);
@@ -431,9 +431,9 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);
     // A new instance starts from the session's channel and is told of the next change.
-    EXPECT_EQ(TestApp().Setup().Instance().MChannel.Cap, "Channel 7");
+    EXPECT_EQ(TestApp().Setup().Instance().MChannel().Cap, "Channel 7");
     TestSession().ReceiveNrpn(386, 3);
-    EXPECT_EQ(TestApp().Setup().Instance().MChannel.Cap, "Channel 3");
+    EXPECT_EQ(TestApp().Setup().Instance().MChannel().Cap, "Channel 3");
 }
 }
 

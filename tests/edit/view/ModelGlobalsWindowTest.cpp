@@ -248,7 +248,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     TestSession().ReceiveNrpn(386, 5);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(TestApp().Setup().Instance().MChannel.Cap, "Channel 5");
+    EXPECT_EQ(TestApp().Setup().Instance().MChannel().Cap, "Channel 5");
     TestSession().ReceiveNrpn(396, 1);
     EXPECT_EQ(g->Menu(14)->currentText(), "Arp");
     TestSession().ReceiveNrpn(392, 1);

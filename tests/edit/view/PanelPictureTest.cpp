@@ -298,12 +298,12 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         }
     }
     EXPECT_GT(shown, 6);
-    // The envelope graphs' filled areas: a value of any stage draws no new shape.
+    // The envelope graphs' filled areas and lines: a value of any stage draws no new shape.
     auto* graph = dynamic_cast<EnvelopeGraphControl*>(panel.FilterEnvelope());
     ASSERT_TRUE(graph);
-    const size_t fills = graph->FillsMade();
+    const size_t fills = graph->FillsMade(), strokes = graph->StrokesMade();
     for (int stage = 0; stage < 4; ++stage) {
-        const int kept = stage == 2 ? graph->ValueY[2] : graph->ValueX[size_t(stage == 3 ? 4 : stage + 1)];
+        const int kept = stage == 2 ? graph->ValueY()[2] : graph->ValueX()[size_t(stage == 3 ? 4 : stage + 1)];
         for (const int v : {0, 63, 127}) {
             graph->SetValue(stage, v);
             panel.DrawPending();
@@ -312,6 +312,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         panel.DrawPending();
     }
     EXPECT_EQ(graph->FillsMade(), fills);
+    EXPECT_EQ(graph->StrokesMade(), strokes);
 }
 
 // A received value of an envelope's knob draws its graph into the panel's picture: the frame
@@ -351,7 +352,7 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
     } paints;
     panel.installEventFilter(&paints);
     graph->installEventFilter(&paints);
-    const QRect box(graph->pos() + QPoint(graph->GraphLeft, graph->GraphTop), QSize(graph->GraphWidth, graph->GraphHeight));
+    const QRect box(graph->pos() + QPoint(graph->GraphLeft(), graph->GraphTop()), QSize(graph->GraphWidth(), graph->GraphHeight()));
     // The filter envelope's attack, decay, sustain and release.
     const std::pair<int, int> values[] = {{23, 90}, {24, 20}, {25, 127}, {26, 70}, {23, 5}, {25, 0}, {26, 0}};
     for (const auto& [nrpn, value] : values) {
@@ -366,7 +367,7 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
         EXPECT_TRUE(graphShown) << nrpn << " " << value;
         EXPECT_TRUE(panel.Buffer.copy(box) == graph->Picture()) << nrpn << " " << value;
         EnvelopeGraphControl fresh;
-        fresh.SetValueS(graph->ValueX[1], graph->ValueX[2], graph->ValueY[2], graph->ValueX[4]);
+        fresh.SetValueS(graph->ValueX()[1], graph->ValueX()[2], graph->ValueY()[2], graph->ValueX()[4]);
         EXPECT_TRUE(graph->Picture() == fresh.Picture()) << "drawn in parts: " << nrpn << " " << value;
         const QImage& window = *static_cast<const QImage*>(store->paintDevice());
         EXPECT_TRUE(window.copy(box.translated(panel.mapTo(panel.window(), QPoint()))).convertToFormat(QImage::Format_RGB32)

@@ -71,7 +71,7 @@ void run(const uint8_t* data, size_t size)
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
     PortSetup& io = TestApp().Setup().Instance();
     io.EventOpen();
-    fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
+    fuzz::Check(io.MChannel().Cap.rfind("Channel ", 0) == 0, "channel text");
     const auto read = Snapshot();
 
     RunState::ReadWriteIni(TestSession(), "W");

@@ -56,7 +56,7 @@ protected:
     {
         std::vector<std::string> out;
         for (int r = 0; r < list.RowCount(); ++r)
-            out.push_back(list.PortName[size_t(r)]);
+            out.push_back(list.PortName(r));
         return out;
     }
 
@@ -73,13 +73,13 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     PortSetup* w = TestApp().Setup().Existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
-    EXPECT_TRUE(w->ClockThruSwitch.Value);
-    EXPECT_EQ(w->MChannel.Cap, "Channel 5");
-    EXPECT_EQ(w->CurrentView, 0);
-    EXPECT_TRUE(w->Layout["cbi"].Visible);
-    EXPECT_FALSE(w->Layout["cbk"].Visible);
-    EXPECT_TRUE(w->TimerConn.isActive());
-    EXPECT_EQ(w->TimerConn.interval(), 500);
+    EXPECT_TRUE(w->ClockThruSwitch().Value);
+    EXPECT_EQ(w->MChannel().Cap, "Channel 5");
+    EXPECT_EQ(w->CurrentView(), 0);
+    EXPECT_TRUE(w->Layout().at("cbi").Visible);
+    EXPECT_FALSE(w->Layout().at("cbk").Visible);
+    EXPECT_TRUE(w->TimerConn().isActive());
+    EXPECT_EQ(w->TimerConn().interval(), 500);
 }
 
 TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
@@ -87,17 +87,17 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
     TestLink().Ports().KeyboardPortNumber = 1;
     PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
-    EXPECT_EQ(Names(w.InstrumentInPorts), (std::vector<std::string>{"Peer Out", "Keys Out"}));
-    EXPECT_EQ(Names(w.ControllerPorts), Names(w.InstrumentInPorts));
-    EXPECT_EQ(Names(w.InstrumentOutPorts), std::vector<std::string>{"Peer In"});
-    EXPECT_EQ(w.InstrumentInPorts.ListIndex(), -1);
-    EXPECT_EQ(w.ControllerPorts.ListIndex(), -1);
-    EXPECT_TRUE(w.ControllerSwitch.Value); // a controller number is kept
+    EXPECT_EQ(Names(w.InstrumentInPorts()), (std::vector<std::string>{"Peer Out", "Keys Out"}));
+    EXPECT_EQ(Names(w.ControllerPorts()), Names(w.InstrumentInPorts()));
+    EXPECT_EQ(Names(w.InstrumentOutPorts()), std::vector<std::string>{"Peer In"});
+    EXPECT_EQ(w.InstrumentInPorts().ListIndex(), -1);
+    EXPECT_EQ(w.ControllerPorts().ListIndex(), -1);
+    EXPECT_TRUE(w.ControllerSwitch().Value); // a controller number is kept
     EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_EQ(InquiriesSent(), 0) << "the output was not open yet";
-    EXPECT_EQ(w.StatC.Text, PortSetup::NotConnected);
-    EXPECT_TRUE(w.StatC.Bold);
-    EXPECT_EQ(w.StatC.Colour, PortSetup::OffLineColour);
+    EXPECT_EQ(w.StatC().Text, PortSetup::NotConnected);
+    EXPECT_TRUE(w.StatC().Bold);
+    EXPECT_EQ(w.StatC().Colour, PortSetup::OffLineColour);
 }
 
 // A list shows chosen the port that is open, found by its name; nothing else is chosen.
@@ -108,26 +108,26 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     TestLink().Ports().InPortNumber = 1;
     PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
-    EXPECT_EQ(w.InstrumentOutPorts.ListIndex(), -1);
-    EXPECT_EQ(w.InstrumentInPorts.ListIndex(), -1);
+    EXPECT_EQ(w.InstrumentOutPorts().ListIndex(), -1);
+    EXPECT_EQ(w.InstrumentInPorts().ListIndex(), -1);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "") << "listing opens no port of its own";
 
-    w.InstrumentOutPorts.Click(0);
-    w.InstrumentInPorts.Click(1);
-    w.ControllerPorts.SetListIndex(0);
-    w.ControllerSwitch.MouseDown();
+    w.InstrumentOutPorts().Click(0);
+    w.InstrumentInPorts().Click(1);
+    w.ControllerPorts().SetListIndex(0);
+    w.ControllerSwitch().MouseDown();
     ASSERT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
     // The device listed first goes away: the open ports move up a row and stay open.
     rig.peerOut.reset();
     w.EventActivate();
-    EXPECT_EQ(Names(w.InstrumentInPorts), std::vector<std::string>{"Keys Out"});
-    EXPECT_EQ(w.InstrumentOutPorts.ListIndex(), 0);
-    EXPECT_EQ(w.InstrumentInPorts.ListIndex(), 0);
+    EXPECT_EQ(Names(w.InstrumentInPorts()), std::vector<std::string>{"Keys Out"});
+    EXPECT_EQ(w.InstrumentOutPorts().ListIndex(), 0);
+    EXPECT_EQ(w.InstrumentInPorts().ListIndex(), 0);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Keys Out");
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     // The controller's device is gone: its row with it; its name is kept for its return.
-    EXPECT_EQ(w.ControllerPorts.ListIndex(), -1);
+    EXPECT_EQ(w.ControllerPorts().ListIndex(), -1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
 }
 
@@ -137,28 +137,28 @@ TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReo
 {
     PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
-    w.InstrumentOutPorts.Click(0);
+    w.InstrumentOutPorts().Click(0);
     ASSERT_EQ(InquiriesSent(), 1);
 
     rig.peerIn.reset();
     w.TimerConnAction();
-    EXPECT_EQ(w.InstrumentOutPorts.RowCount(), 0);
+    EXPECT_EQ(w.InstrumentOutPorts().RowCount(), 0);
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
 
     auto timeline = rig.timeline;
     rig.peerIn = rig.hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
     w.TimerConnAction();
-    EXPECT_EQ(w.InstrumentOutPorts.ListIndex(), 0);
+    EXPECT_EQ(w.InstrumentOutPorts().ListIndex(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(InquiriesSent(), 2) << "the refill's poll reaches the device that came back";
 
     // The link cut outside the editor: the list still shows the row; a click opens it again.
     TestLink().BackEnd()->DeactivateOut();
-    w.InstrumentOutPorts.Click(0);
+    w.InstrumentOutPorts().Click(0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(InquiriesSent(), 3);
     // Only a click reopens: the program choosing the same row again does nothing.
-    w.InstrumentOutPorts.SetListIndex(0);
+    w.InstrumentOutPorts().SetListIndex(0);
     EXPECT_EQ(InquiriesSent(), 3);
 }
 
@@ -166,12 +166,12 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 {
     PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
-    w.InstrumentOutPorts.SetListIndex(0);
+    w.InstrumentOutPorts().SetListIndex(0);
     EXPECT_EQ(TestLink().Ports().OutPortNumber, 0);
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     EXPECT_EQ(InquiriesSent(), 1);
 
-    w.InstrumentInPorts.SetListIndex(1);
+    w.InstrumentInPorts().SetListIndex(1);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
     EXPECT_EQ(InquiriesSent(), 2);
@@ -179,11 +179,11 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     // The chosen source really is the instrument's input now.
     keys->Send(Reply);
     rig.Deliver();
-    EXPECT_EQ(w.StatC.Text, InstrumentSysex::DeviceInqText(TestSession(), Reply).value());
+    EXPECT_EQ(w.StatC().Text, InstrumentSysex::DeviceInqText(TestSession(), Reply).value());
 
     // Choices made while the program fills controls open nothing.
     TestSession().SetQuiet(1);
-    w.InstrumentInPorts.SetListIndex(0);
+    w.InstrumentInPorts().SetListIndex(0);
     TestSession().SetQuiet(0);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(InquiriesSent(), 2);
@@ -194,33 +194,33 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
     PortSetup& w = TestApp().Setup().Instance();
     TestLink().Ports().KeyboardPortNumber = -1;
     w.EventActivate();
-    ASSERT_FALSE(w.ControllerSwitch.Value);
+    ASSERT_FALSE(w.ControllerSwitch().Value);
 
     // Neither list chosen (both -1): the LED goes straight back off.
-    w.ControllerSwitch.MouseDown();
-    EXPECT_FALSE(w.ControllerSwitch.Value);
+    w.ControllerSwitch().MouseDown();
+    EXPECT_FALSE(w.ControllerSwitch().Value);
 
     // Same row in both lists: the controller list changes nothing.
-    w.InstrumentInPorts.SetListIndex(0);
-    w.ControllerPorts.SetListIndex(0);
-    w.ControllerSwitch.MouseDown();
-    EXPECT_FALSE(w.ControllerSwitch.Value);
+    w.InstrumentInPorts().SetListIndex(0);
+    w.ControllerPorts().SetListIndex(0);
+    w.ControllerSwitch().MouseDown();
+    EXPECT_FALSE(w.ControllerSwitch().Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
 
     // Another row with the LED on opens it as controller input.
-    w.ControllerPorts.SetListIndex(1);
-    w.ControllerSwitch.MouseDown();
-    EXPECT_TRUE(w.ControllerSwitch.Value);
+    w.ControllerPorts().SetListIndex(1);
+    w.ControllerSwitch().MouseDown();
+    EXPECT_TRUE(w.ControllerSwitch().Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Keys Out");
 
     // The instrument input taking the controller's row switches the LED off.
-    w.InstrumentInPorts.SetListIndex(1);
-    EXPECT_FALSE(w.ControllerSwitch.Value);
+    w.InstrumentInPorts().SetListIndex(1);
+    EXPECT_FALSE(w.ControllerSwitch().Value);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
 
     // LED off: choosing a controller row closes it and forgets its name.
-    w.ControllerPorts.SetListIndex(0);
+    w.ControllerPorts().SetListIndex(0);
     EXPECT_TRUE(TestLink().Ports().KeyboardPortName.empty());
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
 }
@@ -228,9 +228,9 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
 {
     PortSetup& w = TestApp().Setup().Instance();
-    w.ClockThruSwitch.MouseDown();
+    w.ClockThruSwitch().MouseDown();
     EXPECT_TRUE(TestLink().Ports().ClockOn);
-    w.ClockThruSwitch.MouseDown();
+    w.ClockThruSwitch().MouseDown();
     EXPECT_FALSE(TestLink().Ports().ClockOn);
 
     w.RealCheckAction(true);
@@ -247,8 +247,8 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     // A new instance's boxes show the kept values.
     TestApp().Setup().Destroy();
     PortSetup& again = TestApp().Setup().Instance();
-    EXPECT_TRUE(again.RealCheck);
-    EXPECT_TRUE(again.SysChk);
+    EXPECT_TRUE(again.RealCheck());
+    EXPECT_TRUE(again.SysChk());
 }
 
 TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
@@ -257,112 +257,112 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
     const char* ports[] = {"cbi", "Cbo", "cbi_LB", "cbo_LB"};
     const char* controller[] = {"cbk", "cbk_LB", "ChKbd", "MIDIClock1", "ChKbd_LB", "MIDIClock1_LB"};
 
-    w.ControllerTab.MouseDown();
-    w.ControllerTab.MouseUp(10, 5, 198, 16);
-    EXPECT_EQ(w.CurrentView, 1);
+    w.ControllerTab().MouseDown();
+    w.ControllerTab().MouseUp(10, 5, 198, 16);
+    EXPECT_EQ(w.CurrentView(), 1);
     for (auto* n : ports)
-        EXPECT_FALSE(w.Layout[n].Visible) << n;
+        EXPECT_FALSE(w.Layout().at(n).Visible) << n;
     for (auto* n : controller)
-        EXPECT_TRUE(w.Layout[n].Visible) << n;
-    EXPECT_EQ(w.Layout["MIDIClock1"].Top, 128);
+        EXPECT_TRUE(w.Layout().at(n).Visible) << n;
+    EXPECT_EQ(w.Layout().at("MIDIClock1").Top, 128);
 
-    w.EmptyTab.MouseDown();
-    w.EmptyTab.MouseUp(10, 5, 198, 16);
-    EXPECT_EQ(w.CurrentView, 1) << "the empty tab does nothing";
+    w.EmptyTab().MouseDown();
+    w.EmptyTab().MouseUp(10, 5, 198, 16);
+    EXPECT_EQ(w.CurrentView(), 1) << "the empty tab does nothing";
 
-    w.PortsTab.MouseDown();
-    w.PortsTab.MouseUp(10, 5, 198, 16);
+    w.PortsTab().MouseDown();
+    w.PortsTab().MouseUp(10, 5, 198, 16);
     for (auto* n : ports)
-        EXPECT_TRUE(w.Layout[n].Visible) << n;
+        EXPECT_TRUE(w.Layout().at(n).Visible) << n;
     for (auto* n : controller)
-        EXPECT_FALSE(w.Layout[n].Visible) << n;
-    EXPECT_LT(w.Layout["cbk"].Top, 0);
+        EXPECT_FALSE(w.Layout().at(n).Visible) << n;
+    EXPECT_LT(w.Layout().at("cbk").Top, 0);
 
     w.SetViews(7);
     for (auto* n : ports)
-        EXPECT_FALSE(w.Layout[n].Visible) << n;
+        EXPECT_FALSE(w.Layout().at(n).Visible) << n;
     for (auto* n : controller)
-        EXPECT_FALSE(w.Layout[n].Visible) << n;
-    EXPECT_TRUE(w.Layout["StatC"].Visible);
+        EXPECT_FALSE(w.Layout().at(n).Visible) << n;
+    EXPECT_TRUE(w.Layout().at("StatC").Visible);
 }
 
 TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 {
     PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
-    w.InstrumentOutPorts.SetListIndex(0);
+    w.InstrumentOutPorts().SetListIndex(0);
     const size_t before = rig.Received().size();
 
-    w.MChannel.MenuChosen(105);
+    w.MChannel().MenuChosen(105);
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(w.MChannel.Cap, "Channel 5");
+    EXPECT_EQ(w.MChannel().Cap, "Channel 5");
     // The channel goes out as global parameter 386 with value 5.
     const auto sent = rig.Received();
     ASSERT_GT(sent.size(), before + 4);
     EXPECT_EQ(sent[before + 3], (Bytes{0xB0, 38, 5}));
 
-    w.MChannel.MenuChosen(100);
+    w.MChannel().MenuChosen(100);
     EXPECT_EQ(TestSession().Channel(), 0);
-    EXPECT_EQ(w.MChannel.Cap, "All Channels");
+    EXPECT_EQ(w.MChannel().Cap, "All Channels");
 
     const size_t count = rig.Received().size();
-    w.MChannel.MenuChosen(-1);
+    w.MChannel().MenuChosen(-1);
     EXPECT_EQ(rig.Received().size(), count);
-    EXPECT_EQ(w.MChannel.Cap, "All Channels");
+    EXPECT_EQ(w.MChannel().Cap, "All Channels");
 }
 
 TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 {
     PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
-    w.InstrumentOutPorts.SetListIndex(0);
-    w.InstrumentInPorts.SetListIndex(0);
-    ASSERT_EQ(w.StatC.Text, "Not Connected");
+    w.InstrumentOutPorts().SetListIndex(0);
+    w.InstrumentInPorts().SetListIndex(0);
+    ASSERT_EQ(w.StatC().Text, "Not Connected");
 
     // Real ticks: the line hides and shows in turn.
-    ASSERT_TRUE(w.StatC.Visible);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.StatC.Visible, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.StatC.Visible, 3000);
-    EXPECT_EQ(w.StatC.Text, "Not Connected");
+    ASSERT_TRUE(w.StatC().Visible);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.StatC().Visible, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.StatC().Visible, 3000);
+    EXPECT_EQ(w.StatC().Text, "Not Connected");
 
     rig.peerOut->Send(Reply);
     rig.Deliver();
     const std::string text = InstrumentSysex::DeviceInqText(TestSession(), Reply).value();
-    EXPECT_EQ(w.StatC.Text, text);
+    EXPECT_EQ(w.StatC().Text, text);
     w.TimerConnAction();
-    EXPECT_TRUE(w.StatC.Visible);
-    EXPECT_FALSE(w.StatC.Bold);
-    EXPECT_EQ(w.StatC.Colour, PortSetup::White);
-    EXPECT_FALSE(w.TimerConn.isActive());
-    EXPECT_EQ(w.StatC.Text, text);
+    EXPECT_TRUE(w.StatC().Visible);
+    EXPECT_FALSE(w.StatC().Bold);
+    EXPECT_EQ(w.StatC().Colour, PortSetup::White);
+    EXPECT_FALSE(w.TimerConn().isActive());
+    EXPECT_EQ(w.StatC().Text, text);
 }
 
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
     PortSetup& w = TestApp().Setup().Instance();
     TestApp().Setup().Poll();
-    ASSERT_TRUE(w.StatC.Bold);
+    ASSERT_TRUE(w.StatC().Bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
     dump.push_back(0xF7);
     TestLink().Receive(dump);
-    EXPECT_EQ(w.StatC.Text, InstrumentSysex::OnLineText(TestSession(), 0x29));
-    EXPECT_FALSE(w.StatC.Bold);
-    EXPECT_EQ(w.StatC.Colour, PortSetup::White);
-    EXPECT_FALSE(w.TimerConn.isActive());
+    EXPECT_EQ(w.StatC().Text, InstrumentSysex::OnLineText(TestSession(), 0x29));
+    EXPECT_FALSE(w.StatC().Bold);
+    EXPECT_EQ(w.StatC().Colour, PortSetup::White);
+    EXPECT_FALSE(w.TimerConn().isActive());
 }
 
 TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 {
     PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
-    w.InstrumentOutPorts.SetListIndex(0);
+    w.InstrumentOutPorts().SetListIndex(0);
     const int polls = InquiriesSent();
-    ASSERT_EQ(w.InstrumentInPorts.RowCount(), 2);
+    ASSERT_EQ(w.InstrumentInPorts().RowCount(), 2);
 
     auto late = rig.hub->AddSource("Late Out");
     w.TimerConnAction();
-    EXPECT_EQ(Names(w.InstrumentInPorts), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
+    EXPECT_EQ(Names(w.InstrumentInPorts()), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
     EXPECT_EQ(InquiriesSent(), polls + 1);
 
     // Steady: a change goes unnoticed until the next poll.
@@ -370,7 +370,7 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
     w.SetOnLine();
     auto later = rig.hub->AddSource("Later Out");
     w.TimerConnAction();
-    EXPECT_EQ(w.InstrumentInPorts.RowCount(), 3);
+    EXPECT_EQ(w.InstrumentInPorts().RowCount(), 3);
     EXPECT_EQ(InquiriesSent(), polls + 1);
 }
 
@@ -380,8 +380,8 @@ TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers
 {
     PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
-    w.InstrumentOutPorts.Click(0);
-    w.InstrumentInPorts.Click(0);
+    w.InstrumentOutPorts().Click(0);
+    w.InstrumentInPorts().Click(0);
     auto turnOffAndOn = [this] {
         rig.peerIn.reset();
         TestLink().Watch().Tick();
@@ -406,7 +406,7 @@ TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers
     for (int tick = 0; tick < PortSetup::ReturnPolls; ++tick)
         w.TimerConnAction();
     EXPECT_EQ(InquiriesSent(), before + 2);
-    EXPECT_FALSE(w.TimerConn.isActive());
+    EXPECT_FALSE(w.TimerConn().isActive());
 }
 
 TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
@@ -449,14 +449,14 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
     TestLink().Receive(Nrpn::Message(0, 120, 64));
     ASSERT_NE(TestApp().Setup().Existing(), nullptr);
     ASSERT_TRUE(TestLink().ParameterTimer().isActive());
-    ASSERT_EQ(TestLink().Queue().Count, 1);
+    ASSERT_EQ(TestLink().Queue().Count(), 1);
     std::vector<long long> applied;
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](long long i, long long) { applied.push_back(i); });
 
     TestApp().NewSession();
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
-    EXPECT_EQ(TestLink().Queue().Count, 0);
+    EXPECT_EQ(TestLink().Queue().Count(), 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());
 
@@ -465,6 +465,6 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
     QObject receiver; // the connection ends with this test
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, &receiver, [&](long long i, long long) { fresh.push_back(i); });
     TestLink().Receive(Nrpn::Message(0, 120, 64));
-    QTRY_COMPARE_WITH_TIMEOUT(TestLink().Queue().Count, int64_t(0), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestLink().Queue().Count(), int64_t(0), 1000);
     EXPECT_EQ(fresh, std::vector<long long>{120});
 }

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
 
@@ -67,12 +68,12 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
     EXPECT_EQ(w->windowTitle(), "MIDI Setup");
     EXPECT_EQ(w->size(), QSize(612, 326));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
-    EXPECT_TRUE(w->InstrumentInPorts->isVisible());
-    EXPECT_FALSE(w->ControllerPorts->isVisible());
+    EXPECT_TRUE(w->InstrumentInPorts()->isVisible());
+    EXPECT_FALSE(w->ControllerPorts()->isVisible());
     EXPECT_EQ(w->Control("Cbo")->geometry(), QRect(302, 70, 270, 100));
-    EXPECT_EQ(w->ControllerSwitch->size(), QSize(20, 20));
-    EXPECT_EQ(w->MChannel->size(), QSize(110, 18));
-    EXPECT_EQ(w->PollButton->toolTip(), "Request Virir Device ID");
+    EXPECT_EQ(w->ControllerSwitch()->size(), QSize(20, 20));
+    EXPECT_EQ(w->MChannel()->size(), QSize(110, 18));
+    EXPECT_EQ(w->PollButton()->toolTip(), "Request Virir Device ID");
 }
 
 // The mouse on the row that is red already: the list does not change, the port opens again.
@@ -81,12 +82,12 @@ TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
     TestApp().Setup().Show();
     PortSetupWindow* w = ShippedSetupScreen().Window();
     w->Model().EventActivate();
-    QTest::mouseClick(w->InstrumentOutPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts, 0));
+    QTest::mouseClick(w->InstrumentOutPorts()->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts(), 0));
     ASSERT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     TestLink().BackEnd()->DeactivateOut();
 
-    QTest::mouseClick(w->InstrumentOutPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts, 0));
-    EXPECT_EQ(w->Model().InstrumentOutPorts.ListIndex(), 0);
+    QTest::mouseClick(w->InstrumentOutPorts()->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts(), 0));
+    EXPECT_EQ(w->Model().InstrumentOutPorts().ListIndex(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
 }
 
@@ -95,32 +96,32 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
     TestApp().Setup().Show();
     PortSetupWindow* w = ShippedSetupScreen().Window();
     w->Model().EventActivate();
-    ASSERT_EQ(w->InstrumentInPorts->count(), 2);
-    ASSERT_EQ(w->InstrumentOutPorts->count(), 1);
+    ASSERT_EQ(w->InstrumentInPorts()->count(), 2);
+    ASSERT_EQ(w->InstrumentOutPorts()->count(), 1);
 
-    QTest::mouseClick(w->InstrumentOutPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts, 0));
-    QTest::mouseClick(w->InstrumentInPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentInPorts, 1));
+    QTest::mouseClick(w->InstrumentOutPorts()->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts(), 0));
+    QTest::mouseClick(w->InstrumentInPorts()->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentInPorts(), 1));
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
-    EXPECT_EQ(w->StatC->text(), "Not Connected");
+    EXPECT_EQ(w->StatC()->text(), "Not Connected");
 
     // The chosen row is drawn as the red bar.
-    const QImage shot = w->InstrumentInPorts->viewport()->grab().toImage();
-    const QPoint p = RowCentre(w->InstrumentInPorts, 1);
+    const QImage shot = w->InstrumentInPorts()->viewport()->grab().toImage();
+    const QPoint p = RowCentre(w->InstrumentInPorts(), 1);
     EXPECT_EQ(shot.pixelColor(QPoint(p.x() + 100, p.y())).rgb() & 0xFFFFFF, 0xAA0000u);
 
-    QTest::mouseClick(w->ControllerTab, Qt::LeftButton, {}, QPoint(20, 8));
-    EXPECT_TRUE(w->ControllerPorts->isVisible());
-    EXPECT_TRUE(w->ControllerSwitch->isVisible());
-    EXPECT_FALSE(w->InstrumentInPorts->isVisible());
+    QTest::mouseClick(w->ControllerTab(), Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_TRUE(w->ControllerPorts()->isVisible());
+    EXPECT_TRUE(w->ControllerSwitch()->isVisible());
+    EXPECT_FALSE(w->InstrumentInPorts()->isVisible());
 
     // Controller row, then the LED: that source becomes the controller input.
-    QTest::mouseClick(w->ControllerPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->ControllerPorts, 0));
-    QTest::mouseClick(w->ControllerSwitch, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(w->Model().ControllerSwitch.Value);
+    QTest::mouseClick(w->ControllerPorts()->viewport(), Qt::LeftButton, {}, RowCentre(w->ControllerPorts(), 0));
+    QTest::mouseClick(w->ControllerSwitch(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(w->Model().ControllerSwitch().Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
-    QTest::mouseClick(w->ClockThruSwitch, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(w->ClockThruSwitch(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(TestLink().Ports().ClockOn);
 }
 
@@ -129,17 +130,21 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
     TestApp().Setup().Show();
     PortSetupWindow* w = ShippedSetupScreen().Window();
     std::vector<int> tags;
-    w->MChannel->RunMenu = [&](QMenu& menu, const QPoint&) {
-        for (QAction* a : menu.actions())
+    // The menu runs modally: it is answered from inside its own event loop.
+    QTimer::singleShot(0, w, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
             tags.push_back(a->data().toInt());
-        return menu.actions().at(9)->data().toInt();
-    };
-    QTest::mouseClick(w->MChannel, Qt::LeftButton, {}, QPoint(50, 9));
+        menu->setActiveAction(menu->actions().at(9));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(w->MChannel(), Qt::LeftButton, {}, QPoint(50, 9));
     ASSERT_EQ(tags.size(), 17u);
     EXPECT_EQ(tags.front(), 100);
     EXPECT_EQ(tags.back(), 116);
     EXPECT_EQ(TestSession().Channel(), 8);
-    EXPECT_EQ(w->Model().MChannel.Cap, "Channel 9");
+    EXPECT_EQ(w->Model().MChannel().Cap, "Channel 9");
 }
 
 TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
@@ -166,13 +171,13 @@ TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
     TestApp().Setup().Poll();
     PortSetupWindow* w = ShippedSetupScreen().Window();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->StatC->font().bold());
-    EXPECT_NE(w->StatC->styleSheet().indexOf("ff5959"), -1);
+    EXPECT_TRUE(w->StatC()->font().bold());
+    EXPECT_NE(w->StatC()->styleSheet().indexOf("ff5959"), -1);
     w->Model().SetStatusText("ZOR");
     w->Model().SetOnLine();
-    EXPECT_EQ(w->StatC->text(), "ZOR");
-    EXPECT_FALSE(w->StatC->font().bold());
-    EXPECT_NE(w->StatC->styleSheet().indexOf("ffffff"), -1);
+    EXPECT_EQ(w->StatC()->text(), "ZOR");
+    EXPECT_FALSE(w->StatC()->font().bold());
+    EXPECT_NE(w->StatC()->styleSheet().indexOf("ffffff"), -1);
 }
 
 TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
@@ -183,20 +188,20 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Debug");
-    EXPECT_TRUE(w->LogText->toPlainText().startsWith("REC (3) 90 3C 64 ")) << w->LogText->toPlainText().toStdString();
+    EXPECT_TRUE(w->LogText()->toPlainText().startsWith("REC (3) 90 3C 64 ")) << w->LogText()->toPlainText().toStdString();
 
-    w->LogText->setPlainText("typed");
-    QTest::mouseClick(w->CopyButton, Qt::LeftButton);
+    w->LogText()->setPlainText("typed");
+    QTest::mouseClick(w->CopyButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "REC (3) 90 3C 64 \r\n");
-    QTest::mouseClick(w->ClearButton, Qt::LeftButton);
-    EXPECT_TRUE(w->LogText->toPlainText().isEmpty());
+    QTest::mouseClick(w->ClearButton(), Qt::LeftButton);
+    EXPECT_TRUE(w->LogText()->toPlainText().isEmpty());
     EXPECT_TRUE(TestLink().ExistingTrafficLog()->CopyText().empty());
     // Each new line is added at the end: the text reads as the whole log set again.
     for (const Bytes& packet : {Bytes{0x90, 0x3C, 0x64}, Bytes{0x80, 0x3C, 0x00}}) {
         TestLink().Receive(packet);
         QPlainTextEdit whole;
         whole.setPlainText(QString::fromStdString(TestLink().ExistingTrafficLog()->CopyText()));
-        EXPECT_EQ(w->LogText->toPlainText(), whole.toPlainText());
+        EXPECT_EQ(w->LogText()->toPlainText(), whole.toPlainText());
     }
 
     w->close();
@@ -219,7 +224,7 @@ TEST_F(MidiIoWindowTest, TheWindowGoesWithTheSessionsWindowsAndTheStateStays)
     EXPECT_EQ(ShippedSetupScreen().Window(), nullptr);
     TestApp().Setup().Existing()->SetStatusText("before");
     emit TestSession().SetupStatus("after");
-    EXPECT_EQ(TestApp().Setup().Existing()->StatC.Text, "before");
+    EXPECT_EQ(TestApp().Setup().Existing()->StatC().Text, "before");
     // A close and the state's end reach no window.
     TestApp().Setup().Existing()->RequestClose(true);
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);

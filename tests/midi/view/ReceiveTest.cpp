@@ -48,26 +48,26 @@ TEST(NrpnQueue, FirstInFirstOutWithFixedCapacity)
 {
     NrpnQueue q;
     q.Remove();
-    EXPECT_EQ(q.Count, 0);
+    EXPECT_EQ(q.Count(), 0);
     q.Add(5, 64);
     q.Add(114, 10);
     q.Remove();
-    EXPECT_EQ(q.Count, 1);
-    EXPECT_EQ(q.A[0], 114);
-    EXPECT_EQ(q.B[0], 10);
+    EXPECT_EQ(q.Count(), 1);
+    EXPECT_EQ(q.Number(0), 114);
+    EXPECT_EQ(q.Value(0), 10);
     q.Remove();
-    EXPECT_EQ(q.Count, 0);
+    EXPECT_EQ(q.Count(), 0);
 
     for (int64_t i = 0; i < NrpnQueue::Capacity; ++i)
         ASSERT_TRUE(q.Add(i, -i));
     EXPECT_FALSE(q.Add(9999, 9999)); // the 2002nd is refused
-    EXPECT_EQ(q.Count, 2001);
+    EXPECT_EQ(q.Count(), 2001);
     for (int64_t i = 0; i < NrpnQueue::Capacity; ++i) {
-        ASSERT_EQ(q.A[0], i);
-        ASSERT_EQ(q.B[0], -i);
+        ASSERT_EQ(q.Number(0), i);
+        ASSERT_EQ(q.Value(0), -i);
         q.Remove();
     }
-    EXPECT_EQ(q.Count, 0);
+    EXPECT_EQ(q.Count(), 0);
 }
 
 TEST(NrpnMap, TableEntries)
@@ -188,13 +188,13 @@ TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
     nrpn(386, 3); // a global pair in the middle keeps sending off for the pairs after it
     nrpn(150, 60);
     nrpn(42, 6);
-    EXPECT_EQ(TestLink().Queue().Count, 4);
+    EXPECT_EQ(TestLink().Queue().Count(), 4);
     EXPECT_TRUE(TestLink().ParameterTimer().isActive());
     TestLink().ParameterTimerAction();
     EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {150, 60}, {47, 6}}));
     EXPECT_EQ(global, (std::vector<Pair>{{386, 3}}));
     EXPECT_EQ(gonotSeen, (std::vector<int>{1, 1, 1, 1}));
-    EXPECT_EQ(TestLink().Queue().Count, 0);
+    EXPECT_EQ(TestLink().Queue().Count(), 0);
     EXPECT_EQ(TestLink().PendingWork(), 0);
     EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_FALSE(TestLink().ParameterTimer().isActive());
@@ -244,7 +244,7 @@ TEST_F(ReceiveTest, ProgramChangeAfterNrpnLeavesPairsForTheNextController38)
     EXPECT_EQ(TestLink().PendingWork(), 2);
     TestLink().ParameterTimerAction(); // loads (nothing in the slot), pairs wait
     EXPECT_TRUE(program.empty());
-    EXPECT_EQ(TestLink().Queue().Count, 1);
+    EXPECT_EQ(TestLink().Queue().Count(), 1);
     nrpn(43, 6);
     TestLink().ParameterTimerAction();
     EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {48, 6}}));

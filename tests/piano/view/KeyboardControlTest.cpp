@@ -12,9 +12,9 @@ struct Keys : ::testing::Test {
     void SetUp() override
     {
         keys.SetWidth(738);
-        keys.GlideOnDrag = true;
-        keys.KeyPressed = [this](int k) { raised.push_back("on" + std::to_string(k)); };
-        keys.KeyReleased = [this](int k) { raised.push_back("off" + std::to_string(k)); };
+        keys.SetGlideOnDrag(true);
+        keys.OnKeyPressed([this](int k) { raised.push_back("on" + std::to_string(k)); });
+        keys.OnKeyReleased([this](int k) { raised.push_back("off" + std::to_string(k)); });
     }
     using Raised = std::vector<std::string>;
 };
@@ -35,9 +35,9 @@ TEST(PianoZone, FindsTheKeyUnderThePoint)
     for (const Case& c : cases)
         EXPECT_EQ(keys.PianoZone(c.x, c.y), c.key) << c.x << "," << c.y;
     // Key tables: 13 octaves of left edges and pitch classes.
-    EXPECT_EQ(keys.KeyLefts[70], 734);
-    EXPECT_EQ(keys.KeyLefts[155], 12 * 126 + 108);
-    EXPECT_EQ(keys.KeyPitchClass[155], 11);
+    EXPECT_EQ(keys.KeyLeft(70), 734);
+    EXPECT_EQ(keys.KeyLeft(155), 12 * 126 + 108);
+    EXPECT_EQ(keys.PitchClass(155), 11);
 }
 
 TEST_F(Keys, PressStrikesOnceAndReleaseEndsWhatThePressStruck)
@@ -45,9 +45,9 @@ TEST_F(Keys, PressStrikesOnceAndReleaseEndsWhatThePressStruck)
     EXPECT_TRUE(keys.EventMouseDown(5, 80));
     keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on0", "off0"}));
-    EXPECT_FALSE(keys.KeyOn[0]);
-    EXPECT_EQ(keys.LastMouseX, -1);
-    EXPECT_EQ(keys.LastKey, -1);
+    EXPECT_FALSE(keys.KeyOn(0));
+    EXPECT_EQ(keys.LastMouseX(), -1);
+    EXPECT_EQ(keys.LastKey(), -1);
     // Outside the columns or below row 95: not taken.
     for (auto [x, y] : {std::pair{-1, 10}, {738, 10}, {10, -1}, {10, 96}})
         EXPECT_FALSE(keys.EventMouseDown(x, y)) << x << "," << y;
@@ -63,10 +63,10 @@ TEST_F(Keys, GlissandoStrikesEachNewKeyAndReleasesThemInOrder)
     keys.EventMouseDrag(20, 120);
     keys.EventMouseDrag(40, 80); // E
     keys.EventMouseDrag(5, 80);  // C again while it is on
-    EXPECT_TRUE(keys.KeyOn[0] && keys.KeyOn[2] && keys.KeyOn[4]);
+    EXPECT_TRUE(keys.KeyOn(0) && keys.KeyOn(2) && keys.KeyOn(4));
     keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on0", "on2", "on4", "on0", "off0", "off2", "off4"}));
-    EXPECT_FALSE(keys.KeyOn[0] || keys.KeyOn[2] || keys.KeyOn[4]);
+    EXPECT_FALSE(keys.KeyOn(0) || keys.KeyOn(2) || keys.KeyOn(4));
 }
 
 TEST_F(Keys, DraggingDownFromABlackKeyOrWithoutGlissandoStrikesNothing)
@@ -76,7 +76,7 @@ TEST_F(Keys, DraggingDownFromABlackKeyOrWithoutGlissandoStrikesNothing)
     keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on1", "off1"}));
     raised.clear();
-    keys.GlideOnDrag = false;
+    keys.SetGlideOnDrag(false);
     keys.EventMouseDown(5, 80);
     keys.EventMouseDrag(40, 80);
     keys.EventMouseUp();
@@ -90,26 +90,24 @@ TEST_F(Keys, TheReleaseLetsGoOfKeysLitByTheHolderToo)
     keys.EventMouseDrag(80, 80);              // G
     keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on7", "off5", "off7"}));
-    EXPECT_FALSE(keys.KeyOn[5] || keys.KeyOn[7]);
+    EXPECT_FALSE(keys.KeyOn(5) || keys.KeyOn(7));
     // Keys outside 0..127 change nothing.
     keys.PaintKeyDN(128, true);
     keys.PaintKeyDN(-1, true);
-    EXPECT_EQ(keys.LastKey, -1);
+    EXPECT_EQ(keys.LastKey(), -1);
     // A key beyond the width is marked on without being drawn.
     keys.PaintKeyDN(100, true);
-    EXPECT_TRUE(keys.KeyOn[100]);
+    EXPECT_TRUE(keys.KeyOn(100));
 }
 
 namespace {
 // A wheel on the 19 x 90 track with its 16-row thumb, as the piano window opens it.
 struct Wheel {
-    PianoWheel w;
     int changes = 0, redraws = 0;
-    explicit Wheel(int kind)
+    PianoWheel w;
+    explicit Wheel(int kind) : w(kind, [this] { ++changes; })
     {
-        w.CntType = kind;
-        w.ValueChanged = [this] { ++changes; };
-        w.ReDraw = [this] { ++redraws; };
+        w.OnReDraw([this] { ++redraws; });
         w.EventOpen(90, 16);
     }
 };
@@ -118,10 +116,10 @@ struct Wheel {
 TEST(WheelControl, OpensAtItsRestWithoutAnnouncingIt)
 {
     Wheel pitch(PianoWheel::PitchWheel), mod(PianoWheel::ModulationWheel);
-    EXPECT_EQ(pitch.w.Value, 64);
-    EXPECT_EQ(mod.w.Value, 0);
+    EXPECT_EQ(pitch.w.Value(), 64);
+    EXPECT_EQ(mod.w.Value(), 0);
     EXPECT_EQ(pitch.changes + mod.changes, 0);
-    EXPECT_FLOAT_EQ(pitch.w.Range, 127.0f / 74.0f);
+    EXPECT_FLOAT_EQ(pitch.w.Range(), 127.0f / 74.0f);
     EXPECT_EQ(pitch.w.ThumbTop(), 36);
     EXPECT_EQ(mod.w.ThumbTop(), 74);
     const int drawn = pitch.redraws;
@@ -143,13 +141,13 @@ TEST(WheelControl, DraggingSetsTheValueFromTheRowAndAnnouncesEachChangeOnce)
     for (const Case& c : cases) {
         const int before = mod.changes;
         mod.w.EventMouseDrag(c.y);
-        EXPECT_EQ(mod.w.Value, c.value) << c.y;
+        EXPECT_EQ(mod.w.Value(), c.value) << c.y;
         EXPECT_EQ(mod.changes - before, c.announced ? 1 : 0) << c.y;
     }
     // Setting never announces; a negative value is kept but not drawn.
     const int drawn = mod.redraws;
     mod.w.SetValue(-3);
-    EXPECT_EQ(mod.w.Value, -3);
+    EXPECT_EQ(mod.w.Value(), -3);
     EXPECT_EQ(mod.redraws, drawn);
-    EXPECT_EQ(mod.w.DrawnValue, 0);
+    EXPECT_EQ(mod.w.DrawnValue(), 0);
 }

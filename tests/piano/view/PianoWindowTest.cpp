@@ -227,15 +227,15 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
         QCoreApplication::processEvents();
     };
     received(0x30);
-    EXPECT_TRUE(piano->Piano().Keyboard.KeyOn[12]);
+    EXPECT_TRUE(piano->Piano().Keyboard().KeyOn(12));
     QTest::mouseClick(piano->Keyboard(), Qt::LeftButton, {}, QPoint(4, 80));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x00}, {0x80, 0x30, 0x00}}));
-    EXPECT_FALSE(piano->Piano().Keyboard.KeyOn[12]);
+    EXPECT_FALSE(piano->Piano().Keyboard().KeyOn(12));
     // A click on the lit key itself strikes nothing, and its release lets the key go.
     received(0x30);
     QTest::mouseClick(piano->Keyboard(), Qt::LeftButton, {}, QPoint(126 + 4, 80));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x30, 0x00}}));
-    EXPECT_FALSE(piano->Piano().Keyboard.KeyOn[12]);
+    EXPECT_FALSE(piano->Piano().Keyboard().KeyOn(12));
 
     // Channel 16 from the channel label; typed keys on the piano play on it.
     QTest::mouseClick(piano->ChannelText(), Qt::LeftButton);
