@@ -17,19 +17,19 @@ std::string StoredName(const EditSession& session, int bank, int program)
 std::vector<std::string> ProgramSearchList::PrepareSearch(const std::string& mode)
 {
     std::vector<std::string> rows;
-    SearchMode.clear();
+    searchMode_.clear();
     if (mode == "4") {
-        SearchMode = mode;
+        searchMode_ = mode;
         size_t j = 0;
         for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
-                RowKeys[j] = int64_t(b) * 1000 + p;
-                RowTexts[j] = StoredName(session_, b, p);
-                rows.push_back(RowTexts[j]);
+                rowKeys_[j] = int64_t(b) * 1000 + p;
+                rowTexts_[j] = StoredName(session_, b, p);
+                rows.push_back(rowTexts_[j]);
             }
         }
     }
-    ListUBound = int64_t(rows.size()) - 1;
+    listUBound_ = int64_t(rows.size()) - 1;
     return rows;
 }
 
@@ -38,8 +38,8 @@ int64_t ProgramSearchList::FindSelected(const std::string& text) const
     if (text.empty())
         return -1;
     const QString wanted = QString::fromStdString(text);
-    for (int64_t r = 0; r <= ListUBound && r < Capacity; ++r) {
-        if (QString::compare(QString::fromStdString(RowTexts[size_t(r)]), wanted, Qt::CaseInsensitive) == 0)
+    for (int64_t r = 0; r <= listUBound_ && r < Capacity; ++r) {
+        if (QString::compare(QString::fromStdString(rowTexts_[size_t(r)]), wanted, Qt::CaseInsensitive) == 0)
             return r;
     }
     return -1;
@@ -49,8 +49,8 @@ std::optional<ProgramSearchList::Found> ProgramSearchList::Search(int64_t row)
 {
     if (row < 0 || row >= Capacity)
         return std::nullopt;
-    const int64_t key = RowKeys[size_t(row)];
-    if (SearchMode != "1" && SearchMode != "2" && SearchMode != "3" && SearchMode != "4")
+    const int64_t key = rowKeys_[size_t(row)];
+    if (searchMode_ != "1" && searchMode_ != "2" && searchMode_ != "3" && searchMode_ != "4")
         return std::nullopt;
     const int64_t bank = key / 1000;
     const int64_t program = key - 1000 * bank;

@@ -17,10 +17,10 @@ public:
     // The names come from the session's bank memory.
     explicit ProgramSearchList(EditSession& session) : session_(session) {}
 
-    std::array<int64_t, Capacity> RowKeys{};      // key of row r
-    std::string SearchMode;                   // mode of the last preparation; empty: search off
-    std::array<std::string, Capacity> RowTexts;  // text of row r
-    int64_t ListUBound = 0;                   // last row of the last preparation
+    const std::array<int64_t, Capacity>& RowKeys() const { return rowKeys_; }       // key of row r
+    const std::string& SearchMode() const { return searchMode_; }                   // mode of the last preparation; empty: search off
+    const std::array<std::string, Capacity>& RowTexts() const { return rowTexts_; } // text of row r
+    int64_t ListUBound() const { return listUBound_; }                             // last row of the last preparation
 
     struct Found {
         int64_t Bank = 0;
@@ -45,4 +45,8 @@ public:
 
 private:
     EditSession& session_;
+    std::array<int64_t, Capacity> rowKeys_{};
+    std::string searchMode_;
+    std::array<std::string, Capacity> rowTexts_;
+    int64_t listUBound_ = 0;
 };

@@ -93,7 +93,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
         }
         QElapsedTimer clock;
         clock.start();
-        w->StartButton->click();
+        w->StartButton()->click();
         if (!WaitFor([&] { return !w; }, 120000)) {
             state.SkipWithError("the receive did not finish");
             break;

@@ -35,10 +35,10 @@ struct FullCollection {
     // The collection read back is the one written.
     bool Same(const PhantomCollection& other) const
     {
-        if (other.BankCount() != phc.BankCount() || other.BankName != phc.BankName)
+        if (other.BankCount() != phc.BankCount() || other.BankName() != phc.BankName())
             return false;
         for (int b = 0; b < banks; ++b)
-            if (*other.Banks[size_t(b)] != *phc.Banks[size_t(b)])
+            if (*other.Banks()[size_t(b)] != *phc.Banks()[size_t(b)])
                 return false;
         return true;
     }
@@ -99,14 +99,14 @@ static void BM_PhantomSwitchBank(benchmark::State& state)
     // The program rows name their categories through the library the wiring connects.
     AppView::InstallHooks(TestApp(), PartsTools());
     PhantomList banks, progs;
-    banks.SelectionChanged = [&] { f.phc.SelectBank(); };
+    banks.On().SelectionChanged = [&] { f.phc.SelectBank(); };
     f.phc.Populate(&banks, &progs);
     int b = 0;
     for (auto _ : state) {
         b = (b + 397) % f.banks;
         banks.SetListIndex(b);
     }
-    if (f.phc.WriteBank != b)
+    if (f.phc.WriteBank() != b)
         state.SkipWithError("the bank list did not select the bank");
 }
 ZOR_BENCHMARK(BM_PhantomSwitchBank)->Unit(benchmark::kMicrosecond);

@@ -47,8 +47,8 @@ bool LoadLibraryFile(ProgramLibrary& lib, const Bytes& data, const std::string& 
     if (!lib.FileLoad(data))
         return false;
     RedrawAll(lib);
-    if (lib.LastLoadFellBack && !path.empty())
-        lib.Dialogs().ShowMessage(lib.Session(), DamagedFiles::NoteChosen(lib.Session(), path, DamagedFiles::ProgramsKept(lib.LastLoadAdded)));
+    if (lib.LastLoadFellBack() && !path.empty())
+        lib.Dialogs().ShowMessage(lib.Session(), DamagedFiles::NoteChosen(lib.Session(), path, DamagedFiles::ProgramsKept(lib.LastLoadAdded())));
     return true;
 }
 }
@@ -123,15 +123,14 @@ bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data)
     Bytes record = p.GetData();
     const int64_t category = FileableCategory(p.Cat());
     lib.AddItem(record, category);
-    lib.CurrentCategory = category;
+    lib.SetCurrentCategory(category);
     ChangeCategory(lib);
     return true;
 }
 
 bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data)
 {
-    SysexLibraryImport sx(lib);
-    sx.Progress = [&lib](int64_t done, int64_t total) { lib.ListView().ImportProgress(done, total); };
+    SysexLibraryImport sx(lib, [&lib](int64_t done, int64_t total) { lib.ListView().ImportProgress(done, total); });
     const bool ok = sx.LoadToPrgLibrary(data);
     if (ok)
         ChangeCategory(lib);
@@ -140,7 +139,7 @@ bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data)
 
 void SelectCurCat(ProgramLibrary& lib, int64_t category)
 {
-    lib.CurrentCategory = category;
+    lib.SetCurrentCategory(category);
     ChangeCategory(lib);
 }
 
@@ -156,14 +155,14 @@ void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category)
         return;
     Bytes record = block;
     lib.AddItem(record, category);
-    lib.CurrentCategory = category;
+    lib.SetCurrentCategory(category);
     ChangeCategory(lib);
 }
 
 void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
 {
-    for (int64_t i = 0; i < lib.CopyCount && i < int64_t(lib.CopyBuffer.size()); ++i) {
-        const Program& p = lib.CopyBuffer[size_t(i)];
+    for (int64_t i = 0; i < lib.CopyCount() && i < int64_t(lib.CopyBuffer().size()); ++i) {
+        const Program& p = lib.CopyBuffer()[size_t(i)];
         if (p.Data() && p.Data()->size() == 256) {
             Bytes record = *p.Data();
             lib.AddItem(record, category);
@@ -174,13 +173,13 @@ void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
 
 void FunDeleteCurrentCat(ProgramLibrary& lib)
 {
-    lib.ClearCat(lib.CurrentCategory);
+    lib.ClearCat(lib.CurrentCategory());
     ChangeCategory(lib);
 }
 
 void FunDeleteAll(ProgramLibrary& lib)
 {
-    lib.CurrentCategory = 0;
+    lib.SetCurrentCategory(0);
     lib.ClearAll();
     ChangeCategory(lib);
 }
@@ -189,22 +188,22 @@ void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return;
-    lib.DeleteItemS(rows, lib.CurrentCategory);
+    lib.DeleteItemS(rows, lib.CurrentCategory());
     ChangeCategory(lib);
 }
 
 void FunMoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category)
 {
-    if (category == lib.CurrentCategory)
+    if (category == lib.CurrentCategory())
         return;
     for (int64_t r : rows) {
-        Bytes record = lib.GetItem(r, lib.CurrentCategory);
+        Bytes record = lib.GetItem(r, lib.CurrentCategory());
         if (record.size() == 256)
             lib.AddItem(record, category);
     }
-    lib.DeleteItemS(rows, lib.CurrentCategory);
+    lib.DeleteItemS(rows, lib.CurrentCategory());
     if (rows.size() == 1)
-        lib.CurrentCategory = category; // the view follows a single moved program
+        lib.SetCurrentCategory(category); // the view follows a single moved program
     ChangeCategory(lib);
 }
 
@@ -223,7 +222,7 @@ void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, cons
         lib.AddItem(record, category < 0 ? FileableCategory(p->Cat()) : category);
     }
     if (rows.size() == 1 && category >= 0)
-        lib.CurrentCategory = category;
+        lib.SetCurrentCategory(category);
     ChangeCategory(lib);
 }
 
@@ -235,9 +234,9 @@ bool FunAddBankToLib(EditSession& session, ProgramLibrary& lib, int bank)
     std::vector<int64_t> all(128);
     for (int i = 0; i < 128; ++i)
         all[size_t(i)] = i;
-    const int64_t keep = lib.CurrentCategory;
+    const int64_t keep = lib.CurrentCategory();
     FunAddProgramsFromBankToLib(session, lib, all, bank, answer == 1 ? -1 : 0);
-    lib.CurrentCategory = keep;
+    lib.SetCurrentCategory(keep);
     return true;
 }
 
@@ -258,7 +257,7 @@ std::string SelectionLabel(ProgramLibrary& lib, const std::vector<int64_t>& rows
 {
     if (rows.empty())
         return {};
-    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.GetName(lib.CurrentCategory, r); };
+    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.GetName(lib.CurrentCategory(), r); };
     return rows.size() == 1 ? one(rows.front()) : one(rows.front()) + " ... " + one(rows.back());
 }
 
@@ -267,7 +266,7 @@ std::vector<std::string> ListMenuTexts(ProgramLibrary& lib, const std::vector<in
     if (rows.empty())
         return {};
     const std::string label = SelectionLabel(lib, rows);
-    const std::string paste = lib.CopyCount >= 1 ? "Paste: " + lib.CopyRangeString(true) : std::string();
+    const std::string paste = lib.CopyCount() >= 1 ? "Paste: " + lib.CopyRangeString(true) : std::string();
     return {"Copy: " + label, paste, "Cut: " + label, "Delete: " + label, "Rename: " + label, "-", "Select All", "", "", "", ""};
 }
 
@@ -275,7 +274,7 @@ void FunCopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& row
 {
     if (rows.empty())
         return;
-    lib.CopyAddProgramsFromLib(rows, lib.CurrentCategory, true);
+    lib.CopyAddProgramsFromLib(rows, lib.CurrentCategory(), true);
 }
 
 bool FunWriteProgramsFromLib(EditSession& session, ProgramLibrary& lib, int bank, int first,
@@ -286,7 +285,7 @@ bool FunWriteProgramsFromLib(EditSession& session, ProgramLibrary& lib, int bank
     const int last = int(std::min<int64_t>(first + int64_t(rows.size()) - 1, 127));
     std::vector<Program> programs;
     for (int slot = first; slot <= last; ++slot) {
-        const Bytes record = lib.GetItem(rows[size_t(slot - first)], lib.CurrentCategory);
+        const Bytes record = lib.GetItem(rows[size_t(slot - first)], lib.CurrentCategory());
         if (record.size() != 256)
             break;
         programs.emplace_back();

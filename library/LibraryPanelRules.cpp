@@ -70,7 +70,7 @@ std::vector<std::string> CatMenuTexts(const ProgramLibrary& lib, int category)
 {
     std::vector<std::string> t(9);
     const std::string name = lib.CategoryLabel(category);
-    if (lib.CopyCount > 0)
+    if (lib.CopyCount() > 0)
         t[MenuPaste] = "Paste: " + lib.CopyRangeString(true);
     if (lib.GetCatSize(category) > 0)
         t[MenuClear] = "Clear " + name + " Category";

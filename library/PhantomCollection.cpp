@@ -82,17 +82,17 @@ PhantomCollection::PhantomCollection(EditSession& session, PhantomServices& serv
 
 void PhantomCollection::Load(const std::string& path)
 {
-    NewLine = "\r\n";
-    for (auto& p : BankPrograms)
+    newLine_ = "\r\n";
+    for (auto& p : bankPrograms_)
         p.SetBlock(nullptr);
-    UsedCount = -1;
+    usedCount_ = -1;
     bool loaded = false;
     const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(session_, path);
     if (file) {
         // The editor's own file cut short (a full disk, a crash while it was written) keeps
         // every whole program it holds.
         loaded = LoadCollection(*file, true);
-        if (file->Size > 0 && (!loaded || LastLoadFellBack))
+        if (file->Size > 0 && (!loaded || lastLoadFellBack_))
             DamagedFiles::Note(session_, path, LastLoadKept());
     }
     if (!loaded)
@@ -122,8 +122,8 @@ bool PhantomCollection::LoadCollection(const Bytes& file)
 
 bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut)
 {
-    LastLoadFellBack = true;
-    LastLoadPrograms = LastLoadFilled = 0;
+    lastLoadFellBack_ = true;
+    lastLoadPrograms_ = lastLoadFilled_ = 0;
     const uint8_t* const d = file.Data();
     const size_t size = file.Size;
     const auto* const m = reinterpret_cast<const uint8_t*>(Marker.data());
@@ -165,9 +165,9 @@ bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut
         while (bank.size() < size_t(BankSize))
             bank.insert(bank.end(), init.begin(), init.end());
         data.push_back(std::make_shared<PhantomBank>(bank.data()));
-        LastLoadFilled = int64_t(Programs) - int64_t(rest);
+        lastLoadFilled_ = int64_t(Programs) - int64_t(rest);
     }
-    LastLoadPrograms = int64_t(n) * Programs + int64_t(rest);
+    lastLoadPrograms_ = int64_t(n) * Programs + int64_t(rest);
     std::vector<std::string> names(data.size());
     size_t j = 0;
     if (!cut)
@@ -182,10 +182,10 @@ bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut
     fellBack = fellBack || j < names.size();
     for (; j < names.size(); ++j)
         names[j] = "BANK " + std::to_string(j + 1);
-    LastLoadFellBack = fellBack;
-    UsedCount = int64_t(data.size()) - 1;
-    Banks = std::move(data);
-    BankName = std::move(names);
+    lastLoadFellBack_ = fellBack;
+    usedCount_ = int64_t(data.size()) - 1;
+    banks_ = std::move(data);
+    bankName_ = std::move(names);
     return true;
 }
 
@@ -227,7 +227,7 @@ bool PhantomCollection::HoldsCollection(const uint8_t* d, size_t size)
 
 std::string PhantomCollection::LastLoadKept() const
 {
-    return DamagedFiles::ProgramsKept(LastLoadPrograms, LastLoadFilled, "the initial program");
+    return DamagedFiles::ProgramsKept(lastLoadPrograms_, lastLoadFilled_, "the initial program");
 }
 
 Bytes PhantomCollection::FormatCollection() const
@@ -235,11 +235,11 @@ Bytes PhantomCollection::FormatCollection() const
     Bytes out;
     out.reserve(size_t(BankCount()) * BankSize + 64 * size_t(BankCount()) + 16);
     for (int i = 0; i < BankCount(); ++i)
-        out.insert(out.end(), Banks[size_t(i)]->begin(), Banks[size_t(i)]->end());
+        out.insert(out.end(), banks_[size_t(i)]->begin(), banks_[size_t(i)]->end());
     out.insert(out.end(), Marker.begin(), Marker.end());
     for (int i = 0; i < BankCount(); ++i) {
-        out.insert(out.end(), BankName[size_t(i)].begin(), BankName[size_t(i)].end());
-        out.insert(out.end(), NewLine.begin(), NewLine.end());
+        out.insert(out.end(), bankName_[size_t(i)].begin(), bankName_[size_t(i)].end());
+        out.insert(out.end(), newLine_.begin(), newLine_.end());
     }
     return out;
 }
@@ -252,9 +252,9 @@ void PhantomCollection::PreSavePhantom(const std::string& path)
 
 void PhantomCollection::FileSaveSet()
 {
-    if (!Active)
+    if (!active_)
         return;
-    const auto path = services_.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
+    const auto path = services_.DialogSave("Save Program banks_ Collection", FileTypes::BankCollection());
     if (!path)
         return;
     try {
@@ -272,23 +272,23 @@ void PhantomCollection::AddBank(const Bytes& data, const std::string& name)
         ShowMessage("The collection is full (1001 banks).");
         return;
     }
-    ++UsedCount;
-    const auto u = size_t(UsedCount);
-    if (Banks.size() <= u) {
-        Banks.resize(u + 1);
-        BankName.resize(u + 1);
+    ++usedCount_;
+    const auto u = size_t(usedCount_);
+    if (banks_.size() <= u) {
+        banks_.resize(u + 1);
+        bankName_.resize(u + 1);
     }
-    Banks[u] = std::make_shared<PhantomBank>(data.data());
-    BankName[u] = name.size() < 3 ? std::to_string(UsedCount + 1) : name;
-    if (ListBank) {
-        ListBank->AddRow(std::to_string(ListBank->RowCount() + 1) + ".");
-        const int row = ListBank->RowCount() - 1;
-        ListBank->SetCell(row, 1, BankName[u]);
-        ListBank->SetListIndex(row);
-        if (ListProg)
-            ListProg->SetListIndex(0);
-        WriteBank = ListBank->ListIndex();
-        WriteProgram = ListProg ? ListProg->ListIndex() : -1;
+    banks_[u] = std::make_shared<PhantomBank>(data.data());
+    bankName_[u] = name.size() < 3 ? std::to_string(usedCount_ + 1) : name;
+    if (listBank_) {
+        listBank_->AddRow(std::to_string(listBank_->RowCount() + 1) + ".");
+        const int row = listBank_->RowCount() - 1;
+        listBank_->SetCell(row, 1, bankName_[u]);
+        listBank_->SetListIndex(row);
+        if (listProg_)
+            listProg_->SetListIndex(0);
+        writeBank_ = listBank_->ListIndex();
+        writeProgram_ = listProg_ ? listProg_->ListIndex() : -1;
     }
 }
 
@@ -304,14 +304,14 @@ void PhantomCollection::ExeAddInitializedBank()
 
 Bytes PhantomCollection::GetPrgData(int bank, int prog) const
 {
-    const PhantomBank& d = *Banks.at(size_t(bank));
+    const PhantomBank& d = *banks_.at(size_t(bank));
     const uint8_t* from = d.begin() + long(prog) * Program::Size;
     return Bytes(from, from + Program::Size);
 }
 
 void PhantomCollection::SetPrgData(int bank, int prog, const Bytes& block)
 {
-    PhantomBank& d = *Banks.at(size_t(bank));
+    PhantomBank& d = *banks_.at(size_t(bank));
     if (prog < 0 || prog >= Programs || block.size() < size_t(Program::Size))
         return;
     std::copy(block.begin(), block.begin() + Program::Size, d.begin() + long(prog) * Program::Size);
@@ -321,54 +321,54 @@ void PhantomCollection::SetPrgData(int bank, int prog, const Bytes& block)
 
 void PhantomCollection::Populate(PhantomList* bankList, PhantomList* progList)
 {
-    ListBank = bankList;
-    ListProg = progList;
-    if (!ListBank || !ListProg)
+    listBank_ = bankList;
+    listProg_ = progList;
+    if (!listBank_ || !listProg_)
         return;
-    ListBank->DeleteAllRows();
+    listBank_->DeleteAllRows();
     for (int i = 0; i < BankCount(); ++i) {
-        ListBank->AddRow(std::to_string(i + 1) + ".");
-        ListBank->SetCell(i, 1, BankName[size_t(i)]);
+        listBank_->AddRow(std::to_string(i + 1) + ".");
+        listBank_->SetCell(i, 1, bankName_[size_t(i)]);
     }
-    if (WriteBank < ListBank->RowCount()) {
-        ListBank->SetListIndex(WriteBank);
+    if (writeBank_ < listBank_->RowCount()) {
+        listBank_->SetListIndex(writeBank_);
     } else {
-        ListBank->SetListIndex(-1);
-        ListProg->DeleteAllRows();
-        ListProg->SetListIndex(-1);
+        listBank_->SetListIndex(-1);
+        listProg_->DeleteAllRows();
+        listProg_->SetListIndex(-1);
     }
-    if (WriteProgram < ListProg->RowCount())
-        ListProg->SetListIndex(WriteProgram);
-    WriteBank = ListBank->ListIndex();
-    WriteProgram = ListProg->ListIndex();
-    if (WriteBank < 0 && ListBank->RowCount() > 0)
-        ListBank->SetListIndex(0);
+    if (writeProgram_ < listProg_->RowCount())
+        listProg_->SetListIndex(writeProgram_);
+    writeBank_ = listBank_->ListIndex();
+    writeProgram_ = listProg_->ListIndex();
+    if (writeBank_ < 0 && listBank_->RowCount() > 0)
+        listBank_->SetListIndex(0);
 }
 
 void PhantomCollection::SelectBank()
 {
-    if (!ListBank || ListBank->RowCount() == 0 || !ListProg)
+    if (!listBank_ || listBank_->RowCount() == 0 || !listProg_)
         return;
-    WriteBank = ListBank->ListIndex();
-    if (WriteBank < 0 || WriteBank >= BankCount() || Banks[size_t(WriteBank)]->size() != size_t(BankSize))
+    writeBank_ = listBank_->ListIndex();
+    if (writeBank_ < 0 || writeBank_ >= BankCount() || banks_[size_t(writeBank_)]->size() != size_t(BankSize))
         return;
-    ListProg->DeleteAllRows();
+    listProg_->DeleteAllRows();
     char num[8];
     for (int i = 0; i < Programs; ++i) {
-        BankPrograms[size_t(i)].SetBlock(std::make_shared<Bytes>(GetPrgData(WriteBank, i)));
+        bankPrograms_[size_t(i)].SetBlock(std::make_shared<Bytes>(GetPrgData(writeBank_, i)));
         std::snprintf(num, sizeof num, "%03d", i);
-        ListProg->AddRow(num);
-        ListProg->SetCell(i, 1, NameText(BankPrograms[size_t(i)]));
-        ListProg->SetCell(i, 2, CategoryText(session_.Library(), BankPrograms[size_t(i)]));
+        listProg_->AddRow(num);
+        listProg_->SetCell(i, 1, NameText(bankPrograms_[size_t(i)]));
+        listProg_->SetCell(i, 2, CategoryText(session_.Library(), bankPrograms_[size_t(i)]));
     }
-    ListProg->SetListIndex(WriteProgram);
-    WriteBank = ListBank->ListIndex();
-    WriteProgram = ListProg->ListIndex();
+    listProg_->SetListIndex(writeProgram_);
+    writeBank_ = listBank_->ListIndex();
+    writeProgram_ = listProg_->ListIndex();
 }
 
 void PhantomCollection::ReleaseLists(PhantomList& bankList, PhantomList& progList)
 {
-    if (ListBank != &bankList || ListProg != &progList)
+    if (listBank_ != &bankList || listProg_ != &progList)
         Populate(&bankList, &progList);
 }
 
@@ -396,20 +396,20 @@ PhantomServices::Answer PhantomCollection::AskUser(const std::string& text, bool
 
 bool PhantomCollection::AssertBp()
 {
-    WriteBank = ListBank ? ListBank->ListIndex() : -1;
-    WriteProgram = ListProg ? ListProg->ListIndex() : -1;
-    return WriteBank >= 0 && WriteProgram >= 0;
+    writeBank_ = listBank_ ? listBank_->ListIndex() : -1;
+    writeProgram_ = listProg_ ? listProg_->ListIndex() : -1;
+    return writeBank_ >= 0 && writeProgram_ >= 0;
 }
 
 void PhantomCollection::UpdateRow(int row)
 {
     if (!AssertBp() || row < 0 || row >= Programs)
         return;
-    const Program& p = BankPrograms[size_t(row)];
-    ListProg->SetCell(row, 1, NameText(p));
-    ListProg->SetCell(row, 2, CategoryText(session_.Library(), p));
-    if (p.Data() && WriteBank < BankCount())
-        SetPrgData(WriteBank, row, *p.Data());
+    const Program& p = bankPrograms_[size_t(row)];
+    listProg_->SetCell(row, 1, NameText(p));
+    listProg_->SetCell(row, 2, CategoryText(session_.Library(), p));
+    if (p.Data() && writeBank_ < BankCount())
+        SetPrgData(writeBank_, row, *p.Data());
 }
 
 std::string PhantomCollection::FormatPhan(int n) { return std::to_string(n + 1); }
@@ -419,32 +419,32 @@ void PhantomCollection::ExeCopyFromPhantom()
     if (!AssertBp())
         return;
     services_.CopyClear();
-    for (int r = 0; r < ListProg->RowCount() && r < Programs; ++r)
-        if (ListProg->Selected(r))
-            services_.CopyAdd(BankPrograms[size_t(r)]);
+    for (int r = 0; r < listProg_->RowCount() && r < Programs; ++r)
+        if (listProg_->Selected(r))
+            services_.CopyAdd(bankPrograms_[size_t(r)]);
 }
 
 void PhantomCollection::ReselectRun(int first, int count)
 {
-    ListProg->SetListIndex(first);
-    for (int r = first + 1; r < first + count && r < ListProg->RowCount(); ++r)
-        ListProg->SetSelected(r, true);
+    listProg_->SetListIndex(first);
+    for (int r = first + 1; r < first + count && r < listProg_->RowCount(); ++r)
+        listProg_->SetSelected(r, true);
     AssertBp();
 }
 
 void PhantomCollection::ExePasteToPhantom()
 {
-    if (!Active || !AssertBp())
+    if (!active_ || !AssertBp())
         return;
     const std::vector<Program> buffer = services_.CopyBuffer();
     if (buffer.empty())
         return;
-    const int first = WriteProgram;
+    const int first = writeProgram_;
     int slot = first;
     for (const auto& p : buffer) {
         if (slot > Programs - 1)
             break;
-        BankPrograms[size_t(slot)].CopyFrom(p);
+        bankPrograms_[size_t(slot)].CopyFrom(p);
         UpdateRow(slot);
         ++slot;
     }
@@ -453,15 +453,15 @@ void PhantomCollection::ExePasteToPhantom()
 
 void PhantomCollection::ExeInitializePhantom()
 {
-    if (!Active || !AssertBp())
+    if (!active_ || !AssertBp())
         return;
-    const int first = WriteProgram;
+    const int first = writeProgram_;
     int count = 0;
     const Bytes init = InitialData();
-    for (int r = 0; r < Programs && r < ListProg->RowCount(); ++r) {
-        if (!ListProg->Selected(r))
+    for (int r = 0; r < Programs && r < listProg_->RowCount(); ++r) {
+        if (!listProg_->Selected(r))
             continue;
-        BankPrograms[size_t(r)].SetData(init);
+        bankPrograms_[size_t(r)].SetData(init);
         UpdateRow(r);
         ++count;
     }
@@ -470,62 +470,62 @@ void PhantomCollection::ExeInitializePhantom()
 
 void PhantomCollection::ExeChangeName()
 {
-    if (!Active || !AssertBp())
+    if (!active_ || !AssertBp())
         return;
-    services_.RenameDialog(WriteProgram);
-    UpdateRow(WriteProgram);
+    services_.RenameDialog(writeProgram_);
+    UpdateRow(writeProgram_);
 }
 
 void PhantomCollection::ExeRenamePhantomRow(int row)
 {
-    if (row < 0 || row >= Programs || !ListProg || !BankPrograms[size_t(row)].Data())
+    if (row < 0 || row >= Programs || !listProg_ || !bankPrograms_[size_t(row)].Data())
         return;
-    BankPrograms[size_t(row)].SetName(ListProg->Cell(row, 1));
-    if (Active && ListBank && ListBank->ListIndex() >= 0)
+    bankPrograms_[size_t(row)].SetName(listProg_->Cell(row, 1));
+    if (active_ && listBank_ && listBank_->ListIndex() >= 0)
         UpdateRow(row);
 }
 
 void PhantomCollection::ExeChangeCategory()
 {
-    if (!Active || !AssertBp())
+    if (!active_ || !AssertBp())
         return;
     const int c = services_.PopCategory();
     if (c < 0)
         return;
-    const int row = WriteProgram;
-    BankPrograms[size_t(row)].SetCat(c);
+    const int row = writeProgram_;
+    bankPrograms_[size_t(row)].SetCat(c);
     UpdateRow(row);
-    ListProg->SetListIndex(row);
+    listProg_->SetListIndex(row);
     AssertBp();
 }
 
 void PhantomCollection::ExeRenamePhantomBank(int row)
 {
-    if (!Active || !ListBank || ListBank->ListIndex() < 0 || row < 0 || row >= BankCount())
+    if (!active_ || !listBank_ || listBank_->ListIndex() < 0 || row < 0 || row >= BankCount())
         return;
-    BankName[size_t(row)] = ListBank->Cell(row, 1);
+    bankName_[size_t(row)] = listBank_->Cell(row, 1);
 }
 
 bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category, bool ask_)
 {
-    if (!Active)
+    if (!active_)
         return false;
     try {
         if (ask_) {
-            if (!ListBank || ListBank->RowCount() == 0) {
+            if (!listBank_ || listBank_->RowCount() == 0) {
                 ShowMessage("No banks avaiable!");
                 return false;
             }
-            if (WriteBank < 0 || WriteProgram < 0) {
+            if (writeBank_ < 0 || writeProgram_ < 0) {
                 ShowMessage("Select program destination.");
                 return false;
             }
-        } else if (WriteBank < 0 || WriteProgram < 0) {
+        } else if (writeBank_ < 0 || writeProgram_ < 0) {
             return false;
         }
-        if (WriteProgram >= Programs || WriteBank >= BankCount() || !ListProg)
+        if (writeProgram_ >= Programs || writeBank_ >= BankCount() || !listProg_)
             return false;
-        Program& slot = BankPrograms[size_t(WriteProgram)];
+        Program& slot = bankPrograms_[size_t(writeProgram_)];
         if (ask_) {
             Program init;
             init.SetData(InitialData());
@@ -542,8 +542,8 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
         store.SetName(name);
         store.SetCat(category);
         slot.SetData(store.GetData());
-        UpdateRow(WriteProgram);
-        ListProg->SetListIndex(WriteProgram);
+        UpdateRow(writeProgram_);
+        listProg_->SetListIndex(writeProgram_);
         AssertBp();
         return true;
     } catch (...) {
@@ -555,7 +555,7 @@ void PhantomCollection::SendAndEdit()
 {
     if (!AssertBp())
         return;
-    services_.SendEdit(BankPrograms[size_t(WriteProgram)]);
+    services_.SendEdit(bankPrograms_[size_t(writeProgram_)]);
     services_.ShowEditor();
 }
 
@@ -566,8 +566,8 @@ std::vector<int> PhantomCollection::GetSelected()
     std::vector<int> rows;
     if (!AssertBp())
         return rows;
-    for (int r = 0; r < ListProg->RowCount(); ++r)
-        if (ListProg->Selected(r))
+    for (int r = 0; r < listProg_->RowCount(); ++r)
+        if (listProg_->Selected(r))
             rows.push_back(r);
     return rows;
 }
@@ -576,7 +576,7 @@ std::string PhantomCollection::StringPhantomRange(int first, int last) const
 {
     first = std::clamp(first, 0, Programs - 1);
     last = std::clamp(last, 0, Programs - 1);
-    auto text = [&](int r) { return std::to_string(r + 1) + "  " + TrimName(BankPrograms[size_t(r)]); };
+    auto text = [&](int r) { return std::to_string(r + 1) + "  " + TrimName(bankPrograms_[size_t(r)]); };
     if (first == last)
         return text(first);
     if (last == first + 1)
@@ -592,13 +592,13 @@ std::vector<std::pair<std::string, int>> PhantomCollection::ProgMenuItems()
     const std::vector<int> rows = GetSelected();
     if (rows.empty())
         return items;
-    const std::string name = NameText(BankPrograms[size_t(WriteProgram)]);
+    const std::string name = NameText(bankPrograms_[size_t(writeProgram_)]);
     const std::string range = StringPhantomRange(rows.front(), rows.back());
     const bool one = rows.size() == 1;
-    if (Active)
+    if (active_)
         items.push_back({"Add Current Program ", 5});
     items.push_back({one ? "Copy " + name : "Copy: " + range, 1});
-    if (Active) {
+    if (active_) {
         const std::vector<Program> buffer = services_.CopyBuffer();
         if (buffer.size() == 1)
             items.push_back({"Paste " + TrimName(buffer.front()), 2});
@@ -645,9 +645,9 @@ void PhantomCollection::MenuEditNewCollection()
         return;
     if (a == PhantomServices::Yes) {
         // Only a written file lets the collection go: a cancelled or refused save keeps it.
-        if (!Active)
+        if (!active_)
             return;
-        const auto path = services_.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
+        const auto path = services_.DialogSave("Save Program banks_ Collection", FileTypes::BankCollection());
         if (!path)
             return;
         try {
@@ -657,16 +657,16 @@ void PhantomCollection::MenuEditNewCollection()
             return;
         }
     }
-    UsedCount = -1;
+    usedCount_ = -1;
     ExeAddInitializedBank();
-    Populate(ListBank, ListProg);
+    Populate(listBank_, listProg_);
 }
 
 void PhantomCollection::MenuFileLoadBankCollectionFile()
 {
-    if (!Active)
+    if (!active_)
         return;
-    const auto path = services_.DialogLoad("Load Program Banks Collection", FileTypes::BankCollection());
+    const auto path = services_.DialogLoad("Load Program banks_ Collection", FileTypes::BankCollection());
     if (!path)
         return;
     const std::optional<WholeFile::Buffer> read = WholeFile::ReadBuffer(*path);
@@ -681,14 +681,14 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
         ShowMessage("This file is not a Virir Bank Collection:\n" + *path + "\n\nThe Phantom banks are unchanged.");
         return;
     }
-    Populate(ListBank, ListProg);
-    if (LastLoadFellBack)
+    Populate(listBank_, listProg_);
+    if (lastLoadFellBack_)
         ShowMessage(DamagedFiles::NoteChosen(session_, *path, LastLoadKept()));
 }
 
 bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileName)
 {
-    if (!Active)
+    if (!active_)
         return false;
     Bytes bank;
     if (file.size() == size_t(BankSize)) {
@@ -711,16 +711,16 @@ bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileN
             return false;
         }
     }
-    const int64_t before = UsedCount;
+    const int64_t before = usedCount_;
     AddBank(bank, fileName);
-    return UsedCount > before;
+    return usedCount_ > before;
 }
 
 void PhantomCollection::MenuLoadBankFromFromFile()
 {
-    if (!Active)
+    if (!active_)
         return;
-    const auto path = services_.DialogLoad("Load " + std::string(SynthName) + " Program Banks", FileTypes::VirirBanks());
+    const auto path = services_.DialogLoad("Load " + std::string(SynthName) + " Program banks_", FileTypes::VirirBanks());
     if (!path)
         return;
     const std::optional<Bytes> read = ReadChosen(*path);
@@ -733,7 +733,7 @@ void PhantomCollection::MenuLoadBankFromFromFile()
 
 void PhantomCollection::MenuLoadFromProgramBank(int bank)
 {
-    if (!Active || bank < 0 || bank > RunState::BankBound)
+    if (!active_ || bank < 0 || bank > RunState::BankBound)
         return;
     Bytes data;
     for (const auto& p : session_.BankSlots(bank))
@@ -744,7 +744,7 @@ void PhantomCollection::MenuLoadFromProgramBank(int bank)
 
 void PhantomCollection::MenuLoadFromGeneticsTopOffSpring()
 {
-    if (!Active)
+    if (!active_)
         return;
     const std::vector<Bytes> kids = services_.TopKids();
     int n = 1;
@@ -767,9 +767,9 @@ void PhantomCollection::MenuLoadFromGeneticsTopOffSpring()
 std::string PhantomCollection::ExportName(int bank) const
 {
     const std::string l = Letter(bank);
-    if (Active && UsedCount >= 0 && WriteBank >= 0 && WriteBank < BankCount())
-        return BankName[size_t(WriteBank)] + " (" + l + ")";
-    if (!Active) {
+    if (active_ && usedCount_ >= 0 && writeBank_ >= 0 && writeBank_ < BankCount())
+        return bankName_[size_t(writeBank_)] + " (" + l + ")";
+    if (!active_) {
         const std::string caption = services_.FactorySelection();
         if (!caption.empty())
             return caption;
@@ -787,7 +787,7 @@ Bytes PhantomCollection::FormatPhantomProgramBank(int bank) const
         out.push_back(0x02);
         out.push_back(uint8_t(bank));
         out.push_back(uint8_t(k));
-        const Bytes packed = SysexPacking::PackData(BankPrograms[size_t(k)].Data() ? *BankPrograms[size_t(k)].Data() : Bytes{});
+        const Bytes packed = SysexPacking::PackData(bankPrograms_[size_t(k)].Data() ? *bankPrograms_[size_t(k)].Data() : Bytes{});
         out.insert(out.end(), packed.begin(), packed.end());
         out.push_back(0xF7);
     }
@@ -797,7 +797,7 @@ Bytes PhantomCollection::FormatPhantomProgramBank(int bank) const
 void PhantomCollection::MenuExportBank(int bank)
 {
     const std::string name = ExportName(bank);
-    for (const auto& p : BankPrograms)
+    for (const auto& p : bankPrograms_)
         if (!p.Data() || p.Data()->size() != size_t(Program::Size)) {
             ShowMessage("Program Bank not complete!");
             return;
@@ -812,23 +812,23 @@ void PhantomCollection::MenuEditAddCurrentProgram()
 
 void PhantomCollection::MenuEditClearBank()
 {
-    if (!Active || !ListBank)
+    if (!active_ || !listBank_)
         return;
-    const int row = ListBank->ListIndex();
+    const int row = listBank_->ListIndex();
     if (row < 0 || row >= BankCount())
         return;
     for (int i = row; i < BankCount() - 1; ++i) {
-        Banks[size_t(i)] = Banks[size_t(i) + 1];
-        BankName[size_t(i)] = BankName[size_t(i) + 1];
+        banks_[size_t(i)] = banks_[size_t(i) + 1];
+        bankName_[size_t(i)] = bankName_[size_t(i) + 1];
     }
-    --UsedCount;
-    Populate(ListBank, ListProg);
+    --usedCount_;
+    Populate(listBank_, listProg_);
     SelectBank();
 }
 
 void PhantomCollection::MenuEditAddIntializedbank()
 {
-    if (Active)
+    if (active_)
         ExeAddInitializedBank();
 }
 
@@ -859,7 +859,7 @@ Bytes PhantomCollection::FactoryBank(const Bytes& factoryFile, int n)
 
 void PhantomCollection::ChangeFactoryList(int n)
 {
-    if (n < 0 || !ListProg)
+    if (n < 0 || !listProg_)
         return;
     Bytes bank = FactoryBank(services_.FactoryFile(), n);
     // A missing factory file shows initial programs rather than garbage.
@@ -869,25 +869,24 @@ void PhantomCollection::ChangeFactoryList(int n)
         for (int i = 0; i < Programs; ++i)
             bank.insert(bank.end(), init.begin(), init.end());
     }
-    ListProg->DeleteAllRows();
+    listProg_->DeleteAllRows();
     for (int k = 0; k < Programs; ++k) {
-        BankPrograms[size_t(k)] = Program();
-        BankPrograms[size_t(k)].SetBlock(
-            std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size));
-        ListProg->AddRow(FormatPhan(k));
-        ListProg->SetCell(k, 1, NameText(BankPrograms[size_t(k)]));
-        ListProg->SetCell(k, 2, CategoryText(session_.Library(), BankPrograms[size_t(k)]));
+        bankPrograms_[size_t(k)] = Program();
+        bankPrograms_[size_t(k)].SetBlock(std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size));
+        listProg_->AddRow(FormatPhan(k));
+        listProg_->SetCell(k, 1, NameText(bankPrograms_[size_t(k)]));
+        listProg_->SetCell(k, 2, CategoryText(session_.Library(), bankPrograms_[size_t(k)]));
     }
-    ListProg->SetListIndex(0);
-    WriteBank = ListBank ? ListBank->ListIndex() : -1;
-    WriteProgram = ListProg->ListIndex();
+    listProg_->SetListIndex(0);
+    writeBank_ = listBank_ ? listBank_->ListIndex() : -1;
+    writeProgram_ = listProg_->ListIndex();
 }
 
 // ---- other windows ----
 
 std::vector<std::string> PhantomCollection::BankNames() const
 {
-    return std::vector<std::string>(BankName.begin(), BankName.begin() + BankCount());
+    return std::vector<std::string>(bankName_.begin(), bankName_.begin() + BankCount());
 }
 
 std::vector<std::string> PhantomCollection::ProgramNames(int bank) const
@@ -919,11 +918,11 @@ bool PhantomCollection::StoreProgram(int bank, int slot, const Program& program)
         return false;
     SetPrgData(bank, slot, *program.Data());
     // The shown bank's program and row follow.
-    if (ListBank && ListBank->ListIndex() == bank && Active) {
-        BankPrograms[size_t(slot)].SetData(*program.Data());
-        if (ListProg && slot < ListProg->RowCount()) {
-            ListProg->SetCell(slot, 1, NameText(BankPrograms[size_t(slot)]));
-            ListProg->SetCell(slot, 2, CategoryText(session_.Library(), BankPrograms[size_t(slot)]));
+    if (listBank_ && listBank_->ListIndex() == bank && active_) {
+        bankPrograms_[size_t(slot)].SetData(*program.Data());
+        if (listProg_ && slot < listProg_->RowCount()) {
+            listProg_->SetCell(slot, 1, NameText(bankPrograms_[size_t(slot)]));
+            listProg_->SetCell(slot, 2, CategoryText(session_.Library(), bankPrograms_[size_t(slot)]));
         }
     }
     return true;
@@ -933,6 +932,6 @@ const Program* PhantomCollection::ShownProgram(int p) const
 {
     if (p < 0 || p >= Programs)
         return nullptr;
-    const Program& prog = BankPrograms[size_t(p)];
+    const Program& prog = bankPrograms_[size_t(p)];
     return prog.Data() && prog.Data()->size() == size_t(Program::Size) ? &prog : nullptr;
 }

@@ -27,17 +27,25 @@ public:
     static constexpr int MaxBanks = 1001;
     static constexpr int Programs = 128;
 
-    int64_t UsedCount = -1;
-    std::vector<std::shared_ptr<PhantomBank>> Banks; // grows to at most MaxBanks
-    std::string NewLine = "\r\n";
-    std::vector<std::string> BankName;
-    PhantomList* ListProg = nullptr;
-    PhantomList* ListBank = nullptr;
-    bool Active = false;
-    std::array<Program, Programs> BankPrograms;
-    int WriteType = 0;
-    int WriteBank = -1;
-    int WriteProgram = -1;
+    // The last bank in use (-1: none).
+    int64_t UsedCount() const { return usedCount_; }
+    // The banks, grown to at most MaxBanks, and their names.
+    const std::vector<std::shared_ptr<PhantomBank>>& Banks() const { return banks_; }
+    const std::vector<std::string>& BankName() const { return bankName_; }
+    // The lists the collection fills now (null before Populate).
+    PhantomList* ListProg() const { return listProg_; }
+    PhantomList* ListBank() const { return listBank_; }
+    // Whether the Phantom page shows: drags into and out of its list act on the shown bank.
+    bool Active() const { return active_; }
+    void SetActive(bool on) { active_ = on; }
+    // The shown bank's programs.
+    std::array<Program, Programs>& BankPrograms() { return bankPrograms_; }
+    const std::array<Program, Programs>& BankPrograms() const { return bankPrograms_; }
+    // The slot a write or an added program goes to.
+    int WriteBank() const { return writeBank_; }
+    int WriteProgram() const { return writeProgram_; }
+    void SetWriteBank(int bank) { writeBank_ = bank; }
+    void SetWriteProgram(int program) { writeProgram_ = program; }
 
     // Empty, until a file is read with Load.
     PhantomCollection(EditSession& session, PhantomServices& services) : services_(services), session_(session) {}
@@ -64,10 +72,10 @@ public:
     // of a file of another kind.
     static bool HoldsCollection(const uint8_t* data, size_t size);
     // The last LoadCollection had to make do: marker off a bank boundary, names missing, cut.
-    bool LastLoadFellBack = false;
+    bool LastLoadFellBack() const { return lastLoadFellBack_; }
     // Programs it read from the file, and initial programs that fill a bank cut short.
-    int64_t LastLoadPrograms = 0;
-    int64_t LastLoadFilled = 0;
+    int64_t LastLoadPrograms() const { return lastLoadPrograms_; }
+    int64_t LastLoadFilled() const { return lastLoadFilled_; }
     // What it kept, for the damaged-files message ("236 programs kept, the other 20 from the
     // initial program").
     std::string LastLoadKept() const;
@@ -79,7 +87,7 @@ public:
     void ExeAddInitializedBank();
     Bytes GetPrgData(int bank, int prog) const;
     void SetPrgData(int bank, int prog, const Bytes& block);
-    int BankCount() const { return int(UsedCount + 1); }
+    int BankCount() const { return int(usedCount_ + 1); }
 
     // Lists.
     void Populate(PhantomList* bankList, PhantomList* progList);
@@ -145,6 +153,21 @@ public:
     Bytes InitialData() const;
 
 private:
+    int64_t usedCount_ = -1;
+    std::vector<std::shared_ptr<PhantomBank>> banks_;
+    std::string newLine_ = "\r\n";
+    std::vector<std::string> bankName_;
+    PhantomList* listProg_ = nullptr;
+    PhantomList* listBank_ = nullptr;
+    bool active_ = false;
+    std::array<Program, Programs> bankPrograms_;
+    int writeType_ = 0;
+    int writeBank_ = -1;
+    int writeProgram_ = -1;
+    bool lastLoadFellBack_ = false;
+    int64_t lastLoadPrograms_ = 0;
+    int64_t lastLoadFilled_ = 0;
+
     PhantomServices& services_;
     EditSession& session_;
     // A chosen file's bytes; nothing, after saying so, when it cannot be read.

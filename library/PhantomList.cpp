@@ -2,17 +2,17 @@
 
 void PhantomList::NotifyChanged(int before)
 {
-    if (Changed)
-        Changed();
-    if (before != ListIndex() && SelectionChanged)
-        SelectionChanged();
+    if (events_.Changed)
+        events_.Changed();
+    if (before != ListIndex() && events_.SelectionChanged)
+        events_.SelectionChanged();
 }
 
 void PhantomList::AddRow(const std::string& cell0)
 {
     rows_.push_back(Row{{cell0}, false});
-    if (Changed)
-        Changed();
+    if (events_.Changed)
+        events_.Changed();
 }
 
 void PhantomList::SetCell(int row, int column, const std::string& text)
@@ -23,8 +23,8 @@ void PhantomList::SetCell(int row, int column, const std::string& text)
     if (cells.size() <= size_t(column))
         cells.resize(size_t(column) + 1);
     cells[size_t(column)] = text;
-    if (Changed)
-        Changed();
+    if (events_.Changed)
+        events_.Changed();
 }
 
 std::string PhantomList::Cell(int row, int column) const

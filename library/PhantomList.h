@@ -22,12 +22,17 @@ public:
     // The user's selection from the widget, as one change.
     void SetSelectedRows(const std::vector<int>& selected);
 
-    // Raised whenever the selected row changes, also when the program changes it.
-    std::function<void()> SelectionChanged;
-    // Raised after any change of rows, cells or selection (the widget repaints).
-    std::function<void()> Changed;
+    // The owner's handlers; an empty one is skipped.
+    struct Events {
+        // Raised whenever the selected row changes, also when the program changes it.
+        std::function<void()> SelectionChanged;
+        // Raised after any change of rows, cells or selection (the widget repaints).
+        std::function<void()> Changed;
+    };
+    Events& On() { return events_; }
 
 private:
+    Events events_;
     struct Row {
         std::vector<std::string> Cells;
         bool Selected = false;

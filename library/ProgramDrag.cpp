@@ -33,37 +33,37 @@ bool Ask(EditSession& session, const std::string& q) { return session.Questions(
 void ProgramDrag::SourceA(int64_t bank, int64_t row)
 {
     if (row >= 0) {
-        BankA = bank;
-        ProgramA = row;
+        bankA_ = bank;
+        programA_ = row;
     }
 }
 
 void ProgramDrag::SourceB(int64_t bank, int64_t row)
 {
     if (row >= 0) {
-        BankB = bank;
-        ProgramB = row;
+        bankB_ = bank;
+        programB_ = row;
     }
 }
 
 void ProgramDrag::Clear()
 {
-    DragCount = 0;
-    BankA = ProgramA = BankB = ProgramB = -1;
+    dragCount_ = 0;
+    bankA_ = programA_ = bankB_ = programB_ = -1;
 }
 
 // Held programs are copies taken now; more than the controller holds are left out.
 bool ProgramDrag::AddProgram(const Program& program, bool restart)
 {
     if (restart)
-        DragCount = 0;
-    if (DragCount >= Capacity || !program.Data())
+        dragCount_ = 0;
+    if (dragCount_ >= Capacity || !program.Data())
         return false;
-    Dragged.resize(size_t(DragCount));
+    dragged_.resize(size_t(dragCount_));
     Program held;
     held.CopyFrom(program);
-    Dragged.push_back(std::move(held));
-    ++DragCount;
+    dragged_.push_back(std::move(held));
+    ++dragCount_;
     return true;
 }
 
@@ -76,7 +76,7 @@ bool ProgramDrag::DragRowPrg(const std::vector<int64_t>& selected, std::string& 
         if (ValidSlot(bank, i))
             if (const auto& p = session_.Slot(bank, i))
                 AddProgram(*p, false);
-    if (DragCount == 0)
+    if (dragCount_ == 0)
         return false;
     SourceA(bank, row);
     return true;
@@ -96,7 +96,7 @@ bool ProgramDrag::DragRowLiblist(ProgramLibrary& library, const std::vector<int6
             AddProgram(p, false);
         }
     }
-    if (DragCount == 0)
+    if (dragCount_ == 0)
         return false;
     SourceA(category, row);
     text = DragText::Lib;
@@ -109,7 +109,7 @@ bool ProgramDrag::DragRowTopkids(const std::vector<int64_t>& selected, std::stri
     for (int64_t i : selected)
         if (const Program* p = targets_.TopKid(i))
             AddProgram(*p, false);
-    if (DragCount == 0)
+    if (dragCount_ == 0)
         return false;
     text = DragText::Top;
     return true;
@@ -121,7 +121,7 @@ bool ProgramDrag::DragRowKids(const std::vector<int64_t>& selected, std::string&
     for (int64_t i : selected)
         if (const Program* p = targets_.Kid(i))
             AddProgram(*p, false);
-    if (DragCount == 0)
+    if (dragCount_ == 0)
         return false;
     text = DragText::Kid;
     return true;
@@ -133,7 +133,7 @@ bool ProgramDrag::DragRowPhan(const std::vector<int64_t>& selected, std::string&
     for (int64_t i : selected)
         if (const Program* p = targets_.PhantomProgram(i))
             AddProgram(*p, false);
-    if (DragCount == 0)
+    if (dragCount_ == 0)
         return false;
     text = DragText::Phan;
     SourceA(0, row);
@@ -142,19 +142,19 @@ bool ProgramDrag::DragRowPhan(const std::vector<int64_t>& selected, std::string&
 
 std::vector<std::string> ProgramDrag::PictureLines() const
 {
-    if (DragCount == 0)
+    if (dragCount_ == 0)
         return {};
-    std::vector<std::string> lines{Dragged[0].TrimName()};
-    if (DragCount != 1)
-        lines.push_back("... " + Dragged[size_t(DragCount - 1)].TrimName());
+    std::vector<std::string> lines{dragged_[0].TrimName()};
+    if (dragCount_ != 1)
+        lines.push_back("... " + dragged_[size_t(dragCount_ - 1)].TrimName());
     return lines;
 }
 
 std::string ProgramDrag::ReplaceQuestion(int64_t bank, int64_t first) const
 {
-    if (DragCount <= 1)
+    if (dragCount_ <= 1)
         return {};
-    const int64_t last = std::min<int64_t>(first + DragCount - 1, 127);
+    const int64_t last = std::min<int64_t>(first + dragCount_ - 1, 127);
     return "Replace Presets: " + FormatPrg(bank, first) + " " + SlotName(session_, bank, first) + "... to  "
         + FormatPrg(bank, last) + " " + SlotName(session_, bank, last) + "?";
 }
@@ -162,38 +162,38 @@ std::string ProgramDrag::ReplaceQuestion(int64_t bank, int64_t first) const
 void ProgramDrag::DropToBanks(const std::string& dragText, int64_t bank, const std::string& ownText)
 {
     if (dragText == ownText && (ownText == DragText::Prx || ownText == DragText::Bank)) {
-        if (DragCount == 1)
+        if (dragCount_ == 1)
             DragEnd();
         Clear();
         return;
     }
-    if (DragCount == 0 || bank < 0 || bank > RunState::BankBound)
+    if (dragCount_ == 0 || bank < 0 || bank > RunState::BankBound)
         return;
-    const int64_t first = ProgramB < 0 ? 0 : ProgramB;
+    const int64_t first = programB_ < 0 ? 0 : programB_;
     if (first > 127)
         return;
-    if (DragCount > 1 && !Ask(session_, ReplaceQuestion(bank, first)))
+    if (dragCount_ > 1 && !Ask(session_, ReplaceQuestion(bank, first)))
         return;
-    const int64_t last = std::min<int64_t>(first + DragCount - 1, 127);
+    const int64_t last = std::min<int64_t>(first + dragCount_ - 1, 127);
     for (int64_t s = first; s <= last; ++s)
-        ProgramSend::WriteToSlot(session_, Dragged[size_t(s - first)], int(bank), int(s));
+        ProgramSend::WriteToSlot(session_, dragged_[size_t(s - first)], int(bank), int(s));
     Clear();
 }
 
 void ProgramDrag::DragEnd()
 {
-    if ((BankA == BankB && ProgramA == ProgramB) || ProgramA < 0 || ProgramB < 0)
+    if ((bankA_ == bankB_ && programA_ == programB_) || programA_ < 0 || programB_ < 0)
         return;
-    if (!ValidSlot(BankA, ProgramA) || !ValidSlot(BankB, ProgramB))
+    if (!ValidSlot(bankA_, programA_) || !ValidSlot(bankB_, programB_))
         return;
-    const auto& pa = session_.Slot(BankA, ProgramA);
-    const auto& pb = session_.Slot(BankB, ProgramB);
+    const auto& pa = session_.Slot(bankA_, programA_);
+    const auto& pb = session_.Slot(bankB_, programB_);
     if (!pa || !pb || !pa->Data() || !pb->Data())
         return;
     Program a, b;
     a.CopyFrom(*pa);
     b.CopyFrom(*pb);
-    const int64_t bnA = BankA, prA = ProgramA, bnB = BankB, prB = ProgramB;
+    const int64_t bnA = bankA_, prA = programA_, bnB = bankB_, prB = programB_;
     ProgramSend::WriteToSlot(session_, a, int(bnB), int(prB));
     ProgramSend::WriteToSlot(session_, b, int(bnA), int(prA));
     Clear();
@@ -203,15 +203,15 @@ void ProgramDrag::DropToLibList(ProgramLibrary& library, const std::string& drag
                                 const std::string& ownText)
 {
     if (dragText == DragText::Lib && ownText == DragText::Lib) {
-        if (DragCount == 1)
+        if (dragCount_ == 1)
             DragEndLib(library, category);
         Clear();
         return;
     }
     if (category < 0 || category >= ProgramLibrary::CatCount)
         return;
-    for (int64_t i = 0; i < DragCount; ++i) {
-        Bytes record = Dragged[size_t(i)].GetData();
+    for (int64_t i = 0; i < dragCount_; ++i) {
+        Bytes record = dragged_[size_t(i)].GetData();
         library.AddItem(record, category);
     }
     library.ListView().DisplayCats();
@@ -220,21 +220,21 @@ void ProgramDrag::DropToLibList(ProgramLibrary& library, const std::string& drag
 
 void ProgramDrag::DragEndLib(ProgramLibrary& library, int64_t category)
 {
-    if ((BankA == BankB && ProgramA == ProgramB) || ProgramA < 0 || ProgramB < 0)
+    if ((bankA_ == bankB_ && programA_ == programB_) || programA_ < 0 || programB_ < 0)
         return;
-    const Bytes a = library.GetItem(ProgramA, category);
-    const Bytes b = library.GetItem(ProgramB, category);
+    const Bytes a = library.GetItem(programA_, category);
+    const Bytes b = library.GetItem(programB_, category);
     if (a.size() != 256 || b.size() != 256)
         return;
-    library.ReplaceItem(category, ProgramA, b);
-    library.ReplaceItem(category, ProgramB, a);
+    library.ReplaceItem(category, programA_, b);
+    library.ReplaceItem(category, programB_, a);
     Clear();
     targets_.LibListRefresh();
 }
 
 bool ProgramDrag::DragCancel(const std::string& dragText, const std::string& ownText)
 {
-    if (DragCount == 0)
+    if (dragCount_ == 0)
         return true;
     if (dragText == ownText) {
         Clear();
@@ -251,8 +251,8 @@ void ProgramDrag::DropToTopKids(const std::string& dragText)
 {
     if (DragCancel(dragText, DragText::Top))
         return;
-    for (int64_t i = 0; i < DragCount; ++i)
-        targets_.AddToTopOf(Dragged[size_t(i)]);
+    for (int64_t i = 0; i < dragCount_; ++i)
+        targets_.AddToTopOf(dragged_[size_t(i)]);
     Clear();
 }
 
@@ -260,7 +260,7 @@ void ProgramDrag::DropToPhantom(const std::string& dragText)
 {
     if (dragText != DragText::Phan)
         AddToPhantom();
-    else if (DragCount <= 1)
+    else if (dragCount_ <= 1)
         DragEndPhan();
     Clear();
 }
@@ -275,25 +275,25 @@ void ProgramDrag::AddToPhantom()
         session_.ShowMessage("Select destination.");
         return;
     }
-    if (DragCount == 0 || first > 127)
+    if (dragCount_ == 0 || first > 127)
         return;
     auto nameOf = [&t](int64_t row) {
         const Program* p = t.PhantomProgram(row);
         return p && p->Data() ? p->TrimName() : std::string();
     };
     std::string q = "Replace: " + std::to_string(first + 1) + " " + nameOf(first);
-    if (DragCount > 1) {
-        const int64_t last = std::min<int64_t>(first + DragCount - 1, 127);
+    if (dragCount_ > 1) {
+        const int64_t last = std::min<int64_t>(first + dragCount_ - 1, 127);
         q += "...  ..." + std::to_string(last + 1) + " " + nameOf(last);
     }
     if (!Ask(session_, q + "?"))
         return;
-    for (int64_t i = 0; i < DragCount; ++i) {
+    for (int64_t i = 0; i < dragCount_; ++i) {
         const int64_t slot = first + i;
         if (slot > 127)
             break;
         if (Program* p = t.PhantomProgram(slot)) {
-            p->CopyFrom(Dragged[size_t(i)]);
+            p->CopyFrom(dragged_[size_t(i)]);
             t.UpdateRow(slot);
         }
     }
@@ -302,18 +302,18 @@ void ProgramDrag::AddToPhantom()
 void ProgramDrag::DragEndPhan()
 {
     ProgramDragTargets& t = targets_;
-    if ((BankA == BankB && ProgramA == ProgramB) || ProgramA < 0 || ProgramB < 0)
+    if ((bankA_ == bankB_ && programA_ == programB_) || programA_ < 0 || programB_ < 0)
         return;
     if (!t.PhantomActive())
         return;
-    Program* a = t.PhantomProgram(ProgramA);
-    Program* b = t.PhantomProgram(ProgramB);
+    Program* a = t.PhantomProgram(programA_);
+    Program* b = t.PhantomProgram(programB_);
     if (!a || !b || !a->Data() || !b->Data())
         return;
     Program keep;
     keep.CopyFrom(*a);
     a->CopyFrom(*b);
     b->CopyFrom(keep);
-    t.UpdateRow(ProgramA);
-    t.UpdateRow(ProgramB);
+    t.UpdateRow(programA_);
+    t.UpdateRow(programB_);
 }

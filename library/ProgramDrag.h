@@ -26,10 +26,14 @@ class ProgramDrag {
 public:
     static constexpr int Capacity = 1001;
 
-
-    int64_t BankA = -1, ProgramA = -1, BankB = -1, ProgramB = -1;
-    int64_t DragCount = 0;
-    std::vector<Program> Dragged;
+    // Where the drag started (A) and where it ended (B); -1 for none.
+    int64_t BankA() const { return bankA_; }
+    int64_t ProgramA() const { return programA_; }
+    int64_t BankB() const { return bankB_; }
+    int64_t ProgramB() const { return programB_; }
+    // The programs held: entries 0..DragCount()-1 of Dragged().
+    int64_t DragCount() const { return dragCount_; }
+    const std::vector<Program>& Dragged() const { return dragged_; }
 
     // The library lists' drags and drops take the library from the list that calls them.
     ProgramDrag(EditSession& session, ProgramDragTargets& targets) : session_(session), targets_(targets) {}
@@ -66,6 +70,9 @@ private:
     void DragEndLib(ProgramLibrary& library, int64_t category);
     void AddToPhantom();
     void DragEndPhan();
+    int64_t bankA_ = -1, programA_ = -1, bankB_ = -1, programB_ = -1;
+    int64_t dragCount_ = 0;
+    std::vector<Program> dragged_;
     EditSession& session_;
     ProgramDragTargets& targets_;
 };

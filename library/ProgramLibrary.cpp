@@ -234,7 +234,7 @@ ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, Library
     : session_(&session), services_(&services), view_(&view)
 {
     for (int n = 0; n < CatCount; ++n)
-        CategoryLabels[size_t(n)] = DefaultCategory(n);
+        categoryLabels_[size_t(n)] = DefaultCategory(n);
 }
 
 ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view, FromAutoSave)
@@ -247,7 +247,7 @@ Bytes& ProgramLibrary::CategoryBytes(int64_t category, const char* operation)
 {
     if (category < 0 || category >= CatCount)
         throw OutOfBoundsException(std::string(operation) + ": category " + std::to_string(category));
-    return CategoryData[size_t(category)];
+    return categoryData_[size_t(category)];
 }
 
 const Bytes& ProgramLibrary::CategoryBytes(int64_t category, const char* operation) const
@@ -387,7 +387,7 @@ Bytes ProgramLibrary::CatGetCategories() const
 
 std::string ProgramLibrary::CategoryLabel(int64_t number) const
 {
-    return number >= 0 && number < LabelCount ? CategoryLabels[size_t(number)] : std::string();
+    return number >= 0 && number < LabelCount ? categoryLabels_[size_t(number)] : std::string();
 }
 
 std::vector<ByteSpan> ProgramLibrary::FilePieces(const Bytes& categoryBlock) const
@@ -395,7 +395,7 @@ std::vector<ByteSpan> ProgramLibrary::FilePieces(const Bytes& categoryBlock) con
     auto text = [](const std::string& t) { return ByteSpan(reinterpret_cast<const uint8_t*>(t.data()), t.size()); };
     std::vector<ByteSpan> pieces{text(StartMarker)};
     for (int n = 0; n < CatCount; ++n)
-        pieces.emplace_back(CategoryData[size_t(n)]);
+        pieces.emplace_back(categoryData_[size_t(n)]);
     pieces.push_back(text(EndMarker));
     pieces.emplace_back(categoryBlock);
     return pieces;
@@ -405,16 +405,16 @@ Bytes ProgramLibrary::FileCollect() const { return Join(FilePieces(CatGetCategor
 
 bool ProgramLibrary::FileLoad(const Bytes& data)
 {
-    LastUnknownCategories = 0;
-    LastLoadAdded = 0;
-    LastLoadFellBack = false;
+    lastUnknownCategories_ = 0;
+    lastLoadAdded_ = 0;
+    lastLoadFellBack_ = false;
     if (!FileLoadData(data))
         return false;
     const Records r = WholeRecords(data);
-    LastLoadFellBack = r.Cut;
+    lastLoadFellBack_ = r.Cut;
     FileLoadLibCaps(data, r.NamesFrom);
-    if (LastUnknownCategories > 0)
-        services_->ShowMessage(*session_, std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
+    if (lastUnknownCategories_ > 0)
+        services_->ShowMessage(*session_, std::to_string(lastUnknownCategories_) + (lastUnknownCategories_ == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + CategoryLabel(0) + ".");
     return true;
 }
@@ -432,17 +432,17 @@ bool ProgramLibrary::FileLoadData(const Bytes& data)
         adding[c < CatCount ? c : 0] += Rec;
     }
     for (int n = 0; n < CatCount; ++n)
-        LargeBlocks::Reserve(CategoryData[size_t(n)], CategoryData[size_t(n)].size() + adding[size_t(n)]);
+        LargeBlocks::Reserve(categoryData_[size_t(n)], categoryData_[size_t(n)].size() + adding[size_t(n)]);
     Bytes record(Rec);
     for (size_t p = st.Begin; p + Rec <= st.End; p += Rec) {
         std::copy(data.begin() + long(p), data.begin() + long(p + Rec), record.begin());
         int64_t c = record[OffCat];
         if (c >= CatCount) {
             c = 0;
-            ++LastUnknownCategories;
+            ++lastUnknownCategories_;
         }
         AddItem(record, c);
-        ++LastLoadAdded;
+        ++lastLoadAdded_;
     }
     return true;
 }
@@ -455,11 +455,11 @@ void ProgramLibrary::FileLoadLibCaps(const Bytes& data, size_t afterRecords)
     const Bytes block = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
     const CategoryBlock names = CategoryNames(block);
     for (int n = 0; n < CatCount; ++n)
-        CategoryLabels[size_t(n)] = names.Names[size_t(n)];
+        categoryLabels_[size_t(n)] = names.Names[size_t(n)];
     // Everything after the end marker is the category block: cut, if it is not whole, and
     // missing when the file ends with the marker (the names fall back to their defaults).
     if (!names.Whole)
-        LastLoadFellBack = true;
+        lastLoadFellBack_ = true;
 }
 
 bool ProgramLibrary::FileSaveLibraryAs(const std::string& name)
@@ -481,8 +481,8 @@ void ProgramLibrary::PreLoadLib(EditSession& session)
 {
     const std::string path = AppFolders::PreferFolder(session) + AutoSaveName;
     const std::optional<Bytes> read = DamagedFiles::Read(session, path);
-    LastLoadAdded = 0;
-    LastLoadFellBack = false;
+    lastLoadAdded_ = 0;
+    lastLoadFellBack_ = false;
     if (!read)
         return;
     const Bytes& data = *read;
@@ -496,10 +496,10 @@ void ProgramLibrary::PreLoadLib(EditSession& session)
     // must make do without marks the file as damaged, so the quit does not write over it.
     // A cut right after the end marker leaves no category block at all.
     const RecordFrame::Stretch st = RecordsStretch(data);
-    const bool whole = data.size() >= 100 && st.Exact && !LastLoadFellBack
+    const bool whole = data.size() >= 100 && st.Exact && !lastLoadFellBack_
                        && FindText(data, Marker(CatCount - 1), st.End) != std::string::npos;
     if (!whole)
-        DamagedFiles::Note(session, path, DamagedFiles::ProgramsKept(LastLoadAdded));
+        DamagedFiles::Note(session, path, DamagedFiles::ProgramsKept(lastLoadAdded_));
 }
 
 void ProgramLibrary::PreSaveLib(EditSession& session)
@@ -514,7 +514,7 @@ void ProgramLibrary::PreSaveLib(EditSession& session)
 
 bool ProgramLibrary::CopyRoom(int64_t adding)
 {
-    if (CopyCount + adding <= CopyCapacity)
+    if (copyCount_ + adding <= CopyCapacity)
         return true;
     services_->ShowMessage(*session_, "The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
     return false;
@@ -523,30 +523,30 @@ bool ProgramLibrary::CopyRoom(int64_t adding)
 bool ProgramLibrary::CopyAddOneProgram(const Program& program, bool reset)
 {
     if (reset)
-        CopyCount = 0;
+        copyCount_ = 0;
     if (!CopyRoom(1))
         return false;
-    CopyBuffer.resize(size_t(CopyCount));
+    copyBuffer_.resize(size_t(copyCount_));
     Program entry;
     if (program.Data())
         entry.SetData(*program.Data()); // a copy: later edits of the source do not reach the buffer
-    CopyBuffer.push_back(std::move(entry));
-    ++CopyCount;
+    copyBuffer_.push_back(std::move(entry));
+    ++copyCount_;
     return true;
 }
 
 bool ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset)
 {
     if (reset)
-        CopyCount = 0;
+        copyCount_ = 0;
     for (int64_t i : indexes) {
         if (!CopyRoom(1))
             return false;
         Program entry;
         entry.SetData(GetItem(i, category));
-        CopyBuffer.resize(size_t(CopyCount));
-        CopyBuffer.push_back(std::move(entry));
-        ++CopyCount;
+        copyBuffer_.resize(size_t(copyCount_));
+        copyBuffer_.push_back(std::move(entry));
+        ++copyCount_;
     }
     return true;
 }
@@ -566,14 +566,14 @@ std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSes
 
 void ProgramLibrary::CopyPasteToBank(EditSession& session, int bank, int first)
 {
-    if (first < 0 || CopyCount == 0 || bank < 0 || bank > RunState::BankBound || first > 127)
+    if (first < 0 || copyCount_ == 0 || bank < 0 || bank > RunState::BankBound || first > 127)
         return;
-    const int last = int(std::min<int64_t>(first + CopyCount - 1, 127));
+    const int last = int(std::min<int64_t>(first + copyCount_ - 1, 127));
     // The paste goes into the bank the user chose, not the bank the editor shows.
     const auto [line1, line2] = BankWriteLines(session, bank, first, last);
     std::vector<Program> programs;
-    for (int slot = first; slot <= last && size_t(slot - first) < CopyBuffer.size(); ++slot)
-        if (const Program& p = CopyBuffer[size_t(slot - first)]; p.Data() && p.Data()->size() == Rec)
+    for (int slot = first; slot <= last && size_t(slot - first) < copyBuffer_.size(); ++slot)
+        if (const Program& p = copyBuffer_[size_t(slot - first)]; p.Data() && p.Data()->size() == Rec)
             programs.push_back(p);
         else
             break;
@@ -584,20 +584,20 @@ void ProgramLibrary::CopyPasteToBank(EditSession& session, int bank, int first)
 
 void ProgramLibrary::CopyPasteToEdit(EditSession& session)
 {
-    if (CopyCount > 0 && CopyBuffer[0].Data())
-        ProgramSend::SendToEditBuffer(session, CopyBuffer[0], true);
+    if (copyCount_ > 0 && copyBuffer_[0].Data())
+        ProgramSend::SendToEditBuffer(session, copyBuffer_[0], true);
 }
 
 std::string ProgramLibrary::CopyRangeString(bool all) const
 {
-    if (CopyCount <= 0 || int64_t(CopyBuffer.size()) < CopyCount)
+    if (copyCount_ <= 0 || int64_t(copyBuffer_.size()) < copyCount_)
         return {};
-    auto nameOf = [this](int64_t i) { return CopyBuffer[size_t(i)].Data() ? CopyBuffer[size_t(i)].TrimName() : std::string(); };
-    if (!all || CopyCount == 1)
+    auto nameOf = [this](int64_t i) { return copyBuffer_[size_t(i)].Data() ? copyBuffer_[size_t(i)].TrimName() : std::string(); };
+    if (!all || copyCount_ == 1)
         return nameOf(0);
-    if (CopyCount == 2)
+    if (copyCount_ == 2)
         return nameOf(0) + " and " + nameOf(1);
-    return nameOf(0) + " ... " + nameOf(CopyCount - 1);
+    return nameOf(0) + " ... " + nameOf(copyCount_ - 1);
 }
 
 void ProgramLibrary::SendItem(EditSession& session, int64_t index, int64_t category)

@@ -60,12 +60,17 @@ public:
                                  const std::string& line2, const std::vector<Program>& programs) = 0;
     };
 
-    std::array<Bytes, CatCount + 1> CategoryData; // index 32 stays empty
-    int64_t ItemSize = 256;
-    std::array<std::string, LabelCount> CategoryLabels;
-    int64_t CurrentCategory = 0;
-    std::vector<Program> CopyBuffer;           // entries 0..COPY_COUNT-1 are the buffer
-    int64_t CopyCount = 0;
+    // Each category's records, one after another; index 32 stays empty.
+    const std::array<Bytes, CatCount + 1>& CategoryData() const { return categoryData_; }
+    const std::array<std::string, LabelCount>& CategoryLabels() const { return categoryLabels_; }
+    void SetCategoryLabel(int64_t category, const std::string& name) { categoryLabels_.at(size_t(category)) = name; }
+    // The category the library list shows.
+    int64_t CurrentCategory() const { return currentCategory_; }
+    void SetCurrentCategory(int64_t category) { currentCategory_ = category; }
+    // Entries 0..CopyCount()-1 are the buffer.
+    const std::vector<Program>& CopyBuffer() const { return copyBuffer_; }
+    int64_t CopyCount() const { return copyCount_; }
+    void ClearCopyBuffer() { copyCount_ = 0; }
 
     // Empty categories with the default names, working through the dialogs and the list view
     // given; does not read the auto-save (PreLoadLib does).
@@ -117,11 +122,11 @@ public:
     void PreLoadLib(EditSession& session);
     void PreSaveLib(EditSession& session);
     // Records of the last file read whose category byte was 32 or more (filed under 0).
-    int64_t LastUnknownCategories = 0;
+    int64_t LastUnknownCategories() const { return lastUnknownCategories_; }
     // What the last file read gave: the records added, and whether the reader had to make do
     // (cut inside a record or inside the category names, records off their place).
-    int64_t LastLoadAdded = 0;
-    bool LastLoadFellBack = false;
+    int64_t LastLoadAdded() const { return lastLoadAdded_; }
+    bool LastLoadFellBack() const { return lastLoadFellBack_; }
 
     // Copy buffer.
     bool CopyAddOneProgram(const Program& program, bool reset);
@@ -136,6 +141,16 @@ public:
     void SendItem(EditSession& session, int64_t index, int64_t category);
 
 private:
+    std::array<Bytes, CatCount + 1> categoryData_;
+    int64_t itemSize_ = 256;
+    std::array<std::string, LabelCount> categoryLabels_;
+    int64_t currentCategory_ = 0;
+    std::vector<Program> copyBuffer_;
+    int64_t copyCount_ = 0;
+    int64_t lastUnknownCategories_ = 0;
+    int64_t lastLoadAdded_ = 0;
+    bool lastLoadFellBack_ = false;
+
     EditSession* session_;
     Services* services_;
     LibraryCommands::View* view_;

@@ -21,9 +21,9 @@ bool SysexLibraryImport::IsProgramDump(const uint8_t* m)
 
 void SysexLibraryImport::Extract(const Bytes& data)
 {
-    Count = 0;
-    Programs = 0;
-    Kept.clear();
+    count_ = 0;
+    programs_ = 0;
+    kept_.clear();
     data_ = &data;
     const uint8_t* const begin = data.data();
     const uint8_t* p = begin;
@@ -36,9 +36,9 @@ void SysexLibraryImport::Extract(const Bytes& data)
         if (!f7)
             break;
         if (size_t(f7 + 1 - f0) == DumpSize) {
-            Kept.push_back(size_t(f0 - begin));
-            ++Count;
-            Programs += IsProgramDump(f0) ? 1 : 0;
+            kept_.push_back(size_t(f0 - begin));
+            ++count_;
+            programs_ += IsProgramDump(f0) ? 1 : 0;
         }
         p = f7 + 1;
     }
@@ -46,53 +46,53 @@ void SysexLibraryImport::Extract(const Bytes& data)
 
 int SysexLibraryImport::SyxType(int64_t index) const
 {
-    if (index < 0 || index >= Count || !data_)
+    if (index < 0 || index >= count_ || !data_)
         return 0;
-    return IsProgramDump(data_->data() + Kept[size_t(index)]) ? 5 : 0;
+    return IsProgramDump(data_->data() + kept_[size_t(index)]) ? 5 : 0;
 }
 
 bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
 {
-    Cancelled = false;
-    Added = 0;
+    cancelled_ = false;
+    added_ = 0;
     Extract(data);
     auto tell = [this](const std::string& text) { lib_.Dialogs().ShowMessage(lib_.Session(), text); };
     // Only a file that holds programs asks where they go.
-    if (Programs == 0) {
+    if (programs_ == 0) {
         tell("No programs found in this file.");
         return false;
     }
     const int answer = lib_.Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2) {
-        Cancelled = true;
+        cancelled_ = true;
         return false;
     }
     // A category the library cannot hold: filed under the first one, not lost.
     auto fileable = [](int64_t c) { return c >= 0 && c < ProgramLibrary::CatCount ? c : 0; };
-    auto packed = [&](int64_t i) { return data.data() + Kept[size_t(i)] + PackedAt; };
+    auto packed = [&](int64_t i) { return data.data() + kept_[size_t(i)] + PackedAt; };
     // Each category makes room for all its new programs at once (no regrowth, no slack).
     std::array<int64_t, ProgramLibrary::CatCount> adding{};
-    for (int64_t i = 0; i < Count; ++i)
+    for (int64_t i = 0; i < count_; ++i)
         if (SyxType(i) == 5)
-            ++adding[size_t(fileable(answer == 1 ? SysexPacking::UnPackedByte(packed(i), 117) : lib_.CurrentCategory))];
+            ++adding[size_t(fileable(answer == 1 ? SysexPacking::UnPackedByte(packed(i), 117) : lib_.CurrentCategory()))];
     for (int c = 0; c < ProgramLibrary::CatCount; ++c)
         lib_.Reserve(c, adding[size_t(c)]);
     int64_t unknown = 0;
     Bytes record(SysexPacking::UnpackedSize);
-    for (int64_t i = 0; i < Count; ++i) {
+    for (int64_t i = 0; i < count_; ++i) {
         if (SyxType(i) != 5)
             continue;
         SysexPacking::UnPackInto(packed(i), record.data());
-        const int64_t category = answer == 1 ? record[117] : lib_.CurrentCategory;
+        const int64_t category = answer == 1 ? record[117] : lib_.CurrentCategory();
         if (fileable(category) != category)
             ++unknown;
         lib_.AddItem(record, fileable(category));
-        ++Added;
-        if (Progress && Added % ProgressStep == 0 && Added < Programs)
-            Progress(Added, Programs);
+        ++added_;
+        if (progress_ && added_ % ProgressStep == 0 && added_ < programs_)
+            progress_(added_, programs_);
     }
-    if (Progress)
-        Progress(Added, Programs);
+    if (progress_)
+        progress_(added_, programs_);
     if (unknown > 0)
         tell(std::to_string(unknown) + (unknown == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + lib_.CategoryLabel(0) + ".");

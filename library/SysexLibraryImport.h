@@ -2,6 +2,7 @@
 #include "base/Bytes.h"
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class ProgramLibrary;
@@ -12,20 +13,22 @@ class ProgramLibrary;
 // unpacked programs.
 class SysexLibraryImport {
 public:
-    explicit SysexLibraryImport(ProgramLibrary& library) : lib_(library) {}
+    // Progress is told how many of the programs are in the library, now and then while they
+    // are added (and once all are); empty: nobody is told.
+    explicit SysexLibraryImport(ProgramLibrary& library, std::function<void(int64_t done, int64_t total)> progress = {})
+        : lib_(library), progress_(std::move(progress))
+    {
+    }
     virtual ~SysexLibraryImport() = default;
 
     // Where each kept message starts in the data last given to Extract, in file order.
-    std::vector<size_t> Kept;
-    int64_t Count = 0;
+    const std::vector<size_t>& Kept() const { return kept_; }
+    int64_t Count() const { return count_; }
     // Of the kept messages, the program dumps.
-    int64_t Programs = 0;
+    int64_t Programs() const { return programs_; }
     // Set by LoadToPrgLibrary: the user cancelled the question; programs added.
-    bool Cancelled = false;
-    int64_t Added = 0;
-    // Told how many of the programs are in the library, now and then while they are added
-    // (and once all are); empty: nobody is told.
-    std::function<void(int64_t done, int64_t total)> Progress;
+    bool Cancelled() const { return cancelled_; }
+    int64_t Added() const { return added_; }
 
     // The whole import; true when the user answered Yes or No and at least one program was
     // added. A file with no program dump says so, without asking.
@@ -42,5 +45,11 @@ public:
 
 private:
     ProgramLibrary& lib_;
+    std::function<void(int64_t done, int64_t total)> progress_;
+    std::vector<size_t> kept_;
+    int64_t count_ = 0;
+    int64_t programs_ = 0;
+    bool cancelled_ = false;
+    int64_t added_ = 0;
     const Bytes* data_ = nullptr;
 };

@@ -66,26 +66,26 @@ public:
     void RequestNextDump(int kind, int bank, int program)
     {
         if (BankReceiveWindow* w = owners_.Receive.Window())
-            w->Receive.RequestDump(kind, bank, program);
+            w->Receive().RequestDump(kind, bank, program);
         else
             InstrumentSysex::DumpRequest(session_, kind, bank, program);
     }
     void ReceiveProgress(int value, const std::string& text)
     {
         if (BankReceiveWindow* w = owners_.Receive.Window())
-            w->Receive.Progress(value, text);
+            w->Receive().Progress(value, text);
     }
     void CloseReceive()
     {
         if (BankReceiveWindow* w = owners_.Receive.Window()) {
-            w->Receive.Finished();
+            w->Receive().Finished();
             w->close();
         }
     }
     void ShowTransmit(int bank)
     {
         BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, session_);
-        w->Transmit.ShowMe(bank);
+        w->Transmit().ShowMe(bank);
         w->show();
         w->raise();
     }

@@ -25,9 +25,9 @@ int DropOnBankList(ProgramDrag* d, const std::string& text, int bank)
         return UserBanksPanel::KeepSelection;
     int select = UserBanksPanel::KeepSelection;
     if (text == DragText::Prx) {
-        const bool exchanges = d->DragCount == 1 && d->ProgramA >= 0 && d->ProgramB >= 0
-                               && !(d->BankA == d->BankB && d->ProgramA == d->ProgramB);
-        select = exchanges || d->BankB != bank ? -1 : int(d->ProgramB);
+        const bool exchanges = d->DragCount() == 1 && d->ProgramA() >= 0 && d->ProgramB() >= 0
+                               && !(d->BankA() == d->BankB() && d->ProgramA() == d->ProgramB());
+        select = exchanges || d->BankB() != bank ? -1 : int(d->ProgramB());
     }
     d->DropToBanks(text, bank, DragText::Prx);
     return select;

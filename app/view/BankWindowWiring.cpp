@@ -92,14 +92,14 @@ public:
     void CopyClear() override
     {
         if (app_.Library())
-            app_.Library()->CopyCount = 0;
+            app_.Library()->ClearCopyBuffer();
     }
     void CopyAdd(const Program& p) override
     {
         if (app_.Library())
             app_.Library()->CopyAddOneProgram(p, false);
     }
-    int CopyCount() override { return app_.Library() ? int(app_.Library()->CopyCount) : 0; }
+    int CopyCount() override { return app_.Library() ? int(app_.Library()->CopyCount()) : 0; }
     std::string CopyRangeString() override { return app_.Library() ? app_.Library()->CopyRangeString(true) : std::string(); }
     void CopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
@@ -381,7 +381,7 @@ public:
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
         if (app_.Library())
-            LibraryCommands::AddCopiedProgramsToLibrary(*app_.Library(), app_.Library()->CurrentCategory);
+            LibraryCommands::AddCopiedProgramsToLibrary(*app_.Library(), app_.Library()->CurrentCategory());
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
@@ -399,7 +399,7 @@ public:
     void LibrarianLibGridRenameItem() override
     {
         if (app_.Library() && ShownLibrarian() && ShownLibrarian()->LibGrid()->ListIndex() >= 0)
-            libraryOps_.RenameItem(int(app_.Library()->CurrentCategory), ShownLibrarian()->LibGrid()->ListIndex());
+            libraryOps_.RenameItem(int(app_.Library()->CurrentCategory()), ShownLibrarian()->LibGrid()->ListIndex());
     }
     void LibrarianLibGridFunNewLibrary() override
     {
@@ -425,7 +425,7 @@ public:
     void LibrarianLibGridSend(int row) override
     {
         if (app_.Library() && row >= 0)
-            app_.Library()->SendItem(session_, row, app_.Library()->CurrentCategory);
+            app_.Library()->SendItem(session_, row, app_.Library()->CurrentCategory());
     }
     void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override
     {

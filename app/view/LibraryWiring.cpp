@@ -43,16 +43,6 @@
 #include <QMessageBox>
 
 namespace {
-// The librarian panel on screen, for the parts made before the application, which hold no
-// editor's windows: the bank window is looked for among the application's windows.
-LibraryPanel* OpenLibrarian()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* bank = dynamic_cast<BankWindow*>(widget))
-            return qobject_cast<LibraryPanel*>(bank->Librarian());
-    return nullptr;
-}
-
 // Category names everywhere (the panel's label, the menus, the rename dialog), and a
 // received edit buffer bound for the library or for the copy buffer.
 // The library's dialogs, and its programs and copy buffer into a bank through the write spool.
@@ -107,22 +97,26 @@ private:
 // The library panel (the bank window's librarian view) is redrawn after every command.
 class WiredLibraryListView final : public LibraryCommands::View {
 public:
+    explicit WiredLibraryListView(const WindowOwner<BankWindow>& bank) : bank_(bank) {}
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
     {
-        if (LibraryPanel* w = OpenLibrarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
             w->ShowCurrentCategory();
     }
     void DisplayBank() override
     {
-        if (LibraryPanel* w = OpenLibrarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
             w->ShowCurrentBank();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {
-        if (LibraryPanel* w = OpenLibrarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
             w->ShowImportProgress(done, total);
     }
+
+private:
+    const WindowOwner<BankWindow>& bank_;
 };
 
 class RunLibrarySink final : public LibrarySink {
@@ -173,20 +167,20 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return app_.PhantomStore() && app_.PhantomStore()->Active; }
+    bool PhantomActive() override { return app_.PhantomStore() && app_.PhantomStore()->Active(); }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
         if (!app_.PhantomStore() || !app_.PhantomStore()->AssertBp())
             return false;
-        bank = app_.PhantomStore()->WriteBank;
-        row = app_.PhantomStore()->WriteProgram;
+        bank = app_.PhantomStore()->WriteBank();
+        row = app_.PhantomStore()->WriteProgram();
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data())
+        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms()[size_t(row)].Data())
             return nullptr;
-        return &app_.PhantomStore()->BankPrograms[size_t(row)];
+        return &app_.PhantomStore()->BankPrograms()[size_t(row)];
     }
     void UpdateRow(int64_t row) override
     {
@@ -243,7 +237,10 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
     return std::make_unique<WiredLibraryServices>(dialogs);
 }
 
-std::unique_ptr<LibraryCommands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
+std::unique_ptr<LibraryCommands::View> NewLibraryListView(const WindowOwner<BankWindow>& bank)
+{
+    return std::make_unique<WiredLibraryListView>(bank);
+}
 
 std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename, EditorLinks& links,
                                                          WindowOwner<KeyStatusPopup>& keyStatus,

@@ -31,7 +31,8 @@ std::unique_ptr<LibrarySink> NewLibrarySink(App& app);
 
 // The library's dialogs and bank write, and the librarian panel's list as the library redraws it.
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs);
-std::unique_ptr<LibraryCommands::View> NewLibraryListView();
+// The list is the librarian of bank's window, while it is open.
+std::unique_ptr<LibraryCommands::View> NewLibraryListView(const WindowOwner<BankWindow>& bank);
 
 // What the librarian panel of the application's session is made with; its rename item opens
 // renameWindow's dialog on rename, with links.

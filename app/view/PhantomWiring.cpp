@@ -89,13 +89,13 @@ public:
         SetCurrent(bank, slot);
         return true;
     }
-    int CurrentBank() override { return app_.PhantomStore() ? app_.PhantomStore()->WriteBank : -1; }
-    int CurrentSlot() override { return app_.PhantomStore() ? app_.PhantomStore()->WriteProgram : -1; }
+    int CurrentBank() override { return app_.PhantomStore() ? app_.PhantomStore()->WriteBank() : -1; }
+    int CurrentSlot() override { return app_.PhantomStore() ? app_.PhantomStore()->WriteProgram() : -1; }
     void SetCurrent(int bank, int slot) override
     {
         if (PhantomCollection* banks = app_.PhantomStore()) {
-            banks->WriteBank = bank;
-            banks->WriteProgram = slot;
+            banks->SetWriteBank(bank);
+            banks->SetWriteProgram(slot);
         }
     }
 
@@ -139,7 +139,7 @@ public:
     void CopyClear() override
     {
         if (ProgramLibrary* l = app_.Library())
-            l->CopyCount = 0;
+            l->ClearCopyBuffer();
     }
     void CopyAdd(const Program& p) override
     {
@@ -150,9 +150,9 @@ public:
     {
         std::vector<Program> buffer;
         if (ProgramLibrary* l = app_.Library())
-            for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
+            for (int64_t i = 0; i < l->CopyCount() && i < int64_t(l->CopyBuffer().size()); ++i) {
                 buffer.emplace_back();
-                buffer.back().CopyFrom(l->CopyBuffer[size_t(i)]);
+                buffer.back().CopyFrom(l->CopyBuffer()[size_t(i)]);
             }
         return buffer;
     }

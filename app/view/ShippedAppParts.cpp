@@ -88,7 +88,7 @@ public:
 ShippedAppParts::ShippedAppParts() : ShippedAppParts(ownDialogs_) {}
 
 ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
-    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView()), input_(std::make_unique<Inputs>()),
+    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView(tools_.Banks.Bank)), input_(std::make_unique<Inputs>()),
       host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>())
 {
 }

@@ -56,7 +56,7 @@ public:
             links->Targets().CopyAddOneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int CopyCount() override { return app_->Library() ? int(app_->Library()->CopyCount) : 0; }
+    int CopyCount() override { return app_->Library() ? int(app_->Library()->CopyCount()) : 0; }
     std::string CopyRangeString(bool all) override
     {
         return app_->Library() ? app_->Library()->CopyRangeString(all) : std::string();
@@ -65,9 +65,9 @@ public:
     {
         std::vector<std::shared_ptr<Program>> programs;
         if (ProgramLibrary* l = app_->Library())
-            for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
+            for (int64_t i = 0; i < l->CopyCount() && i < int64_t(l->CopyBuffer().size()); ++i) {
                 auto p = std::make_shared<Program>();
-                p->CopyFrom(l->CopyBuffer[size_t(i)]);
+                p->CopyFrom(l->CopyBuffer()[size_t(i)]);
                 programs.push_back(p);
             }
         return programs;
@@ -158,9 +158,9 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data())
+        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms()[size_t(row)].Data())
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &app_.PhantomStore()->BankPrograms[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &app_.PhantomStore()->BankPrograms()[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {

@@ -19,7 +19,7 @@ BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner
 }
 
 BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent)
-    : QDialog(parent), Receive(session, link, *this, running), session_(session)
+    : QDialog(parent), receive_(session, link, *this, running), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");
@@ -27,56 +27,56 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link,
     setModal(true);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setFixedSize(423, 106);
-    StartButton = new QPushButton("Start", this);
-    StartButton->setGeometry(315, 78, 86, 20);
-    StartButton->setDefault(true);
+    startButton_ = new QPushButton("Start", this);
+    startButton_->setGeometry(315, 78, 86, 20);
+    startButton_->setDefault(true);
     // Blank until there is something to say: a lone ":" under the bar reads as a fault.
-    Stat = new QLabel(this);
-    Stat->setGeometry(16, 46, 390, 20);
-    PauseText = new QLabel(":", this);
-    PauseText->setGeometry(111, 81, 86, 13);
-    PBar = new QProgressBar(this);
-    PBar->setGeometry(13, 28, 395, 20);
-    PBar->setRange(0, 128);
-    PBar->setValue(0);
-    PBar->setTextVisible(false);
-    CloseButton = new QPushButton("Close", this);
-    CloseButton->setGeometry(217, 78, 86, 20);
-    CloseButton->setAutoDefault(false);
-    PauseSlider = new QSlider(Qt::Horizontal, this);
-    PauseSlider->setGeometry(6, 81, 100, 16);
-    PauseSlider->setRange(1, 100);
-    PauseSlider->setPageStep(1);
-    SType = new QLabel(":", this);
-    SType->setGeometry(8, 2, 405, 20);
-    SType->setAlignment(Qt::AlignCenter);
-    QFont bold = SType->font();
+    stat_ = new QLabel(this);
+    stat_->setGeometry(16, 46, 390, 20);
+    pauseText_ = new QLabel(":", this);
+    pauseText_->setGeometry(111, 81, 86, 13);
+    pBar_ = new QProgressBar(this);
+    pBar_->setGeometry(13, 28, 395, 20);
+    pBar_->setRange(0, 128);
+    pBar_->setValue(0);
+    pBar_->setTextVisible(false);
+    closeButton_ = new QPushButton("Close", this);
+    closeButton_->setGeometry(217, 78, 86, 20);
+    closeButton_->setAutoDefault(false);
+    pauseSlider_ = new QSlider(Qt::Horizontal, this);
+    pauseSlider_->setGeometry(6, 81, 100, 16);
+    pauseSlider_->setRange(1, 100);
+    pauseSlider_->setPageStep(1);
+    sType_ = new QLabel(":", this);
+    sType_->setGeometry(8, 2, 405, 20);
+    sType_->setAlignment(Qt::AlignCenter);
+    QFont bold = sType_->font();
     bold.setBold(true);
-    SType->setFont(bold);
+    sType_->setFont(bold);
 
-    connect(StartButton, &QPushButton::clicked, this, [this] { Receive.StartButtonAction(); });
-    connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
-    connect(PauseSlider, &QSlider::valueChanged, this, [this](int n) { Receive.PauseChanged(n); });
+    connect(startButton_, &QPushButton::clicked, this, [this] { receive_.StartButtonAction(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { close(); });
+    connect(pauseSlider_, &QSlider::valueChanged, this, [this](int n) { receive_.PauseChanged(n); });
 }
 
-void BankReceiveWindow::SetHeading(const std::string& text) { SType->setText(QString::fromStdString(text)); }
-void BankReceiveWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
-void BankReceiveWindow::SetPause(const std::string& text) { PauseText->setText(QString::fromStdString(text)); }
-void BankReceiveWindow::SetProgressMax(int max) { PBar->setMaximum(max); }
+void BankReceiveWindow::SetHeading(const std::string& text) { sType_->setText(QString::fromStdString(text)); }
+void BankReceiveWindow::SetStat(const std::string& text) { stat_->setText(QString::fromStdString(text)); }
+void BankReceiveWindow::SetPause(const std::string& text) { pauseText_->setText(QString::fromStdString(text)); }
+void BankReceiveWindow::SetProgressMax(int max) { pBar_->setMaximum(max); }
 void BankReceiveWindow::SetProgress(int value)
 {
-    PBar->setValue(value);
+    pBar_->setValue(value);
     // The bar repaints itself at once, which an X11 screen does not always show; a queued
     // update shows it as it stands.
-    PBar->update();
+    pBar_->update();
 }
 
 void BankReceiveWindow::SetSlider(int n)
 {
     // The pause follows the slider even when it already stood there.
-    if (PauseSlider->value() == n)
-        Receive.PauseChanged(n);
-    PauseSlider->setValue(n);
+    if (pauseSlider_->value() == n)
+        receive_.PauseChanged(n);
+    pauseSlider_->setValue(n);
 }
 
 void BankReceiveWindow::Close() { close(); }
@@ -84,13 +84,13 @@ void BankReceiveWindow::Close() { close(); }
 bool BankReceiveWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        Receive.EventActivate();
+        receive_.EventActivate();
     return QDialog::event(e);
 }
 
 void BankReceiveWindow::closeEvent(QCloseEvent* e)
 {
-    Receive.EventClose();
+    receive_.EventClose();
     e->accept();
 }
 

@@ -19,14 +19,15 @@ public:
     static BankReceiveWindow* Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, InstrumentLink& link,
                                    QPointer<BankReceive>& running);
 
-    BankReceive Receive;
-    QPushButton* StartButton;
-    QLabel* Stat;
-    QLabel* PauseText;
-    QProgressBar* PBar;
-    QPushButton* CloseButton;
-    QSlider* PauseSlider;
-    QLabel* SType;
+    BankReceive& Receive() { return receive_; }
+    const BankReceive& Receive() const { return receive_; }
+    QPushButton* StartButton() const { return startButton_; }
+    QLabel* Stat() const { return stat_; }
+    QLabel* PauseText() const { return pauseText_; }
+    QProgressBar* PBar() const { return pBar_; }
+    QPushButton* CloseButton() const { return closeButton_; }
+    QSlider* PauseSlider() const { return pauseSlider_; }
+    QLabel* SType() const { return sType_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -34,6 +35,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    BankReceive receive_;
+    QPushButton* startButton_ = nullptr;
+    QLabel* stat_ = nullptr;
+    QLabel* pauseText_ = nullptr;
+    QProgressBar* pBar_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QSlider* pauseSlider_ = nullptr;
+    QLabel* sType_ = nullptr;
     BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent);
 
     void SetHeading(const std::string& text) override;

@@ -10,7 +10,7 @@ constexpr size_t TagCapacity = 10001;
 }
 
 BankSlotList::BankSlotList(EditSession& session, QWidget* parent)
-    : Listbox(parent), RowBanks(TagCapacity, 0), RowPrograms(TagCapacity, 0), session_(session)
+    : Listbox(parent), rowBanks_(TagCapacity, 0), rowPrograms_(TagCapacity, 0), session_(session)
 {
     SetColumnCount(1);
     SetTextFont("System");
@@ -23,32 +23,32 @@ BankSlotList::BankSlotList(EditSession& session, QWidget* parent)
 
 void BankSlotList::EventChange()
 {
-    if (Blocked)
+    if (blocked_)
         return;
     const int row = ListIndex();
     if (row < 0 || ListCount() == 0)
         return;
     const int64_t bank = BankOf(row);
     const int64_t program = ProgOf(row);
-    if (Action)
-        Action(bank, program);
+    if (events_.Action)
+        events_.Action(bank, program);
 }
 
 void BankSlotList::EventOpen()
 {
     SetDefaultRowHeight(session_.Run().BankRowsHeight);
-    if (OpenMe)
-        OpenMe();
+    if (events_.OpenMe)
+        events_.OpenMe();
 }
 
 bool BankSlotList::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
-    return CellBackgroundPaint ? CellBackgroundPaint(g, cell, row, column) : false;
+    return events_.CellBackgroundPaint ? events_.CellBackgroundPaint(g, cell, row, column) : false;
 }
 
 bool BankSlotList::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
 {
-    return CellTextPaint ? CellTextPaint(g, cell, row, column, x, y) : false;
+    return events_.CellTextPaint ? events_.CellTextPaint(g, cell, row, column, x, y) : false;
 }
 
 bool BankSlotList::EventCellClick(int64_t row, int64_t, int64_t x, int64_t y, bool contextual)
@@ -58,11 +58,11 @@ bool BankSlotList::EventCellClick(int64_t row, int64_t, int64_t x, int64_t y, bo
     const int64_t bank = BankOf(row);
     const int64_t program = ProgOf(row);
     if (contextual) {
-        if (PopMenu)
-            PopMenu(bank, program, x, y);
+        if (events_.PopMenu)
+            events_.PopMenu(bank, program, x, y);
     } else if (x > width() - 70 && y > 20) {
-        if (PopCategory)
-            PopCategory(bank, program, x, y);
+        if (events_.PopCategory)
+            events_.PopCategory(bank, program, x, y);
     }
     return false;
 }
@@ -85,9 +85,9 @@ void BankSlotList::mousePressEvent(QMouseEvent* e)
 
 void BankSlotList::SetListindex(int64_t index)
 {
-    Blocked = true;
+    blocked_ = true;
     SetListIndex(int(index));
-    Blocked = false;
+    blocked_ = false;
     RefreshMe();
 }
 
@@ -105,25 +105,25 @@ void BankSlotList::AddProgramRow(int64_t bank, int64_t program)
     const size_t n = size_t(ListCount());
     // Rows past the tables keep no tag; the list's own filling never comes near.
     if (n - 1 < TagCapacity) {
-        RowBanks[n - 1] = bank;
-        RowPrograms[n - 1] = program;
+        rowBanks_[n - 1] = bank;
+        rowPrograms_[n - 1] = program;
     }
 }
 
 void BankSlotList::PopulateBank(int64_t bank)
 {
-    const bool was = Blocked;
-    Blocked = true; // emptying the list is no choice of the user
+    const bool was = blocked_;
+    blocked_ = true; // emptying the list is no choice of the user
     DeleteAllRows();
     for (int64_t p = 0; p <= 127; ++p)
         AddProgramRow(bank, p);
-    Blocked = was;
+    blocked_ = was;
 }
 
 void BankSlotList::PopulateCat(int64_t category)
 {
-    const bool was = Blocked;
-    Blocked = true;
+    const bool was = blocked_;
+    blocked_ = true;
     DeleteAllRows();
     for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
         for (int p = 0; p <= 127; ++p) {
@@ -132,5 +132,5 @@ void BankSlotList::PopulateCat(int64_t category)
                 AddProgramRow(b, p);
         }
     }
-    Blocked = was;
+    blocked_ = was;
 }

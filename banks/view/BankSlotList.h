@@ -14,17 +14,20 @@ class BankSlotList : public Listbox {
 public:
     explicit BankSlotList(EditSession& session, QWidget* parent = nullptr);
 
-    bool Blocked = false;       // set while SetListindex changes the selection
-    std::vector<int64_t> RowBanks;  // bank of each row (10,001 entries)
-    std::vector<int64_t> RowPrograms;  // program of each row
+    const std::vector<int64_t>& RowBanks() const { return rowBanks_; }      // bank of each row (10,001 entries)
+    const std::vector<int64_t>& RowPrograms() const { return rowPrograms_; } // program of each row
 
-    std::function<void(int64_t bank, int64_t program)> Action;
-    std::function<void()> OpenMe;
-    std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> PopMenu;
-    std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> PopCategory;
-    // The host's row painting; empty: the list's plain drawing.
-    std::function<bool(QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
-    std::function<bool(QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
+    // The owner's handlers; an empty one is skipped.
+    struct Events {
+        std::function<void(int64_t bank, int64_t program)> Action;
+        std::function<void()> OpenMe;
+        std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> PopMenu;
+        std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> PopCategory;
+        // The host's row painting; empty: the list's plain drawing.
+        std::function<bool(QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
+        std::function<bool(QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
+    };
+    Events& On() { return events_; }
 
     void SetListindex(int64_t index);
     void RefreshMe();
@@ -45,8 +48,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    Events events_;
+    bool blocked_ = false; // set while SetListindex changes the selection
+    std::vector<int64_t> rowBanks_;
+    std::vector<int64_t> rowPrograms_;
     EditSession& session_;
     // A row the list does not hold stands for bank 0, program 0.
-    int64_t BankOf(int64_t row) const { return row >= 0 && size_t(row) < RowBanks.size() ? RowBanks[size_t(row)] : 0; }
-    int64_t ProgOf(int64_t row) const { return row >= 0 && size_t(row) < RowPrograms.size() ? RowPrograms[size_t(row)] : 0; }
+    int64_t BankOf(int64_t row) const { return row >= 0 && size_t(row) < rowBanks_.size() ? rowBanks_[size_t(row)] : 0; }
+    int64_t ProgOf(int64_t row) const { return row >= 0 && size_t(row) < rowPrograms_.size() ? rowPrograms_[size_t(row)] : 0; }
 };

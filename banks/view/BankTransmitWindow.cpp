@@ -17,7 +17,7 @@ BankTransmitWindow* BankTransmitWindow::Open(WindowOwner<BankTransmitWindow>& ow
 }
 
 BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
-    : QDialog(parent), Transmit(session, *this), session_(session)
+    : QDialog(parent), transmit_(session, *this), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Transmit");
@@ -25,62 +25,62 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
     setModal(true);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setFixedSize(425, 107);
-    StartButton = new QPushButton("Start", this);
-    StartButton->setGeometry(315, 82, 86, 20);
-    StartButton->setDefault(true);
+    startButton_ = new QPushButton("Start", this);
+    startButton_->setGeometry(315, 82, 86, 20);
+    startButton_->setDefault(true);
     // Blank until there is something to say: a lone ":" under the bar reads as a fault.
-    Stat = new QLabel(this);
-    Stat->setGeometry(15, 52, 395, 17);
-    DelTimeCap = new QLabel(":", this);
-    DelTimeCap->setGeometry(118, 81, 86, 13);
-    PBar = new QProgressBar(this);
-    PBar->setGeometry(15, 32, 395, 20);
-    PBar->setRange(0, 128);
-    PBar->setValue(0);
-    PBar->setTextVisible(false);
-    CloseButton = new QPushButton("Close", this);
-    CloseButton->setGeometry(215, 82, 86, 20);
-    CloseButton->setAutoDefault(false);
-    DelTime = new QSlider(Qt::Horizontal, this);
-    DelTime->setGeometry(7, 81, 100, 16);
-    DelTime->setRange(1, 200);
-    DelTime->setValue(1);
-    DelTime->setPageStep(5);
-    SendCap = new QLabel(":", this);
-    SendCap->setGeometry(15, 0, 395, 22);
-    SendCap->setAlignment(Qt::AlignCenter);
-    QFont bold = SendCap->font();
+    stat_ = new QLabel(this);
+    stat_->setGeometry(15, 52, 395, 17);
+    delTimeCap_ = new QLabel(":", this);
+    delTimeCap_->setGeometry(118, 81, 86, 13);
+    pBar_ = new QProgressBar(this);
+    pBar_->setGeometry(15, 32, 395, 20);
+    pBar_->setRange(0, 128);
+    pBar_->setValue(0);
+    pBar_->setTextVisible(false);
+    closeButton_ = new QPushButton("Close", this);
+    closeButton_->setGeometry(215, 82, 86, 20);
+    closeButton_->setAutoDefault(false);
+    delTime_ = new QSlider(Qt::Horizontal, this);
+    delTime_->setGeometry(7, 81, 100, 16);
+    delTime_->setRange(1, 200);
+    delTime_->setValue(1);
+    delTime_->setPageStep(5);
+    sendCap_ = new QLabel(":", this);
+    sendCap_->setGeometry(15, 0, 395, 22);
+    sendCap_->setAlignment(Qt::AlignCenter);
+    QFont bold = sendCap_->font();
     bold.setBold(true);
-    SendCap->setFont(bold);
+    sendCap_->setFont(bold);
 
-    connect(StartButton, &QPushButton::clicked, this, [this] { Transmit.StartButtonClick(); });
-    connect(CloseButton, &QPushButton::clicked, this, [this] { Transmit.CloseClicked(); });
-    connect(DelTime, &QSlider::valueChanged, this, [this](int value) { Transmit.DelTimeValueChanged(value); });
+    connect(startButton_, &QPushButton::clicked, this, [this] { transmit_.StartButtonClick(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { transmit_.CloseClicked(); });
+    connect(delTime_, &QSlider::valueChanged, this, [this](int value) { transmit_.DelTimeValueChanged(value); });
 }
 
-void BankTransmitWindow::SetHeading(const std::string& text) { SendCap->setText(QString::fromStdString(text)); }
-void BankTransmitWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
-void BankTransmitWindow::SetDelayCaption(const std::string& text) { DelTimeCap->setText(QString::fromStdString(text)); }
+void BankTransmitWindow::SetHeading(const std::string& text) { sendCap_->setText(QString::fromStdString(text)); }
+void BankTransmitWindow::SetStat(const std::string& text) { stat_->setText(QString::fromStdString(text)); }
+void BankTransmitWindow::SetDelayCaption(const std::string& text) { delTimeCap_->setText(QString::fromStdString(text)); }
 void BankTransmitWindow::SetProgress(int value)
 {
-    PBar->setValue(value);
+    pBar_->setValue(value);
     // The bar repaints itself at once, which an X11 screen does not always show; a queued
     // update shows it as it stands.
-    PBar->update();
+    pBar_->update();
 }
 
 void BankTransmitWindow::Started()
 {
-    DelTime->hide();
-    DelTimeCap->hide();
-    StartButton->setEnabled(false);
+    delTime_->hide();
+    delTimeCap_->hide();
+    startButton_->setEnabled(false);
 }
 
 void BankTransmitWindow::Close() { close(); }
 
 void BankTransmitWindow::closeEvent(QCloseEvent* e)
 {
-    Transmit.EventClose();
+    transmit_.EventClose();
     e->accept();
 }
 

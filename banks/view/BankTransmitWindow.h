@@ -15,20 +15,29 @@ public:
     // The window owner holds, made when it holds none (and after it closed).
     static BankTransmitWindow* Open(WindowOwner<BankTransmitWindow>& owner, EditSession& session);
 
-    BankTransmit Transmit;
-    QPushButton* StartButton;
-    QLabel* Stat;
-    QLabel* DelTimeCap;
-    QProgressBar* PBar;
-    QPushButton* CloseButton;
-    QSlider* DelTime;
-    QLabel* SendCap;
+    BankTransmit& Transmit() { return transmit_; }
+    const BankTransmit& Transmit() const { return transmit_; }
+    QPushButton* StartButton() const { return startButton_; }
+    QLabel* Stat() const { return stat_; }
+    QLabel* DelTimeCap() const { return delTimeCap_; }
+    QProgressBar* PBar() const { return pBar_; }
+    QPushButton* CloseButton() const { return closeButton_; }
+    QSlider* DelTime() const { return delTime_; }
+    QLabel* SendCap() const { return sendCap_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    BankTransmit transmit_;
+    QPushButton* startButton_ = nullptr;
+    QLabel* stat_ = nullptr;
+    QLabel* delTimeCap_ = nullptr;
+    QProgressBar* pBar_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QSlider* delTime_ = nullptr;
+    QLabel* sendCap_ = nullptr;
     explicit BankTransmitWindow(EditSession& session, QWidget* parent = nullptr);
     EditSession& session_;
 

@@ -64,11 +64,11 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     prCat_->setGeometry(10, 20, 238, 409);
     // The bank lists' frame.
     prCat_->setFrameShape(QFrame::Box);
-    prCat_->Action = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
-    prCat_->CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) {
+    prCat_->On().Action = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
+    prCat_->On().CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) {
         return PrCatCellBackgroundPaint(g, c, r, col);
     };
-    prCat_->CellTextPaint = [this](QPainter& g, QSize c, int r, int col, int x, int y) {
+    prCat_->On().CellTextPaint = [this](QPainter& g, QSize c, int r, int col, int x, int y) {
         return PrCatCellTextPaint(g, c, r, col, x, y);
     };
 }
@@ -124,7 +124,7 @@ void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { BankSelecti
 
 void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
-    const int bank = int(prCat_->RowBanks[size_t(row)]), program = int(prCat_->RowPrograms[size_t(row)]);
+    const int bank = int(prCat_->RowBanks()[size_t(row)]), program = int(prCat_->RowPrograms()[size_t(row)]);
     const auto& p = session_.Slot(bank, program);
     if (!p || !p->Data())
         return;

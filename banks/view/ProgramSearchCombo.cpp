@@ -4,7 +4,7 @@
 #include <QtWidgets/QCompleter>
 #include <QtWidgets/QLineEdit>
 
-ProgramSearchCombo::ProgramSearchCombo(EditSession& session, QWidget* parent) : QComboBox(parent), List(session)
+ProgramSearchCombo::ProgramSearchCombo(EditSession& session, QWidget* parent) : QComboBox(parent), list_(session)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -23,14 +23,14 @@ void ProgramSearchCombo::PrepareSearch(const std::string& mode)
     typedHit_ = -1;
     setVisible(false);
     clear();
-    const auto rows = List.PrepareSearch(mode);
+    const auto rows = list_.PrepareSearch(mode);
     QStringList items;
     items.reserve(qsizetype(rows.size()));
     for (const auto& r : rows)
         items << QString::fromStdString(r);
     addItems(items);
     setCurrentIndex(-1);
-    if (!List.SearchMode.empty())
+    if (!list_.SearchMode().empty())
         setVisible(true);
     setEditText(QString());
     preparing_ = false;
@@ -40,18 +40,18 @@ void ProgramSearchCombo::Search(int64_t row)
 {
     if (row == -1)
         return;
-    if (auto found = List.Search(row); found && Found)
-        Found(found->Bank, found->Program, found->Name);
+    if (auto found = list_.Search(row); found && events_.Found)
+        events_.Found(found->Bank, found->Program, found->Name);
 }
 
 void ProgramSearchCombo::Hit(int64_t row)
 {
-    if (Changing)
-        Changing(row);
-    if (!List.SearchMode.empty()) {
+    if (events_.Changing)
+        events_.Changing(row);
+    if (!list_.SearchMode().empty()) {
         Search(row);
-        if (Changed)
-            Changed();
+        if (events_.Changed)
+            events_.Changed();
     }
 }
 
@@ -76,7 +76,7 @@ void ProgramSearchCombo::EventTextChanged(const QString& text)
         // Each key typed under the inline completion first leaves the typed beginning, then
         // the completion puts the same name back: that program stays the one found last.
         const bool completing = typedHit_ >= 0 && !text.isEmpty()
-                                && QString::fromStdString(List.RowTexts[size_t(typedHit_)]).startsWith(text, Qt::CaseInsensitive);
+                                && QString::fromStdString(list_.RowTexts()[size_t(typedHit_)]).startsWith(text, Qt::CaseInsensitive);
         if (!completing)
             typedHit_ = -1;
         return;
@@ -114,8 +114,8 @@ bool ProgramSearchCombo::EventKeyDown(int code)
 {
     if (!ProgramSearchList::ClosesSearch(code))
         return false;
-    if (CloseIt)
-        CloseIt();
+    if (events_.CloseIt)
+        events_.CloseIt();
     return true;
 }
 

@@ -13,16 +13,20 @@ class ProgramSearchCombo : public QComboBox {
 public:
     explicit ProgramSearchCombo(EditSession& session, QWidget* parent = nullptr);
 
-    ProgramSearchList List; // RowKeys, SearchMode, RowTexts, ListUBound
+    const ProgramSearchList& List() const { return list_; }
 
-    std::function<void()> Changed;
-    std::function<void(int64_t row)> Changing;
-    std::function<void(int64_t bank, int64_t program, const std::string& name)> Found;
-    std::function<void()> CloseIt;
+    // The window's handlers; an empty one is skipped.
+    struct Events {
+        std::function<void()> Changed;
+        std::function<void(int64_t row)> Changing;
+        std::function<void(int64_t bank, int64_t program, const std::string& name)> Found;
+        std::function<void()> CloseIt;
+    };
+    Events& On() { return events_; }
 
     void PrepareSearch(const std::string& mode);
     void Search(int64_t row);
-    int64_t FindSelected(const std::string& text) const { return List.FindSelected(text); }
+    int64_t FindSelected(const std::string& text) const { return list_.FindSelected(text); }
 
     // A key press with the key's code as the search reads it (ProgramSearchList); true when
     // the key is consumed.
@@ -36,6 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    ProgramSearchList list_;
+    Events events_;
     void EventChange(int row);
     void EventTextChanged(const QString& text);
     void Hit(int64_t row);

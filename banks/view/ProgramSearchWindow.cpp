@@ -42,8 +42,8 @@ ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
 
     searchBox_ = new ProgramSearchCombo(session_, this);
     searchBox_->setGeometry(36, 46, 250, 20);
-    searchBox_->Found = [this](int64_t b, int64_t p, const std::string& n) { SearchBoxPrgFound(b, p, n); };
-    searchBox_->CloseIt = [this] { SearchBoxPrgCloseIt(); };
+    searchBox_->On().Found = [this](int64_t b, int64_t p, const std::string& n) { SearchBoxPrgFound(b, p, n); };
+    searchBox_->On().CloseIt = [this] { SearchBoxPrgCloseIt(); };
 }
 
 void ProgramSearchWindow::ButSendOpenMe() { butSend_->Model()->SetMe("OK", -1, 0); }

@@ -20,21 +20,21 @@ UserBankList::UserBankList(EditSession& session, int index, QWidget* parent)
     setDropIndicatorShown(false);
     setDragDropMode(QAbstractItemView::DragDrop);
     SetDragRow([this](int row) -> std::optional<std::string> {
-        if (!DragRow)
+        if (!events_.DragRow)
             return std::nullopt;
-        return DragRow(*this, row);
+        return events_.DragRow(*this, row);
     });
     QObject::connect(this, &Listbox::Change, this, [this] {
         const int row = ListIndex();
-        if (Blocked || row < 0 || ListCount() == 0)
+        if (blocked_ || row < 0 || ListCount() == 0)
             return;
         const int bank = BankNo(row), program = ProgNo(row);
-        if (Action)
-            Action(*this, bank, program);
+        if (events_.Action)
+            events_.Action(*this, bank, program);
     });
     QObject::connect(this, &Listbox::DropObject, this, [this](const QString& text) {
-        if (DropObject)
-            DropObject(*this, text.toStdString());
+        if (events_.DropObject)
+            events_.DropObject(*this, text.toStdString());
     });
 }
 
@@ -45,15 +45,15 @@ int UserBankList::ProgNo(int row) { return row; }
 void UserBankList::EventOpen()
 {
     SetDefaultRowHeight(session_.Run().BankRowsHeight);
-    if (OpenMe)
-        OpenMe(*this);
+    if (events_.OpenMe)
+        events_.OpenMe(*this);
 }
 
 void UserBankList::SetListindex(int row)
 {
-    Blocked = true;
+    blocked_ = true;
     SetListIndex(row);
-    Blocked = false;
+    blocked_ = false;
     RefreshMe();
 }
 
@@ -73,12 +73,12 @@ int UserBankList::RowAt(const QPoint& pos) const
 
 bool UserBankList::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
-    return CellBackgroundPaint ? CellBackgroundPaint(*this, g, cell, row, column) : false;
+    return events_.CellBackgroundPaint ? events_.CellBackgroundPaint(*this, g, cell, row, column) : false;
 }
 
 bool UserBankList::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
 {
-    return CellTextPaint ? CellTextPaint(*this, g, cell, row, column, x, y) : false;
+    return events_.CellTextPaint ? events_.CellTextPaint(*this, g, cell, row, column, x, y) : false;
 }
 
 void UserBankList::mousePressEvent(QMouseEvent* e)
@@ -92,11 +92,11 @@ void UserBankList::mousePressEvent(QMouseEvent* e)
         const bool contextual = e->button() == Qt::RightButton
                                 || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
         if (contextual) {
-            if (PopMenu)
-                PopMenu(*this, bank, program, x, y);
+            if (events_.PopMenu)
+                events_.PopMenu(*this, bank, program, x, y);
         } else if (x > width() - 70 && y > 20) {
-            if (PopCategory)
-                PopCategory(*this, bank, program, x, y);
+            if (events_.PopCategory)
+                events_.PopCategory(*this, bank, program, x, y);
         }
     }
     // The list goes on with its own click handling: the clicked row is selected.
@@ -105,7 +105,7 @@ void UserBankList::mousePressEvent(QMouseEvent* e)
 
 bool UserBankList::Refused(const QPoint& pos, const QString& text)
 {
-    return DragOver && DragOver(*this, pos.x(), pos.y(), text.toStdString());
+    return events_.DragOver && events_.DragOver(*this, pos.x(), pos.y(), text.toStdString());
 }
 
 void UserBankList::dragEnterEvent(QDragEnterEvent* e)

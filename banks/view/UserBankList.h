@@ -18,20 +18,24 @@ public:
     int Index() const { return index_; }
 
     // Set while code moves the selection: no Action follows.
-    bool Blocked = false;
+    bool Blocked() const { return blocked_; }
+    void SetBlocked(bool on) { blocked_ = on; }
 
-    // ---- Events to the owner; empty ones are skipped ----
-    std::function<void(UserBankList&, int bank, int program)> Action;
-    std::function<void(UserBankList&, int bank, int program, int x, int y)> PopCategory;
-    std::function<void(UserBankList&, int bank, int program, int x, int y)> PopMenu;
-    std::function<void(UserBankList&)> OpenMe;
-    std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
-    std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
-    // True refuses the drag.
-    std::function<bool(UserBankList&, int x, int y, const std::string& text)> DragOver;
-    // The drag text for a row drag, none to refuse it.
-    std::function<std::optional<std::string>(UserBankList&, int row)> DragRow;
-    std::function<void(UserBankList&, const std::string& text)> DropObject;
+    // The owner's handlers; an empty one is skipped.
+    struct Events {
+        std::function<void(UserBankList&, int bank, int program)> Action;
+        std::function<void(UserBankList&, int bank, int program, int x, int y)> PopCategory;
+        std::function<void(UserBankList&, int bank, int program, int x, int y)> PopMenu;
+        std::function<void(UserBankList&)> OpenMe;
+        std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
+        std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
+        // True refuses the drag.
+        std::function<bool(UserBankList&, int x, int y, const std::string& text)> DragOver;
+        // The drag text for a row drag, none to refuse it.
+        std::function<std::optional<std::string>(UserBankList&, int row)> DragRow;
+        std::function<void(UserBankList&, const std::string& text)> DropObject;
+    };
+    Events& On() { return events_; }
 
     // Selects row (-1: none) without raising Action, then repaints.
     void SetListindex(int row);
@@ -52,6 +56,8 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    Events events_;
+    bool blocked_ = false;
     int BankNo(int row);
     int ProgNo(int row);
     bool Refused(const QPoint& pos, const QString& text);

@@ -38,19 +38,19 @@ UserBanksPanel::UserBanksPanel(EditSession& session, BankListLinks& links, QWidg
         g->setObjectName("pGrid");
         g->setGeometry(lefts[i], tops[i], 14, 100);
         g->setFocusPolicy(Qt::StrongFocus);
-        g->Action = [this](UserBankList& l, int b, int p) { PGridAction(l, b, p); };
-        g->PopCategory = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
-        g->PopMenu = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
-        g->OpenMe = [this](UserBankList& l) { PGridOpenMe(l); };
-        g->CellBackgroundPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col) {
+        g->On().Action = [this](UserBankList& l, int b, int p) { PGridAction(l, b, p); };
+        g->On().PopCategory = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
+        g->On().PopMenu = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
+        g->On().OpenMe = [this](UserBankList& l) { PGridOpenMe(l); };
+        g->On().CellBackgroundPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col) {
             return PGridCellBackgroundPaint(l, p, c, r, col);
         };
-        g->CellTextPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col, int x, int y) {
+        g->On().CellTextPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col, int x, int y) {
             return PGridCellTextPaint(l, p, c, r, col, x, y);
         };
-        g->DragOver = [this](UserBankList& l, int x, int y, const std::string& t) { return PGridDragOver(l, x, y, t); };
-        g->DragRow = [this](UserBankList& l, int r) { return PGridDragRow(l, r); };
-        g->DropObject = [this](UserBankList& l, const std::string& t) { PGridDropObject(l, t); };
+        g->On().DragOver = [this](UserBankList& l, int x, int y, const std::string& t) { return PGridDragOver(l, x, y, t); };
+        g->On().DragRow = [this](UserBankList& l, int r) { return PGridDragRow(l, r); };
+        g->On().DropObject = [this](UserBankList& l, const std::string& t) { PGridDropObject(l, t); };
         grids_[size_t(i)] = g;
     }
 }
@@ -125,11 +125,11 @@ void UserBanksPanel::PGridOpenMe(UserBankList& list)
 {
     list.AcceptTextDrop();
     list.SetDragPicture([this] { return links_.DragPicture(); });
-    list.Blocked = true;
+    list.SetBlocked(true);
     list.DeleteAllRows();
     for (int r = 0; r < 128; ++r)
         list.AddRow({""});
-    list.Blocked = false;
+    list.SetBlocked(false);
 }
 
 

@@ -32,43 +32,43 @@ WriteContainer::WriteContainer(EditSession& session, std::function<void()> openC
                                QWidget* parent)
     : QWidget(parent), session_(session), openCategoryMenu_(std::move(openCategoryMenu))
 {
-    NameEdit = new QLineEdit(this);
-    NameEdit->setGeometry(100, 0, 288, 24);
-    NameEdit->setFont(Helvetica(14, true));
-    NameEdit->setToolTip("Enter new patch name here");
-    NameEdit->setStyleSheet(QStringLiteral("color: %1; background: %2; font-weight: bold;")
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setGeometry(100, 0, 288, 24);
+    nameEdit_->setFont(Helvetica(14, true));
+    nameEdit_->setToolTip("Enter new patch name here");
+    nameEdit_->setStyleSheet(QStringLiteral("color: %1; background: %2; font-weight: bold;")
                                 .arg(QLatin1String(look.NameText), QLatin1String(look.NameGround)));
-    NameLabel = MakeLabel(this, "New Name:", 20, 4, 70, 16, look.NameCaption);
-    DestinationLabel = MakeLabel(this, "Destination:", 20, look.DestinationTop, 72, 15, look.DestinationCaption);
-    Categ = new QLabel("Category", this);
-    Categ->setGeometry(155, 29, 155, 22);
-    Categ->setFont(Helvetica(12, true));
+    nameLabel_ = MakeLabel(this, "New Name:", 20, 4, 70, 16, look.NameCaption);
+    destinationLabel_ = MakeLabel(this, "Destination:", 20, look.DestinationTop, 72, 15, look.DestinationCaption);
+    categ_ = new QLabel("Category", this);
+    categ_->setGeometry(155, 29, 155, 22);
+    categ_->setFont(Helvetica(12, true));
     // Orange on the window's near-black in either appearance, so it stays readable.
-    Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
-    Categ->installEventFilter(this);
-    CategoryLabel = MakeLabel(this, "Program Category:", 20, 29, 115, 22, look.CategoryCaption);
+    categ_->setStyleSheet("color: #FF9200; font-weight: bold;");
+    categ_->installEventFilter(this);
+    categoryLabel_ = MakeLabel(this, "Program category_:", 20, 29, 115, 22, look.CategoryCaption);
 }
 
 void WriteContainer::SetCategory(int category)
 {
-    Category = category;
-    Categ->setText(QString::fromStdString(session_.Library().CategoryName(category)));
-    TextFit::Control(Categ);
+    category_ = category;
+    categ_->setText(QString::fromStdString(session_.Library().CategoryName(category)));
+    TextFit::Control(categ_);
 }
 
 void WriteContainer::FitProgramList(int top)
 {
     const int r = 22;
     const int n = std::max(0, int((height() - top - 6) / double(r)));
-    ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
+    programCombo_->setGeometry(programCombo_->x(), top, programCombo_->width(), n * r + 2);
     // The chosen row stays in sight when the list gets shorter.
-    if (QTreeWidgetItem* chosen = ProgramCombo->topLevelItem(ProgramCombo->ListIndex()))
-        ProgramCombo->scrollToItem(chosen);
+    if (QTreeWidgetItem* chosen = programCombo_->topLevelItem(programCombo_->ListIndex()))
+        programCombo_->scrollToItem(chosen);
 }
 
 bool WriteContainer::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Categ && e->type() == QEvent::MouseButtonPress) {
+    if (o == categ_ && e->type() == QEvent::MouseButtonPress) {
         if (openCategoryMenu_)
             openCategoryMenu_();
         return true;

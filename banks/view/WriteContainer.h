@@ -22,17 +22,25 @@ public:
         int DestinationTop;
     };
 
-    int Category = 0;
-    QLineEdit* NameEdit;
-    QLabel* NameLabel;
-    QLabel* DestinationLabel;
-    QLabel* Categ;
-    QLabel* CategoryLabel;
-    SkinnedList* ProgramCombo = nullptr;
+    int Category() const { return category_; }
+    QLineEdit* NameEdit() const { return nameEdit_; }
+    QLabel* NameLabel() const { return nameLabel_; }
+    QLabel* DestinationLabel() const { return destinationLabel_; }
+    QLabel* Categ() const { return categ_; }
+    QLabel* CategoryLabel() const { return categoryLabel_; }
+    SkinnedList* ProgramCombo() const { return programCombo_; }
 
     void SetCategory(int category);
 
 protected:
+    int category_ = 0;
+    QLineEdit* nameEdit_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* destinationLabel_ = nullptr;
+    QLabel* categ_ = nullptr;
+    QLabel* categoryLabel_ = nullptr;
+    SkinnedList* programCombo_ = nullptr;
+
     // openCategoryMenu: what a press on the category opens (the editor's category menu).
     WriteContainer(EditSession& session, std::function<void()> openCategoryMenu, const Look& look, QWidget* parent);
     // The program list fills the panel from top down to whole rows.

@@ -51,32 +51,32 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, WritePh
         b->setAutoDefault(false);
         return b;
     };
-    OkButton = button("OK", 395, 65, 86);
-    OkButton->setDefault(true);
-    CancelButton = button("Cancel", 395, 31, 85);
-    BanksButton = button("BANKS", 20, 4, 86);
-    PhantomButton = button("PHANTOM", 112, 4, 86);
-    WritePhan = new WritePhantomContainer(session_, store, links_.CategoryMenu, this);
-    WritePhan->hide();
-    WritePhan->move(-2000, 30);
-    WriteProg = new WriteProgContainer(session_, links_.CategoryMenu, this);
-    WriteProg->hide();
-    WriteProg->move(-2000, 30);
+    okButton_ = button("OK", 395, 65, 86);
+    okButton_->setDefault(true);
+    cancelButton_ = button("Cancel", 395, 31, 85);
+    banksButton_ = button("BANKS", 20, 4, 86);
+    phantomButton_ = button("PHANTOM", 112, 4, 86);
+    writePhan_ = new WritePhantomContainer(session_, store, links_.CategoryMenu, this);
+    writePhan_->hide();
+    writePhan_->move(-2000, 30);
+    writeProg_ = new WriteProgContainer(session_, links_.CategoryMenu, this);
+    writeProg_->hide();
+    writeProg_->move(-2000, 30);
     // The lists would take letters for a search; the note player has them first.
-    for (QWidget* list : {static_cast<QWidget*>(WriteProg->BankCombo), static_cast<QWidget*>(WriteProg->ProgramCombo),
-                          static_cast<QWidget*>(WritePhan->BankCombo), static_cast<QWidget*>(WritePhan->ProgramCombo)})
+    for (QWidget* list : {static_cast<QWidget*>(writeProg_->BankCombo()), static_cast<QWidget*>(writeProg_->ProgramCombo()),
+                          static_cast<QWidget*>(writePhan_->BankCombo()), static_cast<QWidget*>(writePhan_->ProgramCombo())})
         list->installEventFilter(this);
     // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
-    OkButton->raise();
-    CancelButton->raise();
-    TimerResize = new QTimer(this);
-    TimerResize->setSingleShot(true);
-    TimerResize->setInterval(100);
-    connect(TimerResize, &QTimer::timeout, this, &WriteDialog::ResizeMe);
-    connect(OkButton, &QPushButton::clicked, this, &WriteDialog::OksAction);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(BanksButton, &QPushButton::clicked, this, [this] { SetType(false); });
-    connect(PhantomButton, &QPushButton::clicked, this, [this] { SetType(true); });
+    okButton_->raise();
+    cancelButton_->raise();
+    timerResize_ = new QTimer(this);
+    timerResize_->setSingleShot(true);
+    timerResize_->setInterval(100);
+    connect(timerResize_, &QTimer::timeout, this, &WriteDialog::ResizeMe);
+    connect(okButton_, &QPushButton::clicked, this, &WriteDialog::OksAction);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::close);
+    connect(banksButton_, &QPushButton::clicked, this, [this] { SetType(false); });
+    connect(phantomButton_, &QPushButton::clicked, this, [this] { SetType(true); });
     // The page chosen last in the run is kept: showing picks it, so nothing is recorded here.
     setWindowTitle("Write Program to Rerez a4");
 }
@@ -84,42 +84,42 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, WritePh
 void WriteDialog::SetType(bool phantom)
 {
     choice_.ShowsPhantom = phantom;
-    WritePhan->move(phantom ? 0 : -2000, 30);
-    WriteProg->move(phantom ? -2000 : 0, 30);
+    writePhan_->move(phantom ? 0 : -2000, 30);
+    writeProg_->move(phantom ? -2000 : 0, 30);
     setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
-    WritePhan->setVisible(phantom);
-    WriteProg->setVisible(!phantom);
+    writePhan_->setVisible(phantom);
+    writeProg_->setVisible(!phantom);
     // A list laid out while hidden scrolled blind: the shown page brings its chosen row in sight.
     if (phantom)
-        WritePhan->LayOutControls();
+        writePhan_->LayOutControls();
     else
-        WriteProg->LayOutControls();
+        writeProg_->LayOutControls();
 }
 
 void WriteDialog::ResizeMe()
 {
-    const int h = height() - WriteProg->y();
-    WriteProg->resize(WriteProg->width(), h);
-    WritePhan->resize(WritePhan->width(), h);
-    WriteProg->LayOutControls();
-    WritePhan->LayOutControls();
+    const int h = height() - writeProg_->y();
+    writeProg_->resize(writeProg_->width(), h);
+    writePhan_->resize(writePhan_->width(), h);
+    writeProg_->LayOutControls();
+    writePhan_->LayOutControls();
 }
 
 void WriteDialog::SetCategory(int category)
 {
-    WriteProg->SetCategory(category);
-    WritePhan->SetCategory(category);
+    writeProg_->SetCategory(category);
+    writePhan_->SetCategory(category);
 }
 
 void WriteDialog::OksAction()
 {
     if (choice_.ShowsPhantom) {
-        if (WritePhan->StoreProgram())
+        if (writePhan_->StoreProgram())
             close();
         return;
     }
     // No slot chosen: nothing to write; the dialog stays for a choice.
-    if (WriteProg->Action())
+    if (writeProg_->Action())
         close();
 }
 
@@ -130,9 +130,9 @@ void WriteDialog::showEvent(QShowEvent* e)
         return;
     filled_ = true;
     SetType(choice_.ShowsPhantom);
-    WriteProg->Fill();
-    WritePhan->Fill();
-    TimerResize->start();
+    writeProg_->Fill();
+    writePhan_->Fill();
+    timerResize_->start();
 }
 
 void WriteDialog::resizeEvent(QResizeEvent* e)

@@ -35,13 +35,13 @@ public:
     static void ShowIt(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
                        WritePhantomChoice& choice, Links links = {});
 
-    QPushButton* OkButton;
-    QPushButton* CancelButton;
-    QPushButton* BanksButton;
-    QPushButton* PhantomButton;
-    WritePhantomContainer* WritePhan;
-    WriteProgContainer* WriteProg;
-    QTimer* TimerResize;
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QPushButton* BanksButton() const { return banksButton_; }
+    QPushButton* PhantomButton() const { return phantomButton_; }
+    WritePhantomContainer* WritePhan() const { return writePhan_; }
+    WriteProgContainer* WriteProg() const { return writeProg_; }
+    QTimer* TimerResize() const { return timerResize_; }
 
     void SetType(bool phantom);
     void ResizeMe();
@@ -56,6 +56,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* banksButton_ = nullptr;
+    QPushButton* phantomButton_ = nullptr;
+    WritePhantomContainer* writePhan_ = nullptr;
+    WriteProgContainer* writeProg_ = nullptr;
+    QTimer* timerResize_ = nullptr;
     WriteDialog(EditSession& session, WritePhantomStore& store, WritePhantomChoice& choice, Links links, QWidget* parent);
     EditSession& session_;
     WritePhantomChoice& choice_;

@@ -17,63 +17,63 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     : WriteContainer(session, std::move(openCategoryMenu), PhantomLook, parent), store_(store)
 {
     resize(409, 488);
-    BankCombo = new BankNameList(this);
-    BankCombo->setGeometry(100, 60, 288, 90);
-    BankCombo->SetColumnCount(2);
-    BankCombo->SetColumnWidths("38,*");
-    ProgramCombo = new SkinnedList(this);
-    ProgramCombo->setGeometry(20, 150, 368, 332);
-    ProgramCombo->SetColumnCount(3);
-    ProgramCombo->SetColumnWidths("38,200,*");
-    ProgramCombo->SetMultipleSelection(true);
-    QObject::connect(BankCombo, &Listbox::Change, this, [this] { BankChanged(); });
-    QObject::connect(ProgramCombo, &Listbox::Change, this,
-                     [this] { store_.SetCurrent(store_.CurrentBank(), ProgramCombo->ListIndex()); });
+    bankCombo_ = new BankNameList(this);
+    bankCombo_->setGeometry(100, 60, 288, 90);
+    bankCombo_->SetColumnCount(2);
+    bankCombo_->SetColumnWidths("38,*");
+    programCombo_ = new SkinnedList(this);
+    programCombo_->setGeometry(20, 150, 368, 332);
+    programCombo_->SetColumnCount(3);
+    programCombo_->SetColumnWidths("38,200,*");
+    programCombo_->SetMultipleSelection(true);
+    QObject::connect(bankCombo_, &Listbox::Change, this, [this] { BankChanged(); });
+    QObject::connect(programCombo_, &Listbox::Change, this,
+                     [this] { store_.SetCurrent(store_.CurrentBank(), programCombo_->ListIndex()); });
     TextFit::Children(this);
 }
 
 void WritePhantomContainer::BankChanged()
 {
-    const int b = BankCombo->ListIndex();
+    const int b = bankCombo_->ListIndex();
     if (b < 0)
         return;
     // The slot chosen stays chosen in the new bank.
     const int slot = store_.CurrentSlot();
-    ProgramCombo->DeleteAllRows();
+    programCombo_->DeleteAllRows();
     const auto names = store_.ProgramNames(b);
     const auto categories = store_.ProgramCategories(b);
     for (size_t i = 0; i < names.size(); ++i) {
         std::string number = std::to_string(i);
         number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
-        ProgramCombo->AddRow({number, names[i], i < categories.size() ? categories[i] : std::string()});
+        programCombo_->AddRow({number, names[i], i < categories.size() ? categories[i] : std::string()});
     }
-    ProgramCombo->SetListIndex(slot);
-    store_.SetCurrent(b, ProgramCombo->ListIndex());
+    programCombo_->SetListIndex(slot);
+    store_.SetCurrent(b, programCombo_->ListIndex());
 }
 
 void WritePhantomContainer::Fill()
 {
     if (auto& edit = session_.EditProgram()) {
-        NameEdit->setText(QString::fromStdString(edit->TrimName()));
+        nameEdit_->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    BankCombo->DeleteAllRows();
+    bankCombo_->DeleteAllRows();
     const auto banks = store_.BankNames();
     for (size_t i = 0; i < banks.size(); ++i)
-        BankCombo->AddRow({std::to_string(i + 1) + ".", banks[i]});
+        bankCombo_->AddRow({std::to_string(i + 1) + ".", banks[i]});
     const int prog = store_.CurrentSlot();
     // No bank chosen yet, or one that is gone: the first.
     const int current = store_.CurrentBank();
-    const int bank = current >= 0 && current < BankCombo->ListCount() ? current : 0;
-    BankCombo->SetListIndex(bank);
+    const int bank = current >= 0 && current < bankCombo_->ListCount() ? current : 0;
+    bankCombo_->SetListIndex(bank);
     BankChanged();
-    ProgramCombo->SetListIndex(prog);
-    store_.SetCurrent(BankCombo->ListIndex(), ProgramCombo->ListIndex());
+    programCombo_->SetListIndex(prog);
+    store_.SetCurrent(bankCombo_->ListIndex(), programCombo_->ListIndex());
 }
 
 void WritePhantomContainer::LayOutControls()
 {
-    FitProgramList(BankCombo->y() + BankCombo->height());
+    FitProgramList(bankCombo_->y() + bankCombo_->height());
 }
 
 void WritePhantomContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
@@ -83,5 +83,5 @@ bool WritePhantomContainer::StoreProgram()
     const int bank = store_.CurrentBank(), slot = store_.CurrentSlot();
     if (bank < 0 || slot < 0)
         return false;
-    return store_.Store(NameEdit->text().toStdString(), Category, bank, slot);
+    return store_.Store(nameEdit_->text().toStdString(), category_, bank, slot);
 }

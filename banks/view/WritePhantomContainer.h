@@ -12,7 +12,7 @@ public:
     WritePhantomContainer(EditSession& session, WritePhantomStore& store, std::function<void()> openCategoryMenu,
                           QWidget* parent = nullptr);
 
-    BankNameList* BankCombo;
+    BankNameList* BankCombo() const { return bankCombo_; }
 
     void Fill();
     void LayOutControls();
@@ -23,6 +23,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    BankNameList* bankCombo_;
     void BankChanged();
     WritePhantomStore& store_;
 };

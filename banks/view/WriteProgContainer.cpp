@@ -26,64 +26,64 @@ WriteProgContainer::WriteProgContainer(EditSession& session, std::function<void(
     : WriteContainer(session, std::move(openCategoryMenu), BankLook, parent)
 {
     resize(414, 488);
-    ProgramCombo = new SkinnedList(this);
-    ProgramCombo->setGeometry(20, 165, 368, 327);
-    ProgramCombo->SetColumnCount(3);
-    ProgramCombo->SetColumnWidths("60,170");
-    BankCombo = new SkinnedList(this);
-    BankCombo->setGeometry(100, 60, 288, 106);
-    BankCombo->SetColumnCount(2);
-    BankCombo->SetColumnWidths("38,*");
+    programCombo_ = new SkinnedList(this);
+    programCombo_->setGeometry(20, 165, 368, 327);
+    programCombo_->SetColumnCount(3);
+    programCombo_->SetColumnWidths("60,170");
+    bankCombo_ = new SkinnedList(this);
+    bankCombo_->setGeometry(100, 60, 288, 106);
+    bankCombo_->SetColumnCount(2);
+    bankCombo_->SetColumnWidths("38,*");
     for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
-        BankCombo->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
-    BankCombo->SetListIndex(-1);
-    QObject::connect(BankCombo, &Listbox::Change, this, [this] { ComboBnkChange(); });
+        bankCombo_->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
+    bankCombo_->SetListIndex(-1);
+    QObject::connect(bankCombo_, &Listbox::Change, this, [this] { ComboBnkChange(); });
     TextFit::Children(this);
     LayOutControls();
 }
 
 void WriteProgContainer::ComboBnkChange()
 {
-    const int b = BankCombo->ListIndex();
+    const int b = bankCombo_->ListIndex();
     if (b < 0)
         return;
-    ProgramCombo->DeleteAllRows();
+    programCombo_->DeleteAllRows();
     for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
-        ProgramCombo->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
+        programCombo_->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? CategoryName(session_, p->Cat()) : std::string()});
     }
-    ProgramCombo->SetListIndex(session_.Reception().CurrentProgram);
+    programCombo_->SetListIndex(session_.Reception().CurrentProgram);
 }
 
 void WriteProgContainer::Fill()
 {
     const auto& edit = session_.EditProgram();
     if (edit) {
-        NameEdit->setText(QString::fromStdString(edit->TrimName()));
+        nameEdit_->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    BankCombo->SetListIndex(session_.Reception().CurrentBank);
+    bankCombo_->SetListIndex(session_.Reception().CurrentBank);
     ComboBnkChange();
-    ProgramCombo->SetListIndex(session_.Reception().CurrentProgram);
+    programCombo_->SetListIndex(session_.Reception().CurrentProgram);
 }
 
 void WriteProgContainer::LayOutControls()
 {
-    BankCombo->setGeometry(BankCombo->x(), 60, BankCombo->width(), 22 * 4 + 2);
-    FitProgramList(BankCombo->y() + BankCombo->height());
+    bankCombo_->setGeometry(bankCombo_->x(), 60, bankCombo_->width(), 22 * 4 + 2);
+    FitProgramList(bankCombo_->y() + bankCombo_->height());
 }
 
 void WriteProgContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
 
 bool WriteProgContainer::Action()
 {
-    const int b = BankCombo->ListIndex(), p = ProgramCombo->ListIndex();
+    const int b = bankCombo_->ListIndex(), p = programCombo_->ListIndex();
     const auto& edit = session_.EditProgram();
     if (b < 0 || p < 0 || !edit)
         return false;
-    edit->SetName(NameEdit->text().toStdString());
-    edit->SetCat(Category);
+    edit->SetName(nameEdit_->text().toStdString());
+    edit->SetCat(category_);
     ProgramSend::WriteToSlot(session_, *edit, b, p);
     BankSelection::SelectBankProgram(session_, b, p, false);
     session_.ProgramEdited();

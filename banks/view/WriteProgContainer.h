@@ -8,7 +8,7 @@ public:
     // openCategoryMenu: what a press on the category label opens (the editor's category menu).
     WriteProgContainer(EditSession& session, std::function<void()> openCategoryMenu, QWidget* parent = nullptr);
 
-    SkinnedList* BankCombo;
+    SkinnedList* BankCombo() const { return bankCombo_; }
 
     // Takes the edit program's name and category and the current bank and program.
     void Fill();
@@ -19,4 +19,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+
+private:
+    SkinnedList* bankCombo_;
 };

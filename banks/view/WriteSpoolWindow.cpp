@@ -9,7 +9,7 @@
 #include <iterator>
 
 WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Spool(session, *this)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), spool_(session, *this)
 {
     setWindowTitle("Send");
     setFixedSize(449, 90);
@@ -25,55 +25,55 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    LabelA = label(0, 5, 436, 17, "-");
-    LabelB = label(0, 32, 436, 18, "-");
-    PushMORE = button(13, 62, 75, 20, "&More");
-    PushCAN = button(274, 62, 75, 20, "&Cancel");
-    PushOK = button(361, 62, 75, 20, "&OK");
-    PushOK->setDefault(true);
-    IntervalLabel = label(36, 116, 74, 18, "Interval ");
-    IntervalSlider = new QSlider(Qt::Horizontal, this);
-    IntervalSlider->setGeometry(122, 121, 100, 16);
-    IntervalSlider->setRange(1, 1000);
-    IntervalSlider->setValue(10);
-    IntervalSlider->setSingleStep(1);
-    IntervalSlider->setPageStep(20);
-    IntervalSlider->setTracking(false);
-    IntervalButton = button(234, 115, 80, 22, "10 mS");
-    SentList = new QListWidget(this);
-    SentList->setGeometry(20, 149, 409, 189);
-    ButDone = button(178, 350, 80, 22, "DONE");
+    labelA_ = label(0, 5, 436, 17, "-");
+    labelB_ = label(0, 32, 436, 18, "-");
+    pushMORE_ = button(13, 62, 75, 20, "&More");
+    pushCAN_ = button(274, 62, 75, 20, "&Cancel");
+    pushOK_ = button(361, 62, 75, 20, "&OK");
+    pushOK_->setDefault(true);
+    intervalLabel_ = label(36, 116, 74, 18, "Interval ");
+    intervalSlider_ = new QSlider(Qt::Horizontal, this);
+    intervalSlider_->setGeometry(122, 121, 100, 16);
+    intervalSlider_->setRange(1, 1000);
+    intervalSlider_->setValue(10);
+    intervalSlider_->setSingleStep(1);
+    intervalSlider_->setPageStep(20);
+    intervalSlider_->setTracking(false);
+    intervalButton_ = button(234, 115, 80, 22, "10 mS");
+    sentList_ = new QListWidget(this);
+    sentList_->setGeometry(20, 149, 409, 189);
+    butDone_ = button(178, 350, 80, 22, "DONE");
     // Tab order: the interval first, then its caption, the list and the buttons.
-    QWidget* order[] = {IntervalSlider, IntervalButton, SentList, ButDone, PushCAN, PushMORE, PushOK};
+    QWidget* order[] = {intervalSlider_, intervalButton_, sentList_, butDone_, pushCAN_, pushMORE_, pushOK_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(PushOK, &QPushButton::clicked, this, [this] { Spool.TransmitStartPrg(); });
-    connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });
-    connect(ButDone, &QPushButton::clicked, this, [this] { Spool.TransmitStopPrg(); });
-    connect(PushMORE, &QPushButton::clicked, this, [this] {
-        const bool more = !Spool.HasMore();
-        Spool.SetMore(more);
-        IntervalSlider->setVisible(more);
-        IntervalButton->setVisible(more);
-        SentList->setVisible(more);
+    connect(pushOK_, &QPushButton::clicked, this, [this] { spool_.TransmitStartPrg(); });
+    connect(pushCAN_, &QPushButton::clicked, this, [this] { spool_.Cancel(); });
+    connect(butDone_, &QPushButton::clicked, this, [this] { spool_.TransmitStopPrg(); });
+    connect(pushMORE_, &QPushButton::clicked, this, [this] {
+        const bool more = !spool_.HasMore();
+        spool_.SetMore(more);
+        intervalSlider_->setVisible(more);
+        intervalButton_->setVisible(more);
+        sentList_->setVisible(more);
         setFixedSize(449, more ? 400 : 90);
     });
-    connect(IntervalSlider, &QSlider::valueChanged, this, [this](int value) { Spool.TmValueChanged(value); });
-    IntervalSlider->setValue(Spool.EventOpen(IntervalSlider->value()));
+    connect(intervalSlider_, &QSlider::valueChanged, this, [this](int value) { spool_.TmValueChanged(value); });
+    intervalSlider_->setValue(spool_.EventOpen(intervalSlider_->value()));
 }
 
-void WriteSpoolWindow::SetLabelA(const std::string& text) { LabelA->setText(QString::fromStdString(text)); }
-void WriteSpoolWindow::SetLabelB(const std::string& text) { LabelB->setText(QString::fromStdString(text)); }
-void WriteSpoolWindow::ClearList() { SentList->clear(); }
-void WriteSpoolWindow::AddRow(const std::string& text) { SentList->addItem(QString::fromStdString(text)); }
-void WriteSpoolWindow::ShowDone(bool on) { ButDone->setVisible(on); }
-void WriteSpoolWindow::SetIntervalCaption(const std::string& text) { IntervalButton->setText(QString::fromStdString(text)); }
+void WriteSpoolWindow::SetLabelA(const std::string& text) { labelA_->setText(QString::fromStdString(text)); }
+void WriteSpoolWindow::SetLabelB(const std::string& text) { labelB_->setText(QString::fromStdString(text)); }
+void WriteSpoolWindow::ClearList() { sentList_->clear(); }
+void WriteSpoolWindow::AddRow(const std::string& text) { sentList_->addItem(QString::fromStdString(text)); }
+void WriteSpoolWindow::ShowDone(bool on) { butDone_->setVisible(on); }
+void WriteSpoolWindow::SetIntervalCaption(const std::string& text) { intervalButton_->setText(QString::fromStdString(text)); }
 void WriteSpoolWindow::Close() { done(0); }
 
 void WriteSpoolWindow::mousePressEvent(QMouseEvent* e)
 {
-    Spool.Cancel();
+    spool_.Cancel();
     e->accept();
 }
 
@@ -88,15 +88,15 @@ void WriteSpoolWindow::keyPressEvent(QKeyEvent* e)
 }
 
 // The window manager's close follows Cancel: ignored while sending.
-void WriteSpoolWindow::reject() { Spool.Cancel(); }
+void WriteSpoolWindow::reject() { spool_.Cancel(); }
 
 void WriteSpoolWindow::Run(WindowOwner<WriteSpoolWindow>& owner, EditSession& session, const std::function<void(WriteSpool&)>& fill)
 {
     // On the heap: the owner may delete it while it waits.
     QPointer<WriteSpoolWindow> w = new WriteSpoolWindow(session);
     owner.Slot() = w;
-    fill(w->Spool);
-    w->PushOK->setVisible(true);
+    fill(w->Spool());
+    w->PushOK()->setVisible(true);
     w->exec();
     delete w.data();
 }

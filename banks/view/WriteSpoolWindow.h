@@ -19,17 +19,18 @@ public:
     // it modally, returns when closed.
     static void Run(WindowOwner<WriteSpoolWindow>& owner, EditSession& session, const std::function<void(WriteSpool&)>& fill);
 
-    WriteSpool Spool;
-    QLabel* LabelA;
-    QLabel* LabelB;
-    QPushButton* PushMORE;
-    QPushButton* PushCAN;
-    QPushButton* PushOK;
-    QLabel* IntervalLabel;
-    QSlider* IntervalSlider;
-    QPushButton* IntervalButton;
-    QListWidget* SentList;
-    QPushButton* ButDone;
+    WriteSpool& Spool() { return spool_; }
+    const WriteSpool& Spool() const { return spool_; }
+    QLabel* LabelA() const { return labelA_; }
+    QLabel* LabelB() const { return labelB_; }
+    QPushButton* PushMORE() const { return pushMORE_; }
+    QPushButton* PushCAN() const { return pushCAN_; }
+    QPushButton* PushOK() const { return pushOK_; }
+    QLabel* IntervalLabel() const { return intervalLabel_; }
+    QSlider* IntervalSlider() const { return intervalSlider_; }
+    QPushButton* IntervalButton() const { return intervalButton_; }
+    QListWidget* SentList() const { return sentList_; }
+    QPushButton* ButDone() const { return butDone_; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -37,6 +38,17 @@ protected:
     void reject() override;
 
 private:
+    WriteSpool spool_;
+    QLabel* labelA_ = nullptr;
+    QLabel* labelB_ = nullptr;
+    QPushButton* pushMORE_ = nullptr;
+    QPushButton* pushCAN_ = nullptr;
+    QPushButton* pushOK_ = nullptr;
+    QLabel* intervalLabel_ = nullptr;
+    QSlider* intervalSlider_ = nullptr;
+    QPushButton* intervalButton_ = nullptr;
+    QListWidget* sentList_ = nullptr;
+    QPushButton* butDone_ = nullptr;
     void SetLabelA(const std::string& text) override;
     void SetLabelB(const std::string& text) override;
     void ClearList() override;

@@ -61,36 +61,36 @@ void CategoryBox::leaveEvent(QEvent*)
 {
     textColour_ = 0xFFFFFF;
     update(0, 0, NameWidth, height());
-    if (Notify)
-        Notify("");
+    if (events_.Notify)
+        events_.Notify("");
 }
 
 void CategoryBox::mousePressEvent(QMouseEvent* e)
 {
     const int x = int(e->position().x()), y = int(e->position().y());
     if (e->button() == Qt::RightButton) {
-        if (x < NameWidth && PopUpName)
-            PopUpName(x, y);
+        if (x < NameWidth && events_.PopUpName)
+            events_.PopUpName(x, y);
     } else {
-        if (x < NameWidth && MouseDownOnName)
-            MouseDownOnName();
-        if (MouseDownOnNumber)
-            MouseDownOnNumber();
+        if (x < NameWidth && events_.MouseDownOnName)
+            events_.MouseDownOnName();
+        if (events_.MouseDownOnNumber)
+            events_.MouseDownOnNumber();
     }
 }
 
 void CategoryBox::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (Notify)
-        Notify("Drag to ");
+    if (events_.Notify)
+        events_.Notify("Drag to ");
     if (e->mimeData()->hasText())
         e->acceptProposedAction();
 }
 
 void CategoryBox::dragLeaveEvent(QDragLeaveEvent*)
 {
-    if (Notify)
-        Notify("");
+    if (events_.Notify)
+        events_.Notify("");
 }
 
 void CategoryBox::dropEvent(QDropEvent* e)
@@ -98,6 +98,6 @@ void CategoryBox::dropEvent(QDropEvent* e)
     if (!e->mimeData()->hasText())
         return;
     e->acceptProposedAction();
-    if (DropObject)
-        DropObject(e->mimeData()->text().toStdString());
+    if (events_.DropObject)
+        events_.DropObject(e->mimeData()->text().toStdString());
 }

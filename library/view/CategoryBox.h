@@ -25,11 +25,15 @@ public:
     // The count the box shows now.
     std::string ItemCount() const { return source_.ItemCount(index_); }
 
-    std::function<void()> MouseDownOnName;
-    std::function<void()> MouseDownOnNumber;
-    std::function<void(int x, int y)> PopUpName;
-    std::function<void(const std::string&)> Notify;
-    std::function<void(const std::string& text)> DropObject;
+    // The container's handlers; an empty one is skipped.
+    struct Events {
+        std::function<void()> MouseDownOnName;
+        std::function<void()> MouseDownOnNumber;
+        std::function<void(int x, int y)> PopUpName;
+        std::function<void(const std::string&)> Notify;
+        std::function<void(const std::string& text)> DropObject;
+    };
+    Events& On() { return events_; }
 
     void RefreshMe() { update(); }
     // The box as it draws now.
@@ -45,6 +49,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    Events events_;
     uint32_t textColour_ = 0xFFFFFF;
     int index_;
     const Source& source_;

@@ -69,7 +69,7 @@ void LibraryList::FunDisplayCat(int64_t category)
     ProgramLibrary* l = library_;
     if (!l)
         return;
-    l->CurrentCategory = category;
+    l->SetCurrentCategory(category);
     SetDefaultRowHeight(LibraryRows::RowHeight(rowView_));
     const bool hadSelection = selectionModel()->hasSelection();
     RowsOf(rows_).Show(int(l->GetCatSize(category)));
@@ -162,7 +162,7 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     if (!l || row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
-        LibraryRows::Draw(session_, rowView_, *l, g, Selected(row), int(l->CurrentCategory), row, rect.size());
+        LibraryRows::Draw(session_, rowView_, *l, g, Selected(row), int(l->CurrentCategory()), row, rect.size());
         if (!AutoAudition())
             if (const BundlePicture pic = BundlePictures::SendPhUp(); pic && !pic->isNull())
                 g.drawImage(SendSpot(rect.size()), *pic);
@@ -215,7 +215,7 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
                 SetListIndex(row); // with auto audition the change handler sends it
             ProgramLibrary* l = library_;
             if (!AutoAudition() && l && ListIndex() >= 0)
-                l->SendItem(session_, ListIndex(), l->CurrentCategory);
+                l->SendItem(session_, ListIndex(), l->CurrentCategory());
             e->accept();
             return;
         }
@@ -238,7 +238,7 @@ void LibraryList::startDrag(Qt::DropActions actions)
     const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
     ProgramLibrary* l = library_;
     std::string text;
-    if (row < 0 || !l || !drag_ || !drag_->DragRowLiblist(*l, SelectedRows(), text, l->CurrentCategory, row))
+    if (row < 0 || !l || !drag_ || !drag_->DragRowLiblist(*l, SelectedRows(), text, l->CurrentCategory(), row))
         return;
     ProgramRows::StartDrag(this, text, drag_->PictureLines(), actions);
 }
@@ -260,7 +260,7 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
     e->acceptProposedAction();
     ProgramLibrary* l = library_;
     if (l && drag_)
-        drag_->SourceB(l->CurrentCategory, RowAt(e->position().toPoint()));
+        drag_->SourceB(l->CurrentCategory(), RowAt(e->position().toPoint()));
 }
 
 void LibraryList::dropEvent(QDropEvent* e)
@@ -272,5 +272,5 @@ void LibraryList::dropEvent(QDropEvent* e)
     e->acceptProposedAction();
     ProgramLibrary* l = library_;
     if (l && drag_)
-        drag_->DropToLibList(*l, e->mimeData()->text().toStdString(), l->CurrentCategory, DragText::Lib);
+        drag_->DropToLibList(*l, e->mimeData()->text().toStdString(), l->CurrentCategory(), DragText::Lib);
 }

@@ -166,12 +166,12 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     });
     connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
         if (library_ && libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(library_->CurrentCategory), libGrid_->ListIndex());
+            ops_.RenameItem(int(library_->CurrentCategory()), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &LibraryList::Change, this, [this] {
         if (LibGridIsAuto() && library_ && libGrid_->ListIndex() >= 0)
-            library_->SendItem(session_, libGrid_->ListIndex(), library_->CurrentCategory);
+            library_->SendItem(session_, libGrid_->ListIndex(), library_->CurrentCategory());
     });
     libraryAutoLoadSwitch_ = new LedCheckClassLb(this);
     libraryAutoLoadSwitch_->setGeometry(870, 26, 130, 18);
@@ -206,11 +206,11 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     for (int i = 0; i < 32; ++i) {
         auto* box = new CategoryBox(i, *this, this);
         catBox_[size_t(i)] = box;
-        box->MouseDownOnName = [this, i] { CatBoxMouseDownName(i); };
-        box->MouseDownOnNumber = [this, i] { CatBoxMouseDownNum(i); };
-        box->Notify = [this, i](const std::string& t) { CatBoxNotify(i, t); };
-        box->PopUpName = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
-        box->DropObject = [this, i](const std::string& text) { CatBoxDropObject(i, text); };
+        box->On().MouseDownOnName = [this, i] { CatBoxMouseDownName(i); };
+        box->On().MouseDownOnNumber = [this, i] { CatBoxMouseDownNum(i); };
+        box->On().Notify = [this, i](const std::string& t) { CatBoxNotify(i, t); };
+        box->On().PopUpName = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
+        box->On().DropObject = [this, i](const std::string& text) { CatBoxDropObject(i, text); };
     }
     PlaceColumn();
 
@@ -263,7 +263,7 @@ std::string LibraryPanel::ItemCount(int category) const
 
 uint32_t LibraryPanel::BackColor() const { return PanelColour; }
 
-int LibraryPanel::CurrentCategory() const { return library_ ? int(library_->CurrentCategory) : 0; }
+int LibraryPanel::CurrentCategory() const { return library_ ? int(library_->CurrentCategory()) : 0; }
 
 void LibraryPanel::PlaceColumn()
 {
@@ -325,7 +325,7 @@ void LibraryPanel::ShowCurrentCategory()
     ProgramLibrary* l = library_;
     if (!l)
         return;
-    const int64_t k = l->CurrentCategory;
+    const int64_t k = l->CurrentCategory();
     libGrid_->FunDisplayCat(k);
     // The list fits its rows, no lower than the panel allows, and always has room for a drop.
     const int rh = libGrid_->DefaultRowHeight();
@@ -535,16 +535,16 @@ void LibraryPanel::CatMenuChoice(int i, int position)
         return;
     switch (position) {
     case LibraryPanelRules::MenuPaste: {
-        const int64_t n = std::min<int64_t>(l->CopyCount, int64_t(l->CopyBuffer.size()));
+        const int64_t n = std::min<int64_t>(l->CopyCount(), int64_t(l->CopyBuffer().size()));
         for (int64_t k = 0; k < n; ++k) {
-            const Program& p = l->CopyBuffer[size_t(k)];
+            const Program& p = l->CopyBuffer()[size_t(k)];
             if (p.Data() && p.Data()->size() == 256) {
                 Bytes record = *p.Data();
                 l->AddItem(record, i);
             }
         }
-        if (l->CopyCount == 1)
-            l->CurrentCategory = i;
+        if (l->CopyCount() == 1)
+            l->SetCurrentCategory(i);
         ShowCurrentCategory();
         break;
     }
@@ -596,7 +596,7 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
     const std::string s = LibraryPanelRules::CategoryName(name);
     if (s.empty() || !library_ || category < 0 || category >= ProgramLibrary::CatCount)
         return;
-    library_->CategoryLabels[size_t(category)] = s;
+    library_->SetCategoryLabel(size_t(category), s);
     catBox_[size_t(category)]->RefreshMe();
     ShowCurrentBank();
     ShowCurrentCategory();
@@ -617,7 +617,7 @@ void LibraryPanel::ListMenuChoice(int choice)
     const std::vector<int64_t> rows = libGrid_->SelectedRows();
     switch (choice) {
     case 0: LibraryCommands::FunCopyProgramsFromLib(*l, rows); break;
-    case 1: LibraryCommands::AddCopiedProgramsToLibrary(*l, l->CurrentCategory); break;
+    case 1: LibraryCommands::AddCopiedProgramsToLibrary(*l, l->CurrentCategory()); break;
     case 2:
         LibraryCommands::FunCopyProgramsFromLib(*l, rows);
         LibraryCommands::FunDeleteRows(*l, rows);
@@ -625,7 +625,7 @@ void LibraryPanel::ListMenuChoice(int choice)
     case 3: LibraryCommands::FunDeleteRows(*l, rows); break;
     case 4:
         if (libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(l->CurrentCategory), libGrid_->ListIndex());
+            ops_.RenameItem(int(l->CurrentCategory()), libGrid_->ListIndex());
         break;
     case 6: libGrid_->selectAll(); break;
     default: break;

@@ -33,7 +33,7 @@ PhantomListView::PhantomListView(PhantomList& list, Look look, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
     setPalette(pal);
-    list_.Changed = [this] { Schedule(); };
+    list_.On().Changed = [this] { Schedule(); };
     connect(this, &Listbox::Change, this, [this] {
         if (syncing_)
             return;
@@ -48,7 +48,7 @@ PhantomListView::PhantomListView(PhantomList& list, Look look, QWidget* parent)
     });
     // A double-click renames the row's name in place.
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it, int) {
-        if (!Renamed || !it)
+        if (!events_.Renamed || !it)
             return;
         lastRow_ = indexOfTopLevelItem(it);
         editItem(it, 1);
@@ -60,12 +60,12 @@ PhantomListView::PhantomListView(PhantomList& list, Look look, QWidget* parent)
         syncing_ = true;
         list_.SetCell(row, 1, it->text(1).toStdString());
         syncing_ = false;
-        if (Renamed)
-            Renamed(row);
+        if (events_.Renamed)
+            events_.Renamed(row);
     });
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it, int column) {
-        if (CellClicked && it)
-            CellClicked(indexOfTopLevelItem(it), column);
+        if (events_.CellClicked && it)
+            events_.CellClicked(indexOfTopLevelItem(it), column);
     });
     Refresh();
 }
@@ -88,7 +88,7 @@ void PhantomListView::Refresh()
         for (int r = 0; r < rows; ++r)
             AddRow({});
     }
-    const Qt::ItemFlags editable = Renamed ? Qt::ItemIsEditable : Qt::ItemFlags();
+    const Qt::ItemFlags editable = events_.Renamed ? Qt::ItemIsEditable : Qt::ItemFlags();
     for (int r = 0; r < rows; ++r) {
         QTreeWidgetItem* it = topLevelItem(r);
         const Qt::ItemFlags flags = (it->flags() & ~Qt::ItemIsEditable) | editable;
@@ -147,34 +147,34 @@ bool PhantomListView::EventCellTextPaint(QPainter& g, QSize cell, int row, int c
 
 void PhantomListView::contextMenuEvent(QContextMenuEvent* e)
 {
-    if (ContextClick && list_.ListIndex() >= 0)
-        ContextClick(e->globalPos());
+    if (events_.ContextClick && list_.ListIndex() >= 0)
+        events_.ContextClick(e->globalPos());
 }
 
 void PhantomListView::EnableProgramDrag()
 {
     SetDragRow([this](int row) -> std::optional<std::string> {
-        if (!DragRow)
+        if (!events_.DragRow)
             return std::nullopt;
         std::vector<int> selected;
         for (int r = 0; r < list_.RowCount(); ++r)
             if (list_.Selected(r))
                 selected.push_back(r);
-        return DragRow(selected, row);
+        return events_.DragRow(selected, row);
     });
-    SetDragPicture([this] { return DragPicture ? DragPicture() : std::vector<std::string>{}; });
+    SetDragPicture([this] { return events_.DragPicture ? events_.DragPicture() : std::vector<std::string>{}; });
     AcceptTextDrop();
     connect(this, &Listbox::DropObject, this, [this](const QString& text) {
-        if (Drop)
-            Drop(text.toStdString());
+        if (events_.Drop)
+            events_.Drop(text.toStdString());
     });
 }
 
 void PhantomListView::dragMoveEvent(QDragMoveEvent* e)
 {
     Listbox::dragMoveEvent(e);
-    if (e->isAccepted() && DragOver) {
+    if (e->isAccepted() && events_.DragOver) {
         const QModelIndex at = indexAt(e->position().toPoint());
-        DragOver(at.isValid() ? at.row() : -1);
+        events_.DragOver(at.isValid() ? at.row() : -1);
     }
 }

@@ -19,17 +19,22 @@ public:
     // Banks: two columns, one row selectable. Programs: four columns, several rows.
     PhantomListView(PhantomList& list, Look look, QWidget* parent = nullptr);
 
-    // A name typed in place (row); a click on a cell (row, column); a contextual click.
-    std::function<void(int row)> Renamed;
-    std::function<void(int row, int column)> CellClicked;
-    std::function<void(QPoint global)> ContextClick;
-    // Program drag and drop, set by a list that takes part: the drag text for a drag of the
-    // selected rows starting at row (none: no drag), the names its picture shows, the row a
-    // passing drag is over (-1 none), and a drop with its text.
-    std::function<std::optional<std::string>(const std::vector<int>& selected, int row)> DragRow;
-    std::function<std::vector<std::string>()> DragPicture;
-    std::function<void(int row)> DragOver;
-    std::function<void(const std::string& text)> Drop;
+    // The owner's handlers; an empty one is skipped.
+    struct Events {
+        // A name typed in place (row); a click on a cell (row, column); a contextual click.
+        std::function<void(int row)> Renamed;
+        std::function<void(int row, int column)> CellClicked;
+        std::function<void(QPoint global)> ContextClick;
+        // Program drag and drop, set by a list that takes part: the drag text for a drag of the
+        // selected rows starting at row (none: no drag), the names its picture shows, the row a
+        // passing drag is over (-1 none), and a drop with its text.
+        std::function<std::optional<std::string>(const std::vector<int>& selected, int row)> DragRow;
+        std::function<std::vector<std::string>()> DragPicture;
+        std::function<void(int row)> DragOver;
+        std::function<void(const std::string& text)> Drop;
+    };
+    Events& On() { return events_; }
+
     // Lets rows be dragged out and text drags be dropped in (once DragRow and Drop are set).
     void EnableProgramDrag();
 
@@ -45,6 +50,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
 
 private:
+    Events events_;
     PhantomList& list_;
     const Look look_;
     bool syncing_ = false;

@@ -49,76 +49,76 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* 
 {
     setObjectName("PhantomPanel");
     setFixedSize(DesignWidth, DesignHeight);
-    ButPhantomBanks = MakeButton(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
-    FactoryButton = MakeButton(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
-    EditButton = MakeButton(this, 335, 54, "EDIT", [this] { collection_.SendAndEdit(); });
-    EditButton->setToolTip("Edit Current Program");
-    Stat = MakeLabel(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
-    LabelB = MakeLabel(this, "Banks:", QRect(6, 50, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
-    BankCombo = new PhantomListView(BankRows, PhantomListView::Look::Banks, this);
-    BankCombo->setGeometry(6, 64, ListWidth, 106);
-    FacList = new PhantomListView(FactoryRows, PhantomListView::Look::Banks, this);
-    FacList->setGeometry(565, -115, ListWidth, 106);
-    FacList->SetColumnWidths("38");
-    FacList->hide();
-    for (PhantomListView* list : {BankCombo, FacList})
+    butPhantomBanks_ = MakeButton(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
+    factoryButton_ = MakeButton(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
+    editButton_ = MakeButton(this, 335, 54, "EDIT", [this] { collection_.SendAndEdit(); });
+    editButton_->setToolTip("Edit Current Program");
+    stat_ = MakeLabel(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
+    labelB_ = MakeLabel(this, "Banks:", QRect(6, 50, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
+    bankCombo_ = new PhantomListView(bankRows_, PhantomListView::Look::Banks, this);
+    bankCombo_->setGeometry(6, 64, ListWidth, 106);
+    facList_ = new PhantomListView(factoryRows_, PhantomListView::Look::Banks, this);
+    facList_->setGeometry(565, -115, ListWidth, 106);
+    facList_->SetColumnWidths("38");
+    facList_->hide();
+    for (PhantomListView* list : {bankCombo_, facList_})
         list->setFont(PixelFont("System", 12));
-    LabelP = MakeLabel(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
-    ProgramCombo = new PhantomListView(ProgRows, PhantomListView::Look::Programs, this);
-    ProgramCombo->setGeometry(6, 203, ListWidth, 254);
-    ProgramCombo->setFont(PixelFont("Helvetica", 11));
+    labelP_ = MakeLabel(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
+    programCombo_ = new PhantomListView(progRows_, PhantomListView::Look::Programs, this);
+    programCombo_->setGeometry(6, 203, ListWidth, 254);
+    programCombo_->setFont(PixelFont("Helvetica", 11));
 
     for (int i = 0; i < 4; ++i) {
-        FactoryRows.AddRow("");
-        FactoryRows.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
+        factoryRows_.AddRow("");
+        factoryRows_.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
     }
-    BankRows.SelectionChanged = [this] { collection_.SelectBank(); };
-    FactoryRows.SelectionChanged = [this] { collection_.ChangeFactoryList(FactoryRows.ListIndex()); };
-    ProgramCombo->Renamed = [this](int row) { collection_.ExeRenamePhantomRow(row); };
+    bankRows_.On().SelectionChanged = [this] { collection_.SelectBank(); };
+    factoryRows_.On().SelectionChanged = [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); };
+    programCombo_->On().Renamed = [this](int row) { collection_.ExeRenamePhantomRow(row); };
     // The factory list's names can be typed over too; the collection stores nothing in the
     // factory mode, so the text stays only in the cell.
-    for (PhantomListView* list : {BankCombo, FacList})
-        list->Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
-    ProgramCombo->CellClicked = [this](int row, int column) {
+    for (PhantomListView* list : {bankCombo_, facList_})
+        list->On().Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
+    programCombo_->On().CellClicked = [this](int row, int column) {
         if (column == 1)
-            collection_.WriteProgram = row; // the program that Add Current Program replaces
+            collection_.SetWriteProgram(row); // the program that Add Current Program replaces
         if (column == 2) {
             collection_.ExeChangeCategory();
-        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && collection_.BankPrograms[size_t(row)].Data()) {
+        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && collection_.BankPrograms()[size_t(row)].Data()) {
             // The program goes to the edit buffer; the editor stays where it is.
-            if (ProgRows.ListIndex() != row)
-                ProgRows.SetListIndex(row);
-            const Program& p = collection_.BankPrograms[size_t(row)];
+            if (progRows_.ListIndex() != row)
+                progRows_.SetListIndex(row);
+            const Program& p = collection_.BankPrograms()[size_t(row)];
             collection_.Services().SendEdit(p);
             UpdateStatus("Sent: " + p.Name());
             PlayState::SetSilence(collection_.Session().Out());
         }
     };
-    ProgramCombo->ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y()); };
+    programCombo_->On().ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y()); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
-    ProgramCombo->DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
+    programCombo_->On().DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
         std::string text;
         if (!drag_ || !drag_->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
-    ProgramCombo->DragPicture = [this] {
+    programCombo_->On().DragPicture = [this] {
         return drag_ ? drag_->PictureLines() : std::vector<std::string>{};
     };
-    ProgramCombo->DragOver = [this](int row) {
+    programCombo_->On().DragOver = [this](int row) {
         if (drag_)
             drag_->SourceB(0, row);
     };
-    ProgramCombo->Drop = [this](const std::string& text) {
+    programCombo_->On().Drop = [this](const std::string& text) {
         if (drag_)
             drag_->DropToPhantom(text);
     };
-    ProgramCombo->EnableProgramDrag();
-    TimerStat.setSingleShot(true);
-    TimerStat.setInterval(1000);
-    connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });
+    programCombo_->EnableProgramDrag();
+    timerStat_.setSingleShot(true);
+    timerStat_.setInterval(1000);
+    connect(&timerStat_, &QTimer::timeout, this, [this] { stat_->setText(""); });
 
-    collection_.Populate(&BankRows, &ProgRows);
+    collection_.Populate(&bankRows_, &progRows_);
     ShowPhantom();
 }
 
@@ -126,8 +126,8 @@ void PhantomPanel::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     // Another window may have bound its own lists meanwhile.
-    if (collection_.Active)
-        collection_.ReleaseLists(BankRows, ProgRows);
+    if (collection_.Active())
+        collection_.ReleaseLists(bankRows_, progRows_);
 }
 
 void PhantomPanel::resizeEvent(QResizeEvent* e)
@@ -139,59 +139,59 @@ void PhantomPanel::resizeEvent(QResizeEvent* e)
 // Only the vertical layout follows the panel: the lists keep their width at any panel width.
 void PhantomPanel::ResizeMe()
 {
-    const int bankRow = BankCombo->DefaultRowHeight(), progRow = ProgramCombo->DefaultRowHeight();
-    LabelB->move(LabelB->x(), 50);
-    BankCombo->setGeometry(BankCombo->x(), LabelB->y() + LabelB->height(), BankCombo->width(), bankRow * 4 + 2);
-    FacList->setGeometry(FacList->x(), BankCombo->y(), FacList->width(), BankCombo->height());
-    LabelP->move(LabelP->x(), BankCombo->y() + BankCombo->height());
-    const int progTop = LabelP->y() + LabelP->height();
+    const int bankRow = bankCombo_->DefaultRowHeight(), progRow = programCombo_->DefaultRowHeight();
+    labelB_->move(labelB_->x(), 50);
+    bankCombo_->setGeometry(bankCombo_->x(), labelB_->y() + labelB_->height(), bankCombo_->width(), bankRow * 4 + 2);
+    facList_->setGeometry(facList_->x(), bankCombo_->y(), facList_->width(), bankCombo_->height());
+    labelP_->move(labelP_->x(), bankCombo_->y() + bankCombo_->height());
+    const int progTop = labelP_->y() + labelP_->height();
     // Whole rows only, truncated toward zero; a panel too low for one row keeps none.
     const int rows = std::max(0, (height() - progTop - 6) / progRow);
-    ProgramCombo->setGeometry(ProgramCombo->x(), progTop, ProgramCombo->width(), rows * progRow + 2);
+    programCombo_->setGeometry(programCombo_->x(), progTop, programCombo_->width(), rows * progRow + 2);
 }
 
 void PhantomPanel::ShowPhantom()
 {
-    collection_.Active = true;
-    ProgramCombo->move(6, ProgramCombo->y());
-    FacList->hide();
-    FacList->move(-2000, FacList->y());
-    BankCombo->move(ProgramCombo->x(), LabelB->y() + LabelB->height());
-    BankCombo->show();
+    collection_.SetActive(true);
+    programCombo_->move(6, programCombo_->y());
+    facList_->hide();
+    facList_->move(-2000, facList_->y());
+    bankCombo_->move(programCombo_->x(), labelB_->y() + labelB_->height());
+    bankCombo_->show();
     // The write dialog may have bound its own lists meanwhile.
-    if (collection_.ListBank != &BankRows)
-        collection_.Populate(&BankRows, &ProgRows);
+    if (collection_.ListBank() != &bankRows_)
+        collection_.Populate(&bankRows_, &progRows_);
     else
         collection_.SelectBank();
-    ProgramCombo->show();
+    programCombo_->show();
     ResizeMe();
 }
 
 void PhantomPanel::ShowFactory()
 {
-    collection_.Active = false;
-    ProgramCombo->move(6, ProgramCombo->y());
-    if (collection_.ListBank != &BankRows)
-        collection_.Populate(&BankRows, &ProgRows);
-    BankCombo->hide();
-    BankCombo->move(-2000, BankCombo->y());
-    FacList->move(ProgramCombo->x(), LabelB->y() + LabelB->height());
-    FacList->show();
+    collection_.SetActive(false);
+    programCombo_->move(6, programCombo_->y());
+    if (collection_.ListBank() != &bankRows_)
+        collection_.Populate(&bankRows_, &progRows_);
+    bankCombo_->hide();
+    bankCombo_->move(-2000, bankCombo_->y());
+    facList_->move(programCombo_->x(), labelB_->y() + labelB_->height());
+    facList_->show();
     // Factory bank A, whatever row the factory list still has selected.
     collection_.ChangeFactoryList(0);
-    ProgramCombo->show();
+    programCombo_->show();
     ResizeMe();
 }
 
 void PhantomPanel::UpdateStatus(const std::string& text)
 {
-    TimerStat.start();
-    Stat->setText(QString::fromStdString(text));
+    timerStat_.start();
+    stat_->setText(QString::fromStdString(text));
 }
 
 std::string PhantomPanel::FactorySelection() const
 {
-    if (!FacList->isVisible() || FactoryRows.ListIndex() < 0)
+    if (!facList_->isVisible() || factoryRows_.ListIndex() < 0)
         return {};
-    return FactoryRows.Cell(FactoryRows.ListIndex(), 1);
+    return factoryRows_.Cell(factoryRows_.ListIndex(), 1);
 }

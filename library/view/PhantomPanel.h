@@ -25,17 +25,23 @@ public:
     // Lays the labels and lists out down the panel's height.
     void ResizeMe();
 
-    PhantomList BankRows, ProgRows, FactoryRows;
-    PhantomListView* BankCombo;
-    PhantomListView* FacList;
-    PhantomListView* ProgramCombo;
-    ToolBarButtonView* ButPhantomBanks;
-    ToolBarButtonView* FactoryButton;
-    ToolBarButtonView* EditButton;
-    QLabel* Stat;
-    QLabel* LabelB;
-    QLabel* LabelP;
-    QTimer TimerStat;
+    PhantomList& BankRows() { return bankRows_; }
+    const PhantomList& BankRows() const { return bankRows_; }
+    PhantomList& ProgRows() { return progRows_; }
+    const PhantomList& ProgRows() const { return progRows_; }
+    PhantomList& FactoryRows() { return factoryRows_; }
+    const PhantomList& FactoryRows() const { return factoryRows_; }
+    PhantomListView* BankCombo() const { return bankCombo_; }
+    PhantomListView* FacList() const { return facList_; }
+    PhantomListView* ProgramCombo() const { return programCombo_; }
+    ToolBarButtonView* ButPhantomBanks() const { return butPhantomBanks_; }
+    ToolBarButtonView* FactoryButton() const { return factoryButton_; }
+    ToolBarButtonView* EditButton() const { return editButton_; }
+    QLabel* Stat() const { return stat_; }
+    QLabel* LabelB() const { return labelB_; }
+    QLabel* LabelP() const { return labelP_; }
+    QTimer& TimerStat() { return timerStat_; }
+    const QTimer& TimerStat() const { return timerStat_; }
 
     // Caption of the selected factory row while the factory list shows, else "".
     std::string FactorySelection() const;
@@ -45,6 +51,19 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    PhantomList bankRows_;
+    PhantomList progRows_;
+    PhantomList factoryRows_;
+    PhantomListView* bankCombo_ = nullptr;
+    PhantomListView* facList_ = nullptr;
+    PhantomListView* programCombo_ = nullptr;
+    ToolBarButtonView* butPhantomBanks_ = nullptr;
+    ToolBarButtonView* factoryButton_ = nullptr;
+    ToolBarButtonView* editButton_ = nullptr;
+    QLabel* stat_ = nullptr;
+    QLabel* labelB_ = nullptr;
+    QLabel* labelP_ = nullptr;
+    QTimer timerStat_;
     PhantomCollection& collection_;
     ProgramDrag* const drag_;
 };

@@ -39,23 +39,23 @@ TEST_F(SearchList, PreparedRowsCoverTheUserBanksInOrder)
 {
     auto rows = list.PrepareSearch("4");
     ASSERT_EQ(rows.size(), 512u);
-    EXPECT_EQ(list.ListUBound, 511);
+    EXPECT_EQ(list.ListUBound(), 511);
     EXPECT_EQ(rows[0], "P0-0");
     EXPECT_EQ(rows[128], "P1-0");
     EXPECT_EQ(rows[128 + 9], "Short"); // trailing blanks dropped
     EXPECT_EQ(rows[3 * 128 + 50], "");
     EXPECT_EQ(rows[511], "P3-127");
-    EXPECT_EQ(list.RowKeys[511], 3127);
+    EXPECT_EQ(list.RowKeys()[511], 3127);
     EXPECT_EQ(list.FindSelected("Factory Only"), -1);
 
     // Preparing again gives the same rows, not twice as many.
     EXPECT_EQ(list.PrepareSearch("4").size(), 512u);
-    EXPECT_EQ(list.ListUBound, 511);
+    EXPECT_EQ(list.ListUBound(), 511);
 
     for (const char* mode : {"1", "2", "3", "", "x"}) {
         EXPECT_TRUE(list.PrepareSearch(mode).empty()) << mode;
-        EXPECT_EQ(list.ListUBound, -1);
-        EXPECT_EQ(list.SearchMode, "");
+        EXPECT_EQ(list.ListUBound(), -1);
+        EXPECT_EQ(list.SearchMode(), "");
         EXPECT_EQ(list.FindSelected("P0-1"), -1);
         EXPECT_FALSE(list.Search(1));
     }
@@ -99,7 +99,7 @@ TEST_F(SearchList, SearchSelectsOnTheInstrumentAndReportsTheNameNow)
     found = list.Search(511);
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, (ProgramSearchList::Found{3, 127, "Renamed"}));
-    EXPECT_EQ(list.RowTexts[511], "P3-127");
+    EXPECT_EQ(list.RowTexts()[511], "P3-127");
 
     // The blank row is reached by choosing it.
     found = list.Search(3 * 128 + 50);

@@ -113,12 +113,12 @@ TEST_F(DragDrop, DragStartsHoldCopiesOfTheSelectedRows)
     EXPECT_FALSE(drag.DragRowPrg({4}, text, 0, -1));    // no row
     ASSERT_TRUE(drag.DragRowPrg({2, 3, 4}, text, 1, 3));
     EXPECT_EQ(text, "drag prx prg");
-    EXPECT_EQ(drag.DragCount, 3);
-    EXPECT_EQ(drag.BankA, 1);
-    EXPECT_EQ(drag.ProgramA, 3);
+    EXPECT_EQ(drag.DragCount(), 3);
+    EXPECT_EQ(drag.BankA(), 1);
+    EXPECT_EQ(drag.ProgramA(), 3);
     EXPECT_EQ(drag.PictureLines(), (std::vector<std::string>{"Bank 1/2", "... Bank 1/4"}));
     TestSession().Slot(1, 2)->SetName("Edited"); // edits after the start stay out
-    EXPECT_EQ(drag.Dragged[0].TrimName(), "Bank 1/2");
+    EXPECT_EQ(drag.Dragged()[0].TrimName(), "Bank 1/2");
 
     AddLib(2, 6);
     ASSERT_TRUE(drag.DragRowLiblist(lib, {1}, text, 6, 1));
@@ -130,7 +130,7 @@ TEST_F(DragDrop, DragStartsHoldCopiesOfTheSelectedRows)
     targets.kid = &kid;
     ASSERT_TRUE(drag.DragRowKids({0}, text));
     EXPECT_EQ(text, "drag kid  prg");
-    EXPECT_EQ(drag.ProgramA, -1);
+    EXPECT_EQ(drag.ProgramA(), -1);
 }
 
 TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
@@ -145,12 +145,12 @@ TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
     drag.DropToBanks(text, 0, DragText::Bank);
     ASSERT_EQ(asked, std::vector<std::string>{"Replace Presets: A: 010 Bank 0/9... to  A: 012 Bank 0/11?"});
     EXPECT_EQ(slot(0, 9), before);
-    EXPECT_EQ(drag.DragCount, 3); // No keeps the drag
+    EXPECT_EQ(drag.DragCount(), 3); // No keeps the drag
     yes = true;
     drag.DropToBanks(text, 0, DragText::Bank);
     EXPECT_EQ(slot(0, 10), lib.GetItem(1, 6));
     EXPECT_EQ(Dumps(), (std::vector<std::pair<int, int>>{{0, 9}, {0, 10}, {0, 11}}));
-    EXPECT_EQ(drag.DragCount, 0);
+    EXPECT_EQ(drag.DragCount(), 0);
 
     // Near the end the range stops at slot 128.
     ASSERT_TRUE(drag.DragRowLiblist(lib, {0, 1, 2}, text, 6, 0));
@@ -179,7 +179,7 @@ TEST_F(DragDrop, OneProgramWithinBankListsExchangesSlots)
     rig->timeline->clear();
     drag.DropToBanks(text, 0, DragText::Prx);
     EXPECT_TRUE(Dumps().empty());
-    EXPECT_EQ(drag.DragCount, 0);
+    EXPECT_EQ(drag.DragCount(), 0);
 }
 
 TEST_F(DragDrop, DropsIntoTheLibrary)
@@ -217,7 +217,7 @@ TEST_F(DragDrop, TopOffspringListTakesOnlyTheOtherKnownTexts)
         ASSERT_TRUE(drag.DragRowPrg({8}, text, 0, 8));
         drag.DropToTopKids(t);
         EXPECT_EQ(added.size(), takes ? 1u : 0u) << t;
-        EXPECT_EQ(drag.DragCount, 0) << t;
+        EXPECT_EQ(drag.DragCount(), 0) << t;
     }
 }
 
@@ -258,7 +258,7 @@ TEST_F(DragDrop, PhantomDropsAskAndWriteFromTheSelectedRow)
     EXPECT_EQ(phan[3].GetData(), r9);
     EXPECT_EQ(phan[9].GetData(), r3);
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(drag.DragCount, 0);
+    EXPECT_EQ(drag.DragCount(), 0);
 }
 
 // The library-to-bank arrow: selected library rows go to the write spool for the bank from its
@@ -278,7 +278,7 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
             spooled.back().programs.push_back(p.GetData());
     };
     AddLib(3, 6);
-    lib.CurrentCategory = 6;
+    lib.SetCurrentCategory(6);
     EXPECT_TRUE(LibraryCommands::FunWriteProgramsFromLib(TestSession(), lib, 0, 126, {0, 1, 2}));
     ASSERT_EQ(spooled.size(), 1u);
     EXPECT_EQ((std::vector<int>{spooled[0].bank, spooled[0].first, spooled[0].last}), (std::vector<int>{0, 126, 127}));
@@ -309,11 +309,11 @@ TEST_F(DragDrop, BankProgramsIntoTheLibrary)
     EXPECT_EQ(lib.GetCatSize(7), 1);
     EXPECT_EQ(lib.GetCatSize(0), 1);
     LibraryCommands::FunAddProgramsFromBankToLib(TestSession(), lib, {5}, 2, 12);
-    EXPECT_EQ(lib.CurrentCategory, 12);
+    EXPECT_EQ(lib.CurrentCategory(), 12);
     answer = 2;
     EXPECT_TRUE(LibraryCommands::FunAddBankToLib(TestSession(), lib, 3));
     EXPECT_EQ(lib.GetCatSize(0), 129);
-    EXPECT_EQ(lib.CurrentCategory, 12);
+    EXPECT_EQ(lib.CurrentCategory(), 12);
     answer = 0;
     EXPECT_FALSE(LibraryCommands::FunAddBankToLib(TestSession(), lib, 3));
     EXPECT_EQ(changes, 3);

@@ -56,7 +56,7 @@ TEST_F(LibraryFile, ItemsKeepOrderCopiesAndCategoryByte)
     EXPECT_THROW(lib.AddItem(r, 32), OutOfBoundsException);
     EXPECT_THROW(lib.GetCatSize(32), OutOfBoundsException);
     EXPECT_EQ(ProgramLibrary::DefaultCategory(32), "");
-    EXPECT_EQ(lib.CategoryLabels[31], "Sub Bass");
+    EXPECT_EQ(lib.CategoryLabels()[31], "Sub Bass");
     EXPECT_EQ(lib.CategoryLabel(40), "");
 
     // Name bytes below 20 read as blanks, and the stored record is repaired.
@@ -95,11 +95,11 @@ TEST_F(LibraryFile, RoundTripKeepsRecordsAndEveryRenamedCategory)
     Add(2, "Beta", 25);
     Add(3, "Gamma", 27);
     Add(4, "Delta", 31);
-    lib.CategoryLabels[0] = "Mine";
-    lib.CategoryLabels[25] = "Loops";
-    lib.CategoryLabels[27] = "Bells Two";
-    lib.CategoryLabels[31] = "Last One";
-    lib.CategoryLabels[12] = "";
+    lib.SetCategoryLabel(0, "Mine");
+    lib.SetCategoryLabel(25, "Loops");
+    lib.SetCategoryLabel(27, "Bells Two");
+    lib.SetCategoryLabel(31, "Last One");
+    lib.SetCategoryLabel(12, "");
     const Bytes f = lib.FileCollect();
 
     ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
@@ -109,12 +109,12 @@ TEST_F(LibraryFile, RoundTripKeepsRecordsAndEveryRenamedCategory)
         for (int64_t i = 0; i < lib.GetCatSize(n); ++i)
             EXPECT_EQ(back.GetItem(i, n), lib.GetItem(i, n));
     }
-    EXPECT_EQ(back.CategoryLabels[0], "Mine");
-    EXPECT_EQ(back.CategoryLabels[25], "Loops");
-    EXPECT_EQ(back.CategoryLabels[27], "Bells Two");
-    EXPECT_EQ(back.CategoryLabels[31], "Last One");
-    EXPECT_EQ(back.CategoryLabels[12], "Brass"); // an empty name reads as the default
-    back.CategoryLabels[12] = "";
+    EXPECT_EQ(back.CategoryLabels()[0], "Mine");
+    EXPECT_EQ(back.CategoryLabels()[25], "Loops");
+    EXPECT_EQ(back.CategoryLabels()[27], "Bells Two");
+    EXPECT_EQ(back.CategoryLabels()[31], "Last One");
+    EXPECT_EQ(back.CategoryLabels()[12], "Brass"); // an empty name reads as the default
+    back.SetCategoryLabel(12, "");
     EXPECT_EQ(back.FileCollect(), f);
     // Loading again adds after what is there.
     ASSERT_TRUE(back.FileLoad(f));
@@ -127,13 +127,13 @@ TEST_F(LibraryFile, NameHoldingAMarkerDoesNotCutTheFileShort)
     Add(1, "< Virir  Libr", 3);
     Add(2, "After", 3);
     Add(3, "Virir  Libr >", 4);
-    lib.CategoryLabels[5] = "x< Virir  Libry";
+    lib.SetCategoryLabel(5, "x< Virir  Libry");
     ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(lib.FileCollect()));
     EXPECT_EQ(back.GetCatSize(3), 2);
     EXPECT_EQ(back.GetCatSize(4), 1);
     EXPECT_EQ(back.GetName(3, 1), "After           ");
-    EXPECT_EQ(back.CategoryLabels[5], "x< Virir  Libry");
+    EXPECT_EQ(back.CategoryLabels()[5], "x< Virir  Libry");
 }
 
 // Category names that spell markers of other categories read back whole and leave the
@@ -154,29 +154,29 @@ TEST_F(LibraryFile, CategoryNamesSpellingMarkersReadBackWhole)
         ProgramLibrary l{TestSession(), TestLibrary(), TestLibrary()};
         Bytes r = SampleData(1, "One", 1);
         l.AddItem(r, 1);
-        l.CategoryLabels[size_t(c.category)] = c.name;
+        l.SetCategoryLabel(size_t(c.category), c.name);
         ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(l.FileCollect()));
         for (int n = 0; n < 32; ++n)
-            EXPECT_EQ(back.CategoryLabels[size_t(n)], l.CategoryLabels[size_t(n)]) << n;
+            EXPECT_EQ(back.CategoryLabels()[size_t(n)], l.CategoryLabels()[size_t(n)]) << n;
     }
     // Every category named after the marker of the next one (numbering from 1).
     ProgramLibrary l{TestSession(), TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "One", 1);
     l.AddItem(r, 1);
     for (int n = 0; n < 32; ++n)
-        l.CategoryLabels[size_t(n)] = std::string("CATEGORY") + (n + 1 < 10 ? "0" : "") + std::to_string(n + 1);
+        l.SetCategoryLabel(size_t(n), std::string("CATEGORY") + (n + 1 < 10 ? "0" : "") + std::to_string(n + 1));
     ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(l.FileCollect()));
-    EXPECT_EQ(back.CategoryLabels, l.CategoryLabels);
+    EXPECT_EQ(back.CategoryLabels(), l.CategoryLabels());
     // A block cut after the name of 20 keeps the names it holds.
     Bytes cut = l.FileCollect();
     const std::string m21 = "CATEGORY21";
     cut.erase(std::search(cut.begin(), cut.end(), m21.begin(), m21.end()), cut.end());
     ProgramLibrary damaged{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(damaged.FileLoad(cut));
-    EXPECT_EQ(damaged.CategoryLabels[19], "CATEGORY20");
-    EXPECT_EQ(damaged.CategoryLabels[20], "Sequence");
+    EXPECT_EQ(damaged.CategoryLabels()[19], "CATEGORY20");
+    EXPECT_EQ(damaged.CategoryLabels()[20], "Sequence");
 }
 
 TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
@@ -185,7 +185,7 @@ TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
     Add(2, "B", 2);
     Add(3, "C", 3);
     Add(4, "D", 4);
-    lib.CategoryLabels[2] = "Named";
+    lib.SetCategoryLabel(2, "Named");
     Bytes f = lib.FileCollect();
     f[13 + 2 * 256 + 117] = 40; // third record
     f[13 + 3 * 256 + 117] = 255;
@@ -195,7 +195,7 @@ TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
     EXPECT_EQ(back.TotalCount(), 4); // nothing dropped
     EXPECT_EQ(back.GetCatSize(0), 2);
     EXPECT_EQ(back.GetName(0, 0), "C               ");
-    EXPECT_EQ(back.CategoryLabels[2], "Named");
+    EXPECT_EQ(back.CategoryLabels()[2], "Named");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "2 programs with an unknown category went to the category - Not Assigned -.");
 }
@@ -235,11 +235,11 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
     };
     for (const Case& c : cases) {
         ProgramLibrary l{TestSession(), TestLibrary(), TestLibrary()};
-        l.CategoryLabels[3] = "Kept?";
+        l.SetCategoryLabel(3, "Kept?");
         EXPECT_EQ(l.FileLoad(c.data), c.ok) << c.what;
         EXPECT_EQ(l.TotalCount(), c.count) << c.what;
         // A file without a name block gives every category its default name.
-        EXPECT_EQ(l.CategoryLabels[3], c.ok ? "Strings" : "Kept?") << c.what;
+        EXPECT_EQ(l.CategoryLabels()[3], c.ok ? "Strings" : "Kept?") << c.what;
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
 {
     for (int i = 0; i < 10; ++i)
         Add(unsigned(i + 1), "Prog " + std::to_string(i), i);
-    lib.CategoryLabels[4] = "Mine";
+    lib.SetCategoryLabel(4, "Mine");
     const Bytes f = lib.FileCollect();
     const size_t records = 13 + 10 * 256;
     const std::string m20 = "CATEGORY20";
@@ -275,21 +275,21 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
         SCOPED_TRACE(c.what);
         ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(Bytes(f.begin(), f.begin() + long(c.size))));
-        EXPECT_EQ(back.LastLoadAdded, c.kept);
+        EXPECT_EQ(back.LastLoadAdded(), c.kept);
         EXPECT_EQ(back.TotalCount(), c.kept);
-        EXPECT_EQ(back.LastLoadFellBack, c.cut);
+        EXPECT_EQ(back.LastLoadFellBack(), c.cut);
         for (int64_t i = 0; i < c.kept; ++i)
             EXPECT_EQ(back.GetItem(0, i), lib.GetItem(0, i));
-        EXPECT_EQ(back.CategoryLabels[4], c.name4);
-        EXPECT_EQ(back.CategoryLabels[31], c.name31);
+        EXPECT_EQ(back.CategoryLabels()[4], c.name4);
+        EXPECT_EQ(back.CategoryLabels()[31], c.name31);
     }
     // A last name of the user's own reads back as it stands, also one beginning as the default.
     for (const std::string name : {"Pads", "Sub Basses"}) {
-        lib.CategoryLabels[31] = name;
+        lib.SetCategoryLabel(31, name);
         ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(lib.FileCollect()));
-        EXPECT_FALSE(back.LastLoadFellBack) << name;
-        EXPECT_EQ(back.CategoryLabels[31], name);
+        EXPECT_FALSE(back.LastLoadFellBack()) << name;
+        EXPECT_EQ(back.CategoryLabels()[31], name);
     }
 }
 
@@ -326,7 +326,7 @@ TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
         return saveResult;
     };
     Add(1, "High", 28); // only a category above 25
-    lib.CurrentCategory = 28;
+    lib.SetCurrentCategory(28);
     LibraryCommands::FunNewLibrary(lib); // Yes, save dialog cancelled
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(lib.TotalCount(), 1);
@@ -337,7 +337,7 @@ TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
     answer = 1;
     LibraryCommands::FunNewLibrary(lib);
     EXPECT_EQ(lib.TotalCount(), 0);
-    EXPECT_EQ(lib.CurrentCategory, 0);
+    EXPECT_EQ(lib.CurrentCategory(), 0);
     answer = 2;
     Add(2, "Again", 3);
     LibraryCommands::FunNewLibrary(lib); // No

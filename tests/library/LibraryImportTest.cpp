@@ -74,12 +74,12 @@ TEST_F(LibraryImport, DumpsAmongOtherMessagesGoByTheirByteOrToTheCurrentCategory
     EXPECT_EQ(changes, 1);
 
     answer = 2; // No: the current category
-    lib.CurrentCategory = 20;
+    lib.SetCurrentCategory(20);
     ASSERT_TRUE(LibraryCommands::ImportData(lib, file));
     EXPECT_EQ(lib.GetCatSize(20), 2);
     EXPECT_EQ(lib.GetName(20, 0), "First           ");
     EXPECT_EQ(lib.GetCat(20, 1), 20);
-    EXPECT_EQ(lib.CurrentCategory, 20);
+    EXPECT_EQ(lib.CurrentCategory(), 20);
 
     answer = 0; // Cancel
     EXPECT_FALSE(LibraryCommands::ImportData(lib, file));
@@ -94,7 +94,7 @@ TEST_F(LibraryImport, MoreThan1001DumpsAllArrive)
         Append(file, Dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
     SysexLibraryImport sx(lib);
     ASSERT_TRUE(sx.LoadToPrgLibrary(file));
-    EXPECT_EQ(sx.Count, 1500);
+    EXPECT_EQ(sx.Count(), 1500);
     EXPECT_EQ(lib.TotalCount(), 1500);
 
     EXPECT_EQ(lib.GetName(5, 0), "P5              ");
@@ -147,12 +147,12 @@ TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
         EXPECT_EQ(lib.TotalCount(), done);
     };
     answer = 2; // No: all into the current category
-    lib.CurrentCategory = 7;
+    lib.SetCurrentCategory(7);
     ASSERT_TRUE(LibraryCommands::ImportData(lib, file));
     EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int64_t>>{{4096, 10000}, {8192, 10000}, {10000, 10000}}));
     EXPECT_EQ(lib.GetCatSize(7), 10000);
     EXPECT_EQ(lib.GetName(7, 9999), "P9999           ");
-    EXPECT_EQ(lib.CategoryData[7].capacity(), lib.CategoryData[7].size());
+    EXPECT_EQ(lib.CategoryData()[7].capacity(), lib.CategoryData()[7].size());
 }
 
 TEST_F(LibraryImport, BankFileIsKnownByItsLengthAlone)
@@ -204,16 +204,16 @@ TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
     ProgramLibrary source{TestSession(), TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "Lib", 7);
     source.AddItem(r, 7);
-    source.CategoryLabels[7] = "Mine";
+    source.SetCategoryLabel(7, "Mine");
     ASSERT_TRUE(LibraryCommands::ImportData(lib, source.FileCollect()));
     EXPECT_EQ(lib.GetCatSize(7), 1);
-    EXPECT_EQ(lib.CategoryLabels[7], "Mine");
+    EXPECT_EQ(lib.CategoryLabels()[7], "Mine");
 
     ASSERT_TRUE(LibraryCommands::ImportData(lib, Dump(5, "Single", 9)));
-    EXPECT_EQ(lib.CurrentCategory, 9);
+    EXPECT_EQ(lib.CurrentCategory(), 9);
     EXPECT_EQ(lib.GetCatSize(9), 1);
     ASSERT_TRUE(LibraryCommands::ImportData(lib, SampleData(6, "Raw", 10)));
-    EXPECT_EQ(lib.CurrentCategory, 10);
+    EXPECT_EQ(lib.CurrentCategory(), 10);
     EXPECT_TRUE(questions.empty());
 }
 

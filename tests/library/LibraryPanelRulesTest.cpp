@@ -91,7 +91,7 @@ TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
         p.SetData(SampleData(2, "Bass Two", 8));
         return p;
     }(), true);
-    lib.CategoryLabels[5] = "My Pads";
+    lib.SetCategoryLabel(5, "My Pads");
     t = LibraryPanelRules::CatMenuTexts(lib, 5);
     EXPECT_EQ(t[1], "Paste: Bass Two");
     EXPECT_EQ(t[2], "Clear My Pads Category");
@@ -121,7 +121,7 @@ protected:
             asked.push_back(q);
             return answer;
         };
-        lib.CurrentCategory = 20;
+        lib.SetCurrentCategory(20);
     }
     void TearDown() override
     {
@@ -136,7 +136,7 @@ TEST_F(LibraryPanelCopy, OneProgramGoesToItsOwnCategoryWithoutAQuestion)
     EXPECT_TRUE(LibraryPanelRules::AddFromBankToLib(TestSession(), lib, 1, {9}));
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(lib.GetCatSize(12), 1);
-    EXPECT_EQ(lib.CurrentCategory, 12);
+    EXPECT_EQ(lib.CurrentCategory(), 12);
     // A program of no library category lands in the first, never outside the 32.
     EXPECT_TRUE(LibraryPanelRules::AddFromBankToLib(TestSession(), lib, 1, {7}));
     EXPECT_EQ(lib.GetCatSize(0), 1);
@@ -152,7 +152,7 @@ TEST_F(LibraryPanelCopy, SeveralFollowTheAnswer)
     EXPECT_EQ(lib.GetCatSize(5), 1);
     EXPECT_EQ(lib.GetCatSize(0), 1);
     EXPECT_EQ(lib.GetCatSize(12), 1);
-    EXPECT_EQ(lib.CurrentCategory, 20);
+    EXPECT_EQ(lib.CurrentCategory(), 20);
 
     answer = 2; // No: all into the first, in row order
     EXPECT_TRUE(LibraryPanelRules::AddFromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
@@ -167,7 +167,7 @@ TEST_F(LibraryPanelCopy, SeveralFollowTheAnswer)
 
 TEST_F(LibraryPanelCopy, ArrowTagNamesTheCategoryTheProgramsGoTo)
 {
-    lib.CategoryLabels[5] = "Warm Pads";
+    lib.SetCategoryLabel(5, "Warm Pads");
     EXPECT_EQ(LibraryPanelRules::ToLibTag(TestSession(), lib, 1, {}), "Copy Presets from Bank to Library. No presets selected.");
     EXPECT_EQ(LibraryPanelRules::ToLibTag(TestSession(), lib, 1, {3}), "Copy selected Presets from Bank to WARM PADS category.");
     EXPECT_EQ(LibraryPanelRules::ToLibTag(TestSession(), lib, 1, {7}),

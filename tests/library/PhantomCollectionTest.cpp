@@ -44,7 +44,7 @@ Bytes Text(const std::string& s) { return ToBytes(s); }
 Bytes ShownBank(const PhantomCollection& phc)
 {
     Bytes out;
-    for (const auto& p : phc.BankPrograms)
+    for (const auto& p : phc.BankPrograms())
         if (p.Data())
             out.insert(out.end(), p.Data()->begin(), p.Data()->end());
     return out;
@@ -115,7 +115,7 @@ protected:
         TestSession().SetEditProgram(std::make_shared<Program>());
         initData = ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
-        banks.SelectionChanged = [this] { phc.SelectBank(); };
+        banks.On().SelectionChanged = [this] { phc.SelectBank(); };
     }
     std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
     void ThreeBanks()
@@ -129,8 +129,13 @@ protected:
 
 TEST_F(Phantom, CollectionFileLayoutAndReadBack)
 {
+    phc.Populate(&banks, &progs);
     ThreeBanks();
-    phc.BankName[1] = "";
+    // The user clears the second bank's name in place.
+    phc.SetActive(true);
+    banks.SetCell(1, 1, "");
+    phc.ExeRenamePhantomBank(1);
+    phc.SetActive(false);
     phc.PreSavePhantom(Path("c.dat"));
     const Bytes file = ReadFile(Path("c.dat"));
     Bytes expect = BankOf(1);
@@ -145,9 +150,9 @@ TEST_F(Phantom, CollectionFileLayoutAndReadBack)
 
     PhantomCollection other{TestSession(), fake};
     ASSERT_TRUE(other.PreLoadPhantom(Path("c.dat")));
-    EXPECT_EQ(other.UsedCount, 2);
+    EXPECT_EQ(other.UsedCount(), 2);
     EXPECT_EQ(other.BankNames(), (std::vector<std::string>{"Strings", "BANK 2", "Leads"}));
-    EXPECT_EQ(other.Banks.at(2)->ToBytes(), BankOf(3));
+    EXPECT_EQ(other.Banks().at(2)->ToBytes(), BankOf(3));
 }
 
 TEST_F(Phantom, ReaderChecks)
@@ -192,7 +197,7 @@ TEST_F(Phantom, ReaderChecks)
             EXPECT_EQ(phc2.BankCount(), c.banks) << c.what;
             EXPECT_EQ(phc2.BankNames(), c.names) << c.what;
             if (c.banks > 0) {
-                EXPECT_EQ(phc2.Banks.at(0)->ToBytes(), std::string(c.what) == "marker text inside bank 0" ? inner : b0) << c.what;
+                EXPECT_EQ(phc2.Banks().at(0)->ToBytes(), std::string(c.what) == "marker text inside bank 0" ? inner : b0) << c.what;
             }
         } else {
             EXPECT_EQ(phc2.BankNames(), std::vector<std::string>{"Keep"}) << c.what;
@@ -232,7 +237,7 @@ TEST_F(Phantom, CutCollectionKeepsEveryWholeProgram)
             EXPECT_EQ(back.BankNames(), std::vector<std::string>{"Keep"});
             continue;
         }
-        EXPECT_EQ(back.LastLoadFellBack, c.size != whole.size());
+        EXPECT_EQ(back.LastLoadFellBack(), c.size != whole.size());
         EXPECT_EQ(back.LastLoadKept(), c.kept);
         ASSERT_EQ(back.BankNames(), c.names);
         const int last = back.BankCount() - 1;
@@ -254,7 +259,7 @@ TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
     EXPECT_EQ(ReadFile(file).size(), 32796u);
 
     // The user removes the only bank; quit writes the empty collection and the next start keeps it empty.
-    phc.Active = true;
+    phc.SetActive(true);
     phc.Populate(&banks, &progs);
     phc.MenuEditClearBank();
     EXPECT_EQ(phc.BankCount(), 0);
@@ -270,7 +275,7 @@ TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
 TEST_F(Phantom, SaveSetWritesItsFileAndNewCollectionKeepsOnCancelledSave)
 {
     ThreeBanks();
-    phc.Active = true;
+    phc.SetActive(true);
     phc.Populate(&banks, &progs);
     savePath = Path("set.virir_banks");
     phc.MenuFileSaveBankCollectionFile();
@@ -297,7 +302,7 @@ TEST_F(Phantom, SaveSetWritesItsFileAndNewCollectionKeepsOnCancelledSave)
     EXPECT_EQ(phc.BankNames(), (std::vector<std::string>{"Strings", "Second", "Leads"}));
     EXPECT_EQ(banks.Cell(2, 1), "Leads");
     // Factory mode saves nothing.
-    phc.Active = false;
+    phc.SetActive(false);
     savePath = Path("factory.virir_banks");
     phc.FileSaveSet();
     EXPECT_TRUE(ReadFile(*savePath).empty());
@@ -311,7 +316,7 @@ TEST_F(Phantom, AddBankAndPopulate)
     for (int i = 0; i < 4; ++i)
         phc.AddBank(BankOf(unsigned(i + 1)), "Bank" + std::to_string(i));
     phc.AddBank(BankOf(9), "ab");
-    EXPECT_EQ(phc.BankName[4], "5");
+    EXPECT_EQ(phc.BankName()[4], "5");
     EXPECT_EQ(banks.Cell(4, 0), "5.");
     EXPECT_EQ(banks.ListIndex(), 4);
     EXPECT_EQ(progs.ListIndex(), 0);
@@ -326,22 +331,22 @@ TEST_F(Phantom, AddBankAndPopulate)
     phc.Populate(&banks, &progs);
     EXPECT_EQ(banks.ListIndex(), 1);
     EXPECT_EQ(progs.ListIndex(), 5);
-    EXPECT_EQ(*phc.BankPrograms[5].Data(), phc.GetPrgData(1, 5));
+    EXPECT_EQ(*phc.BankPrograms()[5].Data(), phc.GetPrgData(1, 5));
 
     // The write dialog binds its own pair; when it hands back, the panel's lists show the collection again.
     PhantomList dlgBanks, dlgProgs;
-    dlgBanks.SelectionChanged = [this] { phc.SelectBank(); };
+    dlgBanks.On().SelectionChanged = [this] { phc.SelectBank(); };
     phc.Populate(&dlgBanks, &dlgProgs);
-    ASSERT_TRUE(phc.StoreProgram(1, 6, phc.BankPrograms[0]));
+    ASSERT_TRUE(phc.StoreProgram(1, 6, phc.BankPrograms()[0]));
     phc.ReleaseLists(banks, progs);
-    EXPECT_EQ(phc.ListBank, &banks);
+    EXPECT_EQ(phc.ListBank(), &banks);
     EXPECT_EQ(progs.Cell(6, 1), progs.Cell(0, 1));
 }
 
 TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
 {
     ThreeBanks();
-    phc.Active = true;
+    phc.SetActive(true);
     phc.Populate(&banks, &progs);
     banks.SetListIndex(0);
     const Bytes edit = ProgramFixtures::SampleData(5, "Edit Prog", 3);
@@ -358,9 +363,9 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     phc.AssertBp();
     EXPECT_TRUE(phc.ExeAddCurrentProg("Stored", 7, true));
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(phc.BankPrograms[2].TrimName(), "Stored");
-    EXPECT_EQ(phc.BankPrograms[2].Cat(), 7);
-    EXPECT_EQ(phc.GetPrgData(0, 2), phc.BankPrograms[2].GetData());
+    EXPECT_EQ(phc.BankPrograms()[2].TrimName(), "Stored");
+    EXPECT_EQ(phc.BankPrograms()[2].Cat(), 7);
+    EXPECT_EQ(phc.GetPrgData(0, 2), phc.BankPrograms()[2].GetData());
     EXPECT_EQ(*TestSession().EditProgram()->Data(), edit);
 
     // Another slot: asked, No leaves it.
@@ -371,12 +376,12 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     EXPECT_EQ(questions, std::vector<std::string>{"Replace P4?"});
     EXPECT_EQ(phc.GetPrgData(0, 4), before);
 
-    phc.Active = false;
+    phc.SetActive(false);
     EXPECT_FALSE(phc.ExeAddCurrentProg("X", 1, true));
     EXPECT_TRUE(messages.empty());
     PhantomCollection empty{TestSession(), fake};
     PhantomList b2, p2;
-    empty.Active = true;
+    empty.SetActive(true);
     empty.Populate(&b2, &p2);
     EXPECT_FALSE(empty.ExeAddCurrentProg("X", 1, true));
     EXPECT_EQ(messages, std::vector<std::string>{"No banks avaiable!"});
@@ -385,7 +390,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
 TEST_F(Phantom, PasteInitializeAndPopup)
 {
     ThreeBanks();
-    phc.Active = true;
+    phc.SetActive(true);
     phc.Populate(&banks, &progs);
     banks.SetListIndex(0);
     progs.SetListIndex(4);
@@ -402,7 +407,7 @@ TEST_F(Phantom, PasteInitializeAndPopup)
 
     progs.SetListIndex(125);
     phc.ExePasteToPhantom();
-    EXPECT_EQ(phc.BankPrograms[127].TrimName(), "P6");
+    EXPECT_EQ(phc.BankPrograms()[127].TrimName(), "P6");
     EXPECT_EQ(phc.GetPrgData(0, 125), *copyBuffer[0].Data());
     EXPECT_EQ(phc.GetSelected(), (std::vector<int>{125, 126, 127}));
 
@@ -415,7 +420,7 @@ TEST_F(Phantom, PasteInitializeAndPopup)
     EXPECT_EQ(phc.GetSelected(), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(phc.StringPhantomRange(-3, 200).substr(0, 3), "1  ");
 
-    phc.Active = false;
+    phc.SetActive(false);
     items = phc.ProgMenuItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].second, 1);
@@ -424,7 +429,7 @@ TEST_F(Phantom, PasteInitializeAndPopup)
 TEST_F(Phantom, ExportAndLoadBack)
 {
     ThreeBanks();
-    phc.Active = true;
+    phc.SetActive(true);
     phc.Populate(&banks, &progs);
     banks.SetListIndex(0);
     Bytes& saved = savedAs;
@@ -438,12 +443,12 @@ TEST_F(Phantom, ExportAndLoadBack)
         EXPECT_EQ(saved[size_t(300 * k + 299)], 0xF7);
     }
     ASSERT_TRUE(phc.LoadBankFile(saved, "back.syx"));
-    EXPECT_EQ(phc.Banks.at(3)->ToBytes(), BankOf(1));
-    EXPECT_EQ(phc.BankName[3], "back.syx");
+    EXPECT_EQ(phc.Banks().at(3)->ToBytes(), BankOf(1));
+    EXPECT_EQ(phc.BankName()[3], "back.syx");
     EXPECT_TRUE(phc.LoadBankFile(BankOf(4), "raw.m_b"));
     EXPECT_FALSE(phc.LoadBankFile(Bytes(300 * 127, 0), "short.syx"));
 
-    phc.BankPrograms[10].SetBlock(std::make_shared<Bytes>(200, 0));
+    phc.BankPrograms()[10].SetBlock(std::make_shared<Bytes>(200, 0));
     saved.clear();
     phc.MenuExportBank(0);
     EXPECT_TRUE(saved.empty());
@@ -452,7 +457,7 @@ TEST_F(Phantom, ExportAndLoadBack)
 
 TEST_F(Phantom, TopOffspringFillsEvenWithoutAnInitialProgram)
 {
-    phc.Active = true;
+    phc.SetActive(true);
     std::vector<Bytes>& kids = topKids;
     for (int i = 0; i < 300; ++i)
         kids.push_back(ProgramFixtures::SampleData(unsigned(i), "Kid"));
@@ -464,7 +469,7 @@ TEST_F(Phantom, TopOffspringFillsEvenWithoutAnInitialProgram)
     kids.resize(128);
     phc.MenuLoadFromGeneticsTopOffSpring();
     EXPECT_EQ(phc.BankCount(), 4);
-    phc.Active = false;
+    phc.SetActive(false);
     phc.MenuLoadFromGeneticsTopOffSpring();
     phc.MenuEditAddIntializedbank();
     EXPECT_EQ(phc.BankCount(), 4);
@@ -495,5 +500,5 @@ TEST_F(Phantom, FactoryBanks)
     EXPECT_EQ(ShownBank(phc), BankOf(14, "D"));
     // Nothing of the factory bank reaches the collection.
     phc.ExeRenamePhantomRow(0);
-    EXPECT_EQ(phc.Banks.at(0)->ToBytes(), BankOf(1));
+    EXPECT_EQ(phc.Banks().at(0)->ToBytes(), BankOf(1));
 }

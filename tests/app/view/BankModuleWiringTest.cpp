@@ -165,15 +165,15 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
         });
     };
     onNextMenu(false);
-    QTest::mouseClick(dialog->WriteProg->Categ, Qt::LeftButton);
+    QTest::mouseClick(dialog->WriteProg()->Categ(), Qt::LeftButton);
     onNextMenu(true);
-    QTest::mouseClick(dialog->WritePhan->Categ, Qt::LeftButton);
+    QTest::mouseClick(dialog->WritePhan()->Categ(), Qt::LeftButton);
     EXPECT_EQ(offered, (std::vector<size_t>{32u, 32u}));
     const QString last = QString::fromStdString(TestSession().Library().CategoryName(31));
-    EXPECT_EQ(dialog->WriteProg->Categ->text(), last);
-    EXPECT_EQ(dialog->WritePhan->Categ->text(), last);
-    EXPECT_EQ(dialog->WriteProg->Category, 31);
-    EXPECT_EQ(dialog->WritePhan->Category, 31);
+    EXPECT_EQ(dialog->WriteProg()->Categ()->text(), last);
+    EXPECT_EQ(dialog->WritePhan()->Categ()->text(), last);
+    EXPECT_EQ(dialog->WriteProg()->Category(), 31);
+    EXPECT_EQ(dialog->WritePhan()->Category(), 31);
     delete dialog;
 }
 

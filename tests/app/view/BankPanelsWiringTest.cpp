@@ -129,7 +129,7 @@ TEST_F(BankPanelsWiringTest, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndO
     EXPECT_EQ(link->sim.Memory[2][100], *TestSession().Slot(2, 100)->Data());
     EXPECT_EQ(link->sim.Memory[0][9], *TestSession().Slot(0, 9)->Data());
     EXPECT_EQ(c->ListIndex(), -1);
-    EXPECT_EQ(TestApp().DragController()->DragCount, 0);
+    EXPECT_EQ(TestApp().DragController()->DragCount(), 0);
 
     // Onto its own slot: nothing written, the row stays selected.
     EXPECT_EQ(DragFrom(c, 20), "drag prx prg");
@@ -178,7 +178,7 @@ TEST_F(BankPanelsWiringTest, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 {
     // A drag of a bank slot was started and abandoned: the controller still holds A5.
     EXPECT_EQ(DragFrom(panel->PGrid(0), 5), "drag prx prg");
-    ASSERT_EQ(TestApp().DragController()->DragCount, 1);
+    ASSERT_EQ(TestApp().DragController()->DragCount(), 1);
     for (const char* foreign : {"hello from a text editor", "drag prx prg ", "Obj_Bank"}) {
         EXPECT_FALSE(DropOn(panel->PGrid(3), 50, foreign)) << foreign;
         panel->PGridDropObject(*panel->PGrid(3), foreign); // a drop that comes all the same

@@ -305,7 +305,7 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
     ASSERT_TRUE(ShippedBanks().Transmit.Window());
     EXPECT_TRUE(ShippedBanks().Transmit.Window()->isVisible());
-    EXPECT_EQ(ShippedBanks().Transmit.Window()->Transmit.Bank(), 2);
+    EXPECT_EQ(ShippedBanks().Transmit.Window()->Transmit().Bank(), 2);
 }
 
 TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
@@ -328,9 +328,9 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
         if (WriteSpoolWindow* s = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
-            line1 = s->LabelA->text().toStdString();
-            line2 = s->LabelB->text().toStdString();
-            s->PushCAN->click();
+            line1 = s->LabelA()->text().toStdString();
+            line2 = s->LabelB()->text().toStdString();
+            s->PushCAN()->click();
         }
     });
     t->start();
@@ -480,8 +480,8 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
     TestSession().Reception().CurrentBank = 0;
     list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
-    ASSERT_EQ(TestApp().Library()->CopyCount, 2);
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data(), *TestSession().Slot(0, 5)->Data());
+    ASSERT_EQ(TestApp().Library()->CopyCount(), 2);
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer()[1].Data(), *TestSession().Slot(0, 5)->Data());
 
     std::string line2;
     auto* t = new QTimer;
@@ -490,8 +490,8 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
         if (WriteSpoolWindow* s = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
-            line2 = s->LabelB->text().toStdString();
-            s->PushCAN->click();
+            line2 = s->LabelB()->text().toStdString();
+            s->PushCAN()->click();
         }
     });
     t->start();
@@ -623,15 +623,15 @@ TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAnd
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
-    EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U4");
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    EXPECT_EQ(w->Stat()->text(), "Requesting Program Bank U4");
     QTest::qWait(1500);
     link.Deliver();
     EXPECT_EQ(requests(), std::vector<int>{0});
     EXPECT_TRUE(boxes.empty()); // the first request has no watchdog
 
     link.sim.Output = answer;
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     EXPECT_EQ(requests(), (std::vector<int>{0, 0}));
     // Once programs come, Start leaves the running chain alone.
     // The cap is for a hang only: 128 programs take long on a busy machine with sanitizers.
@@ -639,7 +639,7 @@ TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAnd
         link.Deliver();
         return requests().size() >= 6;
     }, 120000));
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         link.Deliver();
         return !w;

@@ -57,7 +57,7 @@ protected:
             Bytes r = SampleData(unsigned(n + 1), "Lib " + std::to_string(n), n % 20);
             lib.AddItem(r, n % 20);
         }
-        lib.CategoryLabels[4] = "Mine";
+        lib.SetCategoryLabel(4, "Mine");
         return lib.FileCollect();
     }
 
@@ -208,8 +208,8 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         {"varnholdlib.ini", ToString(lib).substr(0, lib.size() - 1), "512 programs kept",
          [&] {
              EXPECT_EQ(TestApp().Library()->TotalCount(), 512);
-             EXPECT_EQ(TestApp().Library()->CategoryLabels[4], "Mine");
-             EXPECT_EQ(TestApp().Library()->CategoryLabels[31], "Sub Bass");
+             EXPECT_EQ(TestApp().Library()->CategoryLabels()[4], "Mine");
+             EXPECT_EQ(TestApp().Library()->CategoryLabels()[31], "Sub Bass");
          }},
         {"tesk_phantombanks.dat", ToString(Collection(1)).substr(0, 32768), "128 programs kept",
          [] {
@@ -279,7 +279,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     QDir().mkpath(QString::fromStdString(chosen));
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return chosen; };
     PhantomCollection& phc = *TestApp().PhantomStore();
-    phc.Active = true;
+    phc.SetActive(true);
     const std::vector<std::string> names = phc.BankNames();
     const std::pair<const char*, std::function<void()>> loads[] = {
         {"library load", [] { LibraryCommands::LoadLibraryPrgAs(*TestApp().Library()); }},

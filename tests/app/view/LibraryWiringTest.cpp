@@ -62,8 +62,8 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     Bytes a = SampleData(1, "Auto One", 3), b = SampleData(2, "Auto Two", 29);
     before.AddItem(a, 3);
     before.AddItem(b, 29);
-    before.CategoryLabels[29] = "Low End";
-    before.CategoryLabels[3] = "Violins";
+    before.SetCategoryLabel(29, "Low End");
+    before.SetCategoryLabel(3, "Violins");
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
     const Bytes file = before.FileCollect();
     Write(AutoSave(), ToString(file));
@@ -92,11 +92,11 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
     TestApp().EventOpen();
-    TestApp().Library()->CategoryLabels[5] = "Leads";
+    TestApp().Library()->SetCategoryLabel(5, "Leads");
     EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_EQ(Read(AutoSave()).size(), 591u - 11 + 5);
     TestApp().MakeLibrary();
-    EXPECT_EQ(TestApp().Library()->CategoryLabels[5], "Leads");
+    EXPECT_EQ(TestApp().Library()->CategoryLabels()[5], "Leads");
 }
 
 TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
@@ -110,9 +110,9 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     source->SetData(SampleData(7, "Copied", 2));
 
     EditorCommands::ProgramListMenu(TestSession(), WiredLinks(), 1, 1, 5); // Copy Program of bank B, slot 6
-    ASSERT_EQ(lib.CopyCount, 1);
+    ASSERT_EQ(lib.CopyCount(), 1);
     (*source->Data())[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
-    EXPECT_EQ(lib.CopyBuffer[0].GetData(), SampleData(7, "Copied", 2));
+    EXPECT_EQ(lib.CopyBuffer()[0].GetData(), SampleData(7, "Copied", 2));
     EXPECT_EQ(lib.CopyRangeString(true), "Copied");
 
     // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
@@ -127,10 +127,10 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
         if (WriteSpoolWindow* w = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
-            line1 = w->LabelA->text().toStdString();
-            line2 = w->LabelB->text().toStdString();
+            line1 = w->LabelA()->text().toStdString();
+            line2 = w->LabelB()->text().toStdString();
             EXPECT_TRUE(rig->Received().empty()); // nothing goes out before OK
-            w->PushOK->click();
+            w->PushOK()->click();
         }
     });
     t->start();
@@ -161,9 +161,9 @@ TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
     for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)
         ASSERT_TRUE(lib.CopyAddOneProgram(p, i == 0));
     EXPECT_FALSE(lib.CopyAddOneProgram(p, false));
-    EXPECT_EQ(lib.CopyCount, ProgramLibrary::CopyCapacity);
+    EXPECT_EQ(lib.CopyCount(), ProgramLibrary::CopyCapacity);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The copy buffer holds at most 10001 programs; the rest were not copied.");
     EXPECT_TRUE(lib.CopyAddOneProgram(p, true)); // a new copy starts over
-    EXPECT_EQ(lib.CopyCount, 1);
+    EXPECT_EQ(lib.CopyCount(), 1);
 }

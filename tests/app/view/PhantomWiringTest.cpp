@@ -116,40 +116,40 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
-    ASSERT_EQ(panel->BankCombo->ListCount(), 2);
-    EXPECT_EQ(panel->BankCombo->Cell(1, 1), "Leads");
-    EXPECT_EQ(panel->ProgramCombo->ListCount(), 128);
-    EXPECT_EQ(panel->ProgramCombo->Cell(3, 0), "003");
+    ASSERT_EQ(panel->BankCombo()->ListCount(), 2);
+    EXPECT_EQ(panel->BankCombo()->Cell(1, 1), "Leads");
+    EXPECT_EQ(panel->ProgramCombo()->ListCount(), 128);
+    EXPECT_EQ(panel->ProgramCombo()->Cell(3, 0), "003");
 
     // The user picks the second bank and adds an initialised bank from the Edit menu.
-    panel->BankCombo->SetListIndex(1);
+    panel->BankCombo()->SetListIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data(), ProgramFixtures::SampleData(200, "Prog0"));
+    EXPECT_EQ(TestApp().PhantomStore()->WriteBank(), 1);
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms()[0].Data(), ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     bar->ActionNamed("ph_EditAddIntializedbank")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(panel->BankCombo->ListCount(), 3);
-    EXPECT_EQ(panel->BankCombo->Cell(2, 1), "INITIAL PROGRAMS");
+    EXPECT_EQ(panel->BankCombo()->ListCount(), 3);
+    EXPECT_EQ(panel->BankCombo()->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
-    TestApp().PhantomStore()->ListProg->SetListIndex(5);
+    TestApp().PhantomStore()->ListProg()->SetListIndex(5);
     QApplication::processEvents();
     TestApp().PhantomStore()->ExeChangeName();
-    EXPECT_EQ(TestApp().PhantomStore()->WriteProgram, 5);
+    EXPECT_EQ(TestApp().PhantomStore()->WriteProgram(), 5);
     RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
     rename->NameEdit()->setText("Warm Pad");
     QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[5].TrimName(), "Warm Pad");
-    EXPECT_NE(panel->ProgramCombo->Cell(5, 1).find("Warm Pad"), std::string::npos);
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[5].TrimName(), "Warm Pad");
+    EXPECT_NE(panel->ProgramCombo()->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
-    for (auto [button, caption] : {std::pair{panel->ButPhantomBanks, "PHANTOM BANKS"},
-                                   std::pair{panel->FactoryButton, "FACTORY BANKS"}, std::pair{panel->EditButton, "EDIT"}}) {
+    for (auto [button, caption] : {std::pair{panel->ButPhantomBanks(), "PHANTOM BANKS"},
+                                   std::pair{panel->FactoryButton(), "FACTORY BANKS"}, std::pair{panel->EditButton(), "EDIT"}}) {
         EXPECT_EQ(button->Model()->Caption(), caption);
         EXPECT_EQ(button->Model()->CommandFlag(), -1);
         EXPECT_EQ(button->Model()->MenuItemsCount(), 0);
@@ -157,23 +157,23 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     }
 
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
-    QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
+    QTest::mouseClick(panel->FactoryButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(TestApp().PhantomStore()->Active);
-    EXPECT_TRUE(panel->FacList->isVisible());
+    EXPECT_FALSE(TestApp().PhantomStore()->Active());
+    EXPECT_TRUE(panel->FacList()->isVisible());
     bar->ActionNamed("ph_EditClearBank")->trigger();
     EXPECT_EQ(TestApp().PhantomStore()->BankCount(), 3);
-    QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
+    QTest::mouseClick(panel->ButPhantomBanks(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(TestApp().PhantomStore()->Active);
-    EXPECT_EQ(panel->ProgramCombo->Cell(0, 0), "000");
+    EXPECT_TRUE(TestApp().PhantomStore()->Active());
+    EXPECT_EQ(panel->ProgramCombo()->Cell(0, 0), "000");
 
     // Remove Bank on the first bank, then quit writes the two remaining banks.
-    panel->BankCombo->SetListIndex(0);
+    panel->BankCombo()->SetListIndex(0);
     QApplication::processEvents();
     bar->ActionNamed("ph_EditClearBank")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(panel->BankCombo->ListCount(), 2);
+    EXPECT_EQ(panel->BankCombo()->ListCount(), 2);
     PhantomCollection& store = *TestApp().PhantomStore();
     store.PreSavePhantom(store.PathPhantomData()); // the quit's save
     const Bytes written = ReadAll(file);
@@ -196,21 +196,21 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     bar->ActionNamed("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-    EXPECT_EQ(TestApp().PhantomStore()->BankName[1], "Rerez a4 Bank C");
+    EXPECT_EQ(TestApp().PhantomStore()->BankName()[1], "Rerez a4 Bank C");
     EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
-    EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
+    EXPECT_EQ(TestApp().PhantomStore()->WriteBank(), 1);
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(5));
     EXPECT_EQ(*TestSession().Phantoms().PhantomProgram(5)->Data(), ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(TestApp().Library());
-    TestApp().PhantomStore()->ListProg->SetListIndex(7);
-    TestApp().PhantomStore()->ListProg->SetSelected(8, true);
+    TestApp().PhantomStore()->ListProg()->SetListIndex(7);
+    TestApp().PhantomStore()->ListProg()->SetSelected(8, true);
     bar->ActionNamed("ph_EditCopy")->trigger();
-    ASSERT_EQ(TestApp().Library()->CopyCount, 2);
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer[0].Data(), ProgramFixtures::SampleData(7, "C7"));
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data(), ProgramFixtures::SampleData(8, "C8"));
+    ASSERT_EQ(TestApp().Library()->CopyCount(), 2);
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer()[0].Data(), ProgramFixtures::SampleData(7, "C7"));
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer()[1].Data(), ProgramFixtures::SampleData(8, "C8"));
 }
 
 // Phantom view: a click on row 005's name, then Edit > Add Current Program stores the
@@ -241,9 +241,9 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
 
     PhantomPanel* panel = ShowPanel();
     ASSERT_TRUE(panel);
-    PhantomListView* list = panel->ProgramCombo;
+    PhantomListView* list = panel->ProgramCombo();
     ASSERT_EQ(list->ListCount(), 128);
-    const Bytes first = *TestApp().PhantomStore()->BankPrograms[0].Data();
+    const Bytes first = *TestApp().PhantomStore()->BankPrograms()[0].Data();
     MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
@@ -253,16 +253,16 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         bar->ActionNamed("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
-            return TestApp().PhantomStore()->BankPrograms[size_t(row)].TrimName() == name;
+            return TestApp().PhantomStore()->BankPrograms()[size_t(row)].TrimName() == name;
         }, 3000);
     };
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data(), first);
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms()[0].Data(), first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[5].TrimName(), "Moonster");
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data(), first);
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[5].TrimName(), "Moonster");
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms()[0].Data(), first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }
 
@@ -282,46 +282,46 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     };
     for (const Case& c : {Case{392, 462, 266}, Case{392, 578, 376}, Case{392, 450, 266}, Case{1280, 700, 508}}) {
         panel->resize(c.width, c.height);
-        for (PhantomListView* list : {panel->BankCombo, panel->ProgramCombo})
+        for (PhantomListView* list : {panel->BankCombo(), panel->ProgramCombo()})
             EXPECT_EQ(list->width(), 379) << c.width << "x" << c.height;
-        EXPECT_EQ(panel->BankCombo->geometry(), QRect(6, 70, 379, 90)) << c.height;
-        EXPECT_EQ(panel->ProgramCombo->geometry(), QRect(6, 180, 379, c.progHeight)) << c.height;
+        EXPECT_EQ(panel->BankCombo()->geometry(), QRect(6, 70, 379, 90)) << c.height;
+        EXPECT_EQ(panel->ProgramCombo()->geometry(), QRect(6, 180, 379, c.progHeight)) << c.height;
     }
 
     // The window's own layout reaches the panel the same way.
     host->resize(1280, 800);
     QApplication::processEvents();
-    EXPECT_EQ(panel->ProgramCombo->x(), 6);
-    EXPECT_EQ(panel->ProgramCombo->width(), 379);
-    EXPECT_EQ(panel->ProgramCombo->height(), (panel->height() - 186) / 22 * 22 + 2);
+    EXPECT_EQ(panel->ProgramCombo()->x(), 6);
+    EXPECT_EQ(panel->ProgramCombo()->width(), 379);
+    EXPECT_EQ(panel->ProgramCombo()->height(), (panel->height() - 186) / 22 * 22 + 2);
 
     PhantomCollection& phc = *TestApp().PhantomStore();
-    QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
+    QTest::mouseClick(panel->FactoryButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(phc.Active);
-    EXPECT_EQ(panel->FacList->geometry(), QRect(6, 70, 379, 90));
-    EXPECT_EQ(panel->FactoryRows.ListIndex(), -1);
-    EXPECT_EQ(panel->ProgramCombo->Cell(0, 0), "1");
-    const Bytes bankA = *phc.BankPrograms[0].Data();
+    EXPECT_FALSE(phc.Active());
+    EXPECT_EQ(panel->FacList()->geometry(), QRect(6, 70, 379, 90));
+    EXPECT_EQ(panel->FactoryRows().ListIndex(), -1);
+    EXPECT_EQ(panel->ProgramCombo()->Cell(0, 0), "1");
+    const Bytes bankA = *phc.BankPrograms()[0].Data();
 
     // Another factory bank chosen, then the switch again: bank A shows, the row stays chosen.
-    panel->FactoryRows.SetListIndex(2);
+    panel->FactoryRows().SetListIndex(2);
     QApplication::processEvents();
-    EXPECT_NE(*phc.BankPrograms[0].Data(), bankA);
-    QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
-    QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
+    EXPECT_NE(*phc.BankPrograms()[0].Data(), bankA);
+    QTest::mouseClick(panel->ButPhantomBanks(), Qt::LeftButton);
+    QTest::mouseClick(panel->FactoryButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(*phc.BankPrograms[0].Data(), bankA);
-    EXPECT_EQ(panel->FactoryRows.ListIndex(), 2);
+    EXPECT_EQ(*phc.BankPrograms()[0].Data(), bankA);
+    EXPECT_EQ(panel->FactoryRows().ListIndex(), 2);
 
     // A factory bank's name can be typed over in place; no Phantom bank name changes.
     const std::vector<std::string> names = phc.BankNames();
     QApplication::processEvents();
-    const QRect cell = panel->FacList->CellRect(2, 1);
-    QTest::mouseClick(panel->FacList->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(panel->FacList->viewport(), Qt::LeftButton, {}, cell.center());
-    panel->FacList->topLevelItem(2)->setText(1, "Typed");
+    const QRect cell = panel->FacList()->CellRect(2, 1);
+    QTest::mouseClick(panel->FacList()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(panel->FacList()->viewport(), Qt::LeftButton, {}, cell.center());
+    panel->FacList()->topLevelItem(2)->setText(1, "Typed");
     QApplication::processEvents();
-    EXPECT_EQ(panel->FactoryRows.Cell(2, 1), "Typed");
+    EXPECT_EQ(panel->FactoryRows().Cell(2, 1), "Typed");
     EXPECT_EQ(phc.BankNames(), names);
 }

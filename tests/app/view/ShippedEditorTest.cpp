@@ -566,7 +566,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     ProgramLibrary& lib = *TestApp().Library();
     *TestSession().EditProgram()->Data() = ProgramFixtures::SampleData(21, "Edit Pad", 2);
     lib.CopyAddOneProgram(*TestSession().Slot(0, 9), true); // something the user copied
-    const Bytes copied = *lib.CopyBuffer[0].Data();
+    const Bytes copied = *lib.CopyBuffer()[0].Data();
     const int64_t before = lib.GetCatSize(5), elsewhere = lib.GetCatSize(2);
 
     window->MenuView()->ActionNamed("OptionsProgramGenetics")->trigger();
@@ -595,8 +595,8 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     EXPECT_EQ(added.Cat(), 5);
     Bytes expected = ProgramFixtures::SampleData(21, "Night Choir", 5);
     EXPECT_EQ(added.GetData(), expected);
-    EXPECT_EQ(lib.CopyCount, 1);
-    EXPECT_EQ(*lib.CopyBuffer[0].Data(), copied);
+    EXPECT_EQ(lib.CopyCount(), 1);
+    EXPECT_EQ(*lib.CopyBuffer()[0].Data(), copied);
 }
 
 
@@ -796,8 +796,8 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     BankSelection::ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
-    BankReceive& r = w->Receive;
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    BankReceive& r = w->Receive();
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     rig->Deliver(); // program 0
     ASSERT_TRUE(r.PauseTimer().isActive());
     r.PauseTimer().stop();

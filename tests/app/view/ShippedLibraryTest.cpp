@@ -135,9 +135,9 @@ std::shared_ptr<SpoolSeen> AnswerNextSpool(bool ok)
         t->stop();
         t->deleteLater();
         seen->opened = true;
-        seen->line1 = s->LabelA->text();
-        seen->line2 = s->LabelB->text();
-        (ok ? s->PushOK : s->PushCAN)->click();
+        seen->line1 = s->LabelA()->text();
+        seen->line2 = s->LabelB()->text();
+        (ok ? s->PushOK() : s->PushCAN())->click();
     });
     t->start();
     return seen;
@@ -347,7 +347,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     grid->SetListIndex(1);
     ChooseInNextMenu("Copy");
     rightClick(1);
-    ASSERT_EQ(Lib().CopyCount, 1);
+    ASSERT_EQ(Lib().CopyCount(), 1);
     auto seen = std::make_shared<QStringList>();
     ChooseInNextMenu("Paste", seen);
     rightClick(0);
@@ -365,7 +365,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     bankB->scrollToItem(bankB->topLevelItem(6));
     ChooseInNextMenu("Copy");
     QTest::mouseClick(bankB->viewport(), Qt::RightButton, {}, bankB->visualItemRect(bankB->topLevelItem(6)).center());
-    ASSERT_EQ(Lib().CopyCount, 1);
+    ASSERT_EQ(Lib().CopyCount(), 1);
     w->show();
     seen->clear();
     ChooseInNextMenu("Paste", seen);
@@ -387,7 +387,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-    PhantomListView* list = panel->ProgramCombo;
+    PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
     host->activateWindow();
     QCoreApplication::processEvents();
@@ -402,7 +402,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     EXPECT_EQ(EditDumpData(dumps[0]), TestSession().Slot(1, 4)->GetData());
     ASSERT_EQ(off.size(), 16u);
     EXPECT_GT(off.front(), dumps[0]);
-    EXPECT_EQ(panel->Stat->text().toStdString(), "Sent: " + TestSession().Slot(1, 4)->Name());
+    EXPECT_EQ(panel->Stat()->text().toStdString(), "Sent: " + TestSession().Slot(1, 4)->Name());
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 4)->GetData());
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), host);
@@ -411,7 +411,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     list->SetListIndex(9);
     QCoreApplication::processEvents();
     rig->timeline->clear();
-    QTest::mouseClick(panel->EditButton, Qt::LeftButton);
+    QTest::mouseClick(panel->EditButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(SentWhere(EditDump).size(), 1u);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 9)->GetData());
@@ -432,14 +432,14 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
         BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 3);
-    PhantomListView* banks = panel->BankCombo;
-    PhantomListView* progs = panel->ProgramCombo;
+    PhantomListView* banks = panel->BankCombo();
+    PhantomListView* progs = panel->ProgramCombo();
     banks->SetListIndex(1);
     QCoreApplication::processEvents();
     progs->SetListIndex(3);
     progs->SetSelected(5, true);
     QCoreApplication::processEvents();
-    ASSERT_EQ(TestApp().PhantomStore()->WriteBank, 1);
+    ASSERT_EQ(TestApp().PhantomStore()->WriteBank(), 1);
     progs->scrollToTop();
     const auto rgb = [](const QImage& i, int x, int y) { return i.pixel(x, y) & 0xFFFFFFu; };
     const auto has = [](const QImage& i, const QRect& r, QColor c) { return PixelsNear(i.copy(r), c) > 0; };
@@ -501,7 +501,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
     TestSession().Generated().TopKidsCount = 3;
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-    EXPECT_EQ(TestApp().PhantomStore()->BankName[1], "Top Offspring 1");
+    EXPECT_EQ(TestApp().PhantomStore()->BankName()[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
     EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
@@ -545,7 +545,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     addDump(127);
     load();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), banks + 1);
-    EXPECT_EQ(TestApp().PhantomStore()->BankName[size_t(banks)], "short.syx");
+    EXPECT_EQ(TestApp().PhantomStore()->BankName()[size_t(banks)], "short.syx");
     EXPECT_EQ(messages, std::vector<std::string>{"SysEx Data No: 128 is not Virir data -  size( 7 )"});
 }
 
@@ -558,9 +558,9 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* list = panel->ProgramCombo;
+    PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
-    const Bytes a2 = TestApp().PhantomStore()->BankPrograms[2].GetData(), a5 = TestApp().PhantomStore()->BankPrograms[5].GetData();
+    const Bytes a2 = TestApp().PhantomStore()->BankPrograms()[2].GetData(), a5 = TestApp().PhantomStore()->BankPrograms()[5].GetData();
 
     list->SetListIndex(2);
     QCoreApplication::processEvents();
@@ -570,8 +570,8 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     EXPECT_EQ(drag.picture.size(), QSize(160, 48));
     DropOn(list, 5, drag.text);
     QCoreApplication::processEvents();
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[2].GetData(), a5);
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[5].GetData(), a2);
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[2].GetData(), a5);
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[5].GetData(), a2);
     EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 5), a2); // written back into the bank
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
@@ -588,7 +588,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     asked.clear();
     DropOn(list, 30, "drag prx prg");
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[7].GetData(), TestSession().Slot(2, 20)->GetData());
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[7].GetData(), TestSession().Slot(2, 20)->GetData());
 }
 
 // The write dialog's PHANTOM page lists the collection's banks and slotList (number, name and
@@ -605,12 +605,12 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     // No answer from the instrument: "Check connection.", then the dialog all the same.
     ASSERT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 3000));
     WriteDialog* w = ShippedBanks().Write.Window();
-    EXPECT_TRUE(w->PhantomButton->isEnabled());
-    QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
+    EXPECT_TRUE(w->PhantomButton()->isEnabled());
+    QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
-    EXPECT_TRUE(w->WritePhan->isVisible());
-    auto* banks = w->WritePhan->BankCombo;
-    SkinnedList* slotList = w->WritePhan->ProgramCombo;
+    EXPECT_TRUE(w->WritePhan()->isVisible());
+    auto* banks = w->WritePhan()->BankCombo();
+    SkinnedList* slotList = w->WritePhan()->ProgramCombo();
     ASSERT_EQ(banks->ListCount(), 2);
     EXPECT_EQ(banks->Cell(1, 0), "2.");
     EXPECT_EQ(banks->Cell(1, 1), "Rerez a4 Bank D");
@@ -622,9 +622,9 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     EXPECT_EQ(slotList->Cell(12, 1), TestSession().Slot(3, 12)->Name());
     EXPECT_EQ(slotList->Cell(12, 2), TestSession().Library().CategoryOf(*TestSession().Slot(3, 12)));
     slotList->SetListIndex(12);
-    w->WritePhan->NameEdit->setText("Stored");
+    w->WritePhan()->NameEdit()->setText("Stored");
     rig->timeline->clear();
-    QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible());
     Program stored;
@@ -906,8 +906,8 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
     ASSERT_TRUE(TestApp().DragController());
-    ASSERT_EQ(TestApp().DragController()->DragCount, 1);
-    EXPECT_EQ(TestApp().DragController()->Dragged[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 20)->GetData());
+    ASSERT_EQ(TestApp().DragController()->DragCount(), 1);
+    EXPECT_EQ(TestApp().DragController()->Dragged()[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1018,7 +1018,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* list = panel->ProgramCombo;
+    PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
     list->SetListIndex(7);
     QCoreApplication::processEvents();
@@ -1029,7 +1029,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     DropOn(list, 30, toPhantom.text);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Replace: 8 " + SlotName(0, 7) + "?");
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[7].GetData(), kid(40));
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[7].GetData(), kid(40));
 }
 
 // Every program list's drag dropped on the Top Offspring list: programs from the librarian's
@@ -1056,7 +1056,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* phanList = panel->ProgramCombo;
+    PhantomListView* phanList = panel->ProgramCombo();
     phanList->Refresh();
 
     struct Case {
@@ -1090,7 +1090,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              QCoreApplication::processEvents();
              return DragOut(phanList, 9);
          },
-         [] { return std::vector<Bytes>{TestApp().PhantomStore()->BankPrograms[9].GetData()}; }},
+         [] { return std::vector<Bytes>{TestApp().PhantomStore()->BankPrograms()[9].GetData()}; }},
         {"drag kid  prg", [&] {
              SelectRows(g->Kids(), {3, 9});
              return DragOut(g->Kids(), 3);
@@ -1118,7 +1118,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), TestSession().Generated().TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(TestApp().DragController()->DragCount, 0) << c.text;
+        EXPECT_EQ(TestApp().DragController()->DragCount(), 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 
@@ -1187,7 +1187,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
     click(libw->ButLibLoad());
     EXPECT_EQ(messages, std::vector<std::string>{report("300 programs kept")});
     EXPECT_EQ(Lib().TotalCount(), 2 * kept + 300);
-    EXPECT_EQ(Lib().CategoryLabels[31], "Sub Bass");
+    EXPECT_EQ(Lib().CategoryLabels()[31], "Sub Bass");
     // SAVE onto the cut file: it is kept beside the new one.
     click(libw->ButLibSave());
     EXPECT_TRUE(messages.empty()) << messages[0];
@@ -1219,8 +1219,8 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
         ASSERT_EQ(phc.BankCount(), 2);
-        ASSERT_TRUE(phc.ListBank);
-        EXPECT_EQ(phc.ListBank->RowCount(), 2);
+        ASSERT_TRUE(phc.ListBank());
+        EXPECT_EQ(phc.ListBank()->RowCount(), 2);
         EXPECT_EQ(phc.GetPrgData(0, 0), SampleData(3000, "Ph 0-0"));
         EXPECT_EQ(phc.GetPrgData(1, c.lastWhole - 1),
                   SampleData(unsigned(3000 + 128 + c.lastWhole - 1), "Ph 1-" + std::to_string(c.lastWhole - 1)));
@@ -1275,9 +1275,9 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
     };
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     PhantomCollection& phc = *TestApp().PhantomStore();
-    ASSERT_TRUE(phc.ListBank);
+    ASSERT_TRUE(phc.ListBank());
     const Bytes before = phc.FormatCollection();
-    const int rows = phc.ListBank->RowCount();
+    const int rows = phc.ListBank()->RowCount();
 
     ProgramLibrary source{TestSession(), TestLibrary(), TestLibrary()};
     for (int i = 0; i < 514; ++i) {
@@ -1313,7 +1313,7 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         EXPECT_EQ(messages, std::vector<std::string>{"This file is not a Virir Bank Collection:\n" + chosen
                                                      + "\n\nThe Phantom banks are unchanged."});
         EXPECT_EQ(phc.FormatCollection(), before);
-        EXPECT_EQ(phc.ListBank->RowCount(), rows);
+        EXPECT_EQ(phc.ListBank()->RowCount(), rows);
     }
     TestDialogs().answer = nullptr;
 }

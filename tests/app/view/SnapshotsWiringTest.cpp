@@ -265,8 +265,8 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     w->SnGrid()->SetListIndex(1);
     answer = 1; // Copy
     ClickCell(w->SnGrid(), 1, 0, Qt::RightButton);
-    ASSERT_EQ(lib.CopyCount, 1);
-    EXPECT_EQ(lib.CopyBuffer[0].TrimName(), "Beta");
+    ASSERT_EQ(lib.CopyCount(), 1);
+    EXPECT_EQ(lib.CopyBuffer()[0].TrimName(), "Beta");
     answer = 2; // Paste
     ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Beta");
@@ -285,7 +285,8 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
     ASSERT_EQ(w->SnGrid()->ListCount(), 6);
     EXPECT_EQ(SnapshotList::At(TestSession(), 5)->GetData(), c.GetData());
-    lib.CopyBuffer[0].SetName("Changed");
+    Program inBuffer = lib.CopyBuffer()[0]; // shares the buffer's block
+    inBuffer.SetName("Changed");
     EXPECT_EQ(SnapshotList::At(TestSession(), 3)->TrimName(), "Lead"); // a copy, not the buffer's program
 }
 

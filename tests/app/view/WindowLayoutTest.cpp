@@ -558,7 +558,7 @@ struct Checker {
         const QRect r = l->visualItemRect(l->topLevelItem(row));
         const QPoint ground(r.right() - 3, r.top() + 2);
         // The Phantom bank lists: the Phantom panel's and the write dialog's Phantom page's.
-        if (WriteDialog* w = ShippedBanks().Write.Window(); w && w->WritePhan && l == w->WritePhan->BankCombo)
+        if (WriteDialog* w = ShippedBanks().Write.Window(); w && w->WritePhan() && l == w->WritePhan()->BankCombo())
             return std::make_pair(QRgb(0x0080C0), ground);
         if (auto* p = qobject_cast<PhantomListView*>(l)) {
             // Banks: the whole row; programs: the number and name cells.
@@ -929,7 +929,7 @@ const WindowCase Windows[] = {
     {"write-program-phantom",
      [] {
          emit TestSession().BankViews().ShowWriteWindow();
-         Click(ShippedBanks().Write.Window()->PhantomButton);
+         Click(ShippedBanks().Write.Window()->PhantomButton());
          return static_cast<QWidget*>(ShippedBanks().Write.Window());
      }},
     {"rename-program",

@@ -126,7 +126,7 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
                                                 GlobalsWindow::Open(ShippedTools().Globals, old, WiredLinks().Services()),
                                                 BankTransmitWindow::Open(ShippedTools().Banks.Transmit, old), oldReceive};
     EXPECT_EQ(&oldPiano->Piano().Session(), &old);
-    EXPECT_EQ(TestApp().RunningBankReceive().data(), &oldReceive->Receive);
+    EXPECT_EQ(TestApp().RunningBankReceive().data(), &oldReceive->Receive());
     EditSession& next = TestApp().NewSession();
     AppView::InstallHooks(TestApp(), PartsTools());
     for (size_t i = 0; i < before.size(); ++i)

@@ -58,7 +58,7 @@ protected:
     {
         std::vector<std::pair<int64_t, int64_t>> r;
         for (int i = 0; i < view->PrCat()->ListCount(); ++i)
-            r.emplace_back(view->PrCat()->RowBanks[size_t(i)], view->PrCat()->RowPrograms[size_t(i)]);
+            r.emplace_back(view->PrCat()->RowBanks()[size_t(i)], view->PrCat()->RowPrograms()[size_t(i)]);
         return r;
     }
 };
@@ -140,9 +140,9 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     list.Open();
     list.PopulateBank(2);
     std::vector<std::vector<int64_t>> events;
-    list.Action = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
-    list.PopMenu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
-    list.PopCategory = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({2, b, p}); };
+    list.On().Action = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
+    list.On().PopMenu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
+    list.On().PopCategory = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({2, b, p}); };
 
     list.SetListindex(7); // from code: no Action
     EXPECT_EQ(list.ListIndex(), 7);

@@ -93,22 +93,22 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
+    EXPECT_EQ(w->SType()->text(), "Receive Program Bank B");
     EXPECT_EQ(TestSession().Run().TimeIntRP, 1);
-    EXPECT_EQ(w->PauseText->text(), "10 mS");
+    EXPECT_EQ(w->PauseText()->text(), "10 mS");
     EXPECT_TRUE(w->isModal());
     QTest::keyClick(w, Qt::Key_Escape); // Close is no cancel button
     QCoreApplication::processEvents();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_TRUE(link->sim.Received.empty()); // nothing before Start
     std::vector<int> progress;
-    QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+    QObject::connect(w->PBar(), &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
 
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
-    EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U2");
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    EXPECT_EQ(w->Stat()->text(), "Requesting Program Bank U2");
     // A second Start before any answer asks for the first program again; the two answers
     // chain on as one.
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }));
 
     const auto r = Requests();
@@ -131,8 +131,8 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     emit TestSession().BankViews().ShowReceive();
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    EXPECT_EQ(w->SType->text(), "Receive Program Banks");
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    EXPECT_EQ(w->SType()->text(), "Receive Program Banks");
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }, 30000));
     const auto r = Requests();
     ASSERT_EQ(r.size(), 512u);
@@ -148,16 +148,16 @@ TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
     BankSelection::ReceiveBank(TestSession(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
-    EXPECT_EQ(TestApp().RunningBankReceive().data(), &w->Receive);
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    EXPECT_EQ(TestApp().RunningBankReceive().data(), &w->Receive());
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     std::vector<bool> heldWhileAsked;
     TestHooks().Over().AskYesNo_ = [&](const std::string&) {
-        heldWhileAsked.push_back(w && w->Receive.Held());
+        heldWhileAsked.push_back(w && w->Receive().Held());
         return false;
     };
     EXPECT_TRUE(TestApp().QuitApp());
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->Receive.Held());
+    EXPECT_FALSE(w->Receive().Held());
 
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,7 +173,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     BankSelection::ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     // Let ten programs through, then the instrument falls silent.
     ASSERT_TRUE(run([&] { return Requests().size() >= 11; }));
     link->sim.Output = nullptr; // the instrument falls silent
@@ -181,12 +181,12 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     EXPECT_EQ(asked[0], "Data not received or received incomplete - request again?");
     auto r = Requests();
     EXPECT_EQ(r[r.size() - 1], r[r.size() - 2]); // OK: the same request again
-    const int got = w->Receive.Received();
+    const int got = w->Receive().Received();
     EXPECT_GE(got, 10);
     answer = 2; // NO: the receive stalls and says how far it got
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2; }, 3000));
     const std::string stopped = "Receive stopped: " + std::to_string(got) + " of 128 programs received";
-    EXPECT_EQ(w->Stat->text().toStdString(), stopped);
+    EXPECT_EQ(w->Stat()->text().toStdString(), stopped);
     EXPECT_EQ(Requests().size(), r.size()); // nothing more is asked
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
@@ -204,7 +204,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     BankSelection::ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
-    BankReceive& r = w->Receive;
+    BankReceive& r = w->Receive();
     auto watchdogRuns = [&] {
         EXPECT_TRUE(r.WatchdogTimer().isActive());
         r.WatchdogTimer().stop();
@@ -291,11 +291,11 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
     BankDumps::TransmitBank(TestSession(), 2);
     QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->SendCap->text(), "Send Bank C");
-    EXPECT_EQ(w->DelTimeCap->text(), "1 mS");
-    QTest::mouseClick(w->StartButton, Qt::LeftButton);
-    EXPECT_FALSE(w->StartButton->isEnabled());
-    EXPECT_FALSE(w->DelTime->isVisible());
+    EXPECT_EQ(w->SendCap()->text(), "Send Bank C");
+    EXPECT_EQ(w->DelTimeCap()->text(), "1 mS");
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    EXPECT_FALSE(w->StartButton()->isEnabled());
+    EXPECT_FALSE(w->DelTime()->isVisible());
     ASSERT_TRUE(run([&] { return !w; }));
     std::vector<int> sentSlots;
     for (const Bytes& m : link->sim.Received)
@@ -320,7 +320,7 @@ TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
     QTest::keyClick(w, Qt::Key_Escape);
     QCoreApplication::processEvents();
     ASSERT_TRUE(w && w->isVisible());
-    QTest::mouseClick(w->CloseButton, Qt::LeftButton);
+    QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     EXPECT_TRUE(link->sim.Received.empty());

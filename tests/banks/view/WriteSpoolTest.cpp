@@ -147,8 +147,8 @@ TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
     AppView::InstallHooks(TestApp(), PartsTools());
     std::vector<std::string> seen;
     WhenOpen([&](WriteSpoolWindow& w) {
-        seen = {w.LabelA->text().toStdString(), w.LabelB->text().toStdString(), std::to_string(Written().size())};
-        QTest::mouseClick(w.PushOK, Qt::LeftButton);
+        seen = {w.LabelA()->text().toStdString(), w.LabelB()->text().toStdString(), std::to_string(Written().size())};
+        QTest::mouseClick(w.PushOK(), Qt::LeftButton);
     });
     Paste();
     EXPECT_EQ(seen, (std::vector<std::string>{"Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", "0"}));
@@ -179,8 +179,8 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     AppView::InstallHooks(TestApp(), PartsTools());
     // Expanded, DONE before OK: nothing was sent, so the bank memory stays.
     WhenOpen([](WriteSpoolWindow& w) {
-        QTest::mouseClick(w.PushMORE, Qt::LeftButton);
-        QTest::mouseClick(w.ButDone, Qt::LeftButton);
+        QTest::mouseClick(w.PushMORE(), Qt::LeftButton);
+        QTest::mouseClick(w.ButDone(), Qt::LeftButton);
     });
     Paste();
     EXPECT_TRUE(Written().empty());
@@ -191,14 +191,14 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     // new programs, and so has the bank memory.
     bool cancelIgnoredWhileSending = false;
     WhenOpen([&](WriteSpoolWindow& w) {
-        QTest::mouseClick(w.PushMORE, Qt::LeftButton);
-        w.IntervalSlider->setValue(30);
-        QTest::mouseClick(w.PushOK, Qt::LeftButton);
-        QTest::mouseClick(w.PushCAN, Qt::LeftButton);
-        cancelIgnoredWhileSending = w.isVisible() && w.Spool.Sending();
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.ButDone->isVisible(); }, 2000));
-        EXPECT_EQ(w.SentList->count(), 3);
-        QTest::mouseClick(w.PushCAN, Qt::LeftButton);
+        QTest::mouseClick(w.PushMORE(), Qt::LeftButton);
+        w.IntervalSlider()->setValue(30);
+        QTest::mouseClick(w.PushOK(), Qt::LeftButton);
+        QTest::mouseClick(w.PushCAN(), Qt::LeftButton);
+        cancelIgnoredWhileSending = w.isVisible() && w.Spool().Sending();
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.ButDone()->isVisible(); }, 2000));
+        EXPECT_EQ(w.SentList()->count(), 3);
+        QTest::mouseClick(w.PushCAN(), Qt::LeftButton);
     });
     Paste();
     EXPECT_TRUE(cancelIgnoredWhileSending);
@@ -209,7 +209,7 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     // Cancel before OK: nothing sent, nothing changed.
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
-    WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
+    WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN(), Qt::LeftButton); });
     BankWriteCommands::ExePasteToProgramBank(*views, TestSession().Reception().CurrentBank, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(Written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data(), before[20]);

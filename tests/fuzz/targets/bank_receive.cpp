@@ -43,7 +43,7 @@ void run(const uint8_t* data, size_t size)
         emit TestApp().Session().BankViews().ShowReceive();
     }
     if (BankReceiveWindow* w = ShippedBanks().Receive.Window())
-        w->Receive.StartButtonAction();
+        w->Receive().StartButtonAction();
     e.hub->DeliverPending();
 
     while (!in.Empty()) {
@@ -53,15 +53,15 @@ void run(const uint8_t* data, size_t size)
             switch (head & 3) {
             case 0:
                 if (w)
-                    w->Receive.Timer1Action();
+                    w->Receive().Timer1Action();
                 break;
             case 1:
                 if (w)
-                    w->Receive.TimerRecAction();
+                    w->Receive().TimerRecAction();
                 break;
             case 2:
                 if (w)
-                    w->Receive.StartButtonAction();
+                    w->Receive().StartButtonAction();
                 break;
             default: CloseWindow(); break;
             }

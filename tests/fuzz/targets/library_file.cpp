@@ -36,7 +36,7 @@ void run(const uint8_t* data, size_t size)
     ProgramLibrary& lib = *TestApp().Library();
     lib.ClearAll();
     for (int n = 0; n < ProgramLibrary::CatCount; ++n)
-        lib.CategoryLabels[size_t(n)] = ProgramLibrary::DefaultCategory(n);
+        lib.SetCategoryLabel(size_t(n), ProgramLibrary::DefaultCategory(n));
 
     const std::string path = e.scratch + "library.m_l";
     switch (road) {
@@ -76,7 +76,7 @@ void run(const uint8_t* data, size_t size)
     // A name holding the next category's marker has two readings; other names read back.
     if (count(saved, "CATEGORY") == size_t(ProgramLibrary::CatCount))
         for (int n = 0; n < ProgramLibrary::CatCount; ++n)
-            fuzz::Check(lib.CategoryLabels[size_t(n)].empty() || back.CategoryLabels[size_t(n)] == lib.CategoryLabels[size_t(n)],
+            fuzz::Check(lib.CategoryLabels()[size_t(n)].empty() || back.CategoryLabels()[size_t(n)] == lib.CategoryLabels()[size_t(n)],
                         "category name changed on the way through the file");
 }
 
@@ -89,8 +89,8 @@ std::vector<Bytes> Seeds()
         Bytes r = ProgramFixtures::SampleData(i + 1, names[i], int(i * 7 % 32));
         lib.AddItem(r, int(i * 7 % 32));
     }
-    lib.CategoryLabels[1] = "xCATEGORY03y";
-    lib.CategoryLabels[5] = "CATEGORY05";
+    lib.SetCategoryLabel(1, "xCATEGORY03y");
+    lib.SetCategoryLabel(5, "CATEGORY05");
     const Bytes file = lib.FileCollect();
     // A bank of 128 program dumps, as IMPORT and a drop take it.
     Bytes bank;

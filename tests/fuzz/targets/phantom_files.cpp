@@ -31,7 +31,7 @@ void run(const uint8_t* data, size_t size)
     } else {
         ph.Load(e.scratch + "none");
         // The editable banks are shown, as when the user chose the command.
-        ph.Active = true;
+        ph.SetActive(true);
         e.dialogAnswer = path;
         const Bytes before = ph.FormatCollection();
         if (road == 1) {
@@ -45,10 +45,10 @@ void run(const uint8_t* data, size_t size)
         e.dialogAnswer.clear();
     }
     fuzz::Check(ph.BankCount() >= 0 && ph.BankCount() <= PhantomCollection::MaxBanks, "bank count out of range");
-    fuzz::Check(size_t(ph.BankCount()) <= ph.Banks.size() && size_t(ph.BankCount()) <= ph.BankName.size(),
+    fuzz::Check(size_t(ph.BankCount()) <= ph.Banks().size() && size_t(ph.BankCount()) <= ph.BankName().size(),
                 "bank count past the banks held");
     for (int i = 0; i < ph.BankCount(); ++i)
-        fuzz::Check(ph.Banks[size_t(i)] && ph.Banks[size_t(i)]->size() == size_t(PhantomCollection::BankSize),
+        fuzz::Check(ph.Banks()[size_t(i)] && ph.Banks()[size_t(i)]->size() == size_t(PhantomCollection::BankSize),
                     "a bank of another size");
 
     const Bytes saved = ph.FormatCollection();
@@ -72,7 +72,7 @@ std::vector<Bytes> Seeds()
     Bytes bank(PhantomCollection::BankSize);
     for (size_t i = 0; i < bank.size(); ++i)
         bank[i] = uint8_t(i * 11 % 128);
-    ph.Active = true;
+    ph.SetActive(true);
     ph.AddBank(bank, "Second Bank");
     const Bytes collection = ph.FormatCollection();
     ph.Load(e.scratch + "none");

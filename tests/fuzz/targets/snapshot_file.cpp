@@ -54,7 +54,7 @@ std::vector<Bytes> Seeds()
         Bytes r = ProgramFixtures::SampleData(i, "Lib " + std::to_string(i), int(i));
         lib.AddItem(r, int(i));
     }
-    lib.CategoryLabels[2] = "xCATEGORY03y";
+    lib.SetCategoryLabel(2, "xCATEGORY03y");
     return {snaps, lib.FileCollect(), Bytes(snaps.begin(), snaps.begin() + 400)};
 }
 

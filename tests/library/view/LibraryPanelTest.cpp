@@ -68,7 +68,7 @@ protected:
         }
         Bytes b = SampleData(9, "Bass", 8);
         lib.AddItem(b, 8);
-        lib.CurrentCategory = 24;
+        lib.SetCurrentCategory(24);
         TestSession().Reception().CurrentBank = 0;
         for (int s = 0; s < 128; ++s) {
             auto p = std::make_shared<Program>();
@@ -126,7 +126,7 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
 
     // A click on the name of box 8 shows that category.
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(TestApp().Library()->CurrentCategory, 8);
+    EXPECT_EQ(TestApp().Library()->CurrentCategory(), 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 1);
     EXPECT_EQ(w->CategoryLabel()->text(), "Soft Bass");
     // The current box is drawn highlighted.
@@ -154,7 +154,7 @@ TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
     EXPECT_EQ(w->Stat()->geometry().bottom(), 565);
     // A box of the second column takes a click like any other.
     QTest::mouseClick(w->CatBox(30), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(TestApp().Library()->CurrentCategory, 30);
+    EXPECT_EQ(TestApp().Library()->CurrentCategory(), 30);
 }
 
 TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
@@ -179,7 +179,7 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(catItems[6], "Rename -Strings- Category");
     w->CatMenuChoice(3, 1);
     EXPECT_EQ(lib.GetCatSize(3), 2);
-    EXPECT_EQ(lib.CurrentCategory, 24); // several pasted: the shown category stays
+    EXPECT_EQ(lib.CurrentCategory(), 24); // several pasted: the shown category stays
     EXPECT_EQ(w->CatBox(3)->ItemCount(), "(2)");
     w->CatMenuChoice(3, 2); // Clear, no question
     EXPECT_EQ(w->CatBox(3)->ItemCount(), "-");
@@ -206,7 +206,7 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
     QTest::keyClicks(w->CatText(), "Evening Pads");
     QTest::keyClick(w->CatText(), Qt::Key_Return);
     EXPECT_FALSE(w->CatText()->isVisible());
-    EXPECT_EQ(lib.CategoryLabels[24], "Evening Pads");
+    EXPECT_EQ(lib.CategoryLabels()[24], "Evening Pads");
     EXPECT_EQ(w->CategoryLabel()->text(), "Evening Pads");
     EXPECT_EQ(w->CatMenuItems(24)[7], "Reset Category Name to -Pads-");
 
@@ -215,11 +215,11 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
     QTest::keyClicks(w->CatText(), "X");
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_FALSE(w->CatText()->isVisible());
-    EXPECT_EQ(lib.CategoryLabels[24], "Evening Pads");
-    EXPECT_EQ(lib.CurrentCategory, 8);
+    EXPECT_EQ(lib.CategoryLabels()[24], "Evening Pads");
+    EXPECT_EQ(lib.CurrentCategory(), 8);
 
     w->CatMenuChoice(24, 7); // Reset
-    EXPECT_EQ(lib.CategoryLabels[24], "Pads");
+    EXPECT_EQ(lib.CategoryLabels()[24], "Pads");
     EXPECT_EQ(w->CatMenuItems(24)[7], "");
 }
 
@@ -235,7 +235,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
     QTest::mouseClick(w->ButArrowToLib(), Qt::LeftButton, {}, QPoint(17, 70));
     EXPECT_EQ(lib.GetCatSize(8), 2);
-    EXPECT_EQ(lib.CurrentCategory, 8);
+    EXPECT_EQ(lib.CurrentCategory(), 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 2);
     EXPECT_EQ(lib.GetName(8, 1).substr(0, 6), "Slot 3");
 
@@ -281,12 +281,12 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
     ASSERT_TRUE(TestApp().DragController()->DragRowPrg({0, 1}, text, 0, 0));
-    w->CatBox(17)->DropObject(text);
+    w->CatBox(17)->On().DropObject(text);
     EXPECT_EQ(TestApp().Library()->GetCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->ItemCount(), "(2)");
-    EXPECT_EQ(TestApp().Library()->CurrentCategory, 24);
+    EXPECT_EQ(TestApp().Library()->CurrentCategory(), 24);
     // Dragging over a box names it in the notice line.
-    w->CatBox(17)->Notify("Drag to ");
+    w->CatBox(17)->On().Notify("Drag to ");
     EXPECT_EQ(w->NotifyText()->text().toStdString(), "Drag to " + TestApp().Library()->CategoryLabel(17));
     // Moving on past the box leaves its bare name there: the notice names the last box
     // pointed at, not the current category (that is the caption over the library list).
