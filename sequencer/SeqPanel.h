@@ -75,7 +75,8 @@ public:
     std::unique_ptr<SeqTrack> SeqC0, SeqC1, SeqC2, SeqC3;
     std::array<TrackButton, 4> FunBut, ResetBut, EditBut;
 
-    explicit SeqPanel(EditSession& session, SeqPanelSurface* surface = nullptr) : session_(&session), surface_(surface) {}
+    // The pen-mode menu, the note picker and the main window's panel are those of views.
+    SeqPanel(EditSession& session, EditorViews& views, SeqPanelSurface* surface = nullptr) : session_(&session), views_(views), surface_(surface) {}
     EditSession& Session() const { return *session_; }
     ~SeqPanel() override = default;
     // The surface has come on screen: the steps set while it was not are drawn now.
@@ -122,6 +123,7 @@ private:
     void CopySteps(const SeqTrack& track, int step);
     void LayoutButtons(double f);
     EditSession* const session_;
+    EditorViews& views_;
     SeqPanelSurface* const surface_;
     bool stepsUndrawn_ = false;
     bool knobsUndrawn_ = false;

@@ -8,7 +8,8 @@ namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
 }
 
-SeqTrack::SeqTrack(EditSession& session, StepPainter painter) : session_(&session), painter_(std::move(painter))
+SeqTrack::SeqTrack(EditSession& session, EditorViews& views, StepPainter painter)
+    : session_(&session), views_(views), painter_(std::move(painter))
 {
     for (auto& p : SliderP)
         p = ParameterControl::NewPicture(27, 158);
@@ -187,7 +188,7 @@ void SeqTrack::PopPianoKey()
     // With no current step there is nothing of this track to enter a note for.
     if (!keyMode_ || CurrentCnt < 0 || CurrentCnt > 15)
         return;
-    if (auto* picker = EditorViews::Of(*session_).NotePicker())
+    if (auto* picker = views_.NotePicker())
         picker->ShowMe(ParamIndex(CurrentCnt));
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class EditSession;
+class EditorViews;
 
 // One sequencer track of the edit program (16 steps): its values, the mouse and wheel
 // editing of them, and the place and size of each step's picture. Not a widget: the
@@ -37,8 +38,9 @@ public:
     // Renders one step into SliderP(step), already sized: the panel's widget draws it.
     using StepPainter = std::function<void(SeqTrack& track, int step)>;
 
-    // Its step edits go to the session; its step pictures are drawn by the painter.
-    SeqTrack(EditSession& session, StepPainter painter);
+    // Its step edits go to the session; its step pictures are drawn by the painter; the note
+    // picker is that of views.
+    SeqTrack(EditSession& session, EditorViews& views, StepPainter painter);
     ~SeqTrack() override = default;
 
     virtual void ScaleMe(float factor);
@@ -76,6 +78,7 @@ public:
 
 private:
     EditSession* const session_;
+    EditorViews& views_;
     StepPainter painter_;
     std::array<int, 16> values_{};
     bool keyMode_ = false;

@@ -17,7 +17,7 @@
 #include "midi/view/KeyStateFilter.h"
 #include "midi/SetupAnswers.h"
 #include "model/EditSession.h"
-#include "model/EditorViews.h"
+#include "model/EditorToolViews.h"
 #include "ui/view/Menus.h"
 #include "ui/view/OSUpdateDialog.h"
 #include "ui/view/SplashArt.h"
@@ -29,7 +29,9 @@
 EditorWiring::EditorWiring(App& app) : tools_(*app.Parts().Tools())
 {
     EditSession& session = app.Session();
-    windows_ = std::make_unique<EditorWindows>(session, sequencer_);
+    // What the windows ask of the tool windows beside them.
+    toolViews_ = WireEditorTools(session, tools_);
+    windows_ = std::make_unique<EditorWindows>(session, sequencer_, *toolViews_);
     WireSession(session, *windows_);
     // The session's messages wait for the main window while the editor starts; the OS update
     // window is modal (the questions and the file dialogs are the application's parts).
@@ -44,8 +46,8 @@ EditorWiring::EditorWiring(App& app) : tools_(*app.Parts().Tools())
     pad_ = NewXYPad(app, tools_.AddTo);
     // The editor's commands and menus: the program model, the files and the instrument.
     commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_, tools_);
-    // The windows and pop-ups as the engine reaches them.
-    views_ = WireEditorViews(session, *windows_, tools_);
+    // The sequencer tool windows follow the engine.
+    sequencerTools_ = WireSequencerTools(session, windows_->Views(), tools_);
     keys_ = PianoWiring::WirePiano(session);
     banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_, tools_);
 }

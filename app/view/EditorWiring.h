@@ -8,7 +8,7 @@
 class App;
 class BankWiring;
 class EditorCommandsWiring;
-class EditorViews;
+class EditorToolViews;
 class EditorWindows;
 class LibrarianWiring;
 class MousePadOwner;
@@ -18,6 +18,7 @@ class Source;
 }
 class KeyStateFilter;
 class Menus;
+class QObject;
 class WindowSight;
 
 // The composition root of the windows' side: made for the application's current editing state,
@@ -55,12 +56,13 @@ private:
     std::unique_ptr<SetupAnswers> setup_;
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
+    std::unique_ptr<EditorToolViews> toolViews_;
     std::unique_ptr<EditorWindows> windows_;
     // What the rename dialog, the librarian panel, the write dialog and the received edit
     // buffer reach of the library and the Phantom banks.
     std::unique_ptr<LibrarianWiring> librarian_;
     std::unique_ptr<MousePadOwner> pad_;
-    std::unique_ptr<EditorViews> views_;
+    std::unique_ptr<QObject> sequencerTools_;
     std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<BankWiring> banks_;
     std::unique_ptr<KeyStateFilter> keys_;

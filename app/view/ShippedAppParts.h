@@ -27,6 +27,7 @@ public:
     UserQuestions& Questions() override { return *questions_; }
     LibrarySink& Library(App& app) override;
     PhantomBankSink& Phantoms(App& app) override;
+    ValueMenuHost& ValueMenus() override { return *menus_; }
     SeqShared::TemplateTargets& TemplateFiles(App& app) override;
     ToolWindows* Tools() override { return &tools_; }
     SetupWindowView& SetupWindow() override { return setupWindow_; }
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
     std::unique_ptr<UserQuestions> questions_;
+    std::unique_ptr<ValueMenuHost> menus_;
     // Made with the application the first time it asks.
     std::unique_ptr<LibrarySink> library_;
     std::unique_ptr<PhantomBankSink> phantoms_;

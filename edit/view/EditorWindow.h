@@ -30,7 +30,7 @@ class EditorWindow : public QMainWindow,
 public:
     // Its sequencer panel comes from the maker given; its drawn buttons and LEDs send their
     // commands to the dispatcher given.
-    EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
+    EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands, EditorViews& views);
     ~EditorWindow() override;
     // The session's windows (the pop-ups, the parameter paths) reach this window's panels from now on.
     void ShowPanelsOf(EditSession& session);
@@ -130,6 +130,8 @@ protected:
 
 private:
     void CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
+    // The editor's views this window belongs to: its panels and the commands get them.
+    EditorViews& views_;
     CommandButton* ButtonOf(int member) const;
 
     EditSession* session_;

@@ -1,11 +1,29 @@
 #include "edit/view/EditorWindowViews.h"
+#include "edit/NotePickerShow.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/EditorWindows.h"
 #include "edit/view/FrontPanel.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
-#include "model/view/ValueMenuPopup.h"
+#include "model/EditSession.h"
+#include "model/EditorToolViews.h"
+
+EditorWindowViews::EditorWindowViews(EditSession& session, EditorWindows& windows, EditorToolViews& tools)
+    : session_(session), windows_(windows), tools_(tools)
+{
+    EditorViewEvents& events = session.EditorEvents();
+    QObject::connect(&events, &EditorViewEvents::ShowEditor, &receiver_, [this] { windows_.Main().ShowAndActivate(); });
+    QObject::connect(&events, &EditorViewEvents::SwitchEditorPanels, &receiver_, [this] { windows_.Main().SwitchPanels(); });
+    QObject::connect(&events, &EditorViewEvents::FillTrackPopup, &receiver_, [this] { ProgramDisplay::DisplayFlashSqkb(session_, *this); });
+    QObject::connect(&events, &EditorViewEvents::ShowTrackPopup, &receiver_, [this](int track) { windows_.TrackPopup().ShowMe(track); });
+    QObject::connect(&events, &EditorViewEvents::HideTrackPopup, &receiver_, [this] {
+        if (TrackPopupWindow* pop = windows_.TrackPopupMade())
+            pop->hide();
+    });
+    QObject::connect(&events, &EditorViewEvents::ShowNotePicker, &receiver_,
+                     [this](int index) { NotePickerShow::UnderNoteControl(session_, *this, index); });
+}
 
 EditorHooks::MainWindow* EditorWindowViews::Editor() { return &windows_.Main(); }
 EditViews::MainWindow* EditorWindowViews::ShownEditor() { return windows_.MainMade(); }
@@ -31,16 +49,5 @@ bool EditorWindowViews::SequencerViewShown()
 EditorHooks::SectionPopup* EditorWindowViews::SectionPopup() { return &windows_.SectionPopup(); }
 EditViews::ProgramPanel* EditorWindowViews::SectionPopupEA() { return windows_.SectionPopup().ProgramWidget(); }
 EditViews::SequencerPanel* EditorWindowViews::TrackPopupSQ() { return windows_.TrackPopup().Panel(); }
-void EditorWindowViews::FillTrackPopup() { ProgramDisplay::DisplayFlashSqkb(*session_); }
-void EditorWindowViews::ShowTrackPopup(int track) { windows_.TrackPopup().ShowMe(track); }
-
-void EditorWindowViews::HideTrackPopup()
-{
-    if (TrackPopupWindow* pop = windows_.TrackPopupMade())
-        pop->hide();
-}
-
-int64_t EditorWindowViews::ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX)
-{
-    return ValueMenuPopup::Popup(root, offsetX);
-}
+int EditorWindowViews::PenModeMenu(int x, int y) { return tools_.PenModeMenu(x, y); }
+EditViews::NotePicker* EditorWindowViews::NotePicker() { return tools_.NotePicker(*this); }

@@ -1,16 +1,19 @@
 #pragma once
 #include "model/EditorViews.h"
+#include <QObject>
 
 class EditSession;
+class EditorToolViews;
 class EditorWindows;
 
-// The editor's views as the main window provides them: the window itself, its panels and its
-// two pop-ups, on the session given. The sequencer tool windows and the note picker are
-// app/'s to add (they sit beside the editor, not under it).
-class EditorWindowViews : public EditorViews {
+// The editor's views as its windows provide them: the main window, its panels and its two
+// pop-ups, with the pen-mode menu and the note picker of the tool windows beside them. While
+// these live, the windows follow what the session's engine tells them (the main window, the
+// track pop-up, the note picker).
+class EditorWindowViews final : public EditorViews {
 public:
-    // The windows are those given, on the same session.
-    EditorWindowViews(EditSession& session, EditorWindows& windows) : session_(&session), windows_(windows) {}
+    // The windows are those given, on the same session; tools are the tool windows'.
+    EditorWindowViews(EditSession& session, EditorWindows& windows, EditorToolViews& tools);
 
     EditorHooks::MainWindow* Editor() override;
     EditViews::MainWindow* ShownEditor() override;
@@ -20,15 +23,13 @@ public:
     EditorHooks::SectionPopup* SectionPopup() override;
     EditViews::ProgramPanel* SectionPopupEA() override;
     EditViews::SequencerPanel* TrackPopupSQ() override;
-    void FillTrackPopup() override;
-    void ShowTrackPopup(int track) override;
-    void HideTrackPopup() override;
-    int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override;
-
-protected:
-    EditSession& Session() const { return *session_; }
+    int PenModeMenu(int x, int y) override;
+    EditViews::NotePicker* NotePicker() override;
 
 private:
-    EditSession* session_;
+    EditSession& session_;
     EditorWindows& windows_;
+    EditorToolViews& tools_;
+    // The receiver of the session's signals: the connections go with these views.
+    QObject receiver_;
 };

@@ -2,15 +2,18 @@
 #include "controls/view/ZeltLabel.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
+#include "edit/view/EditorWindowViews.h"
 #include "edit/view/OnLineIndicator.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include <QtCore/QTimer>
 
-EditorWindows::EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer)
-    : session_(session), sequencer_(sequencer)
+EditorWindows::EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer, EditorToolViews& tools)
+    : session_(session), sequencer_(sequencer), views_(std::make_unique<EditorWindowViews>(session, *this, tools))
 {
 }
+
+EditorViews& EditorWindows::Views() { return *views_; }
 
 EditorWindows::~EditorWindows() { Close(); }
 
@@ -24,7 +27,7 @@ void EditorWindows::Close()
 EditorWindow& EditorWindows::Main()
 {
     if (!main_) {
-        main_ = new EditorWindow(session_, sequencer_, *this);
+        main_ = new EditorWindow(session_, sequencer_, *this, *views_);
         main_->show();
         main_->EventOpen();
         main_->ShowPanelsOf(session_);
@@ -41,14 +44,14 @@ SectionPopupWindow* EditorWindows::SectionPopupMade() const { return section_.da
 SectionPopupWindow& EditorWindows::SectionPopup()
 {
     if (!section_)
-        section_ = new SectionPopupWindow(session_, *this);
+        section_ = new SectionPopupWindow(session_, *this, *views_);
     return *section_;
 }
 
 TrackPopupWindow& EditorWindows::TrackPopup()
 {
     if (!track_)
-        track_ = new TrackPopupWindow(session_, sequencer_, *this);
+        track_ = new TrackPopupWindow(session_, sequencer_, *this, *views_);
     return *track_;
 }
 
@@ -78,5 +81,5 @@ void EditorWindows::StartDumpWatch()
 
 void EditorWindows::Command(int index, int code, int x, int value)
 {
-    ParameterPaths::SendCommandMessage(session_, index, code, x, value);
+    ParameterPaths::SendCommandMessage(session_, *views_, index, code, x, value);
 }

@@ -7,7 +7,10 @@
 #include <string>
 
 class EditSession;
+class EditorToolViews;
+class EditorViews;
 class EditorWindow;
+class EditorWindowViews;
 class SectionPopupWindow;
 class TrackPopupWindow;
 
@@ -18,8 +21,9 @@ class TrackPopupWindow;
 // with it.
 class EditorWindows final : public QObject, public ZeltCommand::Dispatcher {
 public:
-    // The main window and the track pop-up get their sequencer panels from the maker given.
-    EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer);
+    // The main window and the track pop-up get their sequencer panels from the maker given;
+    // tools are the tool windows' menus and note picker, which the views reach.
+    EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer, EditorToolViews& tools);
     ~EditorWindows() override;
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -33,6 +37,10 @@ public:
     TrackPopupWindow& TrackPopup();
     TrackPopupWindow* TrackPopupMade() const;
     SectionPopupWindow* SectionPopupMade() const;
+
+    // These windows as the engine asks for them: handed to the panels the windows make and to
+    // the commands they run.
+    EditorViews& Views();
 
     // The main window's status line, on-line mark and watch timers; nothing before it is made.
     void SetStatusLine(const std::string& text);
@@ -49,6 +57,7 @@ public:
 private:
     EditSession& session_;
     const SequencerSlot::Maker& sequencer_;
+    std::unique_ptr<EditorWindowViews> views_;
     QPointer<EditorWindow> main_;
     QPointer<SectionPopupWindow> section_;
     QPointer<TrackPopupWindow> track_;

@@ -91,8 +91,8 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int siz
 
 } // namespace
 
-FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent)
-    : QWidget(parent), session_(&session), parts_(std::make_unique<Parts>())
+FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views, QWidget* parent)
+    : QWidget(parent), session_(&session), views_(views), parts_(std::make_unique<Parts>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -625,8 +625,8 @@ int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFla
 void FrontPanel::FlashMe(int section)
 {
     session_->PathFlags().FlashTypeEA = section;
-    ProgramDisplay::DisplayFlashEakb(*session_);
-    EditorViews& views = EditorViews::Of(*session_);
+    EditorViews& views = views_;
+    ProgramDisplay::DisplayFlashEakb(*session_, views);
     if (auto* pop = views.SectionPopupEA()) {
         pop->SetSyncLed(600, SyncLed(600));
         pop->SetSyncLed(601, SyncLed(601));
@@ -707,7 +707,7 @@ void FrontPanel::SetSyncLed(int code, int value)
 
 bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
 {
-    const bool sequencerShown = EditorViews::Of(*session_).SequencerViewShown();
+    const bool sequencerShown = views_.SequencerViewShown();
     if (!sequencerShown && contextual) {
         const int s = FindFlash(x, y);
         if (s != -1)

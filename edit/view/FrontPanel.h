@@ -14,6 +14,7 @@ namespace ParameterControlPaint {
 struct Straight;
 }
 
+class EditorViews;
 class EditSession;
 class QLabel;
 class ParameterControlView;
@@ -34,8 +35,9 @@ class Dispatcher;
 class FrontPanel : public QWidget, public EditViews::ProgramPanel, private FrameUpdates::Pixels {
     Q_OBJECT
 public:
-    // The sync LEDs send their commands to the dispatcher given.
-    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
+    // The sync LEDs send their commands to the dispatcher given; the section pop-up and the
+    // main window's view are those of views.
+    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views, QWidget* parent = nullptr);
     ~FrontPanel() override;
 
     float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after OpenMac
@@ -133,6 +135,7 @@ private:
     QLabel* curSndN_ = nullptr;
     struct Parts;
     EditSession* const session_;
+    EditorViews& views_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
     // Makes the value texts' stamps once the panel is first shown (StartWarming).

@@ -6,13 +6,13 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands)
+SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    programWidget_ = new FrontPanel(session, commands, this);
+    programWidget_ = new FrontPanel(session, commands, views, this);
     programWidget_->setGeometry(0, 0, 715, 300);
     programWidget_->OpenMac();
     // The session's parameter paths show on its panel while it is up.

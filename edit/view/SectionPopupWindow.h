@@ -17,7 +17,7 @@ class SectionPopupWindow : public QWidget, public EditorHooks::SectionPopup {
     Q_OBJECT
 public:
     // Hidden; its panel's sync LEDs send their commands to the dispatcher given.
-    SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands);
+    SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views);
     // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
     struct Section {
         const char* Title;

@@ -13,7 +13,7 @@ class TrackPopupWindow : public QWidget, public EditorHooks::TrackPopup {
 public:
     // Hidden, with its sequencer panel made by the maker given; the panel's buttons send their
     // commands to the dispatcher given.
-    TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
+    TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands, EditorViews& views);
     struct Track {
         const char* Title;
         int Left, Top, Width, Height;

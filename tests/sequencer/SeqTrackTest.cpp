@@ -35,7 +35,7 @@ protected:
     }
     SeqTrack track(int index, float scale = 1.0f)
     {
-        SeqTrack t{TestSession(), [](SeqTrack&, int) {}}; // no pictures drawn here
+        SeqTrack t{TestSession(), TestViews(), [](SeqTrack&, int) {}}; // no pictures drawn here
         t.InitializeMe();
         t.SeqIndex = index;
         if (scale != 1.0f)

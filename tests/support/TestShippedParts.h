@@ -64,6 +64,7 @@ public:
     // The session asks the tests' hooks; what a test leaves unset goes to the shipped library and
     // Phantom banks. The question boxes are never the shipped ones unless a test asks for them.
     UserQuestions& Questions() override { return TestHooks(); }
+    ValueMenuHost& ValueMenus() override { return TestValueMenus(); }
     LibrarySink& Library(App& app) override
     {
         TestHooks().Behind(&shipped_.Library(app), &shipped_.Phantoms(app));

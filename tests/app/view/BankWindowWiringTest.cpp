@@ -1,6 +1,7 @@
 // The bank window through the shipped start-up: opened from the editor's routes, its views
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
+#include "model/EditorToolViews.h"
 #include "model/SessionConnection.h"
 #include "model/view/WindowOwner.h"
 #include "piano/view/KeyStatusPopup.h"
@@ -261,7 +262,11 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto panels = BankWindowWiring::MakePanels(TestApp(), owners.Bank, *libraryOps, *rename, renameWindow, *toolBar,
                                                      *bankView, *writeViews);
     const SeqPanelSlots sequencer;
-    EditorWindows windows(TestSession(), sequencer);
+    struct NoTools final : EditorToolViews {
+        int PenModeMenu(int, int) override { return -1; }
+        EditViews::NotePicker* NotePicker(EditorViews&) override { return nullptr; }
+    } tools;
+    EditorWindows windows(TestSession(), sequencer, tools);
     const auto services = BankWindowWiring::MakeServices(TestApp(), owners, *libraryOps, *writeViews, windows);
     BankWindow* w = BankWindow::Open(owners.Bank, TestSession(), *panels, *services);
     // Gone before the parts it was made with.

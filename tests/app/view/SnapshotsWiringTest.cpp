@@ -1,3 +1,5 @@
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "app/App.h"
 #include "support/TestToolWindows.h"
 #include "edit/EditorLinks.h"
@@ -45,7 +47,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
-        AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp());
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         scripted.choose = [this](const std::vector<EditorCommands::MenuItem>& items) {
@@ -109,6 +111,7 @@ protected:
         return n;
     }
 
+    EditorWiring* wiring = nullptr;
     QTemporaryDir dir;
     int answer = -1;
     std::vector<std::vector<std::string>> menus;
@@ -127,7 +130,7 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
+    wiring->Windows().Command(0, 800, 0, 0); // the tool bar's "SNAP"
     EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, 1);
     EditorCommands::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
@@ -260,7 +263,7 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     ProgramLibrary& lib = *TestApp().Library();
     for (const char* n : {"Alpha", "Beta"}) {
         SetEdit(n, 2);
-        ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
+        wiring->Windows().Command(0, 800, 0, 0);
     }
     EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
     SnapshotWindow* w = ShippedTools().Snapshots.Window();

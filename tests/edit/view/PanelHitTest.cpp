@@ -81,7 +81,7 @@ class PanelHit : public PanelFixture {};
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     panel.OpenMac();
     const auto* knob = ParameterControlView::Of(TestSession(), 0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
@@ -104,8 +104,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), TestCommands(), TestViews());
+    FrontPanel popup(TestSession(), TestCommands(), TestViews());
     mainPanel.OpenMac();
     popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
@@ -128,8 +128,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), TestCommands(), TestViews());
+    FrontPanel popup(TestSession(), TestCommands(), TestViews());
     mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
     popup.OpenMac();
@@ -148,8 +148,8 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    FrontPanel mainPanel(TestSession(), TestCommands());
-    FrontPanel popup(TestSession(), TestCommands());
+    FrontPanel mainPanel(TestSession(), TestCommands(), TestViews());
+    FrontPanel popup(TestSession(), TestCommands(), TestViews());
     mainPanel.OpenMac();
     popup.OpenMac();
     FakeSectionPopup window;
@@ -175,7 +175,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     panel.OpenMac();
     EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
@@ -219,7 +219,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);

@@ -64,11 +64,11 @@ protected:
 
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     QCoreApplication::processEvents();
 
     const QRgb box = qRgb(0x24, 0x24, 0x24);
@@ -104,7 +104,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 // (from the panel's picture, or by a paint event).
 TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -165,7 +165,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
         }
         ~Film() { ParameterControlPaint::SetKnobFilmImage(TestSession(), kept); }
     } film;
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -234,11 +234,11 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
 // picture as it was drawn: the panel must then be what drawing it whole shows.
 TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     panel.show();
     QCoreApplication::processEvents();
     auto whole = [&] {
-        FrontPanel again(TestSession(), TestCommands());
+        FrontPanel again(TestSession(), TestCommands(), TestViews());
         again.show();
         QCoreApplication::processEvents();
         return again.Buffer.copy();
@@ -267,7 +267,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         last = ZeltDraw::StampCount();
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "y", 0xFFFFFFFFu, {});
     }
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     ZeltLabel status(TestSession(), &panel);
     status.SetBounds(997, 4, 180, 14);
     status.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
@@ -319,7 +319,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
 // widget and the panel paint nothing, and the window then shows the graph as drawn.
 TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
 {
-    FrontPanel panel(TestSession(), TestCommands());
+    FrontPanel panel(TestSession(), TestCommands(), TestViews());
     TestViews().EditorWindow_EA = [&] { return &panel; };
     // Shown as the main window's panel, which received values reach.
     EditSession::ShownPanels& registered = TestSession().Panels();
@@ -333,7 +333,7 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
     } restore{registered, kept};
     panel.show();
     QCoreApplication::processEvents();
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     FrameUpdates::HandOut();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));

@@ -1,3 +1,4 @@
+#include "support/TestEditorViews.h"
 #include "GenFixture.h"
 #include "support/TestToolWindows.h"
 #include "support/TestSession.h"
@@ -180,7 +181,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
     w->close();
-    ParameterPaths::SendCommandMessage(TestSession(), 0, 505, 0, 0);
+    ParameterPaths::SendCommandMessage(TestSession(), TestViews(), 0, 505, 0, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(ShippedTools().Generators.Window(), w);
     EXPECT_EQ(Dumps().size(), 2u);
