@@ -10,7 +10,6 @@ class EditSession;
 class EditorToolViews;
 class EditorViews;
 class EditorWindow;
-class EditorWindowViews;
 class SectionPopupWindow;
 class TrackPopupWindow;
 
@@ -57,7 +56,8 @@ public:
 private:
     EditSession& session_;
     const SequencerSlot::Maker& sequencer_;
-    std::unique_ptr<EditorWindowViews> views_;
+    class EngineViews;
+    std::unique_ptr<EngineViews> views_;
     QPointer<EditorWindow> main_;
     QPointer<SectionPopupWindow> section_;
     QPointer<TrackPopupWindow> track_;
