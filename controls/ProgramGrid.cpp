@@ -4,14 +4,14 @@
 #include <cmath>
 #include <utility>
 
-ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, Owner& owner)
-    : clicks_(&clicks), drag_(&drag), owner_(&owner)
+ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, Owner& owner, Widget& widget)
+    : clicks_(&clicks), drag_(&drag), owner_(&owner), widget_(&widget)
 {
 }
 
 ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange,
-                         Owner& owner)
-    : clicks_(&clicks), drag_(&drag), exchange_(&exchange), owner_(&owner), index_(index)
+                         Owner& owner, Widget& widget)
+    : clicks_(&clicks), drag_(&drag), exchange_(&exchange), owner_(&owner), widget_(&widget), index_(index)
 {
 }
 
@@ -311,14 +311,12 @@ bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dra
         owner_->DoubleClicked(*this);
         return false;
     }
-    if (widget_)
-        widget_->SetFocus();
+    widget_->SetFocus();
     if (rows_ <= 0)
         return false;
     if (x > width_ - ScrollStrip)
         return ScrollMouseDown(y);
-    if (widget_)
-        widget_->ClearHelpTag();
+    widget_->ClearHelpTag();
     const int64_t row = GetRow(x, y);
     const int64_t yIn = rowHeight_ > 0 ? y - rowHeight_ * Trunc(double(y) / double(rowHeight_)) : y;
     if (style_ == 0) {
@@ -452,8 +450,7 @@ void ProgramGrid::Action()
 
 void ProgramGrid::ReDraw(bool erase)
 {
-    if (widget_)
-        widget_->Invalidate(erase);
+    widget_->Invalidate(erase);
 }
 
 // ---- Opening ----
@@ -461,7 +458,7 @@ void ProgramGrid::ReDraw(bool erase)
 void ProgramGrid::EventOpen()
 {
     SetStyle(style_);
-    if (style_ == 0 && widget_)
+    if (style_ == 0)
         widget_->AcceptTextDrop();
 }
 
@@ -481,8 +478,7 @@ void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
     item->Row = row_;
     item->Set = exchange_;
     drag_->Dragged = item;
-    if (widget_)
-        widget_->StartDrag(*item);
+    widget_->StartDrag(*item);
 }
 
 bool ProgramGrid::EventDragOver(int64_t x, int64_t y, const std::string& text)

@@ -49,13 +49,12 @@ public:
     };
 
     // A grid alone (Index -1): its row drags exchange nothing.
-    // drag: the row drag it shares with the grids its row drags may reach.
-    ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, Owner& owner);
+    // drag: the row drag it shares with the grids its row drags may reach; widget: the one
+    // that shows the grid, which outlives it.
+    ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, Owner& owner, Widget& widget);
     // Grid `index` (its bank) of a set over the banks, sharing the set's exchange.
-    ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange, Owner& owner);
-
-    // The widget that shows the grid, or null while none does; the widget sets it while it lives.
-    void SetWidget(Widget* widget) { widget_ = widget; }
+    ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange, Owner& owner,
+                Widget& widget);
 
     // ---- Model (every size in pixels, every colour 0xRRGGBB) ----
     int64_t Rows() const { return rows_; }
@@ -191,7 +190,7 @@ private:
     // The set's exchange; null for a grid alone.
     GridDrag::Exchange* exchange_ = nullptr;
     Owner* owner_;
-    Widget* widget_ = nullptr;
+    Widget* widget_;
 
     int64_t rows_ = 0;
     int64_t rowHeight_ = 0;

@@ -2,23 +2,22 @@
 
 #include <algorithm>
 
+ToolBarButton::ToolBarButton(Widget& widget) : widget_(widget) {}
+
 void ToolBarButton::EventOpen()
 {
     value_ = false;
     down_ = false;
-    if (OpenMe)
-        OpenMe();
+    emit OpenMe();
     // Replaces any picture that a SetCaption in OpenMe made before the control had its size.
-    if (NewPicture)
-        NewPicture();
+    widget_.NewPicture();
     PaintPicture(false);
 }
 
 bool ToolBarButton::EventMouseDown(int64_t x, int64_t y)
 {
     if (menuItemsCount_ > 0) {
-        if (MenuStatus)
-            MenuStatus();
+        emit MenuStatus();
         PopUpMenu(x, y);
         return false;
     }
@@ -43,8 +42,7 @@ void ToolBarButton::SetCaption(const std::string& text)
 
 void ToolBarButton::PaintPicture(bool redraw)
 {
-    if (Render)
-        Render();
+    widget_.Render();
     if (redraw)
         ReDraw(false);
 }
@@ -64,8 +62,7 @@ void ToolBarButton::SetBounds(int64_t left, int64_t top, int64_t width, int64_t 
     top_ = top;
     width_ = width;
     height_ = height;
-    if (Place)
-        Place(left, top, width, height);
+    widget_.Place(left, top, width, height);
 }
 
 void ToolBarButton::SetMe(const std::string& caption, int64_t commandCode, int64_t style)
@@ -91,8 +88,7 @@ void ToolBarButton::SetJustific(int64_t justification, int64_t fontSize, int64_t
 
 void ToolBarButton::Clicked()
 {
-    if (Changed)
-        Changed();
+    emit Changed();
 }
 
 void ToolBarButton::AddMenuItem(const std::string& text, bool check, bool)
@@ -104,8 +100,7 @@ void ToolBarButton::AddMenuItem(const std::string& text, bool check, bool)
 
 void ToolBarButton::ReDraw(bool erase)
 {
-    if (Invalidate)
-        Invalidate(erase);
+    widget_.Invalidate(erase);
 }
 
 ToolBarButton::Look ToolBarButton::CurrentLook() const
@@ -135,7 +130,7 @@ void ToolBarButton::PopUpMenu(int64_t x, int64_t y)
     std::vector<MenuItem> items;
     for (int64_t k = 1; k <= count; ++k)
         items.push_back({menuTexts_[size_t(k)], k, menuChecks_[size_t(k)]});
-    const int64_t chosen = ShowMenu ? ShowMenu(items, x, y) : 0;
-    if (chosen > 0 && PopMenu)
-        PopMenu(chosen - 1);
+    const int64_t chosen = widget_.ShowMenu(items, x, y);
+    if (chosen > 0)
+        emit PopMenu(chosen - 1);
 }

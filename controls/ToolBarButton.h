@@ -1,6 +1,6 @@
 #pragma once
+#include <QtCore/QObject>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,13 +9,37 @@
 // This is its behaviour; ToolBarButtonView renders the look into an off-screen picture, paints
 // that picture and feeds the mouse in. Every Event_ call can be made directly.
 //
-// Owners configure it in OpenMe with SetMe (caption, command code -1, style 0) and
+// Owners configure it on OpenMe with SetMe (caption, command code -1, style 0) and
 // SetCaption, switch the on look with SetValue, and act on Changed (a press released
 // inside). A button given items with AddMenuItem shows them as a menu below itself at a
 // press instead, raises MenuStatus first (the owner may change the items there) and
 // reports the chosen item with PopMenu (0 for the first added); it then never raises Changed.
-class ToolBarButton {
+class ToolBarButton : public QObject {
+    Q_OBJECT
 public:
+    struct MenuItem {
+        std::string Text;
+        int64_t Tag = 0;
+        bool Checked = false;
+    };
+    // What the button asks of the widget that shows it.
+    class Widget {
+    public:
+        virtual ~Widget() = default;
+        // A fresh off-screen picture at the current size.
+        virtual void NewPicture() = 0;
+        // Renders CurrentLook into the off-screen picture.
+        virtual void Render() = 0;
+        virtual void Invalidate(bool erase) = 0;
+        virtual void Place(int64_t left, int64_t top, int64_t width, int64_t height) = 0;
+        // Shows the menu with its top-left corner below the button (x, y: the press) and waits;
+        // answers the chosen item's Tag, 0 when dismissed.
+        virtual int64_t ShowMenu(const std::vector<MenuItem>& items, int64_t x, int64_t y) = 0;
+    };
+
+    // widget: the one that shows the button, which outlives it.
+    explicit ToolBarButton(Widget& widget);
+
     // ---- State, set by SetMe, SetCaption, SetValue, SetBounds and the events ----
     int64_t CommandFlag() const { return commandFlag_; } // kept for the owner; the button does not act on it
     uint32_t UpFrame() const { return upFrame_; }       // not drawn
@@ -38,26 +62,6 @@ public:
         height_ = height;
     }
     void SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff);
-
-    // ---- Events to the owner; an empty one is skipped ----
-    std::function<void()> OpenMe;
-    std::function<void()> Changed;
-    std::function<void(int64_t item)> PopMenu;
-    std::function<void()> MenuStatus;
-
-    // ---- What the button asks of its widget ----
-    std::function<void()> NewPicture;                  // a fresh off-screen picture at the current size
-    std::function<void()> Render;                   // render CurrentLook into the off-screen picture
-    std::function<void(bool erase)> Invalidate;
-    std::function<void(int64_t left, int64_t top, int64_t width, int64_t height)> Place;
-    struct MenuItem {
-        std::string Text;
-        int64_t Tag = 0;
-        bool Checked = false;
-    };
-    // Shows the menu with its top-left corner below the button (x, y: the press) and waits;
-    // answers the chosen item's Tag, 0 when dismissed.
-    std::function<int64_t(const std::vector<MenuItem>& items, int64_t x, int64_t y)> ShowMenu;
 
     // ---- Events from the widget ----
     void EventOpen();
@@ -88,7 +92,15 @@ public:
     static constexpr int Darken = -30;
     static constexpr int RightPieceAt = 10;  // the right skin end sits this far from the right edge
 
+signals:
+    // ---- Events to the owner ----
+    void OpenMe();
+    void Changed();
+    void PopMenu(int64_t item);
+    void MenuStatus();
+
 private:
+    Widget& widget_;
     int64_t style_ = 0;
     int64_t commandFlag_ = 0;
     uint32_t upFrame_ = 0, dnFrame_ = 0, backColor_ = 0, backColorDn_ = 0;

@@ -20,21 +20,19 @@ bool Whole(const std::shared_ptr<Program>& p) { return p && p->IsWhole(); }
 
 bool GeneticsCore::Audition(const Program& program)
 {
-    SendingOwnProgram = true;
-    GuardReset reset{SendingOwnProgram};
+    sendingOwnProgram_ = true;
+    GuardReset reset{sendingOwnProgram_};
     links_.SendEditProgram(program);
     return true;
 }
 
-bool GeneticsCore::Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father)
+bool GeneticsCore::Generate(GeneratorEngine& engine, int64_t function, std::optional<Slot> mother, std::optional<Slot> father)
 {
     if (!mother || !father) {
         links_.ShowMessage(NoParents);
         return false;
     }
-    if (!Engine)
-        return false;
-    Engine->GenerateP8(function, mother->Bank, mother->Program, father->Bank, father->Program);
+    engine.GenerateP8(function, mother->Bank, mother->Program, father->Bank, father->Program);
     return true;
 }
 
@@ -59,41 +57,41 @@ std::string GeneticsCore::TopNumber(int64_t index)
 
 bool GeneticsCore::ParentChosen(const std::shared_ptr<Program>& program)
 {
-    if (!AutoA || !Whole(program))
+    if (!autoA_ || !Whole(program))
         return false;
     return Audition(*program);
 }
 
 bool GeneticsCore::KidsChange(int selected, int count, const std::string& column0)
 {
-    if (SendingOwnProgram) {
-        SendingOwnProgram = false;
+    if (sendingOwnProgram_) {
+        sendingOwnProgram_ = false;
         return false;
     }
     if (selected < 0 || count <= 0)
         return false;
-    KidRow = std::atoi(column0.substr(0, 3).c_str()) - 1;
-    if (KidRow < 0 || KidRow > 127)
+    kidRow_ = std::atoi(column0.substr(0, 3).c_str()) - 1;
+    if (kidRow_ < 0 || kidRow_ > 127)
         return false;
-    const auto& kid = links_.Results().BredChildren[size_t(KidRow)];
-    if (!Whole(kid) || !AutoA)
+    const auto& kid = links_.Results().BredChildren[size_t(kidRow_)];
+    if (!Whole(kid) || !autoA_)
         return false;
     return Audition(*kid);
 }
 
 bool GeneticsCore::TopListChange(int selected, int count)
 {
-    if (SendingOwnProgram) {
-        SendingOwnProgram = false;
+    if (sendingOwnProgram_) {
+        sendingOwnProgram_ = false;
         return false;
     }
     if (selected < 0 || count <= 0)
         return false;
-    TopKidRow = selected;
-    if (TopKidRow >= links_.Results().TopKidsCount)
+    topKidRow_ = selected;
+    if (topKidRow_ >= links_.Results().TopKidsCount)
         return false;
-    const auto& entry = links_.Results().TopKids[size_t(TopKidRow)];
-    if (!Whole(entry) || !AutoA)
+    const auto& entry = links_.Results().TopKids[size_t(topKidRow_)];
+    if (!Whole(entry) || !autoA_)
         return false;
     return Audition(*entry);
 }
@@ -116,9 +114,9 @@ bool GeneticsCore::AddToTopOf(const Program& program)
 
 bool GeneticsCore::AddKidToTopList()
 {
-    if (KidRow < 0 || KidRow > 127)
+    if (kidRow_ < 0 || kidRow_ > 127)
         return false;
-    const auto& kid = links_.Results().BredChildren[size_t(KidRow)];
+    const auto& kid = links_.Results().BredChildren[size_t(kidRow_)];
     if (!Whole(kid))
         return false;
     return AddToTopOf(*kid);

@@ -22,20 +22,20 @@ public:
         int64_t Program = 0;
     };
 
-    int64_t KidRow = 0;   // child chosen last in the kids list (index into BredChildren)
-    int64_t TopKidRow = 0;   // Top Offspring entry chosen last (index into TopKids)
-    bool SendingOwnProgram = false;  // true while the panel itself sends a program to the edit buffer
-    bool Loaded = false; // the one-time set-up has run
-    bool AutoA = true;   // "Auto Audition"
-
-    // The engine of the panel's filter panel (its exclusions); set by the view.
-    GeneratorEngine* Engine = nullptr;
+    int64_t KidRow() const { return kidRow_; }       // child chosen last in the kids list (index into BredChildren)
+    int64_t TopKidRow() const { return topKidRow_; } // Top Offspring entry chosen last (index into TopKids)
+    // True while the panel itself sends a program to the edit buffer.
+    bool SendingOwnProgram() const { return sendingOwnProgram_; }
+    // "Auto Audition", copied from the panel's check box before each choice.
+    bool AutoA() const { return autoA_; }
+    void SetAutoA(bool on) { autoA_ = on; }
 
     static constexpr const char* NoParents = "Please select Parent 1 and 2!";
 
-    // A run with function code 0..3: without both parents shows the message and answers
-    // false; otherwise breeds 128 children into BredChildren and answers true. Sends nothing.
-    bool Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father);
+    // A run with function code 0..3 on the engine of the panel's filter panel (its
+    // exclusions): without both parents shows the message and answers false; otherwise
+    // breeds 128 children into BredChildren and answers true. Sends nothing.
+    bool Generate(GeneratorEngine& engine, int64_t function, std::optional<Slot> mother, std::optional<Slot> father);
     // The rows of the kids list after a run: "01".."128" and each child's name.
     std::vector<std::pair<std::string, std::string>> KidsRows() const;
     // Column 0 of Top Offspring row i: "001", ..., "999", "1000".
@@ -60,4 +60,8 @@ public:
 private:
     bool Audition(const Program& program);
     GeneratorServices& links_;
+    int64_t kidRow_ = 0;
+    int64_t topKidRow_ = 0;
+    bool sendingOwnProgram_ = false;
+    bool autoA_ = true;
 };

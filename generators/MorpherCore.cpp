@@ -13,29 +13,29 @@ std::shared_ptr<Program> MorpherCore::ProgramAt(Slot s) const
     return links_.BankProgram(s.Bank, s.Program);
 }
 
-bool MorpherCore::Morph(Slot a, Slot b)
+bool MorpherCore::Morph(GeneratorEngine& engine, Slot a, Slot b)
 {
     const std::shared_ptr<Program> pa = ProgramAt(a), pb = ProgramAt(b);
-    if (!Engine || !Whole(pa) || !Whole(pb))
+    if (!Whole(pa) || !Whole(pb))
         return false;
     // Copies, so a later change in the bank memory leaves this morph alone.
     auto mom = std::make_shared<Program>();
     mom->CopyFrom(*pa);
     auto dad = std::make_shared<Program>();
     dad->CopyFrom(*pb);
-    Engine->SetMorphPrograms(std::move(mom), std::move(dad));
-    Engine->MorphFunction();
-    SlidTag = -1;
+    engine.SetMorphPrograms(std::move(mom), std::move(dad));
+    engine.MorphFunction();
+    slidTag_ = -1;
     return true;
 }
 
 bool MorpherCore::QSvChange(int64_t value)
 {
-    if (value == SlidTag)
+    if (value == slidTag_)
         return false;
     if (value < 0 || value > 100)
         return false;
-    SlidTag = value;
+    slidTag_ = value;
     const auto& step = links_.Results().Morphers[size_t(value)];
     if (!Whole(step))
         return false;

@@ -23,16 +23,13 @@ public:
     };
 
     // The step last sent; -1: the next step is sent whatever it is.
-    int64_t SlidTag = 0;
-    // The one-time set-up has run.
-    bool Loaded = false;
-    // The engine of the panel's filter panel (parents, exclusions, steps); set by the view.
-    GeneratorEngine* Engine = nullptr;
+    int64_t SlidTag() const { return slidTag_; }
 
-    // Copies the programs at a and b into the engine as new parents, computes the steps
-    // into the results' Morphers and forces the next send (SlidTag -1). False, with
-    // nothing changed, when either slot holds no whole program or there is no engine.
-    bool Morph(Slot a, Slot b);
+    // Copies the programs at a and b into the engine of the panel's filter panel (parents,
+    // exclusions, steps) as new parents, computes the steps into the results' Morphers and
+    // forces the next send (SlidTag -1). False, with nothing changed, when either slot
+    // holds no whole program.
+    bool Morph(GeneratorEngine& engine, Slot a, Slot b);
     // Sends step `value` (0..100) unless it is the step last sent. True when sent.
     bool QSvChange(int64_t value);
 
@@ -44,4 +41,5 @@ public:
 
 private:
     GeneratorServices& links_;
+    int64_t slidTag_ = 0;
 };

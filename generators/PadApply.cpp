@@ -9,8 +9,8 @@ int64_t PadApply::SlotValue(int64_t position, int64_t max)
 
 bool PadApply::PadDrag(int64_t x, int64_t y, const PadPresets& presets)
 {
-    PadX = x;
-    PadY = y;
+    padX_ = x;
+    padY_ = y;
     const std::array<int64_t, 4> par = {presets.ParPadXa(), presets.ParPadXb(), presets.ParPadYa(),
                                         presets.ParPadYb()};
     const std::array<int64_t, 4> pos = {x, x, Side - y, Side - y};
@@ -22,14 +22,14 @@ bool PadApply::PadDrag(int64_t x, int64_t y, const PadPresets& presets)
         else
             value[i] = SlotValue(pos[i], parameters_.MaxOf(par[i]));
     }
-    PadValueX = value[0];
-    PadValueY = value[2];
-    const bool sendX = PadValueX != lastValueX_;
-    const bool sendY = PadValueY != lastValueY_;
+    padValueX_ = value[0];
+    padValueY_ = value[2];
+    const bool sendX = padValueX_ != lastValueX_;
+    const bool sendY = padValueY_ != lastValueY_;
     for (size_t i = 0; i < 4; ++i)
         if ((i < 2 ? sendX : sendY) && par[i] >= 0)
             parameters_.Send(par[i], value[i]);
-    lastValueX_ = PadValueX;
-    lastValueY_ = PadValueY;
+    lastValueX_ = padValueX_;
+    lastValueY_ = padValueY_;
     return sendX || sendY;
 }

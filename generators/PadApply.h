@@ -23,8 +23,9 @@ public:
     // The parameters outlive it.
     explicit PadApply(Parameters& parameters) : parameters_(parameters) {}
 
-    int64_t PadX = 0, PadY = 0;           // last applied position (the cross-hair)
-    int64_t PadValueX = 0, PadValueY = 0; // X-A and Y-A values of the last application
+    // Last applied position (the cross-hair).
+    int64_t PadX() const { return padX_; }
+    int64_t PadY() const { return padY_; }
 
     // Value of a slot at a position 0..170: position * (max / 170), in single precision.
     static int64_t SlotValue(int64_t position, int64_t max);
@@ -35,5 +36,7 @@ public:
 
 private:
     Parameters& parameters_;
+    int64_t padX_ = 0, padY_ = 0;
+    int64_t padValueX_ = 0, padValueY_ = 0; // X-A and Y-A values of the last application
     int64_t lastValueX_ = 0, lastValueY_ = 0; // X-A and Y-A values of the application before
 };

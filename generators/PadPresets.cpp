@@ -26,7 +26,7 @@ int64_t GetEntry(const Bytes& b, size_t at)
 }
 
 PadPresets::PadPresets(GeneratorServices& links)
-    : Engine(std::make_unique<GeneratorEngine>(links)), links_(links)
+    : engine_(std::make_unique<GeneratorEngine>(links)), links_(links)
 {
     Factory();
 }
@@ -49,7 +49,7 @@ void PadPresets::Factory()
     AddPreset("Amp Envelope", 33, 34, 36, 30);
     AddPreset("LFO 1 + 2", 46, 51, 48, 53);
     AddPreset("LFO 3 + 4", 56, 61, 58, 64);
-    FactorySize = Size();
+    factorySize_ = Size();
 }
 
 int64_t PadPresets::SelectPreset(int64_t, int64_t)
@@ -98,7 +98,7 @@ int64_t PadPresets::ParOf(int64_t entry) const
 {
     if (entry < 0)
         return entry;
-    if (entry >= int64_t(Engine->EntryParameter().size()))
+    if (entry >= int64_t(engine_->EntryParameter().size()))
         return -1;
-    return Engine->EntryParameter()[size_t(entry)];
+    return engine_->EntryParameter()[size_t(entry)];
 }

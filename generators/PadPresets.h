@@ -17,8 +17,9 @@ public:
 
     explicit PadPresets(GeneratorServices& links);
 
-    int64_t FactorySize = 0;           // index of the last factory preset
-    std::unique_ptr<GeneratorEngine> Engine;   // gives the entry numbers their meaning
+    int64_t FactorySize() const { return factorySize_; } // index of the last factory preset
+    // Gives the entry numbers their meaning.
+    GeneratorEngine& Engine() const { return *engine_; }
 
     void AddPreset(const std::string& name, int64_t xa, int64_t xb, int64_t ya, int64_t yb);
     int64_t Size() const;                   // index of the last preset
@@ -45,6 +46,8 @@ public:
     int64_t GetPadYb() const { return yb_[CurrentIndex()]; }
 
 private:
+    int64_t factorySize_ = 0;
+    std::unique_ptr<GeneratorEngine> engine_;
     GeneratorServices& links_;
     std::vector<std::string> name_;
     std::vector<int64_t> xa_, xb_, ya_, yb_;

@@ -36,9 +36,9 @@ void SeqEdit::SetSlidS(int step, int value)
     if (step < 0 || step > 15)
         return;
     value = std::clamp(value, 0, 127);
-    if (SlidSValue[size_t(step)] == value)
+    if (slidSValue_[size_t(step)] == value)
         return;
-    SlidSValue[size_t(step)] = value;
+    slidSValue_[size_t(step)] = value;
     if (surface_)
         surface_->SetScrollBar(step, value);
     SlidSValueChanged(step);
@@ -46,17 +46,17 @@ void SeqEdit::SetSlidS(int step, int value)
 
 void SeqEdit::ChangeTrans(int delta)
 {
-    OctaveShift = std::clamp<int64_t>(OctaveShift + delta, 0, 5);
+    octaveShift_ = std::clamp<int64_t>(octaveShift_ + delta, 0, 5);
     if (surface_)
         surface_->RepaintBars();
 }
 
 void SeqEdit::ChangeStepNo(int step)
 {
-    if (step < 0 || step > 15 || step == CurrentStep)
+    if (step < 0 || step > 15 || step == currentStep_)
         return;
-    const int64_t old = CurrentStep;
-    CurrentStep = step;
+    const int64_t old = currentStep_;
+    currentStep_ = step;
     if (surface_) {
         surface_->RepaintStep(int(old));
         surface_->RepaintStep(step);
@@ -68,20 +68,20 @@ void SeqEdit::ChangeStepVal(int step, int value)
     if (step < 0 || step > 15 || value < 0 || value > 127)
         return;
     // The panel holds 126 at most on tracks 2 to 4: keep and send what it shows.
-    value = SeqTrack::Clamp(int(SeqN), value);
+    value = SeqTrack::Clamp(int(seqN_), value);
     if (surface_) {
-        surface_->PaintKeyUP(int(StepVal[size_t(step)] / 2 - 12 * OctaveShift));
-        surface_->PaintKeyDN(int(value / 2 - 12 * OctaveShift));
+        surface_->PaintKeyUP(int(stepVal_[size_t(step)] / 2 - 12 * octaveShift_));
+        surface_->PaintKeyDN(int(value / 2 - 12 * octaveShift_));
     }
-    StepVal[size_t(step)] = value;
+    stepVal_[size_t(step)] = value;
     if (surface_)
         surface_->RepaintStep(step);
     // Moving the bar selects its step; the value is this one, passed on once below.
     settingBar_ = true;
     SetSlidS(step, 127 - value);
     settingBar_ = false;
-    if (!Quiet) {
-        const int p = int(120 + 16 * SeqN + step);
+    if (!quiet_) {
+        const int p = int(120 + 16 * seqN_ + step);
         ParameterControl::SendParamChange(*session_, 1, p, 0, p, value, true);
     }
 }
@@ -90,57 +90,57 @@ void SeqEdit::ShowMe(int, int track)
 {
     if (track < 0 || track > 3)
         return;
-    Quiet = true;
-    SeqN = track;
+    quiet_ = true;
+    seqN_ = track;
     for (int i = 0; i < 16; ++i) {
         ChangeStepNo(i);
         ChangeStepVal(i, EditStep(*session_, track, i));
     }
     ChangeStepNo(0);
-    Quiet = false;
+    quiet_ = false;
     if (surface_)
         surface_->ShowWindow();
 }
 
 void SeqEdit::ChangeByKey(int note)
 {
-    ChangeStepVal(int(CurrentStep), int(2 * (note + 12 * KeyOffset)));
-    if (AutoI)
-        ChangeStepNo(CurrentStep == 15 ? 0 : int(CurrentStep + 1));
+    ChangeStepVal(int(currentStep_), int(2 * (note + 12 * keyOffset_)));
+    if (autoI_)
+        ChangeStepNo(currentStep_ == 15 ? 0 : int(currentStep_ + 1));
 }
 
 void SeqEdit::GrandPKeyOn(int key)
 {
-    const int64_t n = key + 12 * OctaveShift;
+    const int64_t n = key + 12 * octaveShift_;
     if (n <= 127)
-        ChangeStepVal(int(CurrentStep), int(2 * n));
+        ChangeStepVal(int(currentStep_), int(2 * n));
 }
 
 void SeqEdit::SlidSValueChanged(int step)
 {
     ChangeStepNo(step);
     if (!settingBar_)
-        ChangeStepVal(step, 127 - SlidSValue[size_t(step)]);
+        ChangeStepVal(step, 127 - slidSValue_[size_t(step)]);
 }
 
 void SeqEdit::Reload()
 {
-    const bool was = Quiet;
-    const int64_t selected = CurrentStep;
-    Quiet = true;
+    const bool was = quiet_;
+    const int64_t selected = currentStep_;
+    quiet_ = true;
     for (int i = 0; i < 16; ++i)
-        ChangeStepVal(i, EditStep(*session_, SeqN, i));
-    Quiet = was;
+        ChangeStepVal(i, EditStep(*session_, seqN_, i));
+    quiet_ = was;
     ChangeStepNo(int(selected));
 }
 
-int SeqEdit::Lowest() const { return *std::min_element(StepVal.begin(), StepVal.begin() + 16); }
-int SeqEdit::Highest() const { return *std::max_element(StepVal.begin(), StepVal.begin() + 16); }
+int SeqEdit::Lowest() const { return *std::min_element(stepVal_.begin(), stepVal_.begin() + 16); }
+int SeqEdit::Highest() const { return *std::max_element(stepVal_.begin(), stepVal_.begin() + 16); }
 
 void SeqEdit::Transpose(int change)
 {
     for (int j = 0; j < 16; ++j)
-        ChangeStepVal(j, StepVal[size_t(j)] + change);
+        ChangeStepVal(j, stepVal_[size_t(j)] + change);
 }
 
 // Each transpose works on the track as it stands now, so edits made elsewhere while the
@@ -173,14 +173,14 @@ void SeqEdit::OctaveDown()
         Transpose(-12);
 }
 
-void SeqEdit::OfsKeyOpen() { OfsKeyRow = int(KeyOffset + 4); }
+void SeqEdit::OfsKeyOpen() { ofsKeyRow_ = int(keyOffset_ + 4); }
 
 void SeqEdit::OfsKeyChange(int row)
 {
     if (row < 0 || row > 8)
         return;
-    OfsKeyRow = row;
-    KeyOffset = row - 4;
+    ofsKeyRow_ = row;
+    keyOffset_ = row - 4;
 }
 
 void SeqEdit::OkClicked()
@@ -205,7 +205,7 @@ bool SeqEdit::ButOMouseDown(int index)
 {
     if (index < 0 || index > 1)
         return false;
-    OctaveButtonDown[size_t(index)] = true;
+    octaveButtonDown_[size_t(index)] = true;
     ChangeTrans(index == 0 ? -1 : 1);
     if (surface_)
         surface_->RepaintButO(index);
@@ -216,11 +216,11 @@ void SeqEdit::ButOMouseUp(int index)
 {
     if (index < 0 || index > 1)
         return;
-    OctaveButtonDown[size_t(index)] = false;
+    octaveButtonDown_[size_t(index)] = false;
     if (surface_)
         surface_->RepaintButO(index);
 }
 
-std::string SeqEdit::NoteNameBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * OctaveShift + 12 * label); }
+std::string SeqEdit::NoteNameBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * octaveShift_ + 12 * label); }
 
-std::string SeqEdit::NoteNumberBarLabel(int label) const { return std::to_string(12 * OctaveShift + 12 * label); }
+std::string SeqEdit::NoteNumberBarLabel(int label) const { return std::to_string(12 * octaveShift_ + 12 * label); }

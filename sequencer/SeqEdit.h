@@ -34,21 +34,23 @@ class SeqEdit {
 public:
     static const std::array<const char*, 9> OfsKeyRows;
 
-    int64_t OctaveShift = 0;
-    int64_t CurrentStep = 0;
-    std::array<int, 17> StepVal{};
-    int64_t SeqN = 0;
-    int64_t KeyOffset = 0;
-    bool Quiet = false;
-    std::array<bool, 17> OctaveButtonDown{};
-
-    // Control state as the layout creates it: every bar at 0, the combo box on row 0.
-    std::array<int, 16> SlidSValue{};
-    int OfsKeyRow = 0;
-    // "Auto Increment": a received note moves the selection on only while it is ticked.
-    bool AutoI = true;
-
     explicit SeqEdit(EditSession& session, SeqEditSurface* surface = nullptr) : session_(&session), surface_(surface) {}
+
+    int64_t OctaveShift() const { return octaveShift_; }
+    int64_t CurrentStep() const { return currentStep_; }
+    const std::array<int, 17>& StepVal() const { return stepVal_; }
+    int64_t SeqN() const { return seqN_; } // the track shown
+    int64_t KeyOffset() const { return keyOffset_; }
+    // True while steps are loaded, which passes nothing on.
+    bool Quiet() const { return quiet_; }
+    const std::array<bool, 17>& OctaveButtonDown() const { return octaveButtonDown_; }
+    // The step scroll bars' values (127 - step value).
+    const std::array<int, 16>& SlidSValue() const { return slidSValue_; }
+    // The key offset box's row.
+    int OfsKeyRow() const { return ofsKeyRow_; }
+    // "Auto Increment": a received note moves the selection on only while it is ticked.
+    bool AutoI() const { return autoI_; }
+    void SetAutoI(bool on) { autoI_ = on; }
 
     // Setting a bar runs its change handler when the value changes (the user's moves too).
     void SetSlidS(int step, int value);
@@ -93,5 +95,16 @@ private:
 
     EditSession* session_;
     SeqEditSurface* surface_;
+    int64_t octaveShift_ = 0;
+    int64_t currentStep_ = 0;
+    std::array<int, 17> stepVal_{};
+    int64_t seqN_ = 0;
+    int64_t keyOffset_ = 0;
+    bool quiet_ = false;
+    std::array<bool, 17> octaveButtonDown_{};
+    // Control state as the layout creates it: every bar at 0, the combo box on row 0.
+    std::array<int, 16> slidSValue_{};
+    int ofsKeyRow_ = 0;
+    bool autoI_ = true;
     bool settingBar_ = false; // ChangeStepVal is moving a bar to the value it sets
 };

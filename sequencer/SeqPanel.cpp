@@ -16,10 +16,10 @@ int T(double v) { return static_cast<int>(std::trunc(v)); }
 SeqTrack* SeqPanel::SeqC(int track)
 {
     switch (track) {
-    case 0: return SeqC0.get();
-    case 1: return SeqC1.get();
-    case 2: return SeqC2.get();
-    case 3: return SeqC3.get();
+    case 0: return seqC0_.get();
+    case 1: return seqC1_.get();
+    case 2: return seqC2_.get();
+    case 3: return seqC3_.get();
     default: return nullptr;
     }
 }
@@ -40,16 +40,16 @@ int SeqPanel::KnobOf(int parameter)
 
 void SeqPanel::EventOpen()
 {
-    ScaleWN = 1.0f;
+    scaleWN_ = 1.0f;
     // A panel without its widget draws no step pictures.
     const SeqTrack::StepPainter painter = [this](SeqTrack& track, int step) {
         if (surface_)
             surface_->PaintStep(track, step);
     };
-    SeqC0 = std::make_unique<SeqTrack>(*session_, views_, painter);
-    SeqC1 = std::make_unique<SeqTrack>(*session_, views_, painter);
-    SeqC2 = std::make_unique<SeqTrack>(*session_, views_, painter);
-    SeqC3 = std::make_unique<SeqTrack>(*session_, views_, painter);
+    seqC0_ = std::make_unique<SeqTrack>(*session_, views_, painter, 0);
+    seqC1_ = std::make_unique<SeqTrack>(*session_, views_, painter, 1);
+    seqC2_ = std::make_unique<SeqTrack>(*session_, views_, painter, 2);
+    seqC3_ = std::make_unique<SeqTrack>(*session_, views_, painter, 3);
     for (int t = 0; t < 4; ++t)
         SeqC(t)->InitializeMe();
     auto setMe = [](TrackButton& b, const char* caption, int code) {
@@ -63,14 +63,12 @@ void SeqPanel::EventOpen()
         b.Style = 0;
     };
     for (int t = 0; t < 4; ++t) {
-        setMe(FunBut[size_t(t)], "Functions", FunctionsCode(t));
-        setMe(EditBut[size_t(t)], "Edit", EditCode(t));
-        setMe(ResetBut[size_t(t)], "Reset", ResetCode(t));
+        setMe(funBut_[size_t(t)], "Functions", FunctionsCode(t));
+        setMe(editBut_[size_t(t)], "Edit", EditCode(t));
+        setMe(resetBut_[size_t(t)], "Reset", ResetCode(t));
     }
     LayoutButtons(1.0);
     SetInitial();
-    for (int t = 0; t < 4; ++t)
-        SeqC(t)->SeqIndex = t;
     for (int t = 0; t < 4; ++t)
         SeqC(t)->SetBounds(137, Row[size_t(t)], 458, 158);
     if (surface_) {
@@ -95,15 +93,15 @@ void SeqPanel::LayoutButtons(double f)
             b.Width = T(60 * f);
             b.Height = T(15 * f);
         };
-        place(FunBut[size_t(j)], 80);
-        place(ResetBut[size_t(j)], 100);
-        place(EditBut[size_t(j)], 120);
+        place(funBut_[size_t(j)], 80);
+        place(resetBut_[size_t(j)], 100);
+        place(editBut_[size_t(j)], 120);
     }
 }
 
 void SeqPanel::SetInitial()
 {
-    for (auto& k : ParS)
+    for (auto& k : parS_)
         k = std::make_shared<ParameterControl>();
     if (const ParameterTable::ParamRow* knobs = session_->Instrument().SequencerKnobs())
         ApplyKnobs(knobs);
@@ -113,20 +111,20 @@ void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
 {
     for (int i = 0; i < 8; ++i) {
         const ParameterTable::ParamRow& r = rows[i];
-        if (ParS[size_t(i)])
-            ParS[size_t(i)]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max,
+        if (parS_[size_t(i)])
+            parS_[size_t(i)]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max,
                                           r.CntType, r.Param, r.LabWidth, r.Group);
     }
     for (int i = 0; i < 8; ++i)
-        if (ParS[size_t(i)])
-            ParS[size_t(i)]->Nrpn = rows[i].Nrpn;
+        if (parS_[size_t(i)])
+            parS_[size_t(i)]->Nrpn = rows[i].Nrpn;
 }
 
 void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 {
-    if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
+    if (knob < 0 || knob > 7 || !parS_[size_t(knob)])
         return;
-    ParS[size_t(knob)]->SetValue(*session_, value, send);
+    parS_[size_t(knob)]->SetValue(*session_, value, send);
     if (surface_ && !surface_->Shown()) {
         // As the steps: a hidden panel's knobs are drawn as it shows.
         knobsUndrawn_ = true;
@@ -142,16 +140,16 @@ void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 
 ParameterControl::Place SeqPanel::KnobPlace(int knob) const
 {
-    if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
+    if (knob < 0 || knob > 7 || !parS_[size_t(knob)])
         return {};
-    return ParS[size_t(knob)]->At(ScaleWN);
+    return parS_[size_t(knob)]->At(scaleWN_);
 }
 
 void SeqPanel::ScaleMe(float factor)
 {
-    if (factor == ScaleWN)
+    if (factor == scaleWN_)
         return;
-    ScaleWN = factor;
+    scaleWN_ = factor;
     for (int t = 0; t < 4; ++t)
         if (auto* v = SeqC(t))
             v->ScaleMe(factor);
@@ -172,15 +170,15 @@ int SeqPanel::FindControl(int x, int y) const
             return i;
     for (int t = 0; t < 4; ++t) {
         const SeqTrack* v = SeqC(t);
-        if (v && v->Left < x && x < v->Left + v->Width && v->Top < y && y < v->Top + v->Height)
+        if (v && v->Left() < x && x < v->Left() + v->Width() && v->Top() < y && y < v->Top() + v->Height())
             return StepArea + t;
     }
     for (int t = 0; t < 4; ++t) {
         const SeqTrack* v = SeqC(t);
-        if (!v || !(v->Left < x && x < v->Left + v->Width))
+        if (!v || !(v->Left() < x && x < v->Left() + v->Width()))
             continue;
-        const int bottom = v->Top + v->Height;
-        if (bottom < y && double(y) < bottom + 6.0 * double(ScaleWN))
+        const int bottom = v->Top() + v->Height();
+        if (bottom < y && double(y) < bottom + 6.0 * double(scaleWN_))
             return NoteArea + t;
     }
     return -1;
@@ -188,10 +186,10 @@ int SeqPanel::FindControl(int x, int y) const
 
 int SeqPanel::FindFlash(int x, int y) const
 {
-    if (ScaleWN <= 0)
+    if (scaleWN_ <= 0)
         return -1;
-    const int X = T(x / double(ScaleWN));
-    const int Y = T(y / double(ScaleWN));
+    const int X = T(x / double(scaleWN_));
+    const int Y = T(y / double(scaleWN_));
     if (7 < X && X < 809 && 1 < Y && Y < 155)
         return 1;
     if (7 < X && X < 619) {
@@ -216,10 +214,10 @@ bool SeqPanel::EventMouseDown(int x, int y, bool contextual)
     const int h = FindControl(x, y);
     if (h < 0)
         return false;
-    CurControl = h;
+    curControl_ = h;
     if (h >= StepArea && h < StepArea + 4) {
         SeqTrack* v = SeqC(h - StepArea);
-        return v->MouseDown(x - v->Left, y - v->Top);
+        return v->MouseDown(x - v->Left(), y - v->Top());
     }
     if (h >= NoteArea && h < NoteArea + 4)
         return true;
@@ -229,12 +227,12 @@ bool SeqPanel::EventMouseDown(int x, int y, bool contextual)
 
 void SeqPanel::EventMouseDrag(int x, int y)
 {
-    const int h = CurControl;
+    const int h = curControl_;
     if (h >= StepArea && h < StepArea + 4) {
         SeqTrack* v = SeqC(h - StepArea);
         if (v)
-            v->MouseDrag(x - v->Left, y - v->Top);
-    } else if (h >= 0 && h < 8 && ParS[size_t(h)] && surface_) {
+            v->MouseDrag(x - v->Left(), y - v->Top());
+    } else if (h >= 0 && h < 8 && parS_[size_t(h)] && surface_) {
         const ParameterControl::Place k = KnobPlace(h);
         surface_->KnobMouseDrag(h, x - k.Left, y - k.Top);
     }
@@ -242,15 +240,15 @@ void SeqPanel::EventMouseDrag(int x, int y)
 
 void SeqPanel::EventMouseUp(int x, int y)
 {
-    const int h = CurControl;
+    const int h = curControl_;
     if (h >= StepArea && h < StepArea + 4) {
         SeqTrack* v = SeqC(h - StepArea);
         if (v)
-            v->MouseUp(x - v->Left, y - v->Top);
+            v->MouseUp(x - v->Left(), y - v->Top());
     } else if (h >= NoteArea && h < NoteArea + 4) {
         if (SeqTrack* v = SeqC(h - NoteArea))
             v->PopPianoKey();
-    } else if (h >= 0 && h < 8 && ParS[size_t(h)] && surface_) {
+    } else if (h >= 0 && h < 8 && parS_[size_t(h)] && surface_) {
         const ParameterControl::Place k = KnobPlace(h);
         surface_->KnobMouseUp(h, x - k.Left, y - k.Top);
     }
@@ -270,7 +268,7 @@ bool SeqPanel::EventMouseWheel(int, int, int, int deltaY)
         return false;
     if (h >= StepArea && h < StepArea + 4) {
         SeqTrack* v = SeqC(h - StepArea);
-        return v->MouseWheel(mouseX_ - v->Left, mouseY_ - v->Top, deltaY);
+        return v->MouseWheel(mouseX_ - v->Left(), mouseY_ - v->Top(), deltaY);
     }
     return surface_ && surface_->KnobMouseWheel(h, deltaY);
 }
@@ -291,7 +289,7 @@ void SeqPanel::SelectPenMode(int x, int y)
     session_->Sequencer().GrMode = tag;
     for (int t = 0; t < 4; ++t)
         if (auto* v = SeqC(t))
-            v->DrawMode = tag;
+            v->SetDrawMode(tag);
 }
 
 void SeqPanel::CloseMe()
@@ -307,9 +305,9 @@ void SeqPanel::CloseMe()
 
 void SeqPanel::CopySteps(const SeqTrack& track, int step)
 {
-    const auto& p = track.SliderP[size_t(step)];
+    const auto& p = track.SliderP()[size_t(step)];
     if (surface_ && p)
-        surface_->DrawPicture(*p, track.SliderLeft[size_t(step)], track.SliderTop);
+        surface_->DrawPicture(*p, track.SliderLeft()[size_t(step)], track.SliderTop());
 }
 
 void SeqPanel::SeqSetValue(int index, int value, bool send, bool redraw)
@@ -330,8 +328,8 @@ void SeqPanel::SeqSetValue(int index, int value, bool send, bool redraw)
     v->SetValue(step, value, send);
     CopySteps(*v, step);
     if (redraw) {
-        const auto& p = v->SliderP[size_t(step)];
-        ReDrawRect(v->SliderLeft[size_t(step)], v->SliderTop, p ? p->Width : 0, p ? p->Height : 0, false);
+        const auto& p = v->SliderP()[size_t(step)];
+        ReDrawRect(v->SliderLeft()[size_t(step)], v->SliderTop(), p ? p->Width : 0, p ? p->Height : 0, false);
     }
 }
 
@@ -362,7 +360,7 @@ void SeqPanel::SurfaceShown()
     if (knobsUndrawn_) {
         knobsUndrawn_ = false;
         for (int k = 0; k < 8; ++k)
-            if (ParS[size_t(k)])
+            if (parS_[size_t(k)])
                 surface_->DrawKnob(k);
         if (!stepsUndrawn_)
             ReDraw(false);
@@ -388,7 +386,7 @@ void SeqPanel::RefreshSeq(int track)
     // numbers); the screen shows the buffer, so they go there first.
     for (int i = 0; i < 16; ++i)
         CopySteps(*v, i);
-    ReDrawRect(v->Left, v->Top, v->Width, v->Height, false);
+    ReDrawRect(v->Left(), v->Top(), v->Width(), v->Height(), false);
 }
 
 void SeqPanel::ReDraw(bool erase)

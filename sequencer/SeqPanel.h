@@ -69,15 +69,18 @@ public:
         int Left = 0, Top = 0, Width = 0, Height = 0;
     };
 
-    float ScaleWN = 0.0f;
-    std::array<std::shared_ptr<ParameterControl>, 8> ParS;
-    int CurControl = 0;
-    std::unique_ptr<SeqTrack> SeqC0, SeqC1, SeqC2, SeqC3;
-    std::array<TrackButton, 4> FunBut, ResetBut, EditBut;
-
     // The pen-mode menu, the note picker and the main window's panel are those of views.
     SeqPanel(EditSession& session, EditorViews& views, SeqPanelSurface* surface = nullptr) : session_(&session), views_(views), surface_(surface) {}
     EditSession& Session() const { return *session_; }
+
+    float ScaleWN() const { return scaleWN_; }
+    // Knobs 0..7; empty before opening.
+    const std::array<std::shared_ptr<ParameterControl>, 8>& ParS() const { return parS_; }
+    // What the last press hit (FindControl's answer).
+    int CurControl() const { return curControl_; }
+    const std::array<TrackButton, 4>& FunBut() const { return funBut_; }
+    const std::array<TrackButton, 4>& ResetBut() const { return resetBut_; }
+    const std::array<TrackButton, 4>& EditBut() const { return editBut_; }
     ~SeqPanel() override = default;
     // The surface has come on screen: the steps set while it was not are drawn now.
     void SurfaceShown();
@@ -119,6 +122,11 @@ public:
     void ApplyKnobs(const ParameterTable::ParamRow* rows);
 
 private:
+    float scaleWN_ = 0.0f;
+    std::array<std::shared_ptr<ParameterControl>, 8> parS_;
+    int curControl_ = 0;
+    std::unique_ptr<SeqTrack> seqC0_, seqC1_, seqC2_, seqC3_;
+    std::array<TrackButton, 4> funBut_, resetBut_, editBut_;
     int mouseX_ = 0, mouseY_ = 0; // the last mouse position, for the wheel
     void CopySteps(const SeqTrack& track, int step);
     void LayoutButtons(double f);

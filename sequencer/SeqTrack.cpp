@@ -8,34 +8,33 @@ namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
 }
 
-SeqTrack::SeqTrack(EditSession& session, EditorViews& views, StepPainter painter)
-    : session_(&session), views_(views), painter_(std::move(painter))
+SeqTrack::SeqTrack(EditSession& session, EditorViews& views, StepPainter painter, int index)
+    : session_(&session), views_(views), painter_(std::move(painter)), seqIndex_(index)
 {
-    for (auto& p : SliderP)
+    for (auto& p : sliderP_)
         p = ParameterControl::NewPicture(27, 158);
 }
 
 void SeqTrack::ScaleMe(float factor)
 {
-    ScaleWN = factor;
+    scaleWN_ = factor;
     const double f = factor;
-    Width = T(458 * f);
-    Height = T(158 * f);
+    width_ = T(458 * f);
+    height_ = T(158 * f);
 }
 
 void SeqTrack::InitializeMe()
 {
-    ScaleWN = 1.0f;
-    DrawMode = 0;
-    SeqIndex = 0;
-    CurrentCnt = 0;
-    StepWidth = 28;
-    SlidDown = false;
-    BValue.fill(0);
+    scaleWN_ = 1.0f;
+    drawMode_ = 0;
+    currentCnt_ = 0;
+    stepWidth_ = 28;
+    slidDown_ = false;
+    bValue_.fill(0);
     values_.fill(0);
-    Selected.fill(false);
-    Height = 158;
-    Width = 458;
+    selected_.fill(false);
+    height_ = 158;
+    width_ = 458;
 }
 
 int SeqTrack::Clamp(int track, int value)
@@ -77,7 +76,7 @@ void SeqTrack::SetValue(int step, int value, bool send)
 {
     if (step < 0 || step > 15)
         return;
-    values_[size_t(step)] = Clamp(SeqIndex, value);
+    values_[size_t(step)] = Clamp(seqIndex_, value);
     PaintME(step);
     if (send) {
         const int p = ParamIndex(step);
@@ -89,7 +88,7 @@ void SeqTrack::StoreValue(int step, int value, bool send)
 {
     if (step < 0 || step > 15)
         return;
-    values_[size_t(step)] = Clamp(SeqIndex, value);
+    values_[size_t(step)] = Clamp(seqIndex_, value);
     if (send) {
         const int p = ParamIndex(step);
         ParameterControl::SendParamChange(*session_, 1, p, 0, p, values_[size_t(step)], true);
@@ -104,7 +103,7 @@ void SeqTrack::SetValueS(const std::array<int, 16>& values, bool send)
 
 int SeqTrack::FindIndex(int x) const
 {
-    const double w = double(StepWidth) * double(ScaleWN);
+    const double w = double(stepWidth_) * double(scaleWN_);
     for (int i = 0; i < 16; ++i)
         if (i * w < x && x < (i + 1) * w)
             return i;
@@ -113,51 +112,51 @@ int SeqTrack::FindIndex(int x) const
 
 void SeqTrack::SetBounds(int left, int top, int width, int height)
 {
-    Left = left;
-    Top = top;
-    Width = width;
-    Height = height;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
     RePaint();
 }
 
 void SeqTrack::SelectSliders(int first, int last, bool state)
 {
-    Selected.fill(false);
+    selected_.fill(false);
     for (int i = first; i <= last; ++i)
         if (i >= 0 && i < 16) // a range reaching outside the track keeps its inside part
-            Selected[size_t(i)] = state;
+            selected_[size_t(i)] = state;
 }
 
 bool SeqTrack::MouseDown(int x, int y)
 {
-    SlidDown = false;
-    CurrentCnt = FindIndex(x);
-    if (CurrentCnt < 0)
+    slidDown_ = false;
+    currentCnt_ = FindIndex(x);
+    if (currentCnt_ < 0)
         return false;
-    const size_t c = size_t(CurrentCnt);
-    if (15.0 * ScaleWN > y) {
+    const size_t c = size_t(currentCnt_);
+    if (15.0 * scaleWN_ > y) {
         const int v = values_[c];
         if (v != RST && v != OFF)
-            BValue[c] = v;
-        SetValue(CurrentCnt, ButtonNext(SeqIndex, v, BValue[c]), true);
+            bValue_[c] = v;
+        SetValue(currentCnt_, ButtonNext(seqIndex_, v, bValue_[c]), true);
         return true;
     }
-    SlidDown = true;
+    slidDown_ = true;
     return true;
 }
 
 void SeqTrack::MouseDrag(int x, int y)
 {
-    if (!SlidDown)
+    if (!slidDown_)
         return;
-    const int v = DragValue(ScaleWN, y);
-    if (DrawMode == 0) {
-        if (CurrentCnt >= 0 && CurrentCnt < 16 && v != values_[size_t(CurrentCnt)])
-            SetValue(CurrentCnt, v, true);
-    } else if (DrawMode == 1) {
-        CurrentCnt = FindIndex(x);
-        if (CurrentCnt >= 0 && v != values_[size_t(CurrentCnt)])
-            SetValue(CurrentCnt, v, true);
+    const int v = DragValue(scaleWN_, y);
+    if (drawMode_ == 0) {
+        if (currentCnt_ >= 0 && currentCnt_ < 16 && v != values_[size_t(currentCnt_)])
+            SetValue(currentCnt_, v, true);
+    } else if (drawMode_ == 1) {
+        currentCnt_ = FindIndex(x);
+        if (currentCnt_ >= 0 && v != values_[size_t(currentCnt_)])
+            SetValue(currentCnt_, v, true);
     }
 }
 
@@ -171,36 +170,36 @@ void SeqTrack::RePaint()
 
 bool SeqTrack::MouseWheel(int x, int, int delta)
 {
-    CurrentCnt = FindIndex(x);
-    if (CurrentCnt < 0)
+    currentCnt_ = FindIndex(x);
+    if (currentCnt_ < 0)
         return false;
     const int w = ParameterControl::PrefControl(*session_, 0);
-    const int v = values_[size_t(CurrentCnt)];
+    const int v = values_[size_t(currentCnt_)];
     if (delta < 0)
-        SetValue(CurrentCnt, v - w, true);
+        SetValue(currentCnt_, v - w, true);
     else if (delta > 0)
-        SetValue(CurrentCnt, v + w, true);
+        SetValue(currentCnt_, v + w, true);
     return false;
 }
 
 void SeqTrack::PopPianoKey()
 {
     // With no current step there is nothing of this track to enter a note for.
-    if (!keyMode_ || CurrentCnt < 0 || CurrentCnt > 15)
+    if (!keyMode_ || currentCnt_ < 0 || currentCnt_ > 15)
         return;
     if (auto* picker = views_.NotePicker())
-        picker->ShowMe(ParamIndex(CurrentCnt));
+        picker->ShowMe(ParamIndex(currentCnt_));
 }
 
 void SeqTrack::PaintME(int step)
 {
     if (step < 0 || step > 15)
         return;
-    const double s = ScaleWN;
+    const double s = scaleWN_;
     const int pw = T(27 * s);
-    const int ph = T(Height - 5 * s);
-    SliderLeft[size_t(step)] = T((step * StepWidth + 5) * s + Left);
-    SliderTop = T(3 * s + Top);
-    SliderP[size_t(step)] = ParameterControl::NewPicture(pw > 0 ? pw : 1, ph > 0 ? ph : 1);
+    const int ph = T(height_ - 5 * s);
+    sliderLeft_[size_t(step)] = T((step * stepWidth_ + 5) * s + left_);
+    sliderTop_ = T(3 * s + top_);
+    sliderP_[size_t(step)] = ParameterControl::NewPicture(pw > 0 ? pw : 1, ph > 0 ? ph : 1);
     painter_(*this, step);
 }

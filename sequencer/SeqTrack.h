@@ -20,28 +20,30 @@ public:
     static constexpr int OFF = 127;
     static constexpr int DragMax = 125;
 
-    float ScaleWN = 1.0f;
-    int DrawMode = 0;  // 0 sliders, 1 pen
-    int SeqIndex = 0;  // track 0..3
-    int CurrentCnt = 0; // step of the last press, pen drag or wheel; -1 when none was hit
-    int StepWidth = 28;
-    bool SlidDown = false;
-    std::array<int, 16> BValue{}; // value before the step button switched it to RST
-    std::array<bool, 16> Selected{};
-    int Left = 0, Top = 0;
-    int Height = 158;
-    int Width = 458;
-    std::array<std::shared_ptr<ZeltPicture>, 16> SliderP;
-    std::array<int, 16> SliderLeft{};
-    int SliderTop = 0;
-
     // Renders one step into SliderP(step), already sized: the panel's widget draws it.
     using StepPainter = std::function<void(SeqTrack& track, int step)>;
 
-    // Its step edits go to the session; its step pictures are drawn by the painter; the note
-    // picker is that of views.
-    SeqTrack(EditSession& session, EditorViews& views, StepPainter painter);
+    // Track `index` (0..3): its step edits go to the session; its step pictures are drawn
+    // by the painter; the note picker is that of views.
+    SeqTrack(EditSession& session, EditorViews& views, StepPainter painter, int index);
     ~SeqTrack() override = default;
+
+    float ScaleWN() const { return scaleWN_; }
+    int DrawMode() const { return drawMode_; } // 0 sliders, 1 pen
+    void SetDrawMode(int mode) { drawMode_ = mode; }
+    int SeqIndex() const { return seqIndex_; } // track 0..3
+    // Step of the last press, pen drag or wheel; -1 when none was hit.
+    int CurrentCnt() const { return currentCnt_; }
+    const std::array<bool, 16>& Selected() const { return selected_; }
+    // Place and size in the panel.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Each step's picture and where it lies in the panel.
+    const std::array<std::shared_ptr<ZeltPicture>, 16>& SliderP() const { return sliderP_; }
+    const std::array<int, 16>& SliderLeft() const { return sliderLeft_; }
+    int SliderTop() const { return sliderTop_; }
 
     virtual void ScaleMe(float factor);
     virtual void PaintME(int step);
@@ -67,7 +69,7 @@ public:
     int StepValue(int step) const { return step >= 0 && step < 16 ? values_[size_t(step)] : 0; }
 
     // The parameter index (and NRPN number) of a step of this track.
-    int ParamIndex(int step) const { return 120 + 16 * SeqIndex + step; }
+    int ParamIndex(int step) const { return 120 + 16 * seqIndex_ + step; }
 
     // Limits a value to what a track holds: 0..127 on track 0, 0..126 on the others.
     static int Clamp(int track, int value);
@@ -80,6 +82,20 @@ private:
     EditSession* const session_;
     EditorViews& views_;
     StepPainter painter_;
+    int seqIndex_;
+    float scaleWN_ = 1.0f;
+    int drawMode_ = 0;
+    int currentCnt_ = 0;
+    int stepWidth_ = 28;
+    bool slidDown_ = false;
+    std::array<int, 16> bValue_{}; // value before the step button switched it to RST
+    std::array<bool, 16> selected_{};
+    int left_ = 0, top_ = 0;
+    int height_ = 158;
+    int width_ = 458;
+    std::array<std::shared_ptr<ZeltPicture>, 16> sliderP_;
+    std::array<int, 16> sliderLeft_{};
+    int sliderTop_ = 0;
     std::array<int, 16> values_{};
     bool keyMode_ = false;
 };

@@ -65,7 +65,7 @@ void SequencerFunctions::PushUndo(int track, const std::array<int, 16>& values)
     for (size_t i = 0; i < 16; ++i)
         record[i + 1] = uint8_t(values[i]);
     Shared().SeqFunUndo->push_back(record);
-    ButUEnabled = true;
+    butUEnabled_ = true;
 }
 
 void SequencerFunctions::ChangeStep(int index, int value)
@@ -90,11 +90,11 @@ void SequencerFunctions::ApplyFunction(int code)
     switch (code) {
     case 0:
         for (size_t i = 0; i < 16; ++i)
-            CopyST[i] = snap[i];
+            copyST_[i] = snap[i];
         break;
     case 1:
         for (int s = from; s <= to; ++s)
-            ChangeStep(base + s, int(CopyST[size_t(s)]));
+            ChangeStep(base + s, int(copyST_[size_t(s)]));
         break;
     case 2:
         for (int s = from; s <= to; ++s)
@@ -159,7 +159,7 @@ void SequencerFunctions::ButUAction()
         ChangeStep(16 * t + i, record[size_t(i + 1)]);
     list.pop_back();
     if (list.empty())
-        ButUEnabled = false;
+        butUEnabled_ = false;
     Changed();
 }
 
@@ -182,9 +182,9 @@ void SequencerFunctions::SeqNuClick(int track)
 
 bool SequencerFunctions::List1CellClick(int row)
 {
-    List2Index = -1;
+    list2Index_ = -1;
     if (row >= 0 && row < int(ChordRows.size())) {
-        List1Index = row;
+        list1Index_ = row;
         ApplyChord(row);
     }
     Changed();
@@ -193,9 +193,9 @@ bool SequencerFunctions::List1CellClick(int row)
 
 bool SequencerFunctions::List2CellClick(int row)
 {
-    List1Index = -1;
+    list1Index_ = -1;
     if (row >= 0 && row < int(FunctionRows.size())) {
-        List2Index = row;
+        list2Index_ = row;
         ApplyFunction(row);
     }
     Changed();
@@ -207,39 +207,39 @@ void SequencerFunctions::SetQSv(int index, int value)
     if (index < 0 || index > 1)
         return;
     value = std::clamp(value, RangeSliderMin[size_t(index)], RangeSliderMax[size_t(index)]);
-    if (RangeSliderValue[size_t(index)] == value)
+    if (rangeSliderValue_[size_t(index)] == value)
         return;
-    RangeSliderValue[size_t(index)] = value;
+    rangeSliderValue_[size_t(index)] = value;
     RangeSliderChanged(index);
 }
 
 void SequencerFunctions::SetQSm(int value)
 {
-    value = std::clamp(value, 0, MoveSliderMax);
-    if (MoveSliderValue == value)
+    value = std::clamp(value, 0, moveSliderMax_);
+    if (moveSliderValue_ == value)
         return;
-    MoveSliderValue = value;
+    moveSliderValue_ = value;
     MoveSliderChanged();
 }
 
 void SequencerFunctions::RangeSliderChanged(int index)
 {
     if (index == 0) {
-        Shared().SeqFunFrom = RangeSliderValue[0];
+        Shared().SeqFunFrom = rangeSliderValue_[0];
         if (Shared().SeqFunFrom >= Shared().SeqFunTo)
-            SetQSv(1, RangeSliderValue[0] + 1);
+            SetQSv(1, rangeSliderValue_[0] + 1);
     } else {
-        Shared().SeqFunTo = RangeSliderValue[1];
+        Shared().SeqFunTo = rangeSliderValue_[1];
         if (Shared().SeqFunTo <= Shared().SeqFunFrom)
-            SetQSv(0, RangeSliderValue[1] - 1);
+            SetQSv(0, rangeSliderValue_[1] - 1);
     }
-    Quiet = true;
-    MoveSliderMax = Shared().SeqFunTo - Shared().SeqFunFrom + 1;
+    quiet_ = true;
+    moveSliderMax_ = Shared().SeqFunTo - Shared().SeqFunFrom + 1;
     SetQSm(0);
-    Quiet = false;
+    quiet_ = false;
     moveCopyTaken_ = false;
-    RangeTexts[0] = std::to_string(Shared().SeqFunFrom + 1);
-    RangeTexts[1] = std::to_string(Shared().SeqFunTo + 1);
+    rangeTexts_[0] = std::to_string(Shared().SeqFunFrom + 1);
+    rangeTexts_[1] = std::to_string(Shared().SeqFunTo + 1);
     SeqNuClick(Shared().SeqFunSeq);
     Changed();
 }
@@ -247,9 +247,9 @@ void SequencerFunctions::RangeSliderChanged(int index)
 void SequencerFunctions::DropMoveCopy()
 {
     moveCopyTaken_ = false;
-    Quiet = true;
+    quiet_ = true;
     SetQSm(0);
-    Quiet = false;
+    quiet_ = false;
 }
 
 void SequencerFunctions::MoveSliderGotFocus()
@@ -260,23 +260,23 @@ void SequencerFunctions::MoveSliderGotFocus()
         return;
     const std::array<int, 16> snap = Snapshot(Shared().SeqFunSeq);
     for (int s = Shared().SeqFunFrom; s <= Shared().SeqFunTo && s < 16; ++s)
-        MsVal[size_t(s)] = snap[size_t(s)];
+        msVal_[size_t(s)] = snap[size_t(s)];
     moveCopyTaken_ = true;
 }
 
 void SequencerFunctions::MoveSliderChanged()
 {
-    if (Quiet)
+    if (quiet_)
         return;
     MoveSliderGotFocus();
-    const int m = MoveSliderValue;
+    const int m = moveSliderValue_;
     const int from = Shared().SeqFunFrom, to = Shared().SeqFunTo;
     const int base = 16 * Shared().SeqFunSeq;
     int next = from;
     for (int i = from; i <= to - m; ++i, ++next)
-        ChangeStep(base + i, int(MsVal[size_t(i + m)]));
+        ChangeStep(base + i, int(msVal_[size_t(i + m)]));
     for (int s = next, k = from; s <= to; ++s, ++k)
-        ChangeStep(base + s, int(MsVal[size_t(k)]));
+        ChangeStep(base + s, int(msVal_[size_t(k)]));
 }
 
 void SequencerFunctions::ButDAction()

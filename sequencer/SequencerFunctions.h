@@ -38,21 +38,8 @@ public:
     // The 16 step values one application of a chord writes, from the range's first step.
     static std::array<int, 16> ChordTable(int chord);
 
-    // Copy buffer and the Move slider's copy of the range.
-    std::array<int64_t, 16> CopyST{};
-    bool Quiet = false;
-    std::array<int64_t, 16> MsVal{};
-
-    // Control state, as the layout creates it.
-    std::array<int, 2> RangeSliderValue{0, 1};
     static constexpr std::array<int, 2> RangeSliderMin{0, 1};
     static constexpr std::array<int, 2> RangeSliderMax{14, 15};
-    std::array<std::string, 2> RangeTexts{"-", "-"};
-    int MoveSliderMax = 15;
-    int MoveSliderValue = 0;
-    bool ButUEnabled = true;
-    int List1Index = -1;
-    int List2Index = -1;
 
     // The computer keyboard's note player: true when it used the key.
     using KeyPlayer = std::function<bool(const std::string& key)>;
@@ -63,6 +50,18 @@ public:
         : session_(&session), views_(&views), playKey_(std::move(playKey)), surface_(surface)
     {
     }
+
+    // The Copy buffer.
+    const std::array<int64_t, 16>& CopyST() const { return copyST_; }
+
+    // Control state, which the widget mirrors.
+    const std::array<int, 2>& RangeSliderValue() const { return rangeSliderValue_; }
+    const std::array<std::string, 2>& RangeTexts() const { return rangeTexts_; }
+    int MoveSliderMax() const { return moveSliderMax_; }
+    int MoveSliderValue() const { return moveSliderValue_; }
+    bool ButUEnabled() const { return butUEnabled_; }
+    int List1Index() const { return list1Index_; }
+    int List2Index() const { return list2Index_; }
 
     // Setting a control's value runs its change handler when the value changes.
     void SetQSv(int index, int value);
@@ -104,6 +103,18 @@ private:
     KeyPlayer playKey_;
     SequencerFunctionsSurface* surface_;
     bool moveCopyTaken_ = false;
+    // Copy buffer and the Move slider's copy of the range.
+    std::array<int64_t, 16> copyST_{};
+    bool quiet_ = false;
+    std::array<int64_t, 16> msVal_{};
+    // Control state, as the layout creates it.
+    std::array<int, 2> rangeSliderValue_{0, 1};
+    std::array<std::string, 2> rangeTexts_{"-", "-"};
+    int moveSliderMax_ = 15;
+    int moveSliderValue_ = 0;
+    bool butUEnabled_ = true;
+    int list1Index_ = -1;
+    int list2Index_ = -1;
     // Randomize's numbers.
     std::mt19937 random_{std::random_device{}()};
 };

@@ -65,18 +65,21 @@
 #include <QScreen>
 #include <QUrl>
 
-ZorApplication::ZorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ZorApplication::ZorApplication(int& argc, char** argv, ErrorHandler onUnhandledException)
+    : QApplication(argc, argv), onUnhandledException_(std::move(onUnhandledException))
+{
+}
 
 bool ZorApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        if (OnUnhandledException)
-            OnUnhandledException(&e);
+        if (onUnhandledException_)
+            onUnhandledException_(&e);
     } catch (...) {
-        if (OnUnhandledException)
-            OnUnhandledException(nullptr);
+        if (onUnhandledException_)
+            onUnhandledException_(nullptr);
     }
     return false;
 }
@@ -178,7 +181,11 @@ int Run(int argc, char** argv)
     const bool loopChosen = qEnvironmentVariableIsSet("QT_NO_GLIB");
     if (!loopChosen)
         qputenv("QT_NO_GLIB", "1");
-    ZorApplication qapp(argc, argv);
+    // An error before the application exists has nobody to tell.
+    ZorApplication qapp(argc, argv, [&app](const std::exception* error) {
+        if (app)
+            app->EventUnhandledException(error);
+    });
     if (!sharedChosen)
         qunsetenv("QT_XCB_NO_MITSHM");
     if (!loopChosen)
@@ -188,7 +195,6 @@ int Run(int argc, char** argv)
     app = std::make_unique<App>(parts, clock);
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         app->Link().LogTraffic(true);
-    qapp.OnUnhandledException = [&editor = *app](const std::exception* error) { editor.EventUnhandledException(error); };
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start(*app))
         return 1;

@@ -8,13 +8,16 @@
 class App;
 class EditorWiring;
 
-// The application on the widget side: an event handler's error goes to OnUnhandledException
-// (the start-up points it at App::EventUnhandledException) and the run goes on.
+// The application on the widget side: an event handler's error goes to the handler it was made
+// with (the start-up's forwards it to App::EventUnhandledException) and the run goes on.
 class ZorApplication : public QApplication {
 public:
-    ZorApplication(int& argc, char** argv);
+    using ErrorHandler = std::function<void(const std::exception*)>;
+    ZorApplication(int& argc, char** argv, ErrorHandler onUnhandledException);
     bool notify(QObject* receiver, QEvent* event) override;
-    std::function<void(const std::exception*)> OnUnhandledException;
+
+private:
+    ErrorHandler onUnhandledException_;
 };
 
 namespace AppView {

@@ -36,15 +36,15 @@ BankWindowToolBar::BankWindowToolBar(EditSession& session, ToolBarLinks& links, 
             onLine_->setObjectName("STAT_OnLine");
             onLine_->setGeometry(p.Left, p.Top, p.Width, p.Height);
         }
-        auto* v = new ToolBarButtonView(nullptr, this);
+        auto* v = new ToolBarButtonView(this);
         v->setObjectName(table[i].Name);
         v->setFocusPolicy(Qt::NoFocus);
         const Box p = table[i].Place;
         v->setGeometry(p.Left, p.Top, p.Width, p.Height);
         ToolBarButton& b = *v->Model();
         const Wiring w = wiring[i];
-        b.OpenMe = [this, w, &b] { (this->*w.Open)(b); };
-        b.Changed = [this, w, &b] { (this->*w.Changed)(b); };
+        connect(&b, &ToolBarButton::OpenMe, this, [this, w, &b] { (this->*w.Open)(b); });
+        connect(&b, &ToolBarButton::Changed, this, [this, w, &b] { (this->*w.Changed)(b); });
         *w.View = v;
     }
 }

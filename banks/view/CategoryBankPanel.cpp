@@ -27,8 +27,8 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     auto catButton = [this](int i) {
         butC_[size_t(i)] = MakeButton(258 + CatButtonPitch * (i % 3), 110 + 26 * (i / 3), CatButtonWidth);
         ToolBarButton& b = *butC_[size_t(i)]->Model();
-        b.OpenMe = [this, i] { ButCOpenMe(i); };
-        b.Changed = [this, i] { ButCChanged(i); };
+        connect(&b, &ToolBarButton::OpenMe, this, [this, i] { ButCOpenMe(i); });
+        connect(&b, &ToolBarButton::Changed, this, [this, i] { ButCChanged(i); });
     };
     // Creation order: categories 0..25, the mode buttons, the status line, the bank buttons,
     // categories 26..31, the list.
@@ -37,8 +37,8 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     for (int i = 0; i < 3; ++i) {
         butS_[size_t(i)] = MakeButton(288 + 88 * i, -30, 86);
         ToolBarButton& b = *butS_[size_t(i)]->Model();
-        b.OpenMe = [this, i] { ButSOpenMe(i); };
-        b.Changed = [this, i] { ButSChanged(i); };
+        connect(&b, &ToolBarButton::OpenMe, this, [this, i] { ButSOpenMe(i); });
+        connect(&b, &ToolBarButton::Changed, this, [this, i] { ButSChanged(i); });
         butS_[size_t(i)]->setVisible(false);
     }
     // Blank until a category or bank is chosen: a lone "-" over an empty list reads as a fault.
@@ -54,8 +54,8 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     for (int i = 0; i < 4; ++i) {
         butB_[size_t(i)] = MakeButton(258 + 66 * i, 22, 64);
         ToolBarButton& b = *butB_[size_t(i)]->Model();
-        b.OpenMe = [this, i] { ButBOpenMe(i); };
-        b.Changed = [this, i] { ButBChanged(i); };
+        connect(&b, &ToolBarButton::OpenMe, this, [this, i] { ButBOpenMe(i); });
+        connect(&b, &ToolBarButton::Changed, this, [this, i] { ButBChanged(i); });
     }
     for (int i = 26; i <= 31; ++i)
         catButton(i);
@@ -75,7 +75,7 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
 
 ToolBarButtonView* CategoryBankPanel::MakeButton(int left, int top, int width)
 {
-    auto* v = new ToolBarButtonView(nullptr, this);
+    auto* v = new ToolBarButtonView(this);
     v->setGeometry(left, top, width, 18);
     return v;
 }

@@ -29,10 +29,10 @@ ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
     setFixedSize(320, 116);
     setWindowModality(Qt::ApplicationModal);
 
-    butSend_ = new ToolBarButtonView(nullptr, this);
+    butSend_ = new ToolBarButtonView(this);
     butSend_->setGeometry(223, 87, 63, 18);
-    butSend_->Model()->OpenMe = [this] { ButSendOpenMe(); };
-    butSend_->Model()->Changed = [this] { ButSendChanged(); };
+    connect(butSend_->Model(), &ToolBarButton::OpenMe, this, &ProgramSearchWindow::ButSendOpenMe);
+    connect(butSend_->Model(), &ToolBarButton::Changed, this, &ProgramSearchWindow::ButSendChanged);
 
     stat_ = new QLabel("Search for Program:", this);
     stat_->setGeometry(36, 14, 250, 20);

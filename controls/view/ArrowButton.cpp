@@ -5,7 +5,7 @@
 
 #include <QtGui/QPainter>
 
-ArrowButton::ArrowButton(QWidget* parent) : ZeltControl(parent) {}
+ArrowButton::ArrowButton(int64_t facing, QWidget* parent) : ZeltControl(parent), facing_(facing) {}
 
 void ArrowButton::ReDraw(bool)
 {
@@ -20,14 +20,14 @@ QPointF ArrowButton::ArrowOrigin() const
 void ArrowButton::PaintMe(QPainter& g)
 {
     const int W = width(), H = height();
-    g.fillRect(QRect(0, 0, W, H), ZeltDraw::Rgb(Arbdowm ? 0x494949 : 0x383838));
-    g.setPen(ZeltDraw::Rgb(Arbdowm ? 0x888888 : 0x6A6A6A));
+    g.fillRect(QRect(0, 0, W, H), ZeltDraw::Rgb(pressed_ ? 0x494949 : 0x383838));
+    g.setPen(ZeltDraw::Rgb(pressed_ ? 0x888888 : 0x6A6A6A));
     g.setBrush(Qt::NoBrush);
     g.drawRect(QRect(0, 0, W - 1, H - 1));
     BundlePicture pic;
-    if (Facing == 0)
+    if (facing_ == 0)
         pic = BundlePictures::Arrowleft();
-    else if (Facing == 1)
+    else if (facing_ == 1)
         pic = BundlePictures::Arrowright();
     if (pic && !pic->isNull())
         g.drawImage(ArrowOrigin(), *pic);
@@ -35,14 +35,14 @@ void ArrowButton::PaintMe(QPainter& g)
 
 bool ArrowButton::MouseDown(int, int)
 {
-    Arbdowm = true;
+    pressed_ = true;
     ReDraw(false);
     return true;
 }
 
 void ArrowButton::MouseUp(int x, int y)
 {
-    Arbdowm = false;
+    pressed_ = false;
     if (x > 0 && x < width() && y > 0 && y < height())
         emit Action();
     ReDraw(false);

@@ -7,10 +7,10 @@
 class ArrowButton : public ZeltControl {
     Q_OBJECT
 public:
-    explicit ArrowButton(QWidget* parent = nullptr);
+    // Facing 0 points left, 1 right; any other shows no arrow.
+    explicit ArrowButton(int64_t facing = 0, QWidget* parent = nullptr);
 
-    bool Arbdowm = false;
-    int64_t Facing = 0;
+    bool Pressed() const { return pressed_; }
 
     void ReDraw(bool eraseBackground);
     void PaintMe(QPainter& g);
@@ -25,4 +25,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool pressed_ = false;
+    int64_t facing_ = 0;
 };

@@ -8,13 +8,13 @@
 #include <QtGui/QPainter>
 #include <cmath>
 
-CommandButton::CommandButton(QWidget* parent) : ZeltControl(parent)
+CommandButton::CommandButton(QWidget* parent, int index) : ZeltControl(parent), index_(index)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
 }
 
-CommandButton::CommandButton(ZeltCommand::Dispatcher& commands, QWidget* parent) : CommandButton(parent)
+CommandButton::CommandButton(ZeltCommand::Dispatcher& commands, QWidget* parent, int index) : CommandButton(parent, index)
 {
     commands_ = &commands;
 }
@@ -22,41 +22,41 @@ CommandButton::CommandButton(ZeltCommand::Dispatcher& commands, QWidget* parent)
 void CommandButton::SetMe(const std::string& caption, int64_t commandFlag, uint32_t backColor, uint32_t backColorDn,
                     uint32_t foreColor, uint32_t upFrame, uint32_t dnFrame, int64_t style)
 {
-    Caption = caption;
-    CommandFlag = commandFlag;
-    BackColor = backColor;
-    BackColorDn = backColorDn;
-    ForeColor = foreColor;
-    UpFrame = upFrame;
-    DnFrame = dnFrame;
-    Style = style;
+    caption_ = caption;
+    commandFlag_ = commandFlag;
+    backColor_ = backColor;
+    backColorDn_ = backColorDn;
+    foreColor_ = foreColor;
+    upFrame_ = upFrame;
+    dnFrame_ = dnFrame;
+    style_ = style;
 }
 
 void CommandButton::SetJustific(int64_t justific, int64_t fontSize, int64_t leftOff, int64_t topOff)
 {
-    Justific = justific;
-    FontSize = fontSize;
-    LeftOffset = leftOff;
-    TopOffset = topOff;
+    justific_ = justific;
+    fontSize_ = fontSize;
+    leftOffset_ = leftOff;
+    topOffset_ = topOff;
 }
 
 void CommandButton::SetNewGen(const std::string& caption, int64_t, int64_t)
 {
-    Caption = caption;
+    caption_ = caption;
     SetJustific(1, 11, 0, 1);
 }
 
 void CommandButton::SetCaption(const std::string& caption)
 {
-    Caption = caption;
+    caption_ = caption;
     ReDraw(false);
 }
 
 void CommandButton::SetValue(bool value, uint32_t backColorOn, uint32_t foreColorOn)
 {
-    BackColorOn = backColorOn;
-    ForeColorOn = foreColorOn;
-    Value = value;
+    backColorOn_ = backColorOn;
+    foreColorOn_ = foreColorOn;
+    value_ = value;
     ReDraw(false);
 }
 
@@ -72,27 +72,27 @@ void CommandButton::ReDraw(bool)
 
 void CommandButton::Open()
 {
-    Value = false;
-    Down = false;
+    value_ = false;
+    down_ = false;
     emit OpenMe();
 }
 
 bool CommandButton::MouseDown(int, int)
 {
-    Down = true;
+    down_ = true;
     ReDraw(false);
     return true;
 }
 
 void CommandButton::MouseUp(int x, int y)
 {
-    Down = false;
+    down_ = false;
     ReDraw(false);
     if (!(x > 0 && x < width() && y > 0 && y < height()))
         return;
     // Read at the release: an owner may change the code between clicks.
-    if (CommandFlag > 0 && commands_)
-        commands_->Command(Index, int(CommandFlag), x, y);
+    if (commandFlag_ > 0 && commands_)
+        commands_->Command(index_, int(commandFlag_), x, y);
     else
         emit Changed();
 }
@@ -100,18 +100,18 @@ void CommandButton::MouseUp(int x, int y)
 void CommandButton::PaintBut(QPainter& g)
 {
     const int W = width(), H = height();
-    const QFont font = ZeltDraw::SystemFont(g.device(), double(FontSize), Bold);
+    const QFont font = ZeltDraw::SystemFont(g.device(), double(fontSize_), bold_);
     g.setFont(font);
-    const QString cap = ZeltDraw::Text(Caption);
+    const QString cap = ZeltDraw::Text(caption_);
     int capX = 0;
-    if (Justific != 0)
+    if (justific_ != 0)
         capX = int(std::trunc((double(W) - ZeltDraw::TextWidth(g.device(), font, cap)) / 2.0));
 
-    const bool flat = Style == 0 || Style == 9;
-    const bool skin = Style == 1 || Style == 2 || Style == 111 || Style == 112;
+    const bool flat = style_ == 0 || style_ == 9;
+    const bool skin = style_ == 1 || style_ == 2 || style_ == 111 || style_ == 112;
     if (!flat && !skin)
         return;
-    const int capLeft = Justific != 0 ? 0 : flat ? int(LeftOffset) : Style == 111 ? 4 : 0;
+    const int capLeft = justific_ != 0 ? 0 : flat ? int(leftOffset_) : style_ == 111 ? 4 : 0;
     DrawnText::Note(this, QRect(capLeft, 0, W - capLeft, H), cap, font);
 
     if (flat) {
@@ -120,36 +120,36 @@ void CommandButton::PaintBut(QPainter& g)
             g.setPen(ZeltDraw::Rgb(c));
             g.drawLine(x1, y1, x2, y2);
         };
-        if (Down) {
+        if (down_) {
             g.setPen(Qt::NoPen);
-            g.setBrush(ZeltDraw::Rgb(BackColorDn));
+            g.setBrush(ZeltDraw::Rgb(backColorDn_));
             g.drawRoundedRect(QRectF(0, 0, W, H), 2, 2);
-            line(DnFrame, 1, 0, W - 1, 0);
-            line(DnFrame, 0, 1, 0, H - 1);
-            line(UpFrame, 1, H - 1, W - 1, H - 1);
-            line(UpFrame, W - 1, 1, W - 1, H - 1);
-            g.setPen(ZeltDraw::Rgb(ForeColor));
-            g.drawText(QPointF(double(capX + LeftOffset + 1), double(TopOffset + FontSize - 1)), cap);
+            line(dnFrame_, 1, 0, W - 1, 0);
+            line(dnFrame_, 0, 1, 0, H - 1);
+            line(upFrame_, 1, H - 1, W - 1, H - 1);
+            line(upFrame_, W - 1, 1, W - 1, H - 1);
+            g.setPen(ZeltDraw::Rgb(foreColor_));
+            g.drawText(QPointF(double(capX + leftOffset_ + 1), double(topOffset_ + fontSize_ - 1)), cap);
         } else {
             g.setPen(Qt::NoPen);
-            g.setBrush(ZeltDraw::Rgb(Value ? BackColorOn : BackColor));
+            g.setBrush(ZeltDraw::Rgb(value_ ? backColorOn_ : backColor_));
             g.drawRoundedRect(QRectF(1, 1, W - 2, H - 2), 0.5, 0.5);
-            g.setPen(ZeltDraw::Rgb(Value ? ForeColorOn : ForeColor));
-            g.drawText(QPointF(double(capX + LeftOffset), double(TopOffset + FontSize)), cap);
-            line(UpFrame, 1, 0, W - 1, 0);
-            line(UpFrame, 0, 1, 0, H - 1);
-            line(DnFrame, 1, H - 1, W - 1, H - 1);
-            line(DnFrame, W - 1, 1, W - 1, H - 1);
+            g.setPen(ZeltDraw::Rgb(value_ ? foreColorOn_ : foreColor_));
+            g.drawText(QPointF(double(capX + leftOffset_), double(topOffset_ + fontSize_)), cap);
+            line(upFrame_, 1, 0, W - 1, 0);
+            line(upFrame_, 0, 1, 0, H - 1);
+            line(dnFrame_, 1, H - 1, W - 1, H - 1);
+            line(dnFrame_, W - 1, 1, W - 1, H - 1);
         }
         g.setBrush(Qt::NoBrush);
         return;
     }
 
     BundlePicture left, right;
-    if (Style == 1) {
+    if (style_ == 1) {
         left = BundlePictures::ButtSlvL();
         right = BundlePictures::ButtSlvR();
-    } else if (Style == 2) {
+    } else if (style_ == 2) {
         left = BundlePictures::ButtOrgL();
         right = BundlePictures::ButtOrgR();
     } else if (H > 16) {
@@ -168,11 +168,11 @@ void CommandButton::PaintBut(QPainter& g)
         o.drawImage(QPoint(0, 0), *left);
         o.drawImage(QPoint(W - 10, 0), *right);
     }
-    if (Down)
+    if (down_)
         off = ZeltDraw::ChangeBrightnessAbsolute(off, -30);
     g.drawImage(QPoint(0, 0), off);
     g.setPen(ZeltDraw::Rgb(0x000000));
-    g.drawText(QPointF(Style == 111 ? 4.0 : double(capX), double(TopOffset + FontSize)), cap);
+    g.drawText(QPointF(style_ == 111 ? 4.0 : double(capX), double(topOffset_ + fontSize_)), cap);
 }
 
 void CommandButton::paintEvent(QPaintEvent*)

@@ -16,22 +16,33 @@ class Dispatcher;
 class CommandButton : public ZeltControl {
     Q_OBJECT
 public:
-    explicit CommandButton(QWidget* parent = nullptr);
-    CommandButton(ZeltCommand::Dispatcher& commands, QWidget* parent);
+    // index: the button's place in its owner's set, passed with its command.
+    explicit CommandButton(QWidget* parent = nullptr, int index = 0);
+    CommandButton(ZeltCommand::Dispatcher& commands, QWidget* parent, int index = 0);
 
-    int Index = 0; // index in the owner's control set
-    int64_t CommandFlag = 0;
-    uint32_t UpFrame = 0, DnFrame = 0, BackColor = 0, BackColorDn = 0, BackColorOn = 0;
-    uint32_t ForeColor = 0, ForeColorOn = 0;
-    int64_t Style = 0;
-    int64_t FontSize = 0;
-    int64_t LeftOffset = 0, TopOffset = 0;
-    int64_t Justific = 0;
-    bool Value = false;
-    std::string Caption;
-    bool Down = false;
-    bool Bold = false;
-    int64_t Tag = 0;
+    int Index() const { return index_; }
+    // Sent at a release inside when above 0; otherwise the release raises Changed.
+    int64_t CommandFlag() const { return commandFlag_; }
+    void SetCommandFlag(int64_t commandFlag) { commandFlag_ = commandFlag; }
+    int64_t Style() const { return style_; }
+    void SetStyle(int64_t style) { style_ = style; }
+    uint32_t UpFrame() const { return upFrame_; }
+    uint32_t DnFrame() const { return dnFrame_; }
+    uint32_t BackColor() const { return backColor_; }
+    uint32_t ForeColor() const { return foreColor_; }
+    int64_t FontSize() const { return fontSize_; }
+    void SetFontSize(int64_t fontSize) { fontSize_ = fontSize; }
+    int64_t LeftOffset() const { return leftOffset_; }
+    int64_t TopOffset() const { return topOffset_; }
+    int64_t Justific() const { return justific_; }
+    // The on look.
+    bool Value() const { return value_; }
+    const std::string& Caption() const { return caption_; }
+    // Pressed, from a press to its release.
+    bool Down() const { return down_; }
+    // A number the owner keeps with the button.
+    int64_t Tag() const { return tag_; }
+    void SetTag(int64_t tag) { tag_ = tag; }
 
     void SetMe(const std::string& caption, int64_t commandFlag, uint32_t backColor, uint32_t backColorDn,
                uint32_t foreColor, uint32_t upFrame, uint32_t dnFrame, int64_t style);
@@ -57,4 +68,17 @@ protected:
 
 private:
     ZeltCommand::Dispatcher* commands_ = nullptr;
+    int index_ = 0;
+    int64_t commandFlag_ = 0;
+    uint32_t upFrame_ = 0, dnFrame_ = 0, backColor_ = 0, backColorDn_ = 0, backColorOn_ = 0;
+    uint32_t foreColor_ = 0, foreColorOn_ = 0;
+    int64_t style_ = 0;
+    int64_t fontSize_ = 0;
+    int64_t leftOffset_ = 0, topOffset_ = 0;
+    int64_t justific_ = 0;
+    bool value_ = false;
+    std::string caption_;
+    bool down_ = false;
+    bool bold_ = false;
+    int64_t tag_ = 0;
 };

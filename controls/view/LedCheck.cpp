@@ -22,7 +22,7 @@ LedCheck::LedCheck(QWidget* parent) : ZeltControl(parent)
 
 void LedCheck::SetValue(bool value)
 {
-    Value = value;
+    value_ = value;
     ReDraw(false);
 }
 
@@ -33,14 +33,14 @@ void LedCheck::ReDraw(bool)
 
 bool LedCheck::MouseDown(int, int)
 {
-    SetValue(!Value);
+    SetValue(!value_);
     emit Clicked();
     return false;
 }
 
 void LedCheck::paintEvent(QPaintEvent*)
 {
-    const BundlePicture pic = LedPicture(Value);
+    const BundlePicture pic = LedPicture(value_);
     if (!pic || pic->isNull())
         return;
     QPainter g(this);
@@ -51,6 +51,12 @@ void LedCheck::mouseMoveEvent(QMouseEvent*) {}
 
 LedCheckClassLb::LedCheckClassLb(QWidget* parent) : LedCheck(parent) {}
 
+void LedCheckClassLb::SetCaption(std::string caption, int64_t textSize)
+{
+    caption_ = std::move(caption);
+    textSize_ = textSize;
+}
+
 void LedCheckClassLb::Open()
 {
     emit OpenMe();
@@ -60,20 +66,20 @@ void LedCheckClassLb::PaintMe(QPainter& g)
 {
     if (!ZeltDraw::IsDarkMode())
         g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x282828));
-    const BundlePicture pic = LedPicture(Value);
+    const BundlePicture pic = LedPicture(Value());
     if (!pic || pic->isNull())
         return;
-    if (Caption.empty()) {
+    if (caption_.empty()) {
         g.drawImage(QPoint(0, 0), *pic);
         return;
     }
     const int top = int(std::trunc(double(height() - 12) / 2.0));
     g.drawImage(QPoint(0, top), *pic);
     g.setRenderHint(QPainter::TextAntialiasing);
-    g.setPen(ZeltDraw::Rgb(CaptionColour));
-    g.setFont(ZeltDraw::SystemFont(g.device(), double(TextSize)));
-    g.drawText(QPointF(24, double(top + TextSize)), ZeltDraw::Text(Caption));
-    DrawnText::Note(this, QRect(24, 0, width() - 24, height()), ZeltDraw::Text(Caption), g.font());
+    g.setPen(ZeltDraw::Rgb(0xFFFFFF));
+    g.setFont(ZeltDraw::SystemFont(g.device(), double(textSize_)));
+    g.drawText(QPointF(24, double(top + textSize_)), ZeltDraw::Text(caption_));
+    DrawnText::Note(this, QRect(24, 0, width() - 24, height()), ZeltDraw::Text(caption_), g.font());
 }
 
 void LedCheckClassLb::paintEvent(QPaintEvent*)

@@ -10,10 +10,11 @@ class LedCheck : public ZeltControl {
 public:
     explicit LedCheck(QWidget* parent = nullptr);
 
-    bool Value = false;
-    int64_t GroupType = 0;
-
+    bool Value() const { return value_; }
     void SetValue(bool value);
+    // Which group of switches its owner counts it in.
+    int64_t GroupType() const { return groupType_; }
+    void SetGroupType(int64_t groupType) { groupType_ = groupType; }
     void ReDraw(bool eraseBackground);
     // The press: toggles, raises Clicked, and answers false (nothing follows).
     bool MouseDown(int x, int y) override;
@@ -24,6 +25,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool value_ = false;
+    int64_t groupType_ = 0;
 };
 
 // The captioned twin: a dark background in the light appearance, the LED and its caption.
@@ -32,9 +37,7 @@ class LedCheckClassLb : public LedCheck {
 public:
     explicit LedCheckClassLb(QWidget* parent = nullptr);
 
-    std::string Caption;
-    uint32_t CaptionColour = 0xFFFFFF;
-    int64_t TextSize = 11;
+    void SetCaption(std::string caption, int64_t textSize);
 
     void PaintMe(QPainter& g);
     void Open() override;
@@ -44,4 +47,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::string caption_;
+    int64_t textSize_ = 11;
 };

@@ -7,7 +7,9 @@
 #include <QtGui/QPainter>
 #include <cmath>
 
-PictureButton::PictureButton(QWidget* parent) : ZeltControl(parent)
+PictureButton::PictureButton(QWidget* parent) : PictureButton(parent, Style{}) {}
+
+PictureButton::PictureButton(QWidget* parent, const Style& style) : ZeltControl(parent), style_(style)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -20,7 +22,7 @@ void PictureButton::SetCaption(const std::string& caption)
 
 void PictureButton::SetValue(bool value)
 {
-    Latched = value;
+    latched_ = value;
     ReDraw(false);
 }
 
@@ -53,14 +55,14 @@ void PictureButton::PicDn(QPainter& g)
 
 bool PictureButton::MouseDown(int, int)
 {
-    HeldDown = true;
+    heldDown_ = true;
     ReDraw(false);
     return true;
 }
 
 void PictureButton::MouseUp(int x, int y)
 {
-    HeldDown = false;
+    heldDown_ = false;
     ReDraw(false);
     if (x >= 0 && x <= width() && y >= 0 && y <= height())
         emit Click();
@@ -70,7 +72,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.setRenderHint(QPainter::TextAntialiasing);
-    if (Latched || HeldDown)
+    if (latched_ || heldDown_)
         PicDn(g);
     else
         PicUp(g);

@@ -10,19 +10,24 @@
 class PictureButton : public ZeltControl {
     Q_OBJECT
 public:
-    explicit PictureButton(QWidget* parent = nullptr);
-
-    bool HeldDown = false;
-    bool Latched = false; // latched pressed look
     // Layout settings that change nothing on the screen.
-    uint32_t TextColor = 0;
-    bool Bold = false;
-    int64_t FontSize = 0;
-    bool NotCentered = false;
-    int64_t CapLeft = 0;
-    int64_t ColourRed = 0, ColourGreen = 0, ColourBlue = 0;
-    int64_t ButtonType = 0;
+    struct Style {
+        uint32_t TextColor = 0;
+        bool Bold = false;
+        int64_t FontSize = 0;
+        bool NotCentered = false;
+        int64_t CapLeft = 0;
+        int64_t ColourRed = 0, ColourGreen = 0, ColourBlue = 0;
+        int64_t ButtonType = 0;
+    };
 
+    explicit PictureButton(QWidget* parent = nullptr);
+    PictureButton(QWidget* parent, const Style& style);
+
+    bool HeldDown() const { return heldDown_; }
+    // The latched pressed look.
+    bool Latched() const { return latched_; }
+    const Style& Looks() const { return style_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetValue(bool value);
@@ -41,6 +46,9 @@ protected:
 
 private:
     std::string caption_;
+    bool heldDown_ = false;
+    bool latched_ = false;
+    Style style_;
     void PaintFace(QPainter& g, const std::shared_ptr<const QImage>& pic, uint32_t rgb, double charWidth,
                    int baseline);
 };

@@ -41,12 +41,17 @@ bool DragKeysDown()
 
 ProgramGridView::ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, ProgramGrid::Owner& owner,
                                  QWidget* parent)
-    : QWidget(parent), own_(std::make_unique<ProgramGrid>(clicks, drag, owner)), model_(own_.get())
+    : QWidget(parent), model_(clicks, drag, owner, *this)
 {
     Connect();
 }
 
-ProgramGridView::ProgramGridView(ProgramGrid& model, QWidget* parent) : QWidget(parent), model_(&model) { Connect(); }
+ProgramGridView::ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange,
+                                 ProgramGrid::Owner& owner, QWidget* parent)
+    : QWidget(parent), model_(clicks, drag, index, exchange, owner, *this)
+{
+    Connect();
+}
 
 void ProgramGridView::Connect()
 {
@@ -54,14 +59,10 @@ void ProgramGridView::Connect()
     setAutoFillBackground(false);
     setFocusPolicy(Qt::TabFocus); // a press takes the focus itself, after the double-click test
     setMouseTracking(true);
-    model_->SetSize(width(), height());
-    model_->SetWidget(this);
+    model_.SetSize(width(), height());
 }
 
-ProgramGridView::~ProgramGridView()
-{
-    model_->SetWidget(nullptr);
-}
+ProgramGridView::~ProgramGridView() = default;
 
 void ProgramGridView::Invalidate(bool) { update(); }
 
@@ -75,7 +76,7 @@ void ProgramGridView::StartDrag(const GridDrag::DragItem& item) { startDrag(item
 
 void ProgramGridView::SyncSize()
 {
-    model_->SetSize(width(), height());
+    model_.SetSize(width(), height());
 }
 
 void ProgramGridView::Open()
@@ -84,7 +85,7 @@ void ProgramGridView::Open()
     if (opened_)
         return;
     opened_ = true;
-    model_->EventOpen();
+    model_.EventOpen();
 }
 
 void ProgramGridView::showEvent(QShowEvent* e)
@@ -131,7 +132,7 @@ QImage ProgramGridView::RowPicture(const ProgramGrid::RowLook& look)
 void ProgramGridView::PaintGrid(QPainter& g)
 {
     SyncSize();
-    const ProgramGrid::PaintLook look = model_->RePaint();
+    const ProgramGrid::PaintLook look = model_.RePaint();
     if (!look.Paint)
         return;
     const int W = width(), H = height();
@@ -140,7 +141,7 @@ void ProgramGridView::PaintGrid(QPainter& g)
     {
         QPainter l(&LIST);
         for (const auto& [row, y] : list.Rows)
-            l.drawImage(QPoint(0, int(y)), RowPicture(model_->FDrawRow(row)));
+            l.drawImage(QPoint(0, int(y)), RowPicture(model_.FDrawRow(row)));
         auto frame = [&] {
             if (!list.Frame)
                 return;
@@ -205,7 +206,7 @@ void ProgramGridView::mousePressEvent(QMouseEvent* e)
         return;
     }
     const QPointF p = e->position();
-    pressClaimed_ = model_->EventMouseDown(PixelX(p), PixelY(p), IsContextual(e), DragKeysDown());
+    pressClaimed_ = model_.EventMouseDown(PixelX(p), PixelY(p), IsContextual(e), DragKeysDown());
 }
 
 void ProgramGridView::mouseMoveEvent(QMouseEvent* e)
@@ -213,9 +214,9 @@ void ProgramGridView::mouseMoveEvent(QMouseEvent* e)
     SyncSize();
     const QPointF p = e->position();
     if (e->buttons() == Qt::NoButton)
-        model_->EventMouseMove(PixelX(p), PixelY(p));
+        model_.EventMouseMove(PixelX(p), PixelY(p));
     else if (pressClaimed_)
-        model_->EventMouseDrag(PixelX(p), PixelY(p));
+        model_.EventMouseDrag(PixelX(p), PixelY(p));
 }
 
 void ProgramGridView::mouseReleaseEvent(QMouseEvent* e)
@@ -224,7 +225,7 @@ void ProgramGridView::mouseReleaseEvent(QMouseEvent* e)
         return;
     pressClaimed_ = false;
     const QPointF p = e->position();
-    model_->EventMouseUp(PixelX(p), PixelY(p));
+    model_.EventMouseUp(PixelX(p), PixelY(p));
 }
 
 void ProgramGridView::wheelEvent(QWheelEvent* e)
@@ -233,7 +234,7 @@ void ProgramGridView::wheelEvent(QWheelEvent* e)
     // The wheel turned toward the user scrolls toward the end of the list.
     const QPoint d = e->angleDelta();
     const QPointF p = e->position();
-    if (model_->EventMouseWheel(PixelX(p), PixelY(p), -d.x(), -d.y()))
+    if (model_.EventMouseWheel(PixelX(p), PixelY(p), -d.x(), -d.y()))
         e->accept();
     else
         e->ignore();
@@ -250,7 +251,7 @@ void ProgramGridView::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Down: key = std::string(1, char(31)); break;
     default: key = e->text().toStdString(); break;
     }
-    if (model_->EventKeyDown(key))
+    if (model_.EventKeyDown(key))
         e->accept();
     else
         e->ignore(); // the window plays it
@@ -264,7 +265,7 @@ void ProgramGridView::startDrag(const GridDrag::DragItem& item)
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(item.Text));
     drag->setMimeData(data);
-    drag->setPixmap(QPixmap::fromImage(RowPicture(model_->FDrawRow(item.Row))));
+    drag->setPixmap(QPixmap::fromImage(RowPicture(model_.FDrawRow(item.Row))));
     drag->setHotSpot(QPoint(0, 0));
     pressClaimed_ = false; // the platform takes the mouse until the drop
     drag->exec(Qt::CopyAction | Qt::MoveAction);
@@ -276,7 +277,7 @@ void ProgramGridView::dragEnterEvent(QDragEnterEvent* e)
     if (!e->mimeData()->hasText())
         return;
     const QPointF p = e->position();
-    if (!model_->EventDragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
+    if (!model_.EventDragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
         e->acceptProposedAction();
 }
 
@@ -286,7 +287,7 @@ void ProgramGridView::dragMoveEvent(QDragMoveEvent* e)
     if (!e->mimeData()->hasText())
         return;
     const QPointF p = e->position();
-    if (!model_->EventDragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
+    if (!model_.EventDragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -296,6 +297,6 @@ void ProgramGridView::dropEvent(QDropEvent* e)
 {
     if (!e->mimeData()->hasText())
         return;
-    model_->EventDropObject(e->mimeData()->text().toStdString());
+    model_.EventDropObject(e->mimeData()->text().toStdString());
     e->acceptProposedAction();
 }

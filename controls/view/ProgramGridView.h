@@ -8,8 +8,8 @@
 // Shows a ProgramGrid: paints its rows, list and scroll bar from the bundle pictures, and
 // feeds it presses, drags, releases, moves, the wheel, the keys and row drops. A row drag
 // leaves as a platform drag carrying the text "Obj_Bank" and the row's picture. Made with
-// the double-click detector and the row drag it shares, it keeps a grid alone of its own;
-// Model() is the grid to fill.
+// the double-click detector and the row drag it shares, it makes and keeps its grid, which
+// asks it for what the grid needs of its widget; Model() is the grid to fill.
 //
 // In a panel that is the grids' ProgramGrid::Owner (the grid opens when first shown, so
 // choose the style before that):
@@ -17,18 +17,19 @@
 //   grid->setGeometry(x, y, 208, 154);
 //   grid->Model()->SetStyle(1);
 //   // fill: grid->Model()->SetRows(banks, programs); grid->Model()->ResetTopIndex();
-// A set of style-0 grids over the banks makes each grid with its bank and the set's
-// exchange (the bank memory's), shows it with ProgramGridView(grid, parent) and handles
-// LastColumnPressed and ContextMenu.
+// A set of style-0 grids over the banks makes each grid's view with its bank and the set's
+// exchange (the bank memory's) and handles LastColumnPressed and ContextMenu.
 class ProgramGridView : public QWidget, private ProgramGrid::Widget {
     Q_OBJECT
 public:
-    // A grid alone, kept by the view, that answers to owner.
+    // A grid alone that answers to owner.
     ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, ProgramGrid::Owner& owner, QWidget* parent = nullptr);
-    // A grid made by its owner, who keeps it while the view lives.
-    explicit ProgramGridView(ProgramGrid& model, QWidget* parent = nullptr);
+    // Grid `index` (its bank) of a set over the banks, sharing the set's exchange.
+    ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange,
+                    ProgramGrid::Owner& owner, QWidget* parent = nullptr);
     ~ProgramGridView() override;
-    ProgramGrid* Model() const { return model_; }
+    ProgramGrid* Model() { return &model_; }
+    const ProgramGrid* Model() const { return &model_; }
 
     // Runs the grid's open step now unless it ran (it also runs when first shown).
     void Open();
@@ -52,7 +53,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    // Takes the grid's requests to its widget.
+    // The widget's settings and size for its grid.
     void Connect();
     void SyncSize(); // before the grid works with its size: a hidden widget gets no resize events
     void PaintGrid(QPainter& g);
@@ -63,8 +64,7 @@ private:
     void AcceptTextDrop() override;
     void StartDrag(const GridDrag::DragItem& item) override;
 
-    std::unique_ptr<ProgramGrid> own_;
-    ProgramGrid* model_;
+    ProgramGrid model_;
     bool opened_ = false;
     bool pressClaimed_ = false;
 };

@@ -10,72 +10,61 @@
 #include <QtWidgets/QMenu>
 #include <cmath>
 
-ToolBarButtonView::ToolBarButtonView(ToolBarButton* model, QWidget* parent) : ZeltControl(parent), model_(model)
+ToolBarButtonView::ToolBarButtonView(QWidget* parent) : ZeltControl(parent), model_(*this)
 {
-    if (!model_) {
-        own_ = std::make_unique<ToolBarButton>();
-        model_ = own_.get();
-    }
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    model_->SetSize(width(), height());
-    model_->NewPicture = [this] { MakePicture(); };
-    model_->Render = [this] { RenderLook(); };
-    model_->Invalidate = [this](bool) { update(); };
-    model_->Place = [this](int64_t l, int64_t t, int64_t w, int64_t h) { setGeometry(int(l), int(t), int(w), int(h)); };
-    model_->ShowMenu = [this](const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y) {
-        return ShowDropMenu(items, x, y);
-    };
+    model_.SetSize(width(), height());
 }
 
-ToolBarButtonView::~ToolBarButtonView()
+ToolBarButtonView::~ToolBarButtonView() = default;
+
+void ToolBarButtonView::Invalidate(bool) { update(); }
+
+void ToolBarButtonView::Place(int64_t left, int64_t top, int64_t width, int64_t height)
 {
-    model_->NewPicture = nullptr;
-    model_->Render = nullptr;
-    model_->Invalidate = nullptr;
-    model_->Place = nullptr;
-    model_->ShowMenu = nullptr;
+    setGeometry(int(left), int(top), int(width), int(height));
 }
 
 void ToolBarButtonView::Open()
 {
-    model_->SetSize(width(), height());
-    model_->EventOpen();
+    model_.SetSize(width(), height());
+    model_.EventOpen();
 }
 
 bool ToolBarButtonView::MouseDown(int x, int y)
 {
-    model_->SetSize(width(), height());
-    return model_->EventMouseDown(x, y);
+    model_.SetSize(width(), height());
+    return model_.EventMouseDown(x, y);
 }
 
 void ToolBarButtonView::MouseUp(int x, int y)
 {
-    model_->EventMouseUp(x, y);
+    model_.EventMouseUp(x, y);
 }
 
 void ToolBarButtonView::resizeEvent(QResizeEvent* e)
 {
     ZeltControl::resizeEvent(e);
-    model_->SetSize(width(), height());
+    model_.SetSize(width(), height());
 }
 
-void ToolBarButtonView::MakePicture()
+void ToolBarButtonView::NewPicture()
 {
     picture_ = ZeltDraw::NewPicture(width(), height());
 }
 
-void ToolBarButtonView::RenderLook()
+void ToolBarButtonView::Render()
 {
     if (picture_.isNull())
-        MakePicture();
+        NewPicture();
     const BundlePicture left = BundlePictures::ButtSlvL18();
     const BundlePicture right = BundlePictures::ButtSlvR18();
     // Without its skin nothing is drawn: the picture keeps what it showed.
     if (!left || !right || left->isNull() || right->isNull())
         return;
     const int W = width(), H = height();
-    const ToolBarButton::Look look = model_->CurrentLook();
+    const ToolBarButton::Look look = model_.CurrentLook();
     QImage skin = ZeltDraw::ChangeBrightnessAbsolute(ZeltDraw::NewPicture(W, H), ToolBarButton::Look::Lighten);
     {
         QPainter s(&skin);
@@ -90,7 +79,7 @@ void ToolBarButtonView::RenderLook()
     g.setRenderHint(QPainter::TextAntialiasing);
     const QFont font = ZeltDraw::SystemFont(&picture_, double(look.FontSize), look.Bold);
     g.setFont(font);
-    const QString whole = ZeltDraw::Text(model_->Caption());
+    const QString whole = ZeltDraw::Text(model_.Caption());
     // A caption wider than the button shows shortened, and whole in the tooltip.
     const QString caption = QFontMetrics(font).horizontalAdvance(whole) <= W
                                 ? whole
@@ -111,7 +100,7 @@ void ToolBarButtonView::RenderLook()
     DrawnText::Note(this, QRect(0, 0, W, H), caption, font, caption != whole ? whole : QString());
 }
 
-int64_t ToolBarButtonView::ShowDropMenu(const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y)
+int64_t ToolBarButtonView::ShowMenu(const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y)
 {
     QMenu menu(this);
     for (const auto& item : items) {

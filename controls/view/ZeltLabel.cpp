@@ -26,25 +26,25 @@ void ZeltLabel::InitializeMe(const std::string& caption, const std::string& font
     picture_.fill(ZeltDraw::Rgb(0x000000));
     drawn_ = {};
     ++drawnCount_;
-    CaptionText = caption;
-    TextFont = font;
-    FontSize = size;
-    ForeColor = foreColor;
-    Bold = bold;
-    Justif = justif;
-    BackColor = backColor;
-    Caption(CaptionText);
+    captionText_ = caption;
+    textFont_ = font;
+    fontSize_ = size;
+    foreColor_ = foreColor;
+    bold_ = bold;
+    justification_ = justif;
+    backColor_ = backColor;
+    Caption(captionText_);
 }
 
 void ZeltLabel::Caption(const std::string& text)
 {
-    CaptionText = text;
+    captionText_ = text;
     captionDrawn_ = false;
     // A status line that changes with every received message is shown once per frame, only
     // where it changes.
     QRect part;
     if (!picture_.isNull()) {
-        MakePlan(text, ZeltDraw::SystemFont(&picture_, double(FontSize), Bold));
+        MakePlan(text, ZeltDraw::SystemFont(&picture_, double(fontSize_), bold_));
         part = plan_.Part;
         if (part.isEmpty() && drawn_.Valid)
             return;
@@ -54,7 +54,7 @@ void ZeltLabel::Caption(const std::string& text)
 
 ZeltLabel::Laid& ZeltLabel::LaidOut(const std::string& text, const QFont& font)
 {
-    const LaidLook look{font, ForeColor, OffsetTop, FontSize, Bold};
+    const LaidLook look{font, foreColor_, offsetTop_, fontSize_, bold_};
     if (!(look == laidLook_)) {
         laid_.clear();
         laidLook_ = look;
@@ -64,7 +64,7 @@ ZeltLabel::Laid& ZeltLabel::LaidOut(const std::string& text, const QFont& font)
     if (laid_.size() >= 1024)
         laid_.clear();
     Laid laid;
-    laid.Runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text));
+    laid.Runs = ZeltDraw::SystemRuns(double(fontSize_), bold_, 2, ZeltDraw::Text(text));
     laid.Rights.assign(laid.Runs.size(), INT_MIN);
     return laid_.emplace(text, std::move(laid)).first->second;
 }
@@ -79,10 +79,10 @@ void ZeltLabel::MakePlan(const std::string& text, const QFont& font)
     plan_.Rights = laid.Rights;
     plan_.Font = font;
     plan_.Panel = session_->Profile().PanelRgb;
-    plan_.Fore = ForeColor;
-    plan_.OffsetTop = OffsetTop;
-    plan_.FontSize = FontSize;
-    plan_.Bold = Bold;
+    plan_.Fore = foreColor_;
+    plan_.OffsetTop = offsetTop_;
+    plan_.FontSize = fontSize_;
+    plan_.Bold = bold_;
     plan_.Size = size();
     plan_.DrawnCount = drawnCount_;
     plan_.Valid = true;
@@ -91,14 +91,14 @@ void ZeltLabel::MakePlan(const std::string& text, const QFont& font)
 bool ZeltLabel::PlanHolds(const std::string& text, const QFont& font) const
 {
     return plan_.Valid && plan_.DrawnCount == drawnCount_ && plan_.Text == text && plan_.Panel == session_->Profile().PanelRgb
-           && plan_.Fore == ForeColor && plan_.OffsetTop == OffsetTop && plan_.FontSize == FontSize && plan_.Bold == Bold
+           && plan_.Fore == foreColor_ && plan_.OffsetTop == offsetTop_ && plan_.FontSize == fontSize_ && plan_.Bold == bold_
            && plan_.Size == size() && plan_.Font == font;
 }
 
 int ZeltLabel::InkRight(const ZeltDraw::TextRun& r) const
 {
-    const QRect ink = ZeltDraw::SystemStamp(double(FontSize), Bold, r.Text, 0xFF000000u | ForeColor,
-                                            QPointF(r.X, double(OffsetTop + FontSize)))
+    const QRect ink = ZeltDraw::SystemStamp(double(fontSize_), bold_, r.Text, 0xFF000000u | foreColor_,
+                                            QPointF(r.X, double(offsetTop_ + fontSize_)))
                           .Bounds;
     // (A stamp may sit a pixel right of where its run starts.)
     return int(std::floor(r.X)) + 1 + (ink.isEmpty() ? int(std::ceil(r.Advance)) : ink.right() + 1);
@@ -106,7 +106,7 @@ int ZeltLabel::InkRight(const ZeltDraw::TextRun& r) const
 
 void ZeltLabel::MakeStamps(const std::string& text) const
 {
-    for (const ZeltDraw::TextRun& run : ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text)))
+    for (const ZeltDraw::TextRun& run : ZeltDraw::SystemRuns(double(fontSize_), bold_, 2, ZeltDraw::Text(text)))
         InkRight(run);
 }
 
@@ -125,8 +125,8 @@ QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector
     // A received parameter changes the caption with every message, mostly in its last number:
     // the runs it shares at its start with the caption shown keep their pixels.
     size_t same = 0;
-    if (drawn_.Valid && drawn_.Panel == session_->Profile().PanelRgb && drawn_.Fore == ForeColor
-        && drawn_.OffsetTop == OffsetTop && drawn_.Font == font)
+    if (drawn_.Valid && drawn_.Panel == session_->Profile().PanelRgb && drawn_.Fore == foreColor_
+        && drawn_.OffsetTop == offsetTop_ && drawn_.Font == font)
         while (same < runs.size() && same < drawn_.Runs.size() && runs[same].Text == drawn_.Runs[same].Text)
             ++same;
     if (same == 0)
@@ -159,15 +159,15 @@ void ZeltLabel::DrawCaption()
     if (picture_.isNull())
         return;
     const uint32_t panel = session_->Profile().PanelRgb;
-    const QFont font = ZeltDraw::SystemFont(&picture_, double(FontSize), Bold);
-    const QString text = ZeltDraw::Text(CaptionText);
-    const double baseline = double(OffsetTop + FontSize);
+    const QFont font = ZeltDraw::SystemFont(&picture_, double(fontSize_), bold_);
+    const QString text = ZeltDraw::Text(captionText_);
+    const double baseline = double(offsetTop_ + fontSize_);
     if (!rooms_)
         rooms_ = DrawnText::Kept(this);
     DrawnText::Note(*rooms_, QRect(2, 0, width() - 2, height()), text, QFont(font, &picture_));
 
-    if (!PlanHolds(CaptionText, font))
-        MakePlan(CaptionText, font);
+    if (!PlanHolds(captionText_, font))
+        MakePlan(captionText_, font);
     plan_.Valid = false;
     std::vector<ZeltDraw::TextRun> runs = std::move(plan_.Runs);
     std::vector<int> rights = std::move(plan_.Rights);
@@ -180,10 +180,10 @@ void ZeltLabel::DrawCaption()
         auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
         std::fill(line + clip.left(), line + clip.right() + 1, ground);
     }
-    const QRgb fore = 0xFF000000u | ForeColor;
+    const QRgb fore = 0xFF000000u | foreColor_;
     for (size_t i = first; i < runs.size(); ++i)
-        ZeltDraw::StampText(picture_, double(FontSize), Bold, runs[i].Text, fore, QPointF(runs[i].X, baseline), clip);
-    drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true, std::move(rights)};
+        ZeltDraw::StampText(picture_, double(fontSize_), bold_, runs[i].Text, fore, QPointF(runs[i].X, baseline), clip);
+    drawn_ = {std::move(runs), font, panel, foreColor_, offsetTop_, true, std::move(rights)};
     ++drawnCount_;
 }
 

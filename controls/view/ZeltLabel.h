@@ -21,16 +21,11 @@ class ZeltLabel : public ZeltControl, private FrameUpdates::Pixels {
 public:
     explicit ZeltLabel(EditSession& session, QWidget* parent = nullptr);
 
-    int Index = 0; // index in the owner's control set
-    std::string CaptionText;
-    std::string TextFont;
-    int64_t FontSize = 0;
-    uint32_t ForeColor = 0;
-    bool Bold = false;
-    int64_t Justif = 0;
-    int64_t OffsetTop = 0;
-    int64_t CommandFlag = 0;
-    uint32_t BackColor = 0;
+    // The caption last given.
+    const std::string& CaptionText() const { return captionText_; }
+    uint32_t ForeColor() const { return foreColor_; }
+    // The next picture draws the caption in this colour.
+    void SetForeColor(uint32_t foreColor) { foreColor_ = foreColor; }
 
     void SetBounds(int left, int top, int width, int height);
     void InitializeMe(const std::string& caption, const std::string& font, int64_t size, uint32_t foreColor,
@@ -51,6 +46,16 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    std::string captionText_;
+    // What InitializeMe gave; the font's name, the justification and the back colour change
+    // nothing on the screen.
+    std::string textFont_;
+    int64_t fontSize_ = 0;
+    uint32_t foreColor_ = 0;
+    bool bold_ = false;
+    int64_t justification_ = 0;
+    int64_t offsetTop_ = 0;
+    uint32_t backColor_ = 0;
     QImage picture_;
     EditSession* const session_;
     std::shared_ptr<std::vector<DrawnText::Room>> rooms_; // the texts drawn, for tooltips and tests

@@ -18,18 +18,11 @@ class ZeltLed : public ZeltControl {
 public:
     explicit ZeltLed(ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
 
-    int Index = 0; // index in the owner's control set
-    int64_t CntType = 0;
-    int64_t LEDType = 0;
-    int64_t CommandFlag = 0;
-    std::string Caption;
-    int UnscaledLeft = 0, UnscaledTop = 0, UnscaledWidth = 0, UnscaledHeight = 0;
-    float ScaleWN = 0;
-    bool Down = false;
-    int64_t CurrentValue = 0;
-    BundlePicture LedRdImageDN, LedRdImageOFF, LedRdImageON;
-    QImage Buffer;
-    uint32_t BackColor = 0;
+    // Held down by a press not yet released.
+    bool Down() const { return down_; }
+    // 0 off, 1 on; any other value shows no LED.
+    int64_t Value() const { return value_; }
+    void SetValue(int64_t value);
 
     void SetMe(const std::string& caption, int64_t commandCode, int left, int top, int width, int height,
                int64_t cntType, int64_t ledType);
@@ -47,4 +40,17 @@ protected:
 
 private:
     ZeltCommand::Dispatcher& commands_;
+    // 0: the caption right of the LED; 1: centred under it; any other draws nothing.
+    int64_t layout_ = 0;
+    // 0 red, 1 yellow.
+    int64_t ledType_ = 0;
+    int64_t commandCode_ = 0;
+    std::string caption_;
+    int unscaledLeft_ = 0, unscaledTop_ = 0, unscaledWidth_ = 0, unscaledHeight_ = 0;
+    float scale_ = 0;
+    bool down_ = false;
+    int64_t value_ = 0;
+    BundlePicture dimPicture_, offPicture_, onPicture_;
+    QImage buffer_;
+    uint32_t backColor_ = 0;
 };

@@ -101,8 +101,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     sequencer_.Widget->hide();
 
     auto makeBut = [c, &commands](int index, int left, int top) {
-        auto* b = new CommandButton(commands, c);
-        b->Index = index;
+        auto* b = new CommandButton(commands, c, index);
         b->SetBounds(left, top, 66, 15);
         return b;
     };
@@ -240,11 +239,11 @@ void EditorWindow::Constuct()
     if (style != 0) {
         for (int i = 0; i <= 10; ++i)
             if (CommandButton* b = TBar(i))
-                b->Style = style;
-        tbarBank_->Style = style;
-        tbarSeq_->Style = style;
-        tbarWrite_->Style = style;
-        tbar_[13]->Style = style;
+                b->SetStyle(style);
+        tbarBank_->SetStyle(style);
+        tbarSeq_->SetStyle(style);
+        tbarWrite_->SetStyle(style);
+        tbar_[13]->SetStyle(style);
     }
 }
 
@@ -423,7 +422,7 @@ EditorHooks::ControlBounds EditorWindow::TBarBounds(int index) const
 
 void EditorWindow::TBarSeqSet(const std::string& caption, int commandCode)
 {
-    tbarSeq_->CommandFlag = commandCode;
+    tbarSeq_->SetCommandFlag(commandCode);
     tbarSeq_->SetCaption(caption);
 }
 

@@ -694,15 +694,13 @@ void FrontPanel::FitLabels()
 int FrontPanel::SyncLed(int code) const
 {
     const ZeltLed* led = parts_->Led(code);
-    return led ? int(led->CurrentValue) : 0;
+    return led ? int(led->Value()) : 0;
 }
 
 void FrontPanel::SetSyncLed(int code, int value)
 {
-    if (ZeltLed* led = parts_->Led(code)) {
-        led->CurrentValue = value;
-        led->ReDraw(false);
-    }
+    if (ZeltLed* led = parts_->Led(code))
+        led->SetValue(value);
 }
 
 bool FrontPanel::EventMouseDown(int x, int y, bool contextual)

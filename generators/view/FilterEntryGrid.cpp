@@ -6,7 +6,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
-FilterEntryGrid::FilterEntryGrid(QWidget* parent) : Listbox(parent)
+FilterEntryGrid::FilterEntryGrid(Owner& owner, QWidget* parent) : Listbox(parent), owner_(owner)
 {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -40,14 +40,15 @@ int FilterEntryGrid::RowAt(int y) const
 
 int FilterEntryGrid::ColumnAt(int x) const { return header()->logicalIndexAt(x); }
 
-bool FilterEntryGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+bool FilterEntryGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int, int)
 {
-    return CellBackgroundPaint ? CellBackgroundPaint(g, cell, row, column) : false;
+    g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x21, 0x33, 0x3D));
+    return false;
 }
 
-bool FilterEntryGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
+bool FilterEntryGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int, int)
 {
-    const bool done = CellTextPaint ? CellTextPaint(g, cell, row, column, x, y) : false;
+    g.setPen(row == ListIndex() ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
     if (column == 1) {
         // The E check box, drawn in the pen the owner chose.
         const int s = 10;
@@ -60,7 +61,7 @@ bool FilterEntryGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int c
         }
         return true;
     }
-    return done;
+    return false;
 }
 
 void FilterEntryGrid::mousePressEvent(QMouseEvent* e)
@@ -69,13 +70,12 @@ void FilterEntryGrid::mousePressEvent(QMouseEvent* e)
     const int row = RowAt(y);
     const int column = ColumnAt(x);
     if (e->button() == Qt::LeftButton) {
-        if (CellClick && CellClick(row, column, x, y))
+        if (owner_.EntryCellClick(row, column))
             return;
         if (row >= 0 && column == 1) {
             Checks()[size_t(row)] = !Checks()[size_t(row)];
             viewport()->update();
-            if (CellAction)
-                CellAction(row, column);
+            emit CellAction(row, column);
         }
     }
     Listbox::mousePressEvent(e);
@@ -83,8 +83,7 @@ void FilterEntryGrid::mousePressEvent(QMouseEvent* e)
 
 void FilterEntryGrid::wheelEvent(QWheelEvent* e)
 {
-    const int dy = e->angleDelta().y() < 0 ? -1 : (e->angleDelta().y() > 0 ? 1 : 0);
-    if (MouseWheel && MouseWheel(int(e->position().x()), int(e->position().y()), 0, dy))
+    if (owner_.EntryWheel())
         return;
     Listbox::wheelEvent(e);
 }

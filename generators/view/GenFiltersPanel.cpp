@@ -17,8 +17,8 @@ CommandButton* MakeButton(QWidget* parent, int x, int y, int w, int h)
 {
     auto* b = new CommandButton(parent);
     b->setGeometry(x, y, w, h);
-    b->Style = 1;
-    b->CommandFlag = 0;
+    b->SetStyle(1);
+    b->SetCommandFlag(0);
     return b;
 }
 
@@ -42,7 +42,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     setFocusPolicy(Qt::NoFocus);
 
     // Creation order is the tab order.
-    entryGrid_ = new FilterEntryGrid(this);
+    entryGrid_ = new FilterEntryGrid(*this, this);
     entryGrid_->setGeometry(144, 106, 194, 288);
     entryGrid_->SetColumnCount(3);
     entryGrid_->SetColumnWidths("30,18,170,0");
@@ -50,17 +50,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     entryGrid_->SetTextFont("System");
     entryGrid_->SetTextSize(12);
     entryGrid_->SetGridLinesVertical(3);
-    entryGrid_->CellTextPaint = [this](QPainter& g, QSize, int row, int, int, int) {
-        g.setPen(row == entryGrid_->ListIndex() ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
-        return false;
-    };
-    entryGrid_->CellBackgroundPaint = [](QPainter& g, QSize cell, int, int) {
-        g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x21, 0x33, 0x3D));
-        return false;
-    };
-    entryGrid_->MouseWheel = [this](int, int, int, int) { return PpGridMouseWheel(); };
-    entryGrid_->CellAction = [this](int row, int column) { PpGridCellAction(row, column); };
-    entryGrid_->CellClick = [this](int row, int column, int, int) { return PpGridCellClick(row, column); };
+    connect(entryGrid_, &FilterEntryGrid::CellAction, this, &GenFiltersPanel::PpGridCellAction);
 
     entryScrollBar_ = new GenScrollBar(this);
     entryScrollBar_->setGeometry(342, 106, 16, 100);
@@ -68,7 +58,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     resetBut_ = MakeButton(this, 25, 106, 80, 18);
     connect(resetBut_, &CommandButton::OpenMe, this, [this] {
         resetBut_->SetNewGen("Reset All", 0, 0);
-        resetBut_->Style = 112;
+        resetBut_->SetStyle(112);
     });
     connect(resetBut_, &CommandButton::Changed, this, &GenFiltersPanel::ResetButChanged);
 
@@ -86,13 +76,13 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     butAdd_ = MakeButton(this, 146, 4, 92, 18);
     connect(butAdd_, &CommandButton::OpenMe, this, [this] {
         butAdd_->SetNewGen("Add to Lib", 0, 0);
-        butAdd_->Style = 112;
+        butAdd_->SetStyle(112);
     });
     connect(butAdd_, &CommandButton::Changed, this, &GenFiltersPanel::ButAddChanged);
     butWrite_ = MakeButton(this, 248, 4, 92, 18);
     connect(butWrite_, &CommandButton::OpenMe, this, [this] {
         butWrite_->SetNewGen("Write", 0, 0);
-        butWrite_->Style = 112;
+        butWrite_->SetStyle(112);
     });
     connect(butWrite_, &CommandButton::Changed, this, &GenFiltersPanel::ButWriteChanged);
 
@@ -128,10 +118,10 @@ void GenFiltersPanel::Open()
     resetBut_->move(resetBut_->x(), T + 470);
     for (int64_t i = 0; i <= filterCount_; ++i)
         if (auto* led = FilterLed(i))
-            led->GroupType = i;
+            led->SetGroupType(i);
     if (!ListReaches(*engine_, filterCount_))
         FilterLed(filterCount_)->setVisible(false);
-    FilterLed(100)->GroupType = 100;
+    FilterLed(100)->SetGroupType(100);
     entryGrid_->DeleteAllRows();
     SetParGrid();
     emit OpenMe();
@@ -183,7 +173,7 @@ void GenFiltersPanel::FilterLedClicked(LedCheck* sender)
             index = i;
     if (index < 0)
         return;
-    ExcludeParameters(index, sender->GroupType, sender->Value);
+    ExcludeParameters(index, sender->GroupType(), sender->Value());
     emit Changed();
 }
 
@@ -219,7 +209,7 @@ void GenFiltersPanel::LoadPref()
         entryGrid_->SetCellCheck(int(i), engine_->ExcludedEntries()[size_t(i)] != 0);
     for (int64_t i = 0; i <= 120; ++i)
         if (auto* led = FilterLed(i))
-            led->Value = engine_->GroupBoxes()[size_t(i)] != 0;
+            led->SetValue(engine_->GroupBoxes()[size_t(i)] != 0);
     update();
 }
 
@@ -266,7 +256,7 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     const int64_t last = engine_ && !ListReaches(*engine_, filterCount_) ? filterCount_ - 1 : filterCount_;
     for (int64_t i = 0; i <= last; ++i)
         if (auto* led = FilterLed(i)) {
-            const int64_t grp = led->GroupType;
+            const int64_t grp = led->GroupType();
             if (grp >= 0 && grp < int64_t(ParameterTable::GrpName.size()))
                 DrawnText::DrawLine(g, this, B1 + 23, led->y() + 12, led->x() + led->width(),
                                     QString::fromStdString(ParameterTable::GrpName[size_t(grp)]));

@@ -1,4 +1,5 @@
 #pragma once
+#include "generators/view/FilterEntryGrid.h"
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <map>
@@ -9,7 +10,6 @@ class GeneratorEngine;
 template <class W>
 class WindowOwner;
 class GeneratorServices;
-class FilterEntryGrid;
 class LedCheck;
 class GenScrollBar;
 class CommandButton;
@@ -23,7 +23,7 @@ class CommandButton;
 // A host makes one, places it, and calls Open() once (the engine exists from then on); it
 // calls ResizeMe with its height, LoadPref after the engine read its settings file, and may
 // listen to Changed (every exclusion change by the user).
-class GenFiltersPanel : public QWidget {
+class GenFiltersPanel : public QWidget, private FilterEntryGrid::Owner {
     Q_OBJECT
 public:
     // "Add to Lib" opens its dialog in addTo.
@@ -67,6 +67,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    bool EntryCellClick(int row, int column) override { return PpGridCellClick(row, column); }
+    bool EntryWheel() override { return PpGridMouseWheel(); }
+
     // Shared: the add-to-library dialog it opens may outlive the panel.
     std::shared_ptr<GeneratorServices> links_;
     WindowOwner<AddToWin>& addTo_;

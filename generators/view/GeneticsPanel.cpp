@@ -46,8 +46,8 @@ const char* FunctionCaption(int index)
 // point smaller leaves them clear of the edges.
 void FitBankCaption(CommandButton& b)
 {
-    if (b.Index >= 0 && b.Index <= 3)
-        b.FontSize = 10;
+    if (b.Index() >= 0 && b.Index() <= 3)
+        b.SetFontSize(10);
 }
 
 std::vector<int> SelectedRows(OffspringList* list)
@@ -100,12 +100,11 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     kidsScrollBar_->hide();
 
     auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
-        auto* b = new CommandButton(this);
+        auto* b = new CommandButton(this, index);
         b->setGeometry(x, y, w, h);
-        b->Index = index;
-        b->Style = 1;
-        b->CommandFlag = 0;
-        b->Caption = "BANKS";
+        b->SetStyle(1);
+        b->SetCommandFlag(0);
+        b->SetCaption("BANKS");
         family[index] = b;
         return b;
     };
@@ -131,13 +130,12 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
 
     butCT_ = new CommandButton(this);
     butCT_->setGeometry(419, 250, 49, 16);
-    butCT_->Style = 1;
-    butCT_->CommandFlag = 0;
+    butCT_->SetStyle(1);
+    butCT_->SetCommandFlag(0);
     butCT_->setToolTip("Clear Top Offspring");
 
-    toTopArrow_ = new ArrowButton(this);
+    toTopArrow_ = new ArrowButton(1, this);
     toTopArrow_->setGeometry(246, 270, 28, 84);
-    toTopArrow_->Facing = 1;
     toTopArrow_->hide();
 
     makeBut(butM_, 12, 133, 49, 80, 18);
@@ -158,8 +156,8 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
         CommandButton* const b = entry.second;
         connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = SourceCaption(b->Index);
-            b->Style = 112;
+            b->SetCaption(SourceCaption(b->Index()));
+            b->SetStyle(112);
             FitBankCaption(*b);
         });
         connect(b, &CommandButton::Changed, this, [this, b] { ButMChanged(b); });
@@ -168,8 +166,8 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
         CommandButton* const b = entry.second;
         connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = SourceCaption(b->Index);
-            b->Style = 112;
+            b->SetCaption(SourceCaption(b->Index()));
+            b->SetStyle(112);
             FitBankCaption(*b);
         });
         connect(b, &CommandButton::Changed, this, [this, b] { ButDChanged(b); });
@@ -178,10 +176,10 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
         CommandButton* const b = entry.second;
         connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = FunctionCaption(b->Index);
-            b->Style = 112;
+            b->SetCaption(FunctionCaption(b->Index()));
+            b->SetStyle(112);
         });
-        connect(b, &CommandButton::Changed, this, [this, b] { Generate(b->Index); });
+        connect(b, &CommandButton::Changed, this, [this, b] { Generate(b->Index()); });
     }
     connect(butCT_, &CommandButton::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
     connect(butCT_, &CommandButton::Changed, this, &GeneticsPanel::ButCtChanged);
@@ -214,7 +212,6 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     topList_->Open();
     kids_->Open();
     filtersPanel_->Open();
-    core_.Engine = filtersPanel_->Engine();
     padC_->EventOpen();
     butM_[3]->show();
     butD_[3]->show();
@@ -250,15 +247,15 @@ void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
             GenGridFill::Fill(g, *rows);
 }
 
-void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(motherGrid_, b->Index); }
-void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(fatherGrid_, b->Index); }
+void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(motherGrid_, b->Index()); }
+void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(fatherGrid_, b->Index()); }
 
 void GeneticsPanel::ParentChosen(ProgramGridView* grid, int64_t row)
 {
     const ProgramGrid& g = *grid->Model();
     if (row < 0 || row >= int64_t(g.Programs().size()))
         return;
-    core_.AutoA = autoA_->isChecked();
+    core_.SetAutoA(autoA_->isChecked());
     auto prg = links_.BankProgram(g.Banks()[size_t(row)], g.Programs()[size_t(row)]);
     core_.ParentChosen(prg);
 }
@@ -275,7 +272,7 @@ void GeneticsPanel::Generate(int64_t function)
             return std::nullopt;
         return GeneticsCore::Slot{at->Bank, at->Program};
     };
-    if (!core_.Generate(function, slotOf(motherGrid_), slotOf(fatherGrid_)))
+    if (!core_.Generate(*filtersPanel_->Engine(), function, slotOf(motherGrid_), slotOf(fatherGrid_)))
         return;
     kids_->DeleteAllRows();
     for (const auto& [number, name] : core_.KidsRows()) {
@@ -290,14 +287,14 @@ void GeneticsPanel::Generate(int64_t function)
 
 void GeneticsPanel::KidsChange()
 {
-    core_.AutoA = autoA_->isChecked();
+    core_.SetAutoA(autoA_->isChecked());
     const int sel = kids_->ListIndex();
     core_.KidsChange(sel, kids_->ListCount(), sel >= 0 ? kids_->Cell(sel, 0) : std::string());
 }
 
 void GeneticsPanel::TopListChange()
 {
-    core_.AutoA = autoA_->isChecked();
+    core_.SetAutoA(autoA_->isChecked());
     core_.TopListChange(topList_->ListIndex(), topList_->ListCount());
 }
 
@@ -337,7 +334,7 @@ void GeneticsPanel::AddKidToTopList()
 
 void GeneticsPanel::ConstructMe()
 {
-    core_.Loaded = true;
+    loaded_ = true;
     GenGridFill::Fill(*motherGrid_->Model(), GeneratorResults::PopulateBank(0));
     GenGridFill::Fill(*fatherGrid_->Model(), GeneratorResults::PopulateBank(0));
     topList_->SetColumnWidths("45,170");

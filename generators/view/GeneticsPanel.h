@@ -55,7 +55,7 @@ public:
 
     // GenViewPanel
     QWidget* Widget() override { return this; }
-    bool Loaded() const override { return core_.Loaded; }
+    bool Loaded() const override { return loaded_; }
     void ConstructMe() override;
     void ResizeMe(int64_t width, int64_t height) override;
     void HideMe() override;
@@ -90,6 +90,7 @@ private:
     void SyncTopList();
 
     GeneticsCore core_;
+    bool loaded_ = false; // the one-time set-up has run
     QCheckBox* autoA_ = nullptr;
     OffspringList* topList_ = nullptr;
     OffspringList* kids_ = nullptr;

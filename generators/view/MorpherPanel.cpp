@@ -91,12 +91,11 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     stepSlider_->SetLargeChange(10);
 
     auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
-        auto* b = new CommandButton(this);
+        auto* b = new CommandButton(this, index);
         b->setGeometry(x, y, w, h);
-        b->Index = index;
-        b->Style = 1;
-        b->CommandFlag = 0;
-        b->Caption = "BANKS";
+        b->SetStyle(1);
+        b->SetCommandFlag(0);
+        b->SetCaption("BANKS");
         family[index] = b;
     };
     makeBut(butA_, 0, 11, 174, 51, 18);
@@ -159,12 +158,12 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
             CommandButton* const b = entry.second;
             connect(b, &CommandButton::OpenMe, this, [b] {
                 b->SetNewGen("", -1, 0);
-                b->Caption = SourceCaption(b->Index);
-                b->Style = 112;
+                b->SetCaption(SourceCaption(b->Index()));
+                b->SetStyle(112);
                 // "Bank U1" to "Bank U4" fill their narrow buttons edge to edge at the
                 // buttons' own size: a point smaller leaves them clear of the edges.
-                if (b->Index >= 0 && b->Index <= 3)
-                    b->FontSize = 10;
+                if (b->Index() >= 0 && b->Index() <= 3)
+                    b->SetFontSize(10);
             });
             const bool a = family == &butA_;
             connect(b, &CommandButton::Changed, this, [this, b, a] { a ? ButAChanged(b) : ButBChanged(b); });
@@ -178,7 +177,6 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         for (auto [index, b] : *family)
             b->Open();
     filtersPanel_->Open();
-    core_.Engine = filtersPanel_->Engine();
     graph_ = std::make_unique<GenBarGraph>(*filtersPanel_->Engine());
     programAGrid_->Open();
     programBGrid_->Open();
@@ -213,8 +211,8 @@ void MorpherPanel::SourceChosen(ProgramGridView* grid, int index)
     grid->update();
 }
 
-void MorpherPanel::ButAChanged(CommandButton* b) { SourceChosen(programAGrid_, b->Index); }
-void MorpherPanel::ButBChanged(CommandButton* b) { SourceChosen(programBGrid_, b->Index); }
+void MorpherPanel::ButAChanged(CommandButton* b) { SourceChosen(programAGrid_, b->Index()); }
+void MorpherPanel::ButBChanged(CommandButton* b) { SourceChosen(programBGrid_, b->Index()); }
 
 // ---- morphing and sending ----
 
@@ -241,7 +239,7 @@ void MorpherPanel::SetPrograms(int64_t position)
     const auto b = ChosenSlot(*programBGrid_->Model());
     if (!a || !b)
         return;
-    if (!core_.Morph(*a, *b))
+    if (!core_.Morph(*filtersPanel_->Engine(), *a, *b))
         return;
     programALabel_->setText(QString::fromStdString(NumberAndName(core_, *a)));
     toProgramBLabel_->setText(QString::fromStdString(" to -> " + NumberAndName(core_, *b)));
@@ -253,7 +251,7 @@ void MorpherPanel::SetPrograms(int64_t position)
     // The slider passes through -1, so moving it always raises its change, which sends.
     stepSlider_->ForgetPosition();
     stepSlider_->SetPosition(position, true);
-    if (core_.SlidTag != stepSlider_->Value())
+    if (core_.SlidTag() != stepSlider_->Value())
         SendAndDraw();
 }
 
@@ -261,9 +259,9 @@ void MorpherPanel::StepSliderChanged() { SendAndDraw(); }
 
 void MorpherPanel::FiltersPanelChanged() { SetPrograms(stepSlider_->Value()); }
 
-void MorpherPanel::ProgramAGridValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : stepSlider_->Value()); }
+void MorpherPanel::ProgramAGridValueChanged(int64_t) { SetPrograms(resetM_->Value() ? 0 : stepSlider_->Value()); }
 
-void MorpherPanel::ProgramBGridValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : stepSlider_->Value()); }
+void MorpherPanel::ProgramBGridValueChanged(int64_t) { SetPrograms(resetD_->Value() ? 100 : stepSlider_->Value()); }
 
 void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
                                  int64_t padPreset)
@@ -281,9 +279,9 @@ void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, in
 
 void MorpherPanel::ConstructMe()
 {
-    core_.Loaded = true;
-    resetM_->Value = true;
-    resetD_->Value = true;
+    loaded_ = true;
+    resetM_->SetValue(true);
+    resetD_->SetValue(true);
     graph_->InitializeGraph(34, 10, 607, 130);
     GenGridFill::Fill(*programAGrid_->Model(), GeneratorResults::PopulateBank(0));
     GenGridFill::Fill(*programBGrid_->Model(), GeneratorResults::PopulateBank(0));

@@ -73,7 +73,7 @@ public:
 
     // GenViewPanel
     QWidget* Widget() override { return this; }
-    bool Loaded() const override { return core_.Loaded; }
+    bool Loaded() const override { return loaded_; }
     void ConstructMe() override;
     void ResizeMe(int64_t width, int64_t height) override;
     void HideMe() override;
@@ -108,6 +108,7 @@ private:
     void SendAndDraw();
 
     MorpherCore core_;
+    bool loaded_ = false; // the one-time set-up has run
     GenFiltersPanel* filtersPanel_ = nullptr;
     GenScrollBar* stepSlider_ = nullptr;
     std::map<int, CommandButton*> butA_, butB_;

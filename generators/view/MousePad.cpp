@@ -11,7 +11,7 @@
 void MousePad::LoadPadFile()
 {
     if (FileLoadPad())
-        padC_->LoadPad(*PadRecord);
+        padC_->LoadPad(*padRecord_);
 }
 
 void MousePad::CloseAtQuit()
@@ -44,14 +44,14 @@ bool MousePad::FileLoadPad()
     const std::optional<Bytes> block = links_->PrefLoadBin(FileName);
     if (!block || block->size() < PadPresets::RecordSize)
         return false;
-    PadRecord = Bytes(block->begin(), block->begin() + PadPresets::RecordSize);
+    padRecord_ = Bytes(block->begin(), block->begin() + PadPresets::RecordSize);
     return true;
 }
 
 void MousePad::FileSavePad()
 {
-    PadRecord = padC_->SavePad();
-    links_->PrefSaveBin(FileName, *PadRecord);
+    padRecord_ = padC_->SavePad();
+    links_->PrefSaveBin(FileName, *padRecord_);
 }
 
 void MousePad::closeEvent(QCloseEvent* e)

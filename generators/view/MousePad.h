@@ -27,7 +27,8 @@ public:
     void CloseAtQuit();
 
     PadControl* PadC() const { return padC_; }
-    std::optional<Bytes> PadRecord;
+    // The pad record last read from or written to the file; none before either.
+    const std::optional<Bytes>& PadRecord() const { return padRecord_; }
 
     bool FileLoadPad();
     void FileSavePad();
@@ -44,4 +45,5 @@ private:
     void SaveOnce();
     PadControl* padC_ = nullptr;
     bool saved_ = false;
+    std::optional<Bytes> padRecord_;
 };

@@ -81,7 +81,7 @@ PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& servic
 
     for (CommandButton* b : {xa_, yb_, xb_, ya_, presets_}) {
         connect(b, &CommandButton::OpenMe, b, [b, this] {
-            b->Style = 111;
+            b->SetStyle(111);
             b->SetJustific(b == presets_ ? 1 : 0, 11, 0, 1);
         });
         b->installEventFilter(this);
@@ -125,9 +125,9 @@ void PadControl::EventOpen()
 
 std::string PadControl::GetParDescription(int64_t entry) const
 {
-    if (entry < 0 || !padPresets_ || entry >= int64_t(padPresets_->Engine->EntryDescription().size()))
+    if (entry < 0 || !padPresets_ || entry >= int64_t(padPresets_->Engine().EntryDescription().size()))
         return "NONE";
-    return padPresets_->Engine->EntryDescription()[size_t(entry)];
+    return padPresets_->Engine().EntryDescription()[size_t(entry)];
 }
 
 void PadControl::Assign(CommandButton* button, int64_t entry)
@@ -140,7 +140,7 @@ void PadControl::Assign(CommandButton* button, int64_t entry)
         padPresets_->SetPadYa(entry);
     else
         padPresets_->SetPadYb(entry);
-    button->Tag = entry;
+    button->SetTag(entry);
     button->SetCaption(GetParDescription(entry));
 }
 
@@ -152,7 +152,7 @@ void PadControl::SetPadYB(int64_t entry) { Assign(yb_, entry); }
 void PadControl::AxisClicked(CommandButton* button)
 {
     const QPoint at = QCursor::pos();
-    const int64_t chosen = padPresets_->Engine->PadPop(at.x(), at.y());
+    const int64_t chosen = padPresets_->Engine().PadPop(at.x(), at.y());
     if (chosen <= 999)
         Assign(button, chosen);
 }
@@ -170,7 +170,7 @@ void PadControl::SetPreset(int64_t n)
 {
     if (n < 0 || !padPresets_ || n > padPresets_->Size())
         return;
-    presets_->Tag = n;
+    presets_->SetTag(n);
     padPresets_->SetCurPad(n);
     SetMousePad(padPresets_->GetPadName(), padPresets_->GetPadXa(), padPresets_->GetPadXb(), padPresets_->GetPadYa(),
                 padPresets_->GetPadYb());
@@ -183,7 +183,7 @@ void PadControl::LoadPad(const Bytes& record)
     if (record.size() < PadPresets::RecordSize)
         return;
     padPresets_->PadAdd(record);
-    SetPreset(padPresets_->FactorySize + 1);
+    SetPreset(padPresets_->FactorySize() + 1);
 }
 
 Bytes PadControl::SavePad() const
@@ -196,12 +196,12 @@ void PadControl::ButtonWheel(CommandButton* button, int verticalDelta)
     // A purely horizontal scroll says nothing about up or down.
     if (verticalDelta == 0 || !padPresets_)
         return;
-    const int64_t next = button->Tag + (verticalDelta < 0 ? -1 : 1);
+    const int64_t next = button->Tag() + (verticalDelta < 0 ? -1 : 1);
     if (button == presets_) {
         SetPreset(ValueFit::AssertSize(next, -1, padPresets_->Size()));
         return;
     }
-    Assign(button, ValueFit::AssertSize(next, -1, padPresets_->Engine->LastUsableEntry()));
+    Assign(button, ValueFit::AssertSize(next, -1, padPresets_->Engine().LastUsableEntry()));
 }
 
 bool PadControl::eventFilter(QObject* watched, QEvent* event)
@@ -231,7 +231,7 @@ void PadControl::PADMouseDrag(int x, int y)
         return;
     dragX_ = ValueFit::AssertSize(x, 0, PadApply::Side);
     dragY_ = ValueFit::AssertSize(y, 0, PadApply::Side);
-    if (!resetB_->Value) {
+    if (!resetB_->Value()) {
         PadDrag(dragX_, dragY_);
         return;
     }
@@ -261,8 +261,8 @@ void PadControl::PaintPad(QPainter& g)
     if (const BundlePicture pic = BundlePictures::Morphpic(); pic && !pic->isNull())
         g.drawImage(QRect(0, 0, 170, 170), *pic, QRect(0, 0, 170, 170));
     g.setPen(QColor(0xEE, 0xBB, 0x51));
-    g.drawLine(int(apply_.PadX), 0, int(apply_.PadX), 170);
-    g.drawLine(0, int(apply_.PadY), 170, int(apply_.PadY));
+    g.drawLine(int(apply_.PadX()), 0, int(apply_.PadX()), 170);
+    g.drawLine(0, int(apply_.PadY()), 170, int(apply_.PadY()));
 }
 
 void PadControl::paintEvent(QPaintEvent*)

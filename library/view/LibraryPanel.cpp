@@ -79,15 +79,16 @@ std::vector<int> SelectedRows(const Listbox* list)
 
 ToolBarButtonView* LibraryPanel::MakeButton(int left, int top, int width, const std::string& caption, std::function<void()> changed)
 {
-    auto* v = new ToolBarButtonView(nullptr, this);
+    auto* v = new ToolBarButtonView(this);
     v->setGeometry(left, top, width, 18);
     ToolBarButton& b = *v->Model();
     b.SetCaption("BANKS");
-    b.OpenMe = [&b, caption] {
+    connect(&b, &ToolBarButton::OpenMe, v, [&b, caption] {
         b.SetMe("", -1, 0);
         b.SetCaption(caption);
-    };
-    b.Changed = std::move(changed);
+    });
+    if (changed)
+        connect(&b, &ToolBarButton::Changed, this, std::move(changed));
     return v;
 }
 
@@ -105,12 +106,11 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     });
     bankAutoLoadSwitch_ = new LedCheckClassLb(this);
     bankAutoLoadSwitch_->setGeometry(154, 30, 130, 14);
-    bankAutoLoadSwitch_->GroupType = 1;
+    bankAutoLoadSwitch_->SetGroupType(1);
     bankAutoLoadSwitch_->setToolTip("If enabled, selected programs in the bank will be automatically sent to the edit buffer instead of "
                          "changing programs in the bank.");
     connect(bankAutoLoadSwitch_, &LedCheckClassLb::OpenMe, this, [this] {
-        bankAutoLoadSwitch_->Caption = "Use Loaded Data";
-        bankAutoLoadSwitch_->TextSize = 10;
+        bankAutoLoadSwitch_->SetCaption("Use Loaded Data", 10);
     });
     loadDataButton_ = MakeButton(6, 4, 65, "LOAD", [this] {
         ops_.LoadBank(session_.Reception().CurrentBank);
@@ -145,14 +145,12 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     prgGrid_->SetDragPicture([this] { return drag_ ? drag_->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
-    arrowToLib_ = new ArrowButton(this);
+    arrowToLib_ = new ArrowButton(1, this);
     arrowToLib_->setGeometry(363, 83, 34, 140);
-    arrowToLib_->Facing = 1;
     connect(arrowToLib_, &ArrowButton::Action, this, &LibraryPanel::ButArrowToLibAction);
     arrowToLib_->installEventFilter(this);
-    arrowToBank_ = new ArrowButton(this);
+    arrowToBank_ = new ArrowButton(0, this);
     arrowToBank_->setGeometry(363, 235, 34, 140);
-    arrowToBank_->Facing = 0;
     connect(arrowToBank_, &ArrowButton::Action, this, &LibraryPanel::ButArrowToBankAction);
     arrowToBank_->installEventFilter(this);
     notifyText_ = MakeLabel(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
@@ -177,11 +175,10 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     });
     libraryAutoLoadSwitch_ = new LedCheckClassLb(this);
     libraryAutoLoadSwitch_->setGeometry(870, 26, 130, 18);
-    libraryAutoLoadSwitch_->GroupType = 1;
+    libraryAutoLoadSwitch_->SetGroupType(1);
     libraryAutoLoadSwitch_->setToolTip("If enabled, selected library programs will be sent to automatically to the edit buffer, ");
     connect(libraryAutoLoadSwitch_, &LedCheckClassLb::OpenMe, this, [this] {
-        libraryAutoLoadSwitch_->Caption = "Auto Audition";
-        libraryAutoLoadSwitch_->TextSize = 10;
+        libraryAutoLoadSwitch_->SetCaption("Auto Audition", 10);
     });
     connect(libraryAutoLoadSwitch_, &LedCheck::Clicked, this, &LibraryPanel::LibraryAutoLoadClicked);
     addCurrentButton_ = MakeButton(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
@@ -219,18 +216,18 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
 
     // Bank buttons.
     for (int i = 0; i < 4; ++i) {
-        auto* v = new ToolBarButtonView(nullptr, this);
+        auto* v = new ToolBarButtonView(this);
         v->setGeometry(6 + 81 * i, 55, 79, 18);
         ToolBarButton& b = *v->Model();
         b.SetCaption("BANKS");
-        b.Changed = [this, i] { BankNoChanged(i); };
+        connect(&b, &ToolBarButton::Changed, this, [this, i] { BankNoChanged(i); });
         // The buttons open at the panel's first showing, which clears their state, so the
         // current bank the window marked at its own opening is marked again here.
-        b.OpenMe = [this, &b, i] {
+        connect(&b, &ToolBarButton::OpenMe, this, [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
             b.SetValue(i == session_.Reception().CurrentBank);
-        };
+        });
         bankNo_[size_t(i)] = v;
     }
 
@@ -429,7 +426,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
 
 // ---- Bank side ----
 
-bool LibraryPanel::PrgGridIsAuto() const { return bankAutoLoadSwitch_->Value; }
+bool LibraryPanel::PrgGridIsAuto() const { return bankAutoLoadSwitch_->Value(); }
 void LibraryPanel::PrgGridMouseEnter() { CatTextHide(); }
 int LibraryPanel::PrgGridGetParentLeft() const { return mapToGlobal(QPoint(0, 0)).x(); }
 int LibraryPanel::TopOnScreen() const { return mapToGlobal(QPoint(0, 0)).y(); }
@@ -483,7 +480,7 @@ void LibraryPanel::NotifyTextMouseEnter() { CatTextHide(); }
 
 int LibraryPanel::LibGridGetCurProgram() const { return prgGrid_->ListIndex(); }
 int LibraryPanel::LibGridGetParentHeight() const { return height(); }
-bool LibraryPanel::LibGridIsAuto() const { return libraryAutoLoadSwitch_->Value; }
+bool LibraryPanel::LibGridIsAuto() const { return libraryAutoLoadSwitch_->Value(); }
 
 void LibraryPanel::LibraryAutoLoadClicked()
 {

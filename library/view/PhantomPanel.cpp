@@ -31,14 +31,15 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place, const Q
 // A drawn drop-down button in the standard look, captioned when it opens.
 ToolBarButtonView* MakeButton(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
 {
-    auto* v = new ToolBarButtonView(nullptr, parent);
+    auto* v = new ToolBarButtonView(parent);
     v->setGeometry(left, 4, width, 18);
     ToolBarButton& b = *v->Model();
-    b.OpenMe = [&b, caption] {
+    QObject::connect(&b, &ToolBarButton::OpenMe, v, [&b, caption] {
         b.SetMe("", -1, 0);
         b.SetCaption(caption);
-    };
-    b.Changed = std::move(changed);
+    });
+    if (changed)
+        QObject::connect(&b, &ToolBarButton::Changed, parent, std::move(changed));
     return v;
 }
 }

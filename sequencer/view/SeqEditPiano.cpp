@@ -79,8 +79,7 @@ void SeqEditPiano::mousePressEvent(QMouseEvent* e)
     const int key = KeyAt(e->position().toPoint());
     if (key < 0 || key == lastKey_)
         return;
-    if (KeyOn)
-        KeyOn(key);
+    emit KeyOn(key);
     held_[size_t(key)] = true;
     lastKey_ = key;
     update();
@@ -91,8 +90,7 @@ void SeqEditPiano::mouseReleaseEvent(QMouseEvent*)
     for (int key = 0; key < Keys; ++key)
         if (held_[size_t(key)]) {
             held_[size_t(key)] = false;
-            if (KeyOff)
-                KeyOff(key);
+            emit KeyOff(key);
         }
     lastKey_ = -1;
     update();

@@ -1,21 +1,19 @@
 #pragma once
 #include <QtWidgets/QWidget>
 #include <array>
-#include <functional>
 
 // The step editor's piano keyboard: six octaves of drawn keys from a C at the left
 // edge, 12 keys to an octave 126 pixels wide. It plays nothing itself: a press on a key
 // raises KeyOn with the key number, the release raises KeyOff for every held key.
 // Drags play no further keys.
 class SeqEditPiano : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int Keys = 72;
     static constexpr int OctaveWidth = 126;
     static constexpr int KeyHeight = 92;
 
     explicit SeqEditPiano(QWidget* parent = nullptr);
-
-    std::function<void(int key)> KeyOn, KeyOff;
 
     // Draws a key held or released; keys outside the keyboard are ignored.
     void PaintKeyDN(int key);
@@ -27,6 +25,10 @@ public:
     // Where a key's face is, for tests that press it.
     QRect KeyRect(int key) const;
     static bool IsBlack(int key);
+
+signals:
+    void KeyOn(int key);
+    void KeyOff(int key);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -104,7 +104,7 @@ SeqEditView::SeqEditView(EditSession& session)
     edit_.OfsKeyOpen();
     {
         QSignalBlocker block(keyOffsetBox_);
-        keyOffsetBox_->setCurrentIndex(edit_.OfsKeyRow);
+        keyOffsetBox_->setCurrentIndex(edit_.OfsKeyRow());
     }
     edit_.EventOpen();
 }
@@ -115,13 +115,13 @@ void SeqEditView::CreateControls()
 {
     piano_ = new SeqEditPiano(this);
     piano_->setGeometry(57, 250, 754, 92);
-    piano_->KeyOn = [this](int key) { edit_.GrandPKeyOn(key); };
-    piano_->KeyOff = [this](int key) { edit_.GrandPKeyOff(key); };
+    connect(piano_, &SeqEditPiano::KeyOn, this, [this](int key) { edit_.GrandPKeyOn(key); });
+    connect(piano_, &SeqEditPiano::KeyOff, this, [this](int key) { edit_.GrandPKeyOff(key); });
 
     for (int i = 0; i < 2; ++i) {
         Canvas* b = MakeCanvas(this, i == 0 ? 33 : 815, 252, 20, 90);
         b->Paint = [this, b, i](QPainter& g) {
-            const bool down = edit_.OctaveButtonDown[size_t(i)];
+            const bool down = edit_.OctaveButtonDown()[size_t(i)];
             const int w = b->width(), h = b->height();
             const QColor grey = Rgb(0x808080), black = Rgb(0x000000);
             g.setPen(down ? black : grey);
@@ -137,7 +137,7 @@ void SeqEditView::CreateControls()
     }
     for (int s = 0; s < 16; ++s) {
         Canvas* b = MakeCanvas(this, SeqEdit::ButSLeft(s), 186, 40, 19);
-        b->Paint = [this, b, s](QPainter& g) { PaintStep(g, b->width(), b->height(), edit_.CurrentStep == s); };
+        b->Paint = [this, b, s](QPainter& g) { PaintStep(g, b->width(), b->height(), edit_.CurrentStep() == s); };
         b->Press = [this, s] { edit_.ButSMouseDown(s); };
         butS_[size_t(s)] = b;
     }
@@ -160,7 +160,7 @@ void SeqEditView::CreateControls()
         n->Paint = [this, n, s](QPainter& g) {
             g.setPen(Qt::white);
             g.setFont(SystemFont(10));
-            DrawnText::DrawLine(g, n, 10, 14, n->width(), QString::number(edit_.StepVal[size_t(s)]));
+            DrawnText::DrawLine(g, n, 10, 14, n->width(), QString::number(edit_.StepVal()[size_t(s)]));
         };
         stepValueLabels_[size_t(s)] = n;
     }
@@ -171,12 +171,12 @@ void SeqEditView::CreateControls()
     connect(ok_, &QPushButton::clicked, this, [this] { edit_.OkClicked(); });
     semitoneArrows_ = new UpDownArrows(this);
     semitoneArrows_->setGeometry(814, 115, 13, 23);
-    semitoneArrows_->Up = [this] { edit_.SemitoneUp(); };
-    semitoneArrows_->Down = [this] { edit_.SemitoneDown(); };
+    connect(semitoneArrows_, &UpDownArrows::Up, this, [this] { edit_.SemitoneUp(); });
+    connect(semitoneArrows_, &UpDownArrows::Down, this, [this] { edit_.SemitoneDown(); });
     octaveArrows_ = new UpDownArrows(this);
     octaveArrows_->setGeometry(833, 115, 13, 23);
-    octaveArrows_->Up = [this] { edit_.OctaveUp(); };
-    octaveArrows_->Down = [this] { edit_.OctaveDown(); };
+    connect(octaveArrows_, &UpDownArrows::Up, this, [this] { edit_.OctaveUp(); });
+    connect(octaveArrows_, &UpDownArrows::Down, this, [this] { edit_.OctaveDown(); });
     keyOffsetBox_ = new QComboBox(this);
     keyOffsetBox_->setGeometry(99, 368, 72, 20);
     for (const char* row : SeqEdit::OfsKeyRows)
@@ -191,8 +191,8 @@ void SeqEditView::CreateControls()
     keyOffsetLabel_->setStyleSheet("color: #C0C0C0");
     autoI_ = new QCheckBox(this);
     autoI_->setGeometry(44, 405, 11, 11);
-    autoI_->setChecked(edit_.AutoI);
-    connect(autoI_, &QCheckBox::toggled, this, [this](bool on) { edit_.AutoI = on; });
+    autoI_->setChecked(edit_.AutoI());
+    connect(autoI_, &QCheckBox::toggled, this, [this](bool on) { edit_.SetAutoI(on); });
     TextFit::Control(keyOffsetLabel_);
     for (int s = 0; s < 16; ++s) {
         auto* b = new QScrollBar(Qt::Vertical, this);

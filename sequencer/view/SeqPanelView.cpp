@@ -21,8 +21,7 @@
 namespace {
 CommandButton* NewButton(ZeltCommand::Dispatcher& commands, QWidget* parent, int index)
 {
-    auto* b = new CommandButton(commands, parent);
-    b->Index = index;
+    auto* b = new CommandButton(commands, parent, index);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -55,14 +54,14 @@ SeqPanelView::~SeqPanelView() = default;
 
 ParameterControlView* SeqPanelView::Knob(int knob)
 {
-    if (knob < 0 || knob > 7 || !panel_.ParS[size_t(knob)])
+    if (knob < 0 || knob > 7 || !panel_.ParS()[size_t(knob)])
         return nullptr;
     std::unique_ptr<ParameterControlView>& k = knobs_[size_t(knob)];
-    if (!k || k->Shared() != panel_.ParS[size_t(knob)] || &k->Session() != &panel_.Session())
-        k = std::make_unique<ParameterControlView>(panel_.Session(), panel_.ParS[size_t(knob)]);
+    if (!k || k->Shared() != panel_.ParS()[size_t(knob)] || &k->Session() != &panel_.Session())
+        k = std::make_unique<ParameterControlView>(panel_.Session(), panel_.ParS()[size_t(knob)]);
     k->Follow();
-    if (k->ScaleWN != panel_.ScaleWN)
-        k->ScaleMe(panel_.ScaleWN);
+    if (k->ScaleWN != panel_.ScaleWN())
+        k->ScaleMe(panel_.ScaleWN());
     return k.get();
 }
 
@@ -127,7 +126,7 @@ void SeqPanelView::PaintBUFF()
 {
     if (buff_.isNull())
         return;
-    const double s = panel_.ScaleWN;
+    const double s = panel_.ScaleWN();
     DrawnText::Clear(this);
     QPainter g(&buff_);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -176,8 +175,8 @@ void SeqPanelView::PaintBUFF()
             v->RePaint();
     for (int i = 0; i < 16; ++i)
         for (int t = 0; t < 4; ++t)
-            if (auto* v = panel_.SeqC(t); v && v->SliderP[size_t(i)])
-                g.drawImage(v->SliderLeft[size_t(i)], v->SliderTop, SeqTrackPaint::Image(*v->SliderP[size_t(i)]));
+            if (auto* v = panel_.SeqC(t); v && v->SliderP()[size_t(i)])
+                g.drawImage(v->SliderLeft()[size_t(i)], v->SliderTop(), SeqTrackPaint::Image(*v->SliderP()[size_t(i)]));
 }
 
 void SeqPanelView::ReDraw(bool) { update(); }
@@ -191,9 +190,9 @@ void SeqPanelView::PaintStep(SeqTrack& track, int step) { SeqTrackPaint::PaintME
 void SeqPanelView::ButtonsChanged()
 {
     for (int t = 0; t < 4; ++t) {
-        Apply(*fun_[size_t(t)], panel_.FunBut[size_t(t)]);
-        Apply(*reset_[size_t(t)], panel_.ResetBut[size_t(t)]);
-        Apply(*edit_[size_t(t)], panel_.EditBut[size_t(t)]);
+        Apply(*fun_[size_t(t)], panel_.FunBut()[size_t(t)]);
+        Apply(*reset_[size_t(t)], panel_.ResetBut()[size_t(t)]);
+        Apply(*edit_[size_t(t)], panel_.EditBut()[size_t(t)]);
     }
 }
 

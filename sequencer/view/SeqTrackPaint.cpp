@@ -38,12 +38,12 @@ QImage Image(const ZeltPicture& picture)
 
 void PaintME(SeqTrack& track, int step)
 {
-    if (step < 0 || step > 15 || !track.SliderP[size_t(step)])
+    if (step < 0 || step > 15 || !track.SliderP()[size_t(step)])
         return;
-    ZeltPicture& pic = *track.SliderP[size_t(step)];
-    const double s = track.ScaleWN;
+    ZeltPicture& pic = *track.SliderP()[size_t(step)];
+    const double s = track.ScaleWN();
     const int v = track.StepValue(step);
-    const bool selected = track.Selected[size_t(step)];
+    const bool selected = track.Selected()[size_t(step)];
     QImage out = Image(pic);
     out.fill(Qt::transparent);
     const QRectF artwork(0, 0, 27, 157);

@@ -134,8 +134,8 @@ void SequencerFunctionsView::CreateControls()
     title->setFont(bold);
     adjustArrows_ = new UpDownArrows(this);
     adjustArrows_->setGeometry(556, 16, 13, 23);
-    adjustArrows_->Up = [this] { fun_.ControlAdjustUp(); };
-    adjustArrows_->Down = [this] { fun_.ControlAdjustDown(); };
+    connect(adjustArrows_, &UpDownArrows::Up, this, [this] { fun_.ControlAdjustUp(); });
+    connect(adjustArrows_, &UpDownArrows::Down, this, [this] { fun_.ControlAdjustDown(); });
     MakeLabel(this, "Control Adjust", 543, 0, 93, 14);
     MakeLabel(this, "Move <>", 97, 102, 60, 20);
     moveSlider_ = MakeSlider(this, 170, 107, 0, 15, 0);
@@ -169,16 +169,16 @@ void SequencerFunctionsView::ControlsChanged()
 {
     for (int i = 0; i < 2; ++i) {
         QSignalBlocker block(stepRangeSliders_[size_t(i)]);
-        stepRangeSliders_[size_t(i)]->setValue(fun_.RangeSliderValue[size_t(i)]);
-        stepRangeLabels_[size_t(i)]->setText(QString::fromStdString(fun_.RangeTexts[size_t(i)]));
+        stepRangeSliders_[size_t(i)]->setValue(fun_.RangeSliderValue()[size_t(i)]);
+        stepRangeLabels_[size_t(i)]->setText(QString::fromStdString(fun_.RangeTexts()[size_t(i)]));
     }
     {
         QSignalBlocker block(moveSlider_);
-        moveSlider_->setMaximum(fun_.MoveSliderMax);
-        moveSlider_->setValue(fun_.MoveSliderValue);
+        moveSlider_->setMaximum(fun_.MoveSliderMax());
+        moveSlider_->setValue(fun_.MoveSliderValue());
     }
-    butU_->setEnabled(fun_.ButUEnabled);
-    for (auto [list, row] : {std::pair{chordList_, fun_.List1Index}, std::pair{functionList_, fun_.List2Index}}) {
+    butU_->setEnabled(fun_.ButUEnabled());
+    for (auto [list, row] : {std::pair{chordList_, fun_.List1Index()}, std::pair{functionList_, fun_.List2Index()}}) {
         QSignalBlocker block(list);
         if (row < 0)
             list->clearSelection();

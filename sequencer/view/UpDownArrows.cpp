@@ -25,10 +25,10 @@ void UpDownArrows::mousePressEvent(QMouseEvent* e)
 {
     held_ = e->position().y() < height() / 2 ? 1 : -1;
     update();
-    if (held_ == 1 && Up)
-        Up();
-    else if (held_ == -1 && Down)
-        Down();
+    if (held_ == 1)
+        emit Up();
+    else if (held_ == -1)
+        emit Down();
 }
 
 void UpDownArrows::mouseReleaseEvent(QMouseEvent*)

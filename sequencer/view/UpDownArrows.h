@@ -1,13 +1,16 @@
 #pragma once
 #include <QtWidgets/QWidget>
-#include <functional>
 
 // A small pair of arrows, one above the other: a press on the upper half raises Up,
 // on the lower half Down. It never takes the keyboard focus.
 class UpDownArrows : public QWidget {
+    Q_OBJECT
 public:
     explicit UpDownArrows(QWidget* parent = nullptr);
-    std::function<void()> Up, Down;
+
+signals:
+    void Up();
+    void Down();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

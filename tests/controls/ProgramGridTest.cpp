@@ -31,8 +31,8 @@ struct Grid {
 
     explicit Grid(int64_t rows, int64_t height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr, int64_t index = -1,
                   GridDrag::State* drag = nullptr)
-        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set, hooks)
-                : ProgramGrid(clicks, drag ? *drag : ownDrag, hooks))
+        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set, hooks, hooks)
+                : ProgramGrid(clicks, drag ? *drag : ownDrag, hooks, hooks))
     {
         g.SetSize(208, height);
         g.SetStyle(style);
@@ -42,7 +42,6 @@ struct Grid {
             programs[size_t(i)] = i;
         g.SetRows(std::vector<int64_t>(size_t(rows), 0), programs);
         g.ResetTopIndex();
-        g.SetWidget(&hooks);
     }
     void Key(int code) { g.EventKeyDown(std::string(1, char(code))); }
 };
@@ -57,7 +56,7 @@ protected:
 TEST_F(GridTest, StylesSetColumnsRowsAndColours)
 {
     TestGridHooks hooks;
-    ProgramGrid g(clicks, drag, hooks);
+    ProgramGrid g(clicks, drag, hooks, hooks);
     g.SetStyle(0);
     EXPECT_EQ(g.Cols(), 5);
     EXPECT_EQ(g.Rows(), 128);
@@ -475,8 +474,7 @@ TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
     g1.g.EventOpen();
     EXPECT_EQ(g1.hooks.TextDropsAccepted, 0);
     TestGridHooks s0Hooks;
-    ProgramGrid s0(clicks, drag, s0Hooks);
-    s0.SetWidget(&s0Hooks);
+    ProgramGrid s0(clicks, drag, s0Hooks, s0Hooks);
     s0.SetStyle(0);
     s0.EventOpen();
     EXPECT_EQ(s0Hooks.TextDropsAccepted, 1);

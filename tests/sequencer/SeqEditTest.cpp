@@ -64,7 +64,7 @@ protected:
     Track shown() const
     {
         Track out{};
-        std::copy(edit.StepVal.begin(), edit.StepVal.begin() + 16, out.begin());
+        std::copy(edit.StepVal().begin(), edit.StepVal().begin() + 16, out.begin());
         return out;
     }
     // The indexes passed on, each run of repeats counted once.
@@ -88,20 +88,20 @@ const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}
 TEST_F(SeqEditFixture, ShowMeLoadsATrackAndPassesNothingOn)
 {
     EXPECT_TRUE(TestSession().Reception().StepEditorOpen);
-    EXPECT_EQ(edit.OfsKeyRow, 4);
+    EXPECT_EQ(edit.OfsKeyRow(), 4);
     Load(2, ramp);
     Load(0, {127, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     edit.ShowMe(0, 2);
-    EXPECT_EQ(edit.SeqN, 2);
-    EXPECT_EQ(edit.CurrentStep, 0);
-    EXPECT_FALSE(edit.Quiet);
+    EXPECT_EQ(edit.SeqN(), 2);
+    EXPECT_EQ(edit.CurrentStep(), 0);
+    EXPECT_FALSE(edit.Quiet());
     EXPECT_EQ(shown(), ramp);
     EXPECT_EQ(surface.bar[5], 127 - 15);
     EXPECT_EQ(surface.shown, 1);
     EXPECT_TRUE(sent.empty());
 
     edit.ShowMe(0, 0);
-    EXPECT_EQ(edit.StepVal[0], 127);
+    EXPECT_EQ(edit.StepVal()[0], 127);
     EXPECT_EQ(surface.bar[0], 0);
     EXPECT_TRUE(sent.empty());
 }
@@ -121,15 +121,15 @@ TEST_F(SeqEditFixture, ReceivedNotesTakeTheKeyOffsetAndMoveTheSelectionOn)
         Load(1, ramp);
         edit.ShowMe(0, 1);
         edit.OfsKeyChange(c.row);
-        EXPECT_EQ(edit.KeyOffset, c.row - 4);
+        EXPECT_EQ(edit.KeyOffset(), c.row - 4);
         edit.ChangeStepNo(c.selected);
         sent.clear();
         edit.ChangeByKey(c.note);
         const int expected = c.value < 0 ? ramp[size_t(c.selected)] : c.value;
-        EXPECT_EQ(edit.StepVal[size_t(c.selected)], expected) << c.row << " " << c.note;
+        EXPECT_EQ(edit.StepVal()[size_t(c.selected)], expected) << c.row << " " << c.note;
         EXPECT_EQ(Stored(1)[size_t(c.selected)], expected) << c.row << " " << c.note;
         EXPECT_EQ(sent.empty(), c.value < 0);
-        EXPECT_EQ(edit.CurrentStep, c.next);
+        EXPECT_EQ(edit.CurrentStep(), c.next);
         TearDown();
     }
 }
@@ -165,13 +165,13 @@ TEST_F(SeqEditFixture, TransposesAreRefusedAtTheirLimits)
         EXPECT_EQ(Stored(0), after) << c.name;
         if (c.change == 0) {
             EXPECT_TRUE(sent.empty()) << c.name;
-            EXPECT_EQ(edit.CurrentStep, 4) << c.name;
+            EXPECT_EQ(edit.CurrentStep(), 4) << c.name;
         } else {
             std::vector<int> order;
             for (int i = 0; i < 16; ++i)
                 order.push_back(120 + i);
             EXPECT_EQ(SentOrder(), order) << c.name;
-            EXPECT_EQ(edit.CurrentStep, 15) << c.name;
+            EXPECT_EQ(edit.CurrentStep(), 15) << c.name;
         }
         TearDown();
     }
@@ -191,7 +191,7 @@ TEST_F(SeqEditFixture, TransposeMovesEditsMadeElsewhereAlong)
     sent.clear();
     edit.SemitoneDown();
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(edit.StepVal[9], 0);
+    EXPECT_EQ(edit.StepVal()[9], 0);
 }
 
 TEST_F(SeqEditFixture, TheTopOfABarGivesWhatTheTrackHolds)
@@ -201,13 +201,13 @@ TEST_F(SeqEditFixture, TheTopOfABarGivesWhatTheTrackHolds)
         edit.ShowMe(0, t);
         edit.SetSlidS(7, 0);
         const int top = t == 0 ? 127 : 126;
-        EXPECT_EQ(edit.CurrentStep, 7);
-        EXPECT_EQ(edit.StepVal[7], top) << t;
+        EXPECT_EQ(edit.CurrentStep(), 7);
+        EXPECT_EQ(edit.StepVal()[7], top) << t;
         EXPECT_EQ(Stored(t)[7], top) << t;
         ASSERT_FALSE(sent.empty());
         for (const Sent& s : sent)
             EXPECT_EQ(s, (Sent{120 + 16 * t + 7, top}));
-        EXPECT_EQ(edit.SlidSValue[7], 127 - top);
+        EXPECT_EQ(edit.SlidSValue()[7], 127 - top);
         TearDown();
     }
 }
@@ -217,28 +217,28 @@ TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
     edit.ShowMe(0, 1);
     edit.ChangeStepNo(5);
     edit.GrandPKeyOn(63);
-    EXPECT_EQ(edit.StepVal[5], 126);
+    EXPECT_EQ(edit.StepVal()[5], 126);
     edit.GrandPKeyOn(64);
-    EXPECT_EQ(edit.StepVal[5], 126);
+    EXPECT_EQ(edit.StepVal()[5], 126);
     edit.GrandPKeyOn(7);
-    EXPECT_EQ(edit.StepVal[5], 14);
-    EXPECT_EQ(edit.CurrentStep, 5);
+    EXPECT_EQ(edit.StepVal()[5], 14);
+    EXPECT_EQ(edit.CurrentStep(), 5);
 
     for (int i = 0; i < 6; ++i)
         edit.ButOMouseDown(1);
-    EXPECT_EQ(edit.OctaveShift, 5);
+    EXPECT_EQ(edit.OctaveShift(), 5);
     EXPECT_EQ(edit.NoteNameBarLabel(0), "C5");
     EXPECT_EQ(edit.NoteNameBarLabel(6), "C11");
     EXPECT_EQ(edit.NoteNumberBarLabel(6), "132");
     edit.GrandPKeyOn(3);
-    EXPECT_EQ(edit.StepVal[5], 126);
+    EXPECT_EQ(edit.StepVal()[5], 126);
     edit.GrandPKeyOn(2);
-    EXPECT_EQ(edit.StepVal[5], 124);
+    EXPECT_EQ(edit.StepVal()[5], 124);
     edit.GrandPKeyOn(4);
-    EXPECT_EQ(edit.StepVal[5], 124);
+    EXPECT_EQ(edit.StepVal()[5], 124);
     for (int i = 0; i < 7; ++i)
         edit.ButOMouseDown(0);
-    EXPECT_EQ(edit.OctaveShift, 0);
+    EXPECT_EQ(edit.OctaveShift(), 0);
     EXPECT_EQ(edit.NoteNameBarLabel(0), "C0");
     EXPECT_EQ(edit.NoteNumberBarLabel(6), "72");
 }

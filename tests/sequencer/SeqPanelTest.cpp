@@ -34,7 +34,7 @@ public:
     void ReDrawRect(int x, int y, int w, int h, bool) override { rects.push_back({x, y, w, h}); }
     void SetSize(int w, int h) override { size = {0, 0, w, h}; }
     void ButtonsChanged() override { ++buttonChanges; }
-    void PaintStep(SeqTrack& track, int step) override { painted.push_back({track.SeqIndex, step}); }
+    void PaintStep(SeqTrack& track, int step) override { painted.push_back({track.SeqIndex(), step}); }
     // The drawn knobs: what reaches them.
     void DrawKnob(int k) override { knobs.push_back("draw " + std::to_string(k)); }
     bool KnobMouseDown(int k, int x, int y) override { return Knob("down", k, x, y), true; }
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(PanelFixture, OpensAtItsBaseLayout)
 {
-    EXPECT_EQ(panel.ScaleWN, 1.0f);
+    EXPECT_EQ(panel.ScaleWN(), 1.0f);
     EXPECT_EQ(surface.size, (Rect{0, 0, 1150, 670}));
     EXPECT_EQ(surface.buffers, 1);
     EXPECT_EQ(surface.composed, 1);
@@ -97,11 +97,11 @@ TEST_F(PanelFixture, OpensAtItsBaseLayout)
     for (int t = 0; t < 4; ++t) {
         const SeqTrack* v = panel.SeqC(t);
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->SeqIndex, t);
-        EXPECT_EQ(Rect({v->Left, v->Top, v->Width, v->Height}), (Rect{137, tops[t], 458, 158}));
-        const auto& f = panel.FunBut[size_t(t)];
-        const auto& r = panel.ResetBut[size_t(t)];
-        const auto& e = panel.EditBut[size_t(t)];
+        EXPECT_EQ(v->SeqIndex(), t);
+        EXPECT_EQ(Rect({v->Left(), v->Top(), v->Width(), v->Height()}), (Rect{137, tops[t], 458, 158}));
+        const auto& f = panel.FunBut()[size_t(t)];
+        const auto& r = panel.ResetBut()[size_t(t)];
+        const auto& e = panel.EditBut()[size_t(t)];
         EXPECT_EQ(f.Caption, "Functions");
         EXPECT_EQ(r.Caption, "Reset");
         EXPECT_EQ(e.Caption, "Edit");
@@ -121,15 +121,15 @@ TEST_F(PanelFixture, EveryTrackButtonHasItsOwnCode)
     // The genetics window's 503 must not reach a track's "Edit" button.
     std::set<int> codes;
     for (int t = 0; t < 4; ++t) {
-        codes.insert(panel.FunBut[size_t(t)].CommandFlag);
-        codes.insert(panel.ResetBut[size_t(t)].CommandFlag);
-        codes.insert(panel.EditBut[size_t(t)].CommandFlag);
+        codes.insert(panel.FunBut()[size_t(t)].CommandFlag);
+        codes.insert(panel.ResetBut()[size_t(t)].CommandFlag);
+        codes.insert(panel.EditBut()[size_t(t)].CommandFlag);
     }
     EXPECT_EQ(codes.size(), 12u);
     EXPECT_EQ(codes.count(503), 0u);
-    EXPECT_EQ(panel.EditBut[0].CommandFlag, 500);
-    EXPECT_EQ(panel.EditBut[2].CommandFlag, 502);
-    EXPECT_EQ(panel.EditBut[3].CommandFlag, SeqPanel::EditTrack4Code);
+    EXPECT_EQ(panel.EditBut()[0].CommandFlag, 500);
+    EXPECT_EQ(panel.EditBut()[2].CommandFlag, 502);
+    EXPECT_EQ(panel.EditBut()[3].CommandFlag, SeqPanel::EditTrack4Code);
 }
 
 TEST_F(PanelFixture, KnobsOfTheX4)
@@ -138,7 +138,7 @@ TEST_F(PanelFixture, KnobsOfTheX4)
     const int nrpns[8] = {77, 78, 79, 80, 91, 92, 94, 101};
     const int maxima[8] = {47, 48, 47, 48, 250, 12, 4, 1};
     for (int i = 0; i < 8; ++i) {
-        const ParameterControl& k = *panel.ParS[size_t(i)];
+        const ParameterControl& k = *panel.ParS()[size_t(i)];
         EXPECT_EQ(k.Index, params[i]);
         EXPECT_EQ(k.Nrpn, nrpns[i]);
         EXPECT_EQ(k.Max, maxima[i]);
@@ -148,7 +148,7 @@ TEST_F(PanelFixture, KnobsOfTheX4)
     TestSession().SetModel(std::make_shared<KeyboardModel>());
     SeqPanel keyboard{TestSession(), TestViews()};
     keyboard.EventOpen();
-    EXPECT_EQ(keyboard.ParS[6]->Max, 5);
+    EXPECT_EQ(keyboard.ParS()[6]->Max, 5);
     TestSession().SetModel(std::make_shared<RerezA4Model>());
 }
 
@@ -156,7 +156,7 @@ TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)
 {
     surface.clear();
     panel.ParSetValue(4, 120, false, true);
-    EXPECT_EQ(panel.ParS[4]->CurrentValue, 120);
+    EXPECT_EQ(panel.ParS()[4]->CurrentValue, 120);
     EXPECT_EQ(surface.knobs, std::vector<std::string>{"draw 4"});
     EXPECT_EQ(surface.rects, (std::vector<Rect>{{734, 17, 65, 64}}));
     EXPECT_TRUE(sent.empty());
@@ -174,13 +174,13 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
         panel.SeqSetValue(index, ++value, false, true);
         EXPECT_EQ(panel.SeqC(t)->StepValue(s), value) << index;
         const SeqTrack& v = *panel.SeqC(t);
-        const Rect r{v.SliderLeft[size_t(s)], v.SliderTop, 27, 153};
+        const Rect r{v.SliderLeft()[size_t(s)], v.SliderTop(), 27, 153};
         EXPECT_EQ(surface.copies, (std::vector<Rect>{r})) << index;
         EXPECT_EQ(surface.rects, (std::vector<Rect>{r})) << index;
         EXPECT_EQ(surface.painted, (std::vector<std::pair<int, int>>{{t, s}})) << index;
     }
-    EXPECT_EQ(panel.SeqC(3)->SliderLeft[15], 562);
-    EXPECT_EQ(panel.SeqC(3)->SliderTop, 500);
+    EXPECT_EQ(panel.SeqC(3)->SliderLeft()[15], 562);
+    EXPECT_EQ(panel.SeqC(3)->SliderTop(), 500);
     surface.clear();
     panel.SeqSetValue(64, 5, true, true);
     panel.SeqSetValue(-1, 5, true, true);
@@ -207,8 +207,8 @@ TEST_F(PanelFixture, RefreshSeqRepaintsOneTrack)
     const SeqTrack& v = *panel.SeqC(3);
     ASSERT_EQ(surface.copies.size(), 16u);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(surface.copies[size_t(i)], (Rect{v.SliderLeft[size_t(i)], v.SliderTop, v.SliderP[size_t(i)]->Width,
-                                                   v.SliderP[size_t(i)]->Height}))
+        EXPECT_EQ(surface.copies[size_t(i)], (Rect{v.SliderLeft()[size_t(i)], v.SliderTop(), v.SliderP()[size_t(i)]->Width,
+                                                   v.SliderP()[size_t(i)]->Height}))
             << i;
 }
 
@@ -248,13 +248,13 @@ TEST_F(PanelFixture, MouseGoesToThePressedTarget)
     surface.clear();
     // A press on step 2 of track 2's slider, a drag that leaves the panel.
     EXPECT_TRUE(panel.EventMouseDown(137 + 2 * 28 + 10, 167 + 100, false));
-    EXPECT_EQ(panel.CurControl, 1001);
+    EXPECT_EQ(panel.CurControl(), 1001);
     panel.EventMouseDrag(-50, 167 + 43);
     EXPECT_EQ(sent, (std::vector<Sent>{{1, 138, 0, 138, 100}}));
     panel.EventMouseUp(-50, 167 + 43);
     // A press outside every target is refused and keeps the target.
     EXPECT_FALSE(panel.EventMouseDown(1000, 600, false));
-    EXPECT_EQ(panel.CurControl, 1001);
+    EXPECT_EQ(panel.CurControl(), 1001);
     // A contextual click opens the pop-up of the row and touches nothing else.
     std::vector<int> flashed;
     int filled = 0;
@@ -264,7 +264,7 @@ TEST_F(PanelFixture, MouseGoesToThePressedTarget)
     EXPECT_FALSE(panel.EventMouseDown(700, 300, true));
     EXPECT_EQ(flashed, (std::vector<int>{1}));
     EXPECT_EQ(filled, 1);
-    EXPECT_EQ(panel.CurControl, 1001);
+    EXPECT_EQ(panel.CurControl(), 1001);
 }
 
 // The knobs' mouse goes to the drawn knob, in its own coordinates at the panel's scale.
@@ -274,7 +274,7 @@ TEST_F(PanelFixture, KnobPressDragAndReleaseGoToTheKnob)
     surface.clear();
     const ParameterControl::Place tempo = panel.KnobPlace(4); // (1101, 25) at 1.5
     EXPECT_TRUE(panel.EventMouseDown(tempo.Left + 10, tempo.Top + 20, false));
-    EXPECT_EQ(panel.CurControl, 4);
+    EXPECT_EQ(panel.CurControl(), 4);
     panel.EventMouseDrag(tempo.Left + 12, tempo.Top - 30);
     panel.EventMouseUp(tempo.Left + 12, tempo.Top - 30);
     EXPECT_EQ(surface.knobs, (std::vector<std::string>{"down 4 10,20", "drag 4 12,-30", "up 4 12,-30"}));
@@ -293,7 +293,7 @@ TEST_F(PanelFixture, NoteAreaReleaseOpensThePicker)
     panel.EventMouseDown(137 + 5 * 28 + 5, 497 + 100, false); // step 5 of track 4
     panel.EventMouseUp(137 + 5 * 28 + 5, 497 + 100);
     EXPECT_TRUE(panel.EventMouseDown(400, 658, false)); // note area of track 4
-    EXPECT_EQ(panel.CurControl, 1013);
+    EXPECT_EQ(panel.CurControl(), 1013);
     panel.EventMouseDrag(10, 10);
     panel.EventMouseUp(1000, 10); // anywhere
     EXPECT_EQ(picker.shown, (std::vector<int>{120 + 48 + 5}));
@@ -323,15 +323,15 @@ TEST_F(PanelFixture, ScalingRelaysTheWholePanel)
     panel.ScaleMe(1.5f);
     EXPECT_EQ(surface.wholeRepaints, 1);
     const SeqTrack& t1 = *panel.SeqC(0);
-    EXPECT_EQ(Rect({t1.Left, t1.Top, t1.Width, t1.Height}), (Rect{205, 3, 687, 237}));
-    EXPECT_EQ(panel.SeqC(3)->Top, 745);
-    const auto& f = panel.FunBut[0];
+    EXPECT_EQ(Rect({t1.Left(), t1.Top(), t1.Width(), t1.Height()}), (Rect{205, 3, 687, 237}));
+    EXPECT_EQ(panel.SeqC(3)->Top(), 745);
+    const auto& f = panel.FunBut()[0];
     EXPECT_EQ(Rect({f.Left, f.Top, f.Width, f.Height}), (Rect{67, 123, 90, 22}));
     EXPECT_EQ(f.FontSize, 15);
-    EXPECT_EQ(panel.ResetBut[0].Top, 153);
-    EXPECT_EQ(panel.EditBut[0].Top, 183);
+    EXPECT_EQ(panel.ResetBut()[0].Top, 153);
+    EXPECT_EQ(panel.EditBut()[0].Top, 183);
     EXPECT_EQ(panel.KnobPlace(4).Left, int(1.5f * 734));
-    EXPECT_EQ(panel.SeqC(1)->ScaleWN, 1.5f);
+    EXPECT_EQ(panel.SeqC(1)->ScaleWN(), 1.5f);
 }
 
 TEST_F(PanelFixture, SelectionCopiesTheTouchedTracks)
@@ -341,15 +341,15 @@ TEST_F(PanelFixture, SelectionCopiesTheTouchedTracks)
     EXPECT_EQ(surface.copies.size(), 16u);
     EXPECT_EQ(surface.wholeRepaints, 1);
     for (int s = 0; s < 16; ++s)
-        EXPECT_EQ(panel.SeqC(0)->Selected[size_t(s)], s >= 3 && s <= 7);
+        EXPECT_EQ(panel.SeqC(0)->Selected()[size_t(s)], s >= 3 && s <= 7);
     panel.SelectSteps(2, 0, 4, true);
-    EXPECT_TRUE(panel.SeqC(0)->Selected[3]);
-    EXPECT_TRUE(panel.SeqC(2)->Selected[4]);
+    EXPECT_TRUE(panel.SeqC(0)->Selected()[3]);
+    EXPECT_TRUE(panel.SeqC(2)->Selected()[4]);
     surface.clear();
     panel.SelectSteps(-1, 0, 15, false);
     EXPECT_EQ(surface.copies.size(), 64u);
     for (int t = 0; t < 4; ++t)
-        for (bool b : panel.SeqC(t)->Selected)
+        for (bool b : panel.SeqC(t)->Selected())
             EXPECT_FALSE(b);
     surface.clear();
     panel.SelectSteps(4, 0, 15, true);
@@ -367,7 +367,7 @@ TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
     int hidden = 0;
     TestViews().HideSeqFunWindow = [&] { ++hidden; };
     pop.CloseMe();
-    for (bool b : panel.SeqC(1)->Selected)
+    for (bool b : panel.SeqC(1)->Selected())
         EXPECT_FALSE(b);
     EXPECT_EQ(hidden, 0);
     TestSession().Sequencer().FunctionsWindowOpen = 1;
@@ -382,13 +382,13 @@ TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
     panel.SelectPenMode(10, 10);
     EXPECT_EQ(TestSession().Sequencer().GrMode, 1);
     for (int t = 0; t < 4; ++t)
-        EXPECT_EQ(panel.SeqC(t)->DrawMode, 1);
+        EXPECT_EQ(panel.SeqC(t)->DrawMode(), 1);
     answer = -1; // dismissed
     panel.SelectPenMode(10, 10);
-    EXPECT_EQ(panel.SeqC(0)->DrawMode, 1);
+    EXPECT_EQ(panel.SeqC(0)->DrawMode(), 1);
     answer = 0;
     panel.SelectPenMode(10, 10);
-    EXPECT_EQ(panel.SeqC(3)->DrawMode, 0);
+    EXPECT_EQ(panel.SeqC(3)->DrawMode(), 0);
     EXPECT_EQ(TestSession().Sequencer().GrMode, 0);
 }
 

@@ -35,12 +35,11 @@ protected:
     }
     SeqTrack track(int index, float scale = 1.0f)
     {
-        SeqTrack t{TestSession(), TestViews(), [](SeqTrack&, int) {}}; // no pictures drawn here
+        SeqTrack t{TestSession(), TestViews(), [](SeqTrack&, int) {}, index}; // no pictures drawn here
         t.InitializeMe();
-        t.SeqIndex = index;
         if (scale != 1.0f)
             t.ScaleMe(scale);
-        t.SetBounds(137, 2, t.Width, t.Height);
+        t.SetBounds(137, 2, t.Width(), t.Height());
         return t;
     }
     std::vector<Sent> sent;
@@ -160,7 +159,7 @@ TEST_F(TrackFixture, SliderDragEditsTheStepOfThePress)
 TEST_F(TrackFixture, PenDragDrawsAcrossSteps)
 {
     SeqTrack v = track(0);
-    v.DrawMode = 1;
+    v.SetDrawMode(1);
     EXPECT_TRUE(v.MouseDown(10, 100));
     sent.clear();
     v.MouseDrag(10, 100);  // step 0 -> 43
@@ -169,7 +168,7 @@ TEST_F(TrackFixture, PenDragDrawsAcrossSteps)
     v.MouseDrag(460, 80);  // right of the steps: nothing
     v.MouseDrag(70, 80);   // step 2 -> 63
     EXPECT_EQ(sent, (std::vector<Sent>{{1, 120, 0, 120, 43}, {1, 121, 0, 121, 53}, {1, 122, 0, 122, 63}}));
-    EXPECT_EQ(v.CurrentCnt, 2);
+    EXPECT_EQ(v.CurrentCnt(), 2);
 }
 
 TEST_F(TrackFixture, DragsNeedASliderPress)
@@ -179,7 +178,7 @@ TEST_F(TrackFixture, DragsNeedASliderPress)
     sent.clear();
     v.MouseDrag(10, 100);
     EXPECT_TRUE(sent.empty());
-    v.DrawMode = 7; // no such mode
+    v.SetDrawMode(7); // no such mode
     v.MouseDown(10, 100);
     v.MouseDrag(10, 100);
     EXPECT_TRUE(sent.empty());
@@ -198,7 +197,7 @@ TEST_F(TrackFixture, FindIndexHasStrictBounds)
     // A press on a boundary finds no step and is refused.
     SeqTrack w = track(1);
     EXPECT_FALSE(w.MouseDown(28, 100));
-    EXPECT_EQ(w.CurrentCnt, -1);
+    EXPECT_EQ(w.CurrentCnt(), -1);
     EXPECT_FALSE(w.MouseDown(450, 5));
     EXPECT_TRUE(sent.empty());
 }
@@ -232,7 +231,7 @@ TEST_F(TrackFixture, WheelStepsThroughTheSpecialValues)
     t2.MouseWheel(x, 80, -1);
     EXPECT_EQ(t2.StepValue(5), 1);
     EXPECT_FALSE(t2.MouseWheel(28, 80, 1));
-    EXPECT_EQ(t2.CurrentCnt, -1);
+    EXPECT_EQ(t2.CurrentCnt(), -1);
 }
 
 TEST_F(TrackFixture, SelectionHoldsOneRun)
@@ -240,15 +239,15 @@ TEST_F(TrackFixture, SelectionHoldsOneRun)
     SeqTrack v = track(0);
     v.SelectSliders(3, 7, true);
     for (int s = 0; s < 16; ++s)
-        EXPECT_EQ(v.Selected[size_t(s)], s >= 3 && s <= 7) << s;
+        EXPECT_EQ(v.Selected()[size_t(s)], s >= 3 && s <= 7) << s;
     v.SelectSliders(5, 2, true);
-    for (bool b : v.Selected)
+    for (bool b : v.Selected())
         EXPECT_FALSE(b);
     v.SelectSliders(10, 20, true); // outside part ignored
-    EXPECT_TRUE(v.Selected[15]);
-    EXPECT_FALSE(v.Selected[9]);
+    EXPECT_TRUE(v.Selected()[15]);
+    EXPECT_FALSE(v.Selected()[9]);
     v.SelectSliders(0, 15, false);
-    for (bool b : v.Selected)
+    for (bool b : v.Selected())
         EXPECT_FALSE(b);
 }
 
@@ -273,7 +272,7 @@ TEST_F(TrackFixture, PianoKeyOpensThePickerForTheCurrentStep)
     EXPECT_EQ(picker.shown, (std::vector<int>{120 + 32 + 4}));
     // A press that found no step leaves no current step: nothing to enter.
     v.MouseDown(28 * 5, 100);
-    ASSERT_EQ(v.CurrentCnt, -1);
+    ASSERT_EQ(v.CurrentCnt(), -1);
     v.PopPianoKey();
     EXPECT_EQ(picker.shown.size(), 1u);
 }
@@ -281,17 +280,17 @@ TEST_F(TrackFixture, PianoKeyOpensThePickerForTheCurrentStep)
 TEST_F(TrackFixture, StepPicturesFollowTheScale)
 {
     SeqTrack v = track(0);
-    EXPECT_EQ(v.SliderTop, 5);
-    EXPECT_EQ(v.SliderLeft[0], 142);
-    EXPECT_EQ(v.SliderLeft[15], 562);
-    EXPECT_EQ(v.SliderP[0]->Width, 27);
-    EXPECT_EQ(v.SliderP[0]->Height, 153);
+    EXPECT_EQ(v.SliderTop(), 5);
+    EXPECT_EQ(v.SliderLeft()[0], 142);
+    EXPECT_EQ(v.SliderLeft()[15], 562);
+    EXPECT_EQ(v.SliderP()[0]->Width, 27);
+    EXPECT_EQ(v.SliderP()[0]->Height, 153);
     v.ScaleMe(2.0f);
-    v.SetBounds(274, 4, v.Width, v.Height);
-    EXPECT_EQ(v.SliderP[3]->Width, 54);
-    EXPECT_EQ(v.SliderP[3]->Height, 316 - 10);
-    EXPECT_EQ(v.SliderLeft[1], 274 + 66);
-    EXPECT_EQ(v.SliderTop, 10);
+    v.SetBounds(274, 4, v.Width(), v.Height());
+    EXPECT_EQ(v.SliderP()[3]->Width, 54);
+    EXPECT_EQ(v.SliderP()[3]->Height, 316 - 10);
+    EXPECT_EQ(v.SliderLeft()[1], 274 + 66);
+    EXPECT_EQ(v.SliderTop(), 10);
 }
 
 } // namespace

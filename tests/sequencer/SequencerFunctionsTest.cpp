@@ -66,7 +66,7 @@ protected:
         TestSession().Sequencer().SeqFunFrom = from;
         TestSession().Sequencer().SeqFunTo = to;
     }
-    std::vector<bool> Marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
+    std::vector<bool> Marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected().begin(), panel.SeqC(t)->Selected().end()); }
 
     SeqPanel panel{TestSession(), TestViews()};
     // A new window's engine; its note player takes "a" alone.
@@ -146,7 +146,9 @@ TEST_F(SequencerFunctionsFixture, FunctionsOnKnownTracks)
         SetUp();
         Load(c.t, c.before);
         range(c.t, c.from, c.to);
-        fun.ButUEnabled = false;
+        fun.ApplyFunction(8); // pushed and undone: the Undo button off, as after the last undo
+        fun.ButUAction();
+        ASSERT_FALSE(fun.ButUEnabled()) << c.name;
         sent.clear();
         fun.List2CellClick(c.code > 8 ? -1 : c.code);
         if (c.code > 8)
@@ -156,7 +158,7 @@ TEST_F(SequencerFunctionsFixture, FunctionsOnKnownTracks)
         // Every function pushes its record, also when it writes nothing.
         ASSERT_TRUE(TestSession().Sequencer().SeqFunUndo) << c.name;
         EXPECT_EQ(TestSession().Sequencer().SeqFunUndo->size(), 1u) << c.name;
-        EXPECT_TRUE(fun.ButUEnabled) << c.name;
+        EXPECT_TRUE(fun.ButUEnabled()) << c.name;
         TearDown();
     }
 }
@@ -204,17 +206,16 @@ TEST_F(SequencerFunctionsFixture, UndoReplaysTheNewestRecordIntoItsOwnTrack)
         EXPECT_EQ(sent[size_t(i)], (Sent{152 + i, ramp[size_t(i)]}));
     fun.ButUAction(); // the second chord: the values it restores are the chord's
     EXPECT_EQ(track(0), chord);
-    EXPECT_TRUE(fun.ButUEnabled);
+    EXPECT_TRUE(fun.ButUEnabled());
     sent.clear();
     fun.ButUAction(); // into track 0 though track 2 is chosen
     EXPECT_EQ(track(0), withSpecials);
     EXPECT_EQ(sent.size(), 16u);
-    EXPECT_FALSE(fun.ButUEnabled);
-    fun.ButUEnabled = true;
+    EXPECT_FALSE(fun.ButUEnabled());
     sent.clear();
     fun.ButUAction(); // empty list: nothing, the button stays
     EXPECT_TRUE(sent.empty());
-    EXPECT_TRUE(fun.ButUEnabled);
+    EXPECT_FALSE(fun.ButUEnabled());
 
     // Copy pushes a record too: undo then takes back panel edits made since.
     fun.ApplyFunction(0);
@@ -231,7 +232,7 @@ TEST_F(SequencerFunctionsFixture, MoveTurnsTheRangeFromItsCopy)
     fun.MoveSliderGotFocus();
     const std::array<std::array<int, 4>, 5> expected{{{15, 16, 17, 14}, {16, 17, 14, 15}, {17, 14, 15, 16},
                                                       {14, 15, 16, 17}, {14, 15, 16, 17}}};
-    EXPECT_EQ(fun.MoveSliderMax, 4);
+    EXPECT_EQ(fun.MoveSliderMax(), 4);
     for (int m : {1, 2, 3, 4, 0}) {
         fun.SetQSm(m);
         const Track t = track(0);
@@ -256,7 +257,7 @@ TEST_F(SequencerFunctionsFixture, MoveNeverWritesAStaleCopy)
     // After a change of track the move works on the new track, not the old copy.
     Load(3, {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65});
     fun.SeqNuAction(3);
-    EXPECT_EQ(fun.MoveSliderValue, 0);
+    EXPECT_EQ(fun.MoveSliderValue(), 0);
     fun.SetQSm(2);
     EXPECT_EQ(track(3)[0], 52);
     EXPECT_EQ(track(3)[2], 50);
@@ -265,7 +266,7 @@ TEST_F(SequencerFunctionsFixture, MoveNeverWritesAStaleCopy)
     // A function applied after a move: the next move starts from its result.
     fun.ApplyFunction(SequencerFunctions::AdjustUp);
     EXPECT_EQ(track(3)[0], 53);
-    EXPECT_EQ(fun.MoveSliderValue, 0);
+    EXPECT_EQ(fun.MoveSliderValue(), 0);
     fun.SetQSm(1);
     EXPECT_EQ(track(3)[0], 54);
     EXPECT_EQ(track(3)[3], 53);
@@ -276,23 +277,23 @@ TEST_F(SequencerFunctionsFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
     range(2, 0, 0);
     fun.EventActivate();
     EXPECT_EQ(TestSession().Sequencer().SeqFunTo, 15);
-    EXPECT_EQ(fun.RangeTexts, (std::array<std::string, 2>{"1", "16"}));
-    EXPECT_EQ(fun.MoveSliderMax, 16);
+    EXPECT_EQ(fun.RangeTexts(), (std::array<std::string, 2>{"1", "16"}));
+    EXPECT_EQ(fun.MoveSliderMax(), 16);
     EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 1);
     EXPECT_EQ(Marks(2), std::vector<bool>(16, true));
     EXPECT_EQ(Marks(0), std::vector<bool>(16, false));
 
     fun.SetQSv(1, 14);
     fun.SetQSv(0, 14);
-    EXPECT_EQ(fun.RangeSliderValue, (std::array<int, 2>{14, 15}));
-    EXPECT_EQ(fun.RangeTexts, (std::array<std::string, 2>{"15", "16"}));
+    EXPECT_EQ(fun.RangeSliderValue(), (std::array<int, 2>{14, 15}));
+    EXPECT_EQ(fun.RangeTexts(), (std::array<std::string, 2>{"15", "16"}));
     fun.SetQSv(0, 1);
     fun.SetQSv(1, 1);
-    EXPECT_EQ(fun.RangeSliderValue, (std::array<int, 2>{0, 1}));
-    EXPECT_EQ(fun.RangeTexts, (std::array<std::string, 2>{"1", "2"}));
-    EXPECT_EQ(fun.MoveSliderMax, 2);
+    EXPECT_EQ(fun.RangeSliderValue(), (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(fun.RangeTexts(), (std::array<std::string, 2>{"1", "2"}));
+    EXPECT_EQ(fun.MoveSliderMax(), 2);
     fun.SetQSv(0, 20); // the slider's own range
-    EXPECT_EQ(fun.RangeSliderValue[0], 14);
+    EXPECT_EQ(fun.RangeSliderValue()[0], 14);
 
     fun.SetQSv(0, 2);
     fun.SetQSv(1, 5);
@@ -326,7 +327,7 @@ TEST_F(SequencerFunctionsFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     sent.clear();
     again.ButUAction();
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(again.CopyST, (std::array<int64_t, 16>{}));
+    EXPECT_EQ(again.CopyST(), (std::array<int64_t, 16>{}));
 }
 
 TEST_F(SequencerFunctionsFixture, KeysGoToTheNotePlayer)

@@ -54,13 +54,14 @@ About::About(SplashArt::Source& art, std::function<void()> openLink)
     // The cross-hair resource holds no cursor: the link keeps the standard pointer.
     guideLink_->installEventFilter(this);
 
-    okButton_ = new PictureButton(this);
+    PictureButton::Style okStyle;
+    okStyle.FontSize = 12;
+    okStyle.Bold = true;
+    okStyle.TextColor = 0xFFFFFF;
+    okStyle.ColourRed = okStyle.ColourGreen = okStyle.ColourBlue = 96;
+    okButton_ = new PictureButton(this, okStyle);
     okButton_->setGeometry(239, 324, 60, 18);
     okButton_->SetCaption("OK");
-    okButton_->FontSize = 12;
-    okButton_->Bold = true;
-    okButton_->TextColor = 0xFFFFFF;
-    okButton_->ColourRed = okButton_->ColourGreen = okButton_->ColourBlue = 96;
     connect(okButton_, &PictureButton::Click, this, &About::OkButtonClick);
 
     EventOpen();

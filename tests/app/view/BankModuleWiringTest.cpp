@@ -60,9 +60,10 @@ protected:
 // set's row drag and the bank memory's exchange.
 struct Grid {
     TestGridHooks hooks;
-    ProgramGrid g;
-    ProgramGridView view{g};
-    Grid(int64_t index, GridDrag::Exchange& exchange, GridDrag::State& drag) : g(TestApp(), drag, index, exchange, hooks)
+    ProgramGridView view;
+    ProgramGrid& g;
+    Grid(int64_t index, GridDrag::Exchange& exchange, GridDrag::State& drag)
+        : view(TestApp(), drag, index, exchange, hooks), g(*view.Model())
     {
         g.SetStyle(0);
         view.resize(208, 154);
@@ -87,10 +88,17 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 
     BankGridExchange bankExchange(TestSession());
     GridDrag::State drag;
-    Grid a(0, bankExchange, drag), b(2, bankExchange, drag);
-    a.g.SetWidget(&a.hooks); // the platform drag itself is not run here
-    a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
-    a.g.EventMouseDrag(32, 46 * 2 + 8);
+    Grid b(2, bankExchange, drag);
+    // The drag leaves grid 0, shown by a widget that runs no platform drag.
+    TestGridHooks sourceHooks;
+    ProgramGrid a(TestApp(), drag, 0, bankExchange, sourceHooks, sourceHooks);
+    a.SetSize(208, 154);
+    a.SetStyle(0);
+    a.EventOpen();
+    a.SetRows(std::vector<int64_t>(128, 0), std::vector<int64_t>(128, 0));
+    a.ResetTopIndex();
+    a.EventMouseDown(30, 46 * 2 + 5, false, true);
+    a.EventMouseDrag(32, 46 * 2 + 8);
     EXPECT_EQ(TestSession().Exchange().ExchangeBankA, 0);
     EXPECT_EQ(TestSession().Exchange().ExchangeProgramA, 2);
 

@@ -206,7 +206,7 @@ protected:
         const FrontPanelLayout::Rect c = window->ProgramWidget()->ControlRect(index);
         QTest::mouseClick(window->ProgramWidget(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
-    std::string Status() const { return window->StatLab()->CaptionText; }
+    std::string Status() const { return window->StatLab()->CaptionText(); }
 
     // Opens every tool window, quits through File > Quit > Yes and ends the process: exit code 0
     // and "the run ended" when the event loop ended with every window closed and the files
@@ -430,8 +430,8 @@ SeqPanelView* ShowSequencer(EditorWindow* window)
 QImage PaintedSteps(SeqPanelView& panel, int track)
 {
     const SeqTrack& v = *panel.Panel().SeqC(track);
-    const ZeltPicture& last = *v.SliderP[15];
-    const QRect steps(v.SliderLeft[0], v.SliderTop, v.SliderLeft[15] + last.Width - v.SliderLeft[0], last.Height);
+    const ZeltPicture& last = *v.SliderP()[15];
+    const QRect steps(v.SliderLeft()[0], v.SliderTop(), v.SliderLeft()[15] + last.Width - v.SliderLeft()[0], last.Height);
     return panel.grab(steps).toImage();
 }
 
@@ -501,16 +501,16 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
 
     // Ticked: each note fills the selected step and moves on.
     note(30);
-    EXPECT_EQ(editor->Edit().StepVal[0], 60);
-    EXPECT_EQ(editor->Edit().CurrentStep, 1);
+    EXPECT_EQ(editor->Edit().StepVal()[0], 60);
+    EXPECT_EQ(editor->Edit().CurrentStep(), 1);
 
     // Unticked: notes keep writing the same step.
     QTest::mouseClick(editor->AutoI(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_FALSE(editor->AutoI()->isChecked());
     note(31);
     note(33);
-    EXPECT_EQ(editor->Edit().CurrentStep, 1);
-    EXPECT_EQ(editor->Edit().StepVal[1], 66);
+    EXPECT_EQ(editor->Edit().CurrentStep(), 1);
+    EXPECT_EQ(editor->Edit().StepVal()[1], 66);
     EXPECT_EQ(edit[120 + 16 + 1], 66);
     EXPECT_TRUE(received(nrpn(137, 66)));
     EXPECT_EQ(edit[120 + 16 + 2], step3); // untouched
@@ -518,8 +518,8 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
     // Ticked again: it moves on as before.
     QTest::mouseClick(editor->AutoI(), Qt::LeftButton, {}, QPoint(5, 5));
     note(34);
-    EXPECT_EQ(editor->Edit().StepVal[1], 68);
-    EXPECT_EQ(editor->Edit().CurrentStep, 2);
+    EXPECT_EQ(editor->Edit().StepVal()[1], 68);
+    EXPECT_EQ(editor->Edit().CurrentStep(), 2);
     editor->close();
 }
 
@@ -532,7 +532,7 @@ TEST_F(ShippedEditor, AKeyOfTheStepEditorsPianoSendsTheStepOnce)
     QTest::mouseClick(panel->EditBut(0), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 1
     SeqEditView* editor = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(editor && editor->isVisible());
-    ASSERT_EQ(editor->Edit().CurrentStep, 0);
+    ASSERT_EQ(editor->Edit().CurrentStep(), 0);
     const int key = (*TestSession().EditProgram()->Data)[120] == 4 ? 3 : 2; // a note the step does not hold
     rig->timeline->clear();
     const QRect face = editor->GrandP()->KeyRect(key);
@@ -734,7 +734,7 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
     // The status line names the value, on screen as it draws it now.
     ZeltLabel* status = window->StatLab();
     ASSERT_TRUE(status && status->isVisible());
-    EXPECT_EQ(status->CaptionText, "Rec. NRPN Index: 16 Val: " + std::to_string(value));
+    EXPECT_EQ(status->CaptionText(), "Rec. NRPN Index: 16 Val: " + std::to_string(value));
     EXPECT_EQ(OnScreen(*status, status->rect()), DrawnNow(*status, status->rect()));
 }
 

@@ -790,7 +790,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     libw->ShowCurrentCategory();
     LibraryList* list = libw->LibGrid();
     ASSERT_EQ(list->ListCount(), 4);
-    ASSERT_FALSE(libw->LibraryAutoLoadSwitch()->Value);
+    ASSERT_FALSE(libw->LibraryAutoLoadSwitch()->Value());
     QCoreApplication::processEvents();
 
     // The picture sits at (240, 8) of each row in the expanded view.
@@ -816,7 +816,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
 
     // With auto audition on there is no picture, and a new choice of row is sent.
     QTest::mouseClick(libw->LibraryAutoLoadSwitch(), Qt::LeftButton, {}, libw->LibraryAutoLoadSwitch()->rect().center());
-    ASSERT_TRUE(libw->LibraryAutoLoadSwitch()->Value);
+    ASSERT_TRUE(libw->LibraryAutoLoadSwitch()->Value());
     QCoreApplication::processEvents();
     const QImage shotAuto = list->viewport()->grab().toImage();
     EXPECT_NE(shotAuto.pixelColor(spot * shotAuto.devicePixelRatio()), send.pixelColor(send.width() / 2, send.height() / 2));

@@ -511,8 +511,7 @@ struct Checker {
                qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
                qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
                qobject_cast<const QTabBar*>(w) || qobject_cast<const ProgramGridView*>(w) ||
-               (qobject_cast<const ZeltControl*>(w) && !(qobject_cast<const ZeltLabel*>(w) &&
-                                                          static_cast<const ZeltLabel*>(w)->CommandFlag == 0));
+               (qobject_cast<const ZeltControl*>(w) && !qobject_cast<const ZeltLabel*>(w));
     }
 
     // Every point of a clickable control reaches that control (or a part of it), and no part
@@ -694,7 +693,7 @@ void Menu(const char* name)
 void Press(QWidget* window, const std::string& caption)
 {
     for (CommandButton* b : window->findChildren<CommandButton*>())
-        if (b->Caption == caption && b->isVisible()) {
+        if (b->Caption() == caption && b->isVisible()) {
             if (b->MouseDown(5, 5))
                 b->MouseUp(5, 5);
             return;
@@ -1393,7 +1392,7 @@ TEST_F(ShippedEditorWindows, GeneratorButtonCaptionsStandClearOfTheirEdges)
         ASSERT_TRUE(window);
         int measured = 0;
         for (CommandButton* b : window->findChildren<CommandButton*>()) {
-            if (!b->isVisible() || b->Justific == 0)
+            if (!b->isVisible() || b->Justific() == 0)
                 continue;
             b->grab(); // painted now, its caption noted
             for (const DrawnText::Room& r : DrawnText::Of(b)) {

@@ -33,18 +33,17 @@ QImage Render(CommandButton& b)
 TEST(CommandButton, ReleaseInsideStrictlySendsCommandOrRaisesChanged)
 {
     Recorder rec;
-    CommandButton b(TestCommands(), nullptr);
+    CommandButton b(TestCommands(), nullptr, 3);
     b.SetBounds(0, 0, 80, 16);
-    b.Index = 3;
-    b.CommandFlag = 70;
+    b.SetCommandFlag(70);
     QSignalSpy changed(&b, &CommandButton::Changed);
 
     const std::vector<std::pair<int, int>> outside = {{0, 5}, {5, 0}, {80, 5}, {5, 16}, {-3, 5}, {200, 200}};
     for (auto [x, y] : outside) {
         EXPECT_TRUE(b.MouseDown(10, 5));
-        EXPECT_TRUE(b.Down);
+        EXPECT_TRUE(b.Down());
         b.MouseUp(x, y);
-        EXPECT_FALSE(b.Down);
+        EXPECT_FALSE(b.Down());
     }
     EXPECT_TRUE(rec.calls.empty());
 
@@ -56,7 +55,7 @@ TEST(CommandButton, ReleaseInsideStrictlySendsCommandOrRaisesChanged)
 
     // The code is read at the release: the route changes between clicks.
     for (int code : {0, -1}) {
-        b.CommandFlag = code;
+        b.SetCommandFlag(code);
         b.MouseDown(5, 5);
         b.MouseUp(79, 15);
     }
@@ -66,7 +65,7 @@ TEST(CommandButton, ReleaseInsideStrictlySendsCommandOrRaisesChanged)
     // A button made without a dispatcher raises Changed whatever its code.
     CommandButton plain;
     plain.SetBounds(0, 0, 80, 16);
-    plain.CommandFlag = 70;
+    plain.SetCommandFlag(70);
     QSignalSpy plainChanged(&plain, &CommandButton::Changed);
     plain.MouseDown(5, 5);
     plain.MouseUp(5, 5);
@@ -79,7 +78,7 @@ TEST(CommandButton, RealMouseClickThroughQt)
     Recorder rec;
     CommandButton b(TestCommands(), nullptr);
     b.SetBounds(0, 0, 80, 16);
-    b.CommandFlag = 98;
+    b.SetCommandFlag(98);
     b.show();
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(40, 8));
     ASSERT_EQ(rec.calls.size(), 1u);
@@ -93,17 +92,17 @@ TEST(CommandButton, SettersStoreWithoutTouchingOtherFields)
 {
     CommandButton b;
     b.SetMe("SEND", 70, 0x352E43, 0x202020, 0xEDBE52, 0x2D8CBA, 0x000000, 0);
-    EXPECT_EQ(b.Caption, "SEND");
-    EXPECT_EQ(b.CommandFlag, 70);
-    EXPECT_EQ(b.BackColor, 0x352E43u);
-    EXPECT_EQ(b.DnFrame, 0u);
+    EXPECT_EQ(b.Caption(), "SEND");
+    EXPECT_EQ(b.CommandFlag(), 70);
+    EXPECT_EQ(b.BackColor(), 0x352E43u);
+    EXPECT_EQ(b.DnFrame(), 0u);
     b.SetNewGen("Write", 0, 0);
-    EXPECT_EQ(b.CommandFlag, 70);
-    EXPECT_EQ(b.Style, 0);
-    EXPECT_EQ(b.Justific, 1);
-    EXPECT_EQ(b.FontSize, 11);
-    EXPECT_EQ(b.LeftOffset, 0);
-    EXPECT_EQ(b.TopOffset, 1);
+    EXPECT_EQ(b.CommandFlag(), 70);
+    EXPECT_EQ(b.Style(), 0);
+    EXPECT_EQ(b.Justific(), 1);
+    EXPECT_EQ(b.FontSize(), 11);
+    EXPECT_EQ(b.LeftOffset(), 0);
+    EXPECT_EQ(b.TopOffset(), 1);
 }
 
 TEST(CommandButton, SkinPicturesByStyleAndHeight)
@@ -120,18 +119,18 @@ TEST(CommandButton, SkinPicturesByStyleAndHeight)
     for (const Case& c : cases) {
         CommandButton b;
         b.SetBounds(0, 0, 90, c.height);
-        b.Style = c.style;
+        b.SetStyle(c.style);
         const QImage up = Render(b);
         EXPECT_EQ(up.pixel(5, 2), TestPictures::rgb(c.face)) << c.style << "/" << c.height;
         EXPECT_EQ(up.pixel(85, 2), TestPictures::rgb(c.right)) << c.style << "/" << c.height;
-        b.Down = true;
+        b.MouseDown(5, 5);
         const QImage dn = Render(b);
         EXPECT_EQ(qRed(dn.pixel(5, 2)), qRed(TestPictures::rgb(c.face)) - 30);
     }
     // An unknown style draws nothing and still clicks.
     CommandButton b;
     b.SetBounds(0, 0, 90, 16);
-    b.Style = 5;
+    b.SetStyle(5);
     EXPECT_EQ(Render(b).pixel(5, 5), 0u);
     QSignalSpy changed(&b, &CommandButton::Changed);
     b.MouseDown(5, 5);
@@ -148,12 +147,12 @@ TEST(CommandButton, FlatLooksUpPressedAndOn)
     EXPECT_EQ(up.pixel(30, 7), TestPictures::rgb(0x293047));
     EXPECT_EQ(up.pixel(30, 0), TestPictures::rgb(0x2D8CBA)); // top edge: UpFrame
     EXPECT_EQ(up.pixel(30, 14), TestPictures::rgb(0x000000)); // bottom edge: DnFrame
-    b.Down = true;
+    b.MouseDown(5, 5);
     QImage dn = Render(b);
     EXPECT_EQ(dn.pixel(30, 7), TestPictures::rgb(0x202020));
     EXPECT_EQ(dn.pixel(30, 0), TestPictures::rgb(0x000000));
     EXPECT_EQ(dn.pixel(30, 14), TestPictures::rgb(0x2D8CBA));
-    b.Down = false;
+    b.MouseUp(-1, -1);
     b.SetValue(true, 0x445566, 0x00FF00);
     EXPECT_EQ(Render(b).pixel(30, 7), TestPictures::rgb(0x445566));
 }

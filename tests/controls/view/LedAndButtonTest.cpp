@@ -46,8 +46,7 @@ TEST(ZeltLed, SetMePlacesSixteenHigherAndScalesInDouble)
     ZeltLed led(TestCommands());
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     EXPECT_EQ(led.y(), 8);
-    EXPECT_EQ(led.UnscaledTop, 8);
-    EXPECT_EQ(led.CurrentValue, 0);
+    EXPECT_EQ(led.Value(), 0);
     led.ScaleMe(0.9f);
     EXPECT_EQ(led.width(), 89);
     EXPECT_EQ(led.x(), 469);
@@ -61,30 +60,29 @@ TEST(ZeltLed, ReleaseStrictlyInsideTogglesAndSendsItsCode)
     TestPictures pics;
     CommandRecorder rec;
     ZeltLed led(TestCommands());
-    led.Index = 1;
     led.SetMe("Adj  All Env", 601, 240, 378, 100, 15, 0, 1);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {100, 5}, {5, 15}, {300, -2}}) {
         EXPECT_TRUE(led.MouseDown(5, 5));
-        EXPECT_TRUE(led.Down);
+        EXPECT_TRUE(led.Down());
         led.MouseUp(x, y);
-        EXPECT_FALSE(led.Down);
+        EXPECT_FALSE(led.Down());
     }
     EXPECT_TRUE(rec.commands.empty());
-    EXPECT_EQ(led.CurrentValue, 0);
+    EXPECT_EQ(led.Value(), 0);
 
     led.MouseDown(5, 5);
     led.MouseUp(1, 1);
     led.MouseDown(5, 5);
     led.MouseUp(99, 14);
     ASSERT_EQ(rec.commands.size(), 2u);
-    EXPECT_EQ(rec.commands[0], (Call{1, 601, 0, 1}));
-    EXPECT_EQ(rec.commands[1], (Call{1, 601, 0, 0}));
+    EXPECT_EQ(rec.commands[0], (Call{0, 601, 0, 1}));
+    EXPECT_EQ(rec.commands[1], (Call{0, 601, 0, 0}));
 
     // Set to 2 elsewhere: a click makes it 0.
-    led.CurrentValue = 2;
+    led.SetValue(2);
     led.MouseDown(5, 5);
     led.MouseUp(5, 5);
-    EXPECT_EQ(rec.commands.back(), (Call{1, 601, 0, 0}));
+    EXPECT_EQ(rec.commands.back(), (Call{0, 601, 0, 0}));
 }
 
 // Nothing standing in: a click goes straight to the editor's own dispatcher.
@@ -112,12 +110,13 @@ TEST(ZeltLed, PicturesByStateAndLedType)
     led.ScaleMe(1.0f);
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x404000));
     EXPECT_EQ(Grab(led).pixel(25, 1), TestPictures::rgb(0x242424));
-    led.CurrentValue = 1;
+    led.SetValue(1);
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0xFFFF00));
-    led.Down = true;
+    led.MouseDown(5, 5);
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x808000));
-    led.Down = false;
-    led.CurrentValue = 2; // no LED
+    led.MouseUp(-1, -1); // outside: no toggle
+    EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0xFFFF00));
+    led.SetValue(2); // no LED
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x242424));
 
     ZeltLed red(TestCommands());
@@ -150,13 +149,13 @@ TEST(LedCheck, TogglesOnThePressAndClaimsNothing)
     LedCheck led;
     led.resize(70, 13);
     bool seen = false;
-    QObject::connect(&led, &LedCheck::Clicked, [&] { seen = led.Value; });
+    QObject::connect(&led, &LedCheck::Clicked, [&] { seen = led.Value(); });
     EXPECT_FALSE(led.MouseDown(3, 3));
     EXPECT_TRUE(seen);
     EXPECT_EQ(Grab(led).pixel(5, 5), TestPictures::rgb(0x00F000));
     QTest::mousePress(&led, Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseRelease(&led, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_FALSE(led.Value);
+    EXPECT_FALSE(led.Value());
     EXPECT_FALSE(seen);
 
     QSignalSpy clicked(&led, &LedCheck::Clicked);
@@ -174,8 +173,7 @@ TEST(LedCheckClassLb, CaptionLayoutByHeight)
     for (const Case c : {Case{14, 1}, Case{18, 3}, Case{12, 0}, Case{11, 0}}) {
         LedCheckClassLb led;
         led.resize(130, c.height);
-        led.Caption = "Auto Audition";
-        led.TextSize = 10;
+        led.SetCaption("Auto Audition", 10);
         led.SetValue(true);
         const QImage img = Grab(led);
         EXPECT_EQ(img.pixel(5, c.ledTop), TestPictures::rgb(0x00F000)) << c.height;
@@ -190,7 +188,7 @@ TEST(LedCheckClassLb, CaptionLayoutByHeight)
     QSignalSpy clicked(&layer, &LedCheckClassLb::Clicked);
     layer.MouseDown(1, 1);
     EXPECT_EQ(clicked.count(), 1);
-    EXPECT_TRUE(layer.Value);
+    EXPECT_TRUE(layer.Value());
 }
 
 TEST(PictureButton, ClickOnReleaseOverItEdgesIncluded)
@@ -202,9 +200,9 @@ TEST(PictureButton, ClickOnReleaseOverItEdgesIncluded)
     QSignalSpy click(&b, &PictureButton::Click);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {60, 18}, {30, 9}}) {
         b.MouseDown(10, 10);
-        EXPECT_TRUE(b.HeldDown);
+        EXPECT_TRUE(b.HeldDown());
         b.MouseUp(x, y);
-        EXPECT_FALSE(b.HeldDown);
+        EXPECT_FALSE(b.HeldDown());
     }
     EXPECT_EQ(click.count(), 3);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{-1, 5}, {61, 5}, {5, 19}}) {
@@ -224,16 +222,15 @@ TEST(PictureButton, ClickOnReleaseOverItEdgesIncluded)
 TEST(ArrowButton, ActionStrictlyInsideAndArrowPlace)
 {
     TestPictures pics;
-    ArrowButton a;
+    ArrowButton a(1);
     a.resize(34, 140);
-    a.Facing = 1;
     EXPECT_EQ(a.ArrowOrigin(), QPointF(3, 54.5));
     QSignalSpy action(&a, &ArrowButton::Action);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {34, 5}, {5, 140}, {-5, -5}}) {
         a.MouseDown(5, 5);
-        EXPECT_TRUE(a.Arbdowm);
+        EXPECT_TRUE(a.Pressed());
         a.MouseUp(x, y);
-        EXPECT_FALSE(a.Arbdowm);
+        EXPECT_FALSE(a.Pressed());
     }
     EXPECT_EQ(action.count(), 0);
     a.MouseDown(5, 5);
@@ -244,9 +241,10 @@ TEST(ArrowButton, ActionStrictlyInsideAndArrowPlace)
     EXPECT_EQ(img.pixel(17, 70), TestPictures::rgb(0xFF00A0));
     EXPECT_EQ(img.pixel(1, 1), TestPictures::rgb(0x383838));
     EXPECT_EQ(img.pixel(0, 0), TestPictures::rgb(0x6A6A6A));
-    a.Facing = 2;
-    a.Arbdowm = true;
-    img = Grab(a);
+    ArrowButton none(2);
+    none.resize(34, 140);
+    none.MouseDown(5, 5);
+    img = Grab(none);
     EXPECT_EQ(img.pixel(17, 70), TestPictures::rgb(0x494949));
     EXPECT_EQ(img.pixel(33, 139), TestPictures::rgb(0x888888));
 
@@ -260,7 +258,6 @@ TEST(ZeltLabel, RendersOnModelColourAndSendsChangeCode)
     CommandRecorder rec;
     ZeltLabel l(TestSession());
     l.resize(180, 14);
-    l.Index = 0;
     l.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
     ASSERT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(l.Picture().pixel(170, 2), TestPictures::rgb(0x46494B));
@@ -346,7 +343,7 @@ TEST(ZeltLabel, CaptionsComingBeforeTheDrawingGiveTheLastInThePresentColour)
     l.Caption("Rec. NRPN Index: 39 Val: 7");
     EXPECT_TRUE(TestPictures::SameUpToLastBit(l.Picture(), whole("Rec. NRPN Index: 39 Val: 7", 0xFFFFFFFF)));
     l.Caption("Rec. NRPN Index: 39 Val: 8");
-    l.ForeColor = 0x40C0FF;
+    l.SetForeColor(0x40C0FF);
     EXPECT_TRUE(TestPictures::SameUpToLastBit(l.Picture(), whole("Rec. NRPN Index: 39 Val: 8", 0xFF40C0FF)));
     l.Caption("Rec. NRPN Index: 39 Val: 1234");
     EXPECT_TRUE(TestPictures::SameUpToLastBit(l.Picture(), whole("Rec. NRPN Index: 39 Val: 1234", 0xFF40C0FF)));

@@ -10,6 +10,8 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <map>
 
 namespace {
@@ -26,14 +28,16 @@ struct GridView {
     NoDoubleClicks clicks;
     GridDrag::State ownDrag;
     TestGridHooks hooks;
-    ProgramGrid g;
-    ProgramGridView view{g};
+    std::unique_ptr<ProgramGridView> made;
+    ProgramGridView& view;
+    ProgramGrid& g;
     std::vector<int64_t>& changed = hooks.Chosen;
 
     GridView(int64_t rows, int width = 208, int height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr,
              int64_t index = -1, GridDrag::State* drag = nullptr)
-        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set, hooks)
-                : ProgramGrid(clicks, drag ? *drag : ownDrag, hooks))
+        : made(set ? std::make_unique<ProgramGridView>(clicks, drag ? *drag : ownDrag, index, *set, hooks)
+                   : std::make_unique<ProgramGridView>(clicks, drag ? *drag : ownDrag, hooks)),
+          view(*made), g(*view.Model())
     {
         ModuleState::ResetAll();
         g.SetStyle(style);
@@ -151,11 +155,18 @@ TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
     EXPECT_EQ(a.hooks.ContextMenus, (std::vector<std::array<int64_t, 4>>{{1, 1, 50, 56}}));
     EXPECT_EQ(a.g.Row(), -1);
 
-    // The drag leaves grid A (the platform drag itself is not run here)...
-    a.g.SetWidget(&a.hooks);
-    const auto& started = a.hooks.Drags;
-    a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
-    a.g.EventMouseDrag(32, 46 * 2 + 8);
+    // The drag leaves grid 0 of the set, shown by a widget that runs no platform drag...
+    TestGridHooks sourceHooks;
+    NoDoubleClicks clicks;
+    ProgramGrid source(clicks, drag, 0, exchange, sourceHooks, sourceHooks);
+    source.SetSize(208, 154);
+    source.SetStyle(0);
+    source.EventOpen();
+    source.SetRows(std::vector<int64_t>(128, 0), std::vector<int64_t>(128, 0));
+    source.ResetTopIndex();
+    const auto& started = sourceHooks.Drags;
+    source.EventMouseDown(30, 46 * 2 + 5, false, true);
+    source.EventMouseDrag(32, 46 * 2 + 8);
     ASSERT_EQ(started.size(), 1u);
 
     // ...and arrives on grid B as the platform delivers a text drop.

@@ -32,22 +32,32 @@ int CaptionLeft(const QImage& img, bool white)
     return -1;
 }
 
-// A button as the bank window's tool bar makes it: configured in OpenMe, 80 x 18.
+// A button as the bank window's tool bar makes it: configured on OpenMe, 80 x 18.
 struct Button {
     ListGridPictures pictures;
     ToolBarButtonView view;
     ToolBarButton& b = *view.Model();
-    int changed = 0, renders = 0;
+    int changed = 0;
 
     Button()
     {
         view.resize(80, 18);
-        b.OpenMe = [this] { b.SetMe("BANKS", -1, 0); };
-        b.Changed = [this] { ++changed; };
+        QObject::connect(&b, &ToolBarButton::OpenMe, [this] { b.SetMe("BANKS", -1, 0); });
+        QObject::connect(&b, &ToolBarButton::Changed, [this] { ++changed; });
         view.show();
-        auto render = b.Render;
-        b.Render = [this, render] { ++renders; render(); };
     }
+    // Changes with every rendering of the picture.
+    qint64 Rendered() const { return view.Picture().cacheKey(); }
+};
+
+// The widget of a button alone: counts the renderings, shows no menu.
+struct BareWidget final : ToolBarButton::Widget {
+    int renders = 0;
+    void NewPicture() override {}
+    void Render() override { ++renders; }
+    void Invalidate(bool) override {}
+    void Place(int64_t, int64_t, int64_t, int64_t) override {}
+    int64_t ShowMenu(const std::vector<ToolBarButton::MenuItem>&, int64_t, int64_t) override { return 0; }
 };
 
 TEST(ToolBarButton, ReleaseCountsInsideFromOneToWidthAndZeroToHeight)
@@ -59,10 +69,11 @@ TEST(ToolBarButton, ReleaseCountsInsideFromOneToWidthAndZeroToHeight)
     const Case cases[] = {{0, 5, false}, {1, 5, true}, {80, 5, true}, {81, 5, false}, {40, 0, true},
                           {40, 18, true}, {40, -1, false}, {40, 19, false}, {-20, 40, false}};
     for (const auto& c : cases) {
-        ToolBarButton b;
+        BareWidget widget;
+        ToolBarButton b(widget);
         b.SetBounds(0, 0, 80, 18);
         int changed = 0;
-        b.Changed = [&] { ++changed; };
+        QObject::connect(&b, &ToolBarButton::Changed, [&] { ++changed; });
         EXPECT_TRUE(b.EventMouseDown(10, 5));
         EXPECT_TRUE(b.Down());
         b.EventMouseUp(c.x, c.y);
@@ -73,12 +84,12 @@ TEST(ToolBarButton, ReleaseCountsInsideFromOneToWidthAndZeroToHeight)
 
 TEST(ToolBarButton, SetMeConfiguresWithoutRendering)
 {
-    ToolBarButton b;
+    BareWidget widget;
+    ToolBarButton b(widget);
     b.SetValue(true);
-    int renders = 0;
-    b.Render = [&] { ++renders; };
+    widget.renders = 0;
     b.SetMe("EDIT", -1, 0);
-    EXPECT_EQ(renders, 0);
+    EXPECT_EQ(widget.renders, 0);
     EXPECT_EQ(b.Caption(), "EDIT");
     EXPECT_EQ(b.CommandFlag(), -1);
     EXPECT_EQ(b.Justific(), 1);
@@ -117,11 +128,12 @@ TEST(ToolBarButton, LooksOfNormalOnAndPressed)
 
     // On: darker skin, pale bold caption; a second SetValue renders nothing; a click does
     // not change Value.
-    t.renders = 0;
+    const qint64 off = t.Rendered();
     t.b.SetValue(true);
-    EXPECT_EQ(t.renders, 1);
+    const qint64 on = t.Rendered();
+    EXPECT_NE(on, off);
     t.b.SetValue(true);
-    EXPECT_EQ(t.renders, 1);
+    EXPECT_EQ(t.Rendered(), on);
     EXPECT_EQ(ListGridPictures::At(t.view.Picture(), 1, 17), Darker(ListGridPictures::SkinLeft, 30));
     EXPECT_GE(CaptionLeft(t.view.Picture(), true), 0);
     EXPECT_TRUE(t.b.CurrentLook().Bold);
@@ -146,8 +158,8 @@ TEST(ToolBarButton, DropDownMenuReportsTheChosenItem)
     t.b.AddMenuItem("Second", true);
     int status = 0;
     std::vector<int64_t> chosen;
-    t.b.MenuStatus = [&] { ++status; };
-    t.b.PopMenu = [&](int64_t item) { chosen.push_back(item); };
+    QObject::connect(&t.b, &ToolBarButton::MenuStatus, [&] { ++status; });
+    QObject::connect(&t.b, &ToolBarButton::PopMenu, [&](int64_t item) { chosen.push_back(item); });
 
     // Drives the menu the press opens: check what it shows, then pick or dismiss.
     auto pressWith = [&](std::function<void(QMenu*)> act) {
@@ -190,11 +202,11 @@ TEST(ToolBarButton, OpenReplacesThePictureMadeInOpenMe)
     ToolBarButtonView view;
     ToolBarButton& b = *view.Model();
     b.SetValue(true);
-    b.OpenMe = [&] {
+    QObject::connect(&b, &ToolBarButton::OpenMe, [&] {
         b.SetMe("", -1, 0);
         b.SetCaption("Bank A");
         EXPECT_FALSE(view.Picture().isNull());
-    };
+    });
     view.resize(120, 17);
     view.show();
     EXPECT_FALSE(b.Value()); // cleared at opening

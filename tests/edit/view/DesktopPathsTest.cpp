@@ -89,7 +89,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
     EXPECT_EQ(Byte(101), 2);
     EXPECT_EQ(Byte(107), x4Destination) << "not the x4's path";
     EXPECT_TRUE(wiring->Windows().Views().EditorSQ()->SeqC(0)->KeyMode());
-    EXPECT_EQ(window->StatLab()->CaptionText, "Rec. NRPN Index: 77 Val: 2");
+    EXPECT_EQ(window->StatLab()->CaptionText(), "Rec. NRPN Index: 77 Val: 2");
 
     Receive(61, 40); // the third envelope's attack
     EXPECT_EQ(Byte(65), 40);

@@ -109,26 +109,26 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_EQ(w->windowTitle(), "Rerez a4 Quorvel");
     EXPECT_FLOAT_EQ(w->ScaleWN(), 1.0f);
     EXPECT_EQ(w->PanelMode(), 0);
-    EXPECT_EQ(w->StatLab()->CaptionText, "Trn");
-    EXPECT_EQ(w->StatLab()->ForeColor, 0xFFFFFFu);
+    EXPECT_EQ(w->StatLab()->CaptionText(), "Trn");
+    EXPECT_EQ(w->StatLab()->ForeColor(), 0xFFFFFFu);
 
     const CommandButton* inRow[] = {w->TBarBank(), w->TBarSeq(), w->TBar(0), w->TBar(1), w->TBarWrite(), w->TBar(6),
                               w->TBar(2),     w->TBar(7),    w->TBar(8), w->TBar(13), w->TBar(9),     w->TBar(10)};
     for (size_t i = 0; i < std::size(row); ++i) {
         const CommandButton* b = inRow[i];
         ASSERT_TRUE(b);
-        EXPECT_EQ(b->Caption, row[i].caption);
-        EXPECT_EQ(b->CommandFlag, row[i].code) << row[i].caption;
+        EXPECT_EQ(b->Caption(), row[i].caption);
+        EXPECT_EQ(b->CommandFlag(), row[i].code) << row[i].caption;
         EXPECT_EQ(b->x(), row[i].left) << row[i].caption;
         EXPECT_EQ(b->y(), 2);
-        EXPECT_EQ(b->Style, 1) << row[i].caption;
+        EXPECT_EQ(b->Style(), 1) << row[i].caption;
         EXPECT_EQ(b->isVisible(), i < 10) << row[i].caption;
     }
     for (int missing : {3, 4, 5, 14, -1})
         EXPECT_EQ(w->TBar(missing), nullptr);
     // Members 11 and 12 stay blank above the content area.
     for (int blank : {11, 12}) {
-        EXPECT_TRUE(w->TBar(blank)->Caption.empty());
+        EXPECT_TRUE(w->TBar(blank)->Caption().empty());
         EXPECT_LT(w->TBar(blank)->y(), 0);
     }
 
@@ -163,7 +163,7 @@ TEST_F(EditorWindowFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
     for (const auto& s : steps) {
         Press(w->TBarSeq());
         EXPECT_EQ(w->PanelMode(), s.mode);
-        EXPECT_EQ(w->TBarSeq()->Caption, s.caption);
+        EXPECT_EQ(w->TBarSeq()->Caption(), s.caption);
         EXPECT_EQ(w->TBar(9)->isVisible(), s.seqButtons);
         EXPECT_EQ(w->TBar(10)->isVisible(), s.seqButtons);
     }
@@ -174,7 +174,7 @@ TEST_F(EditorWindowFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
     // Home switches back, and the key is not used up.
     EXPECT_FALSE(w->EventKeyDown(Qt::Key_Home, QString()));
     EXPECT_EQ(w->PanelMode(), 0);
-    EXPECT_EQ(w->TBarSeq()->Caption, "SEQUENCER");
+    EXPECT_EQ(w->TBarSeq()->Caption(), "SEQUENCER");
 }
 
 TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)

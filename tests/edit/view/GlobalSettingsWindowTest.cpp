@@ -86,7 +86,7 @@ protected:
             editor = &wiring->Windows().Main();
         editor->show();
         CommandButton* button = editor->TBar(6);
-        EXPECT_EQ(button->Caption, "GLOBALS");
+        EXPECT_EQ(button->Caption(), "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
         GlobalsWindow* g = GlobalsWindow::Live(ShippedTools().Globals);
         if (g) {

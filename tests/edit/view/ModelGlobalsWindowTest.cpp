@@ -81,7 +81,7 @@ protected:
             editor = &wiring->Windows().Main();
         editor->show();
         CommandButton* button = editor->TBar(6);
-        EXPECT_EQ(button->Caption, "GLOBALS");
+        EXPECT_EQ(button->Caption(), "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
         W* g = W::Live(wiring->Tools().Globals);
         if (g) {

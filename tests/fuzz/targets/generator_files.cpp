@@ -51,11 +51,11 @@ void run(const uint8_t* data, size_t size)
     // The window reads its file when it is made.
     std::unique_ptr<MousePadOwner> owner = NewPad();
     owner->Window()->FileSavePad();
-    const Bytes saved = *owner->Window()->PadRecord;
+    const Bytes saved = *owner->Window()->PadRecord();
     owner.reset();
     owner = NewPad();
     MousePad* pad = owner->Window();
-    fuzz::Check(pad->PadRecord && pad->PadC()->SavePad() == saved, "pad file does not read back");
+    fuzz::Check(pad->PadRecord() && pad->PadC()->SavePad() == saved, "pad file does not read back");
 }
 
 std::vector<Bytes> Seeds()

@@ -5,6 +5,7 @@
 #include "generators/GeneticsCore.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -19,7 +20,6 @@ protected:
             for (int p = 0; p < 128; ++p)
                 TestSession().SetSlot(b, p, program(0));
         engine = NewEngine(*links);
-        core.Engine = engine.get();
     }
 
     std::vector<std::pair<int64_t, int64_t>> Pairs(const SourceRows& r)
@@ -39,6 +39,8 @@ protected:
             if (t.failSends)
                 throw std::runtime_error("port gone");
             t.sent.push_back(p.Data);
+            if (auto once = std::exchange(t.onceDuringSend, nullptr))
+                once();
         }
         std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) override
         {
@@ -51,6 +53,7 @@ protected:
     std::vector<std::string> messages;
     std::vector<MemoryBlock> sent;
     bool failSends = false;
+    std::function<void()> onceDuringSend; // runs inside the next send
     std::unique_ptr<GeneratorEngine> engine;
     GeneticsCore core{*links};
 };
@@ -106,7 +109,7 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
 
     TestSession().SetSlot(0, 1, program(10));
     TestSession().SetSlot(0, 2, program(10));
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(*engine, GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     const auto rows = GeneratorResults::PopulateFromKids(*links);
     ASSERT_TRUE(rows);
     EXPECT_EQ(Pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
@@ -117,7 +120,7 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
 
     TestSession().SetSlot(0, 1, program(40));
     TestSession().SetSlot(0, 2, program(40));
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(*engine, GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_EQ((*slot(8, 5)->Data)[0], 10); // the older run's children stay until "From Kids" again
 }
 
@@ -125,11 +128,11 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
 {
     TestSession().SetSlot(0, 1, program(20));
     TestSession().SetSlot(0, 2, program(30));
-    EXPECT_FALSE(core.Generate(GeneratorFunctionCode::Mix, std::nullopt, GeneticsCore::Slot{0, 2}));
+    EXPECT_FALSE(core.Generate(*engine, GeneratorFunctionCode::Mix, std::nullopt, GeneticsCore::Slot{0, 2}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
     EXPECT_FALSE(TestSession().Generated().BredChildren[0]);
 
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(*engine, GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_TRUE(sent.empty()); // a run sends nothing
     const auto rows = core.KidsRows();
     ASSERT_EQ(rows.size(), 128u);
@@ -144,24 +147,24 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
 {
     TestSession().SetSlot(0, 1, program(20));
     TestSession().SetSlot(0, 2, program(30));
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(*engine, GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
 
     EXPECT_TRUE(core.KidsChange(36, 128, "37"));
-    EXPECT_EQ(core.KidRow, 36);
+    EXPECT_EQ(core.KidRow(), 36);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(*sent[0], *TestSession().Generated().BredChildren[36]->Data);
-    EXPECT_FALSE(core.SendingOwnProgram);
+    EXPECT_FALSE(core.SendingOwnProgram());
 
-    core.AutoA = false;
+    core.SetAutoA(false);
     EXPECT_FALSE(core.KidsChange(4, 128, "05"));
-    EXPECT_EQ(core.KidRow, 4);
+    EXPECT_EQ(core.KidRow(), 4);
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_FALSE(core.KidsChange(-1, 128, ""));
 
-    core.AutoA = true;
+    core.SetAutoA(true);
     failSends = true;
     EXPECT_THROW(core.KidsChange(9, 128, "10"), std::runtime_error);
-    EXPECT_FALSE(core.SendingOwnProgram); // the next choice is heard, not swallowed
+    EXPECT_FALSE(core.SendingOwnProgram()); // the next choice is heard, not swallowed
     failSends = false;
     EXPECT_TRUE(core.KidsChange(10, 128, "11"));
     ASSERT_TRUE(core.AddToTopOf(*TestSession().Generated().BredChildren[2]));
@@ -169,12 +172,19 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_THROW(core.TopListChange(0, 1), std::runtime_error);
     failSends = false;
     EXPECT_TRUE(core.TopListChange(0, 1));
-    EXPECT_EQ(core.TopKidRow, 0);
+    EXPECT_EQ(core.TopKidRow(), 0);
 
-    // A change that arrives while the panel's own send is under way is consumed once.
-    core.SendingOwnProgram = true;
-    EXPECT_FALSE(core.TopListChange(0, 1));
-    EXPECT_FALSE(core.SendingOwnProgram);
+    // A change that arrives while the panel's own send is under way is consumed, not sent again.
+    const size_t before = sent.size();
+    bool nestedSent = true;
+    onceDuringSend = [&] {
+        EXPECT_TRUE(core.SendingOwnProgram());
+        nestedSent = core.TopListChange(0, 1);
+    };
+    EXPECT_TRUE(core.TopListChange(0, 1));
+    EXPECT_FALSE(nestedSent);
+    EXPECT_EQ(sent.size(), before + 1);
+    EXPECT_FALSE(core.SendingOwnProgram());
 }
 
 TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
@@ -186,7 +196,7 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
     TestSession().SetSlot(0, 1, program(20));
     TestSession().SetSlot(0, 2, program(30));
     EXPECT_FALSE(core.AddKidToTopList()); // no run yet
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(*engine, GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_TRUE(core.AddKidToTopList());
     EXPECT_TRUE(core.AddKidToTopList());
     EXPECT_EQ(TestSession().Generated().TopKidsCount, 2);

@@ -181,17 +181,17 @@ TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
     for (int64_t i = 0; i <= 21; ++i) {
         ASSERT_TRUE(panel->FilterLed(i));
         EXPECT_EQ(panel->FilterLed(i)->y(), 106 + 20 * i);
-        EXPECT_EQ(panel->FilterLed(i)->GroupType, i);
+        EXPECT_EQ(panel->FilterLed(i)->GroupType(), i);
         EXPECT_TRUE(panel->FilterLed(i)->isVisible());
     }
     EXPECT_EQ(panel->FilterLed(100)->y(), 550);
-    EXPECT_EQ(panel->FilterLed(100)->GroupType, 100);
+    EXPECT_EQ(panel->FilterLed(100)->GroupType(), 100);
     EXPECT_EQ(panel->ResetBut()->y(), 576);
     EXPECT_FALSE(panel->FilterLed(22));
     EXPECT_FALSE(panel->FilterLed(99));
-    EXPECT_EQ(panel->ResetBut()->Caption, "Reset All");
-    EXPECT_EQ(panel->ButAdd()->Caption, "Add to Lib");
-    EXPECT_EQ(panel->ButWrite()->Style, 112);
+    EXPECT_EQ(panel->ResetBut()->Caption(), "Reset All");
+    EXPECT_EQ(panel->ButAdd()->Caption(), "Add to Lib");
+    EXPECT_EQ(panel->ButWrite()->Style(), 112);
 
     FilterEntryGrid* g = panel->EntryGrid();
     ASSERT_EQ(g->ListCount(), 185);
@@ -267,7 +267,7 @@ TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
     EXPECT_EQ(changed, 1);
     EXPECT_TRUE(Excluded().empty());
     for (int64_t i : {0, 5, 21, 100}) {
-        EXPECT_FALSE(panel->FilterLed(i)->Value);
+        EXPECT_FALSE(panel->FilterLed(i)->Value());
         EXPECT_EQ(engine().GroupBoxes()[size_t(i)], 0);
     }
     for (int r = 0; r < panel->EntryGrid()->ListCount(); ++r)
@@ -286,8 +286,8 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     ASSERT_TRUE(engine().LoadChannelSettings(GeneratorEngine::GeneticsChannel));
     panel->LoadPref();
     EXPECT_EQ(changed, 0);
-    EXPECT_TRUE(panel->FilterLed(3)->Value);
-    EXPECT_FALSE(panel->FilterLed(4)->Value);
+    EXPECT_TRUE(panel->FilterLed(3)->Value());
+    EXPECT_FALSE(panel->FilterLed(4)->Value());
     for (int j = 18; j <= 26; ++j)
         EXPECT_EQ(panel->EntryGrid()->CellCheck(j), j >= 19 && j <= 25) << j;
     PressCell(20, 2); // any value other than 0 counts as on: the click includes it

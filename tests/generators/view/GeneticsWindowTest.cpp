@@ -138,7 +138,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->MotherGrid()->Model()->FDrawRow(0).Cells[0].Text, "A: 001");
     EXPECT_EQ(g->MotherGrid()->Model()->FDrawRow(0).Cells[1].Text, slot(0, 0)->Name());
     EXPECT_TRUE(g->ButM(3)->isVisible());
-    EXPECT_EQ(g->ButGen(2)->Caption, "Mutate");
+    EXPECT_EQ(g->ButGen(2)->Caption(), "Mutate");
     EXPECT_FALSE(g->ToTopArrow()->isVisible());
     EXPECT_TRUE(g->AutoA()->isChecked());
 
@@ -175,7 +175,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->Kids()->SetListIndex(36);
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
     EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *TestSession().Generated().BredChildren[36]));
-    EXPECT_EQ(g->Core().KidRow, 36);
+    EXPECT_EQ(g->Core().KidRow(), 36);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *TestSession().Generated().BredChildren[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
@@ -233,10 +233,10 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     GenFiltersPanel* gft = ShippedTools().Generators.Window()->SndMut()->FiltersPanel();
     EXPECT_TRUE(gft->Engine()->SettingsTried());
     EXPECT_TRUE(gft->EntryGrid()->CellCheck(4));
-    EXPECT_TRUE(gft->FilterLed(2)->Value);
+    EXPECT_TRUE(gft->FilterLed(2)->Value());
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
     PadControl* pad = ShippedTools().Generators.Window()->SndMut()->PadC();
-    EXPECT_EQ(pad->Presets()->Caption, "LFO 1 + 2");
+    EXPECT_EQ(pad->Presets()->Caption(), "LFO 1 + 2");
     EXPECT_EQ(pad->PresetList()->GetCurPad(), 5);
     pad->SetPreset(1);
 

@@ -147,7 +147,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(sent[1], StepDump(41));
     EXPECT_EQ(*TestSession().EditProgram()->Data, *TestSession().Generated().Morphers[41]->Data);
     EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
-    EXPECT_EQ(m->Core().SlidTag, 41);
+    EXPECT_EQ(m->Core().SlidTag(), 41);
 
     // What the user sees.
     EXPECT_EQ(m->ProgramAGrid()->Model()->Rows(), 128);
@@ -160,12 +160,12 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->ProgramBLabel()->text().toStdString(), "A: 094  Prog 93");
     EXPECT_EQ(m->StepSlider()->Value(), 41);
     EXPECT_EQ(m->StepSlider()->Caption(), "41 %");
-    EXPECT_TRUE(m->ResetMBut()->Value);
-    EXPECT_TRUE(m->ResetDBut()->Value);
+    EXPECT_TRUE(m->ResetMBut()->Value());
+    EXPECT_TRUE(m->ResetDBut()->Value());
     EXPECT_EQ(m->PadC()->PresetList()->GetCurPad(), 1);
-    EXPECT_EQ(m->PadC()->Presets()->Caption, "LPF Feedback");
-    EXPECT_EQ(m->ButA(11)->Caption, "By Category");
-    EXPECT_EQ(m->ButB(3)->Caption, "Bank U4");
+    EXPECT_EQ(m->PadC()->Presets()->Caption(), "LPF Feedback");
+    EXPECT_EQ(m->ButA(11)->Caption(), "By Category");
+    EXPECT_EQ(m->ButB(3)->Caption(), "Bank U4");
     EXPECT_EQ(m->ButA(4), nullptr);
     EXPECT_EQ(m->MorphScreen()->geometry(), QRect(34, 10, 607, 130));
     EXPECT_EQ(m->MorphScreen()->Picture().size(), QSize(607, 130));
@@ -256,7 +256,7 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
 
     // With the A reset off, a row of A keeps the slider and sends the new morph's step there,
     // also when that row was already chosen.
-    m->ResetMBut()->Value = false;
+    m->ResetMBut()->SetValue(false);
     m->StepSlider()->SetPosition(30, true);
     mark = Dumps().size();
     ChooseRow(m->ProgramAGrid(), 7);
@@ -368,7 +368,7 @@ TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
 
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->PadC()->Presets()->Caption, "Amp Envelope");
+    EXPECT_EQ(m->PadC()->Presets()->Caption(), "Amp Envelope");
     m->PadC()->SetPreset(1);
 
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0); // to the genetics view: the morpher's file is written

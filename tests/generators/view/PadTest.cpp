@@ -50,8 +50,8 @@ protected:
     // Generator entry that drives a parameter byte.
     static int64_t EntryOf(const PadPresets& p, int64_t byte)
     {
-        for (size_t e = 0; e < p.Engine->EntryParameter().size(); ++e)
-            if (p.Engine->EntryParameter()[e] == byte)
+        for (size_t e = 0; e < p.Engine().EntryParameter().size(); ++e)
+            if (p.Engine().EntryParameter()[e] == byte)
                 return int64_t(e);
         return -1;
     }
@@ -74,7 +74,7 @@ TEST_F(Pad, FactoryPresetsAndTheirPadRecords)
 {
     PadPresets p(*shipped);
     EXPECT_EQ(p.Size(), 4);
-    EXPECT_EQ(p.FactorySize, 4);
+    EXPECT_EQ(p.FactorySize(), 4);
     EXPECT_EQ(p.GetPadName(), "VCO 1-2 Shaping");
     EXPECT_EQ((std::array<int64_t, 4>{p.GetPadXa(), p.GetPadXb(), p.GetPadYa(), p.GetPadYb()}),
               (std::array<int64_t, 4>{2, 13, 7, 8}));
@@ -175,8 +175,8 @@ TEST_F(Pad, APairGoesOutWholeWhenItsFirstValueChanges)
     sent.clear();
     EXPECT_TRUE(a.PadDrag(98, 40, p));
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(a.PadX, 98);
-    EXPECT_EQ(a.PadY, 40);
+    EXPECT_EQ(a.PadX(), 98);
+    EXPECT_EQ(a.PadY(), 40);
 }
 
 TEST_F(Pad, ASecondSlotWaitsForTheFirstSlotOfItsPair)
@@ -298,8 +298,8 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(w->size(), QSize(212, 372));
     PadControl* pad = w->PadC();
     EXPECT_EQ(pad->PadArea()->geometry(), QRect(7, 4, 170, 170));
-    EXPECT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
-    EXPECT_EQ(pad->PadXAssignB()->Caption, "Glide Mode");
+    EXPECT_EQ(pad->Presets()->Caption(), "VCO 1-2 Shaping");
+    EXPECT_EQ(pad->PadXAssignB()->Caption(), "Glide Mode");
 
     // Tempo 30..250 on X-A: low positions are raised to 30, the right edge gives 250.
     PadPresets& pc = *pad->PresetList();
@@ -312,7 +312,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(Edit(101), 250);
     Drag(pad, -10, 50);
     EXPECT_EQ(Edit(101), 30);
-    EXPECT_EQ(pad->Applied().PadX, 0);
+    EXPECT_EQ(pad->Applied().PadX(), 0);
 
     // Wheel: up from none gives entry 0, horizontal-only does nothing, clamped at 168.
     pad->SetPadXA(-1);
@@ -324,10 +324,10 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     wheel(pad->PadXAssignA(), 120);
     EXPECT_EQ(pad->PresetList()->GetPadXa(), 168);
     wheel(pad->Presets(), 120);
-    EXPECT_EQ(pad->Presets()->Caption, "LPF Feedback");
+    EXPECT_EQ(pad->Presets()->Caption(), "LPF Feedback");
     wheel(pad->Presets(), -120);
     wheel(pad->Presets(), -120);
-    EXPECT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
+    EXPECT_EQ(pad->Presets()->Caption(), "VCO 1-2 Shaping");
 }
 
 // "VCO 1-2 Shaping": X-A Osc 1 Shape/PW (NRPN 2, 0..103), X-B Glide Mode (NRPN 11, 0..3),
@@ -337,7 +337,7 @@ TEST_F(PadWindow, ADragSendsEachPairWhenItsFirstValueChanges)
     EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     ASSERT_TRUE(Shipped());
     PadControl* pad = Shipped()->PadC();
-    ASSERT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
+    ASSERT_EQ(pad->Presets()->Caption(), "VCO 1-2 Shaping");
     pad->ResetB()->SetValue(false);
     Nrpns();
     using Sent = std::vector<std::pair<int, int>>;
@@ -390,8 +390,8 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     MousePad* w = own->Window();
     ASSERT_TRUE(w);
     PadControl* pad = w->PadC();
-    EXPECT_EQ(pad->Presets()->Caption, "Lead");
-    EXPECT_EQ(pad->PadXAssignA()->Caption, "Resonance");
+    EXPECT_EQ(pad->Presets()->Caption(), "Lead");
+    EXPECT_EQ(pad->PadXAssignA()->Caption(), "Resonance");
     EXPECT_EQ(pad->PresetList()->Size(), 5);
 
     w->close(); // the close box hides
@@ -401,7 +401,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     OpenPad();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(pad->Presets()->Caption, "Lead");
+    EXPECT_EQ(pad->Presets()->Caption(), "Lead");
 
     pad->SetPadYA(7);
     w->close();
@@ -459,7 +459,7 @@ TEST_F(PadWindow, ShortPadFileIsIgnored)
     file = Bytes(99, 0x41);
     OpenPad();
     ASSERT_TRUE(own->Window());
-    EXPECT_EQ(own->Window()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
+    EXPECT_EQ(own->Window()->PadC()->Presets()->Caption(), "VCO 1-2 Shaping");
     EXPECT_EQ(own->Window()->PadC()->PresetList()->Size(), 4);
-    EXPECT_FALSE(own->Window()->PadRecord);
+    EXPECT_FALSE(own->Window()->PadRecord());
 }

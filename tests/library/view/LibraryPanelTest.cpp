@@ -368,7 +368,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     std::vector<QString> shown;
     QTimer::singleShot(0, w, [&] { shown.push_back(w->Stat()->text()); });
 
-    w->ButLibImport()->Model()->Changed();
+    emit w->ButLibImport()->Model()->Changed();
     TestDialogs().answer = nullptr;
 
     EXPECT_EQ(shown, std::vector<QString>{"Importing programs: 4096 of 10000"});

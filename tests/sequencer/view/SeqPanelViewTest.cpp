@@ -77,16 +77,16 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     // The title patch is the panel colour; the buttons are drawn over the panel.
     EXPECT_EQ(QColor(shot.pixel(120, 150)).rgb() & 0xFFFFFF, 0x242424u);
     EXPECT_EQ(view.EditBut(3)->geometry(), QRect(45, 617, 60, 15));
-    EXPECT_EQ(view.EditBut(3)->CommandFlag, SeqPanel::EditTrack4Code);
+    EXPECT_EQ(view.EditBut(3)->CommandFlag(), SeqPanel::EditTrack4Code);
     // A high value's bar reaches further up than a low one's: track 1 steps 1 and 15.
     const SeqTrack& t1 = *sq.SeqC(0);
-    const int y = t1.SliderTop + 80;
+    const int y = t1.SliderTop() + 80;
     const QImage buff = view.Picture();
-    EXPECT_NE(buff.pixel(t1.SliderLeft[15] + 13, y), buff.pixel(t1.SliderLeft[1] + 13, y));
+    EXPECT_NE(buff.pixel(t1.SliderLeft()[15] + 13, y), buff.pixel(t1.SliderLeft()[1] + 13, y));
     // A selected step is drawn brighter than the same value unselected.
     const SeqTrack& t4 = *sq.SeqC(3);
-    const int yb = t4.SliderTop + 30; // above the bars: plain background
-    EXPECT_GT(Lightness(buff, t4.SliderLeft[4] + 13, yb), Lightness(buff, t4.SliderLeft[0] + 13, yb));
+    const int yb = t4.SliderTop() + 30; // above the bars: plain background
+    EXPECT_GT(Lightness(buff, t4.SliderLeft()[4] + 13, yb), Lightness(buff, t4.SliderLeft()[0] + 13, yb));
 }
 
 TEST_F(ViewFixture, ScaledPanelRenders)
@@ -103,7 +103,7 @@ TEST_F(ViewFixture, ScaledPanelRenders)
     ASSERT_TRUE(shot.save(Artifacts() + "/sequencer_panel_scaled.png"));
     EXPECT_EQ(view->Picture().size(), QSize(1725, 1005));
     EXPECT_EQ(view->FunBut(0)->geometry(), QRect(67, 123, 90, 22));
-    EXPECT_EQ(view->Panel().SeqC(0)->SliderP[0]->Width, 40);
+    EXPECT_EQ(view->Panel().SeqC(0)->SliderP()[0]->Width, 40);
 }
 
 // The send path of the editor, with the panel registered as the main window's and
@@ -211,7 +211,7 @@ TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
     sq.EventMouseWheel(0, 0, 0, 1);
     EXPECT_EQ(nrpns, std::vector<std::string>{"91=121"});
     EXPECT_EQ(Byte(101), 121);
-    EXPECT_EQ(sq.ParS[4]->CurrentValue, 120);
+    EXPECT_EQ(sq.ParS()[4]->CurrentValue, 120);
 
     nrpns.clear();
     EXPECT_TRUE(sq.EventMouseDown(tempo.Left + 20, tempo.Top + 20, false));

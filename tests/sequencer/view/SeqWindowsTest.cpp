@@ -148,7 +148,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_EQ(w->StepRangeLabel(1)->text(), "16");
     EXPECT_EQ(w->MoveSlider()->maximum(), 16);
     EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 1);
-    EXPECT_TRUE(panel->Panel().SeqC(1)->Selected[15]);
+    EXPECT_TRUE(panel->Panel().SeqC(1)->Selected()[15]);
 
     nrpns.clear();
     ClickRow(w->ChordList(), 1); // "Major"
@@ -206,7 +206,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
     EXPECT_EQ(w->size(), QSize(870, 431));
-    EXPECT_EQ(w->Edit().SeqN, 3);
+    EXPECT_EQ(w->Edit().SeqN(), 3);
     EXPECT_TRUE(TestSession().Reception().StepEditorOpen);
     EXPECT_EQ(w->StepSlider(2)->value(), 127 - 22);
     EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
@@ -214,9 +214,9 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
 
     // The first press on the lowest piano key plays it.
     Click(w->ButS(5));
-    EXPECT_EQ(w->Edit().CurrentStep, 5);
+    EXPECT_EQ(w->Edit().CurrentStep(), 5);
     Click(w->GrandP(), w->GrandP()->KeyRect(0).center() + QPoint(0, 30));
-    EXPECT_EQ(w->Edit().StepVal[5], 0);
+    EXPECT_EQ(w->Edit().StepVal()[5], 0);
     EXPECT_EQ(Byte(120 + 48 + 5), 0);
     EXPECT_EQ(panel->Panel().SeqC(3)->StepValue(5), 0);
     EXPECT_EQ(nrpns.back(), "173=0");
@@ -224,8 +224,8 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     // A note from the instrument, one octave up: step 5 takes it and step 6 is selected.
     w->KeyOffsetBox()->setCurrentIndex(5);
     TestLink().Receive({0x93, 30, 0});
-    EXPECT_EQ(w->Edit().StepVal[5], 84);
-    EXPECT_EQ(w->Edit().CurrentStep, 6);
+    EXPECT_EQ(w->Edit().StepVal()[5], 84);
+    EXPECT_EQ(w->Edit().CurrentStep(), 6);
     EXPECT_EQ(nrpns.back(), "173=84");
 
     // The top of a bar on track 4 gives the 126 the panel shows.
@@ -242,7 +242,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     Click(w->SemitoneArrows(), {5, 20});
     EXPECT_EQ(Byte(120 + 48 + 2), 59);
     EXPECT_EQ(Byte(120 + 48 + 9), 125);
-    EXPECT_EQ(w->Edit().CurrentStep, 15);
+    EXPECT_EQ(w->Edit().CurrentStep(), 15);
 
     Click(w->OkButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -267,11 +267,11 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     // The left octave button at octave 0: drawn held until the release, octave unchanged.
     QTest::mousePress(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0, 0, 0));
-    EXPECT_EQ(w->Edit().OctaveShift, 0);
+    EXPECT_EQ(w->Edit().OctaveShift(), 0);
     QTest::mouseRelease(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
     Click(w->ButO(1));
-    EXPECT_EQ(w->Edit().OctaveShift, 1);
+    EXPECT_EQ(w->Edit().OctaveShift(), 1);
     EXPECT_EQ(w->Edit().NoteNameBarLabel(0), "C1");
 
     // Closing with the close button; the next opening starts at octave 0 and "NONE".
@@ -281,9 +281,9 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     Click(panel->EditBut(2));
     w = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Edit().OctaveShift, 0);
+    EXPECT_EQ(w->Edit().OctaveShift(), 0);
     EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
-    EXPECT_EQ(w->Edit().SeqN, 2);
+    EXPECT_EQ(w->Edit().SeqN(), 2);
 }
 
 TEST_F(SeqWindows, FunctionListsPaintTheirRows)
