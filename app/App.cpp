@@ -62,7 +62,7 @@ EditSession& App::NewSession()
     setup_.reset();
     auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
-        *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this)},
+        *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
         std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
     auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());

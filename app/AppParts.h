@@ -18,6 +18,7 @@ class ProgramDrag;
 class SnapshotServices;
 class TrafficLogView;
 class UserQuestions;
+class ValueMenuHost;
 namespace SeqShared {
 class TemplateTargets;
 }
@@ -57,6 +58,8 @@ public:
     virtual UserQuestions& Questions() = 0;
     virtual LibrarySink& Library(App& app) = 0;
     virtual PhantomBankSink& Phantoms(App& app) = 0;
+    // Pops the value menus up for every session the application makes.
+    virtual ValueMenuHost& ValueMenus() = 0;
     // The template list's files, which the template window loads and saves.
     virtual SeqShared::TemplateTargets& TemplateFiles(App& app) = 0;
     // The MIDI setup window, handed to each session's setup state.

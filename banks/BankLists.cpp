@@ -1,6 +1,6 @@
 #include "banks/BankLists.h"
 #include "model/EditSession.h"
-#include "model/EditorViews.h"
+#include "model/ValueMenuHost.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/LibrarySink.h"
@@ -142,7 +142,7 @@ ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, BankModuleServic
 void ProgBankMenu(EditSession& session, BankModuleServices& services, const std::string& name, int bank, int slot)
 {
     const ValueCaptions::MenuItem root = BuildProgBankMenu(session, services, name, bank, slot);
-    const int64_t tag = EditorViews::Of(session).ValueMenu(root, 0);
+    const int64_t tag = session.ValueMenus().ValueMenu(root, 0);
     auto command = [&](int code) { services.ProgramListMenu(code, bank, slot); };
     switch (tag) {
     case TagCopy: command(1); break;
@@ -164,7 +164,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
     ValueCaptions::MenuItem menu;
     for (int i = 0; i <= 25; ++i)
         menu.Children.push_back(MakeItem(CategoryName(session, i), i));
-    const int64_t chosen = EditorViews::Of(session).ValueMenu(menu, 0);
+    const int64_t chosen = session.ValueMenus().ValueMenu(menu, 0);
     if (chosen < 0 || chosen > 25)
         return;
     const int category = int(chosen);

@@ -3,7 +3,6 @@
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/RunState.h"
-#include "model/EditorViews.h"
 #include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -116,11 +115,9 @@ void EditorsListMenu(EditSession& session, EditorLinks& links, const std::string
     } else if (name == "Write") {
         t.ReqDumpToWrite();
     } else if (name == "Layer A") {
-        if (auto* w = EditorViews::Of(session).Editor())
-            w->ShowAndActivate();
+        emit session.EditorEvents().ShowEditor();
     } else if (name == "Sequencer") {
-        if (auto* w = EditorViews::Of(session).Editor())
-            w->SwitchPanels();
+        emit session.EditorEvents().SwitchEditorPanels();
     } else if (name == "Global") {
         if (session.Profile().Known())
             t.ShowGlobal();

@@ -13,30 +13,26 @@ namespace ParameterPaths {
 
 namespace {
 
-EditorHooks::MainWindow* MainWindowOf(EditSession& session) { return EditorViews::Of(session).Editor(); }
-
-EditViews::SequencerPanel* MainSequencer(EditSession& session) { return EditorViews::Of(session).EditorSQ(); }
-
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
-void PanelSwitch(EditSession& session, int presetMode)
+void PanelSwitch(EditorViews& views, int presetMode)
 {
-    if (auto* w = MainWindowOf(session)) {
+    if (auto* w = views.Editor()) {
         w->SetPanelMode(presetMode);
         w->SwitchPanels();
     }
 }
 
-void ShowPenModeMenu(EditSession& session)
+void ShowPenModeMenu(EditorViews& views)
 {
-    auto* w = MainWindowOf(session);
+    auto* w = views.Editor();
     if (!w)
         return;
     const EditorHooks::ControlBounds b = w->TBarBounds(10);
     w->SqSelectPenMode(w->WindowLeft() + b.Left, w->WindowTop() + b.Top + b.Height);
 }
 
-void SyncEditing(EditSession& session, int code, int value)
+void SyncEditing(EditSession& session, EditorViews& views, int code, int value)
 {
     const bool on = value != 0;
     if (code == EditorCommand::SyncOsc)
@@ -44,55 +40,55 @@ void SyncEditing(EditSession& session, int code, int value)
     else
         session.SetSyncEnv(on);
     // The main panel's LED shows the state, also when the pop-up's LED was clicked.
-    if (auto* ea = EditorViews::Of(session).EditorEA())
+    if (auto* ea = views.EditorEA())
         ea->SetSyncLed(static_cast<int>(code), static_cast<int>(value));
 }
 
 } // namespace
 
-void SendCommandMessage(EditSession& session, EditorLinks& links, int, int code, int, int value)
+void SendCommandMessage(EditSession& session, EditorLinks& links, EditorViews& views, int, int code, int, int value)
 {
     switch (code) {
     case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, links, "Send"); break;
     case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, links, "Receive"); break;
-    case EditorCommand::PenModeMenu: ShowPenModeMenu(session); break;
-    case EditorCommand::ProgramView: PanelSwitch(session, 1); break; // SwitchPanels flips 1 to 0: the program view
-    case EditorCommand::SequencerView: PanelSwitch(session, 0); break; // and 0 to 1: the sequencer view
+    case EditorCommand::PenModeMenu: ShowPenModeMenu(views); break;
+    case EditorCommand::ProgramView: PanelSwitch(views, 1); break; // SwitchPanels flips 1 to 0: the program view
+    case EditorCommand::SequencerView: PanelSwitch(views, 0); break; // and 0 to 1: the sequencer view
     case EditorCommand::Banks: EditorCommands::EditorsListMenu(session, links, "Banks"); break;
     case EditorCommand::WriteProgram: EditorCommands::EditorsListMenu(session, links, "Write"); break;
     case EditorCommand::Globals: EditorCommands::EditorsListMenu(session, links, "Global"); break;
     case EditorCommand::Piano: EditorCommands::EditorsListMenu(session, links, "Piano"); break;
     case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
     case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
-        EditorViews::Of(session).ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
+        emit session.EditorEvents().ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
         break;
     case EditorCommand::ResetTrack1: case EditorCommand::ResetTrack1 + 1:
     case EditorCommand::ResetTrack1 + 2: case EditorCommand::ResetTrack1 + 3:
-        ResetTrack(session, code - EditorCommand::ResetTrack1);
+        ResetTrack(session, views, code - EditorCommand::ResetTrack1);
         break;
     case EditorCommand::EditTrack1: case EditorCommand::EditTrack1 + 1: case EditorCommand::EditTrack1 + 2:
-        EditorViews::Of(session).ShowSeqEdit(0, static_cast<int>(code - EditorCommand::EditTrack1));
+        emit session.EditorEvents().ShowSeqEdit(0, static_cast<int>(code - EditorCommand::EditTrack1));
         break;
     case EditTrack4Code:
-        EditorViews::Of(session).ShowSeqEdit(0, 3);
+        emit session.EditorEvents().ShowSeqEdit(0, 3);
         break;
     case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
     case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
         EditorCommands::AccessPRO(session, links, static_cast<int>(code), 0, 0);
         break;
-    case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: SyncEditing(session, code, value); break;
+    case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: SyncEditing(session, views, code, value); break;
     default: break; // unknown codes, 0 and negative ones do nothing
     }
 }
 
-void ResetTrack(EditSession& session, long long track)
+void ResetTrack(EditSession& session, EditorViews& views, long long track)
 {
     if (track < 0 || track > 3)
         return;
     const auto& edit = session.EditProgram();
     if (!edit || !edit->Data() || edit->Data()->size() < 184)
         return;
-    auto* sq = MainSequencer(session);
+    auto* sq = views.EditorSQ();
     if (!sq)
         return;
     const int first = static_cast<int>(16 * track);
@@ -107,13 +103,11 @@ void ResetTrack(EditSession& session, long long track)
     sq->ReDraw(false);
 }
 
-void SwitchPrgSeq(EditSession& session, long long view)
+void SwitchPrgSeq(EditSession& session, EditorHooks::MainWindow& window, long long view)
 {
     if (view != EditorCommand::ProgramView && view != EditorCommand::SequencerView)
         return;
-    auto* w = MainWindowOf(session);
-    if (!w)
-        return;
+    EditorHooks::MainWindow* w = &window;
     const double S = w->ScaleWN();
     const int W = session.Run().WoodON ? Trunc(S * RunState::Wood_Width) : 0;
     const bool seq = view == EditorCommand::SequencerView;
@@ -148,11 +142,9 @@ void SwitchPrgSeq(EditSession& session, long long view)
     }
 }
 
-void ScaleALL(EditSession& session, float width)
+void ScaleALL(EditSession& session, EditorHooks::MainWindow& window, float width)
 {
-    auto* w = MainWindowOf(session);
-    if (!w)
-        return;
+    EditorHooks::MainWindow* w = &window;
     const bool wood = session.Run().WoodON;
     const int ww = RunState::Wood_Width;
     const float s = MainWindowLayout::ScaleFor(width, wood, ww);

@@ -71,7 +71,7 @@ void SetSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Byt
 } // namespace
 
 namespace {
-void DisplaySound(EditSession& session, Program& program, bool sendSteps)
+void DisplaySound(EditSession& session, EditorViews& views, Program& program, bool sendSteps)
 {
     const Bytes* data = BytesOf(program);
     if (!data)
@@ -83,7 +83,6 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
     const Layout& l = *paths;
     EditSession::QuietGuard quiet(session);
 
-    EditorViews& views = EditorViews::Of(session);
     auto* ea = views.EditorEA();
     if (ea)
         SetLabels(session, *ea, program);
@@ -108,27 +107,26 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
 
 }
 
-void Display(EditSession& session, Program& program, bool)
+void Display(EditSession& session, EditorViews& views, Program& program, bool)
 {
-    DisplaySound(session, program, false);
+    DisplaySound(session, views, program, false);
 }
 
-void Follow(EditSession& session)
+void Follow(EditSession& session, EditorViews& views, QObject& receiver)
 {
-    QObject::connect(&session, &EditSession::ProgramChanged, &session, [&session](bool show) {
+    QObject::connect(&session, &EditSession::ProgramChanged, &receiver, [&session, &views](bool show) {
         if (show && session.EditProgram())
-            Display(session, *session.EditProgram(), false);
+            Display(session, views, *session.EditProgram(), false);
     });
 }
 
 
-void DisplayFlashEakb(EditSession& session)
+void DisplayFlashEakb(EditSession& session, EditorViews& views)
 {
     const auto& edit = session.EditProgram();
     const Bytes* data = edit ? BytesOf(*edit) : nullptr;
     if (!data)
         return;
-    EditorViews& views = EditorViews::Of(session);
     auto* pop = views.SectionPopupEA();
     if (!pop)
         return;
@@ -145,13 +143,13 @@ void DisplayFlashEakb(EditSession& session)
     ProgramDisplay::SetGraphs(l, *pop, *data);
 }
 
-void DisplayFlashSqkb(EditSession& session)
+void DisplayFlashSqkb(EditSession& session, EditorViews& views)
 {
     const auto& edit = session.EditProgram();
     const Bytes* data = edit ? ProgramDisplay::BytesOf(*edit) : nullptr;
     if (!data)
         return;
-    auto* sq = EditorViews::Of(session).TrackPopupSQ();
+    auto* sq = views.TrackPopupSQ();
     if (!sq)
         return;
     const InstrumentModel::Layout* paths = session.Instrument().Paths();

@@ -8,6 +8,7 @@
 #include "model/ReceiveState.h"
 #include "model/BankExchange.h"
 #include "model/BankWindows.h"
+#include "model/EditorViewEvents.h"
 #include "model/SequencerState.h"
 #include "model/SnapshotPrograms.h"
 #include "model/MidiSetupState.h"
@@ -226,6 +227,7 @@ public:
     UserQuestions& Questions() const { return services_.Questions; }
     LibrarySink& Library() const { return services_.Library; }
     PhantomBankSink& Phantoms() const { return services_.Phantoms; }
+    ValueMenuHost& ValueMenus() const { return services_.Menus; }
 
     // ---- Requests the model object's paths answer (the session connects them when made; a
     //      test may put its own receiver in their place) ----
@@ -266,6 +268,8 @@ public:
     std::string& CopiedLayer() { return copiedLayer_; }
     // What the engine tells the bank windows; their wiring connects to it.
     BankWindows& BankViews() { return bankViews_; }
+    // What the engine tells the editor's windows and the sequencer tool windows; their wiring connects to it.
+    EditorViewEvents& EditorEvents() { return editorEvents_; }
 
 signals:
     void EditRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
@@ -324,4 +328,5 @@ private:
     SetupRequests requests_;
     std::string copiedLayer_;
     BankWindows bankViews_;
+    EditorViewEvents editorEvents_;
 };

@@ -1,16 +1,10 @@
 #pragma once
 #include "model/EditViews.h"
-#include <cstdint>
 #include <string>
 
-namespace ValueCaptions {
-struct MenuItem;
-}
-
-// The editor's windows and pop-ups as the engine reaches them: the main window, its program
-// and sequencer panels, the section and track pop-ups, the sequencer tool windows and the
-// note picker. The engine includes no widget: the windows' side makes one EditorViews for each
-// session it wires and links it to the session; the engine reaches it with Of(session).
+// The editor's windows and pop-ups as the engine asks for them: the main window, its program
+// and sequencer panels, the section and track pop-ups, the pen-mode menu and the note picker. The engine includes no widget: the editor's windows have one EditorViews
+// and hand it to the panels they make and to the engine functions they call.
 namespace EditorHooks {
 
 struct ControlBounds {
@@ -84,14 +78,9 @@ public:
 };
 }
 
-class EditSession;
-
 class EditorViews {
 public:
     virtual ~EditorViews() = default;
-    static constexpr const char* Name = "EditorViews";
-    // The views linked to session (a session wired without them stops the run).
-    static EditorViews& Of(EditSession& session);
 
     // The main window as the editor commands and the layout see it, made and shown on first use.
     virtual EditorHooks::MainWindow* Editor() = 0;
@@ -110,29 +99,10 @@ public:
     virtual EditViews::ProgramPanel* SectionPopupEA() = 0;
     // The track pop-up's sequencer panel, made hidden on first use.
     virtual EditViews::SequencerPanel* TrackPopupSQ() = 0;
-    // Fills the track pop-up's own panel from the edit program, sending nothing.
-    virtual void FillTrackPopup() = 0;
-    // Titles, places and shows the track pop-up for a track row 1..4; hides it.
-    virtual void ShowTrackPopup(int track) = 0;
-    virtual void HideTrackPopup() = 0;
-
-    // Sequencer tool windows: Functions of a track 0..3 (sets the session's Sequencer().SeqFunSeq), hidden
-    // again when the main window leaves its sequencer view; the step editor on a track 0..3.
-    virtual void ShowSeqFun(int track) = 0;
-    virtual void HideSeqFun() = 0;
-    virtual void ShowSeqEdit(int first, int track) = 0;
-    // A received note into the step editor while it is open; it never opens it.
-    virtual void StepEditNote(int note) = 0;
-    // A received note on or off on the piano window while it is open; it never opens it.
-    virtual void PianoNote(int note, bool on) = 0;
     // Pops the draw-mode menu ("Sliders" tag 0, "Pen" tag 1) up at a screen point; the chosen
     // tag, or -1 when it was dismissed.
     virtual int PenModeMenu(int x, int y) = 0;
 
     // The note picker window, made on first use.
     virtual EditViews::NotePicker* NotePicker() = 0;
-
-    // Pops a value menu up at the pointer shifted left by offsetX and waits; the chosen
-    // entry's tag, or -1 when it was dismissed.
-    virtual int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) = 0;
 };

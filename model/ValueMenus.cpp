@@ -1,5 +1,6 @@
 #include "model/ValueMenus.h"
-#include "model/EditorViews.h"
+#include "model/EditSession.h"
+#include "model/ValueMenuHost.h"
 
 namespace ValueCaptions {
 
@@ -7,7 +8,7 @@ namespace {
 // Pops the menu up.
 int64_t Show(EditSession& session, const MenuItem& menu, int64_t offsetX)
 {
-    const int64_t chosen = EditorViews::Of(session).ValueMenu(menu, offsetX);
+    const int64_t chosen = session.ValueMenus().ValueMenu(menu, offsetX);
     return chosen < 0 ? -1 : chosen;
 }
 }

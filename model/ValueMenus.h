@@ -1,7 +1,7 @@
 #pragma once
 #include "model/ValueCaptions.h"
 
-// The value menus popped up through the editor's views (EditorViews::ValueMenu). Kept apart
+// The value menus popped up through the session's ValueMenus(). Kept apart
 // from the captions: the views' panels read those.
 namespace ValueCaptions {
 

@@ -1,7 +1,6 @@
 #include "models/VirirModel.h"
 #include "model/EditSession.h"
 #include "model/EditViews.h"
-#include "model/EditorViews.h"
 #include "model/ParameterControl.h"
 #include "model/RunState.h"
 #include "model/ValueCaptions.h"
@@ -117,32 +116,12 @@ void SyncEnv(EditSession& session, const InstrumentModel::Layout& m, int index, 
 
 // ---- The value menus ----
 
-// Places the note picker under the note control and shows it. The control's place on the
-// program panel already carries the panel's scale; only the fixed offsets are scaled.
-void ShowNotePicker(EditSession& session, const InstrumentModel::Layout& m, int index)
-{
-    EditorViews& views = EditorViews::Of(session);
-    EditViews::NotePicker* picker = views.NotePicker();
-    if (!picker)
-        return;
-    EditViews::MainWindow* win = views.ShownEditor();
-    if (win && session.Control(m.NoteControl)) {
-        const ParameterControl::Place note = win->ControlPlace(m.NoteControl);
-        const double scale = static_cast<double>(win->ScaleWN());
-        const double top = static_cast<double>(win->Top()) + note.Top + note.Height + scale * 22.0;
-        const double left = static_cast<double>(win->Left()) + note.Left - scale * 610.0;
-        picker->SetTop(static_cast<int>(std::trunc(top)));
-        picker->SetLeft(static_cast<int>(std::trunc(left)));
-    }
-    picker->ShowMe(index);
-}
-
 // The value-menu step. Returns false when the request ends here; otherwise the
 // chosen entry replaces value.
 bool ValueMenu(EditSession& session, const InstrumentModel::Layout& m, int index, int captionKind, int& value)
 {
     if (captionKind == 111) {
-        ShowNotePicker(session, m, index);
+        emit session.EditorEvents().ShowNotePicker(index);
         return false;
     }
     int64_t chosen = -1;

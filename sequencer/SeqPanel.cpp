@@ -46,10 +46,10 @@ void SeqPanel::EventOpen()
         if (surface_)
             surface_->PaintStep(track, step);
     };
-    seqC0_ = std::make_unique<SeqTrack>(*session_, painter, 0);
-    seqC1_ = std::make_unique<SeqTrack>(*session_, painter, 1);
-    seqC2_ = std::make_unique<SeqTrack>(*session_, painter, 2);
-    seqC3_ = std::make_unique<SeqTrack>(*session_, painter, 3);
+    seqC0_ = std::make_unique<SeqTrack>(*session_, views_, painter, 0);
+    seqC1_ = std::make_unique<SeqTrack>(*session_, views_, painter, 1);
+    seqC2_ = std::make_unique<SeqTrack>(*session_, views_, painter, 2);
+    seqC3_ = std::make_unique<SeqTrack>(*session_, views_, painter, 3);
     for (int t = 0; t < 4; ++t)
         SeqC(t)->InitializeMe();
     auto setMe = [](TrackButton& b, const char* caption, int code) {
@@ -275,15 +275,15 @@ bool SeqPanel::EventMouseWheel(int, int, int, int deltaY)
 
 void SeqPanel::FlashMe(int track)
 {
-    EditorViews& views = EditorViews::Of(*session_);
+    EditorViewEvents& views = session_->EditorEvents();
     if (session_->Profile().Known())
-        views.FillTrackPopup();
-    views.ShowTrackPopup(track);
+        emit views.FillTrackPopup();
+    emit views.ShowTrackPopup(track);
 }
 
 void SeqPanel::SelectPenMode(int x, int y)
 {
-    const int tag = EditorViews::Of(*session_).PenModeMenu(x, y);
+    const int tag = views_.PenModeMenu(x, y);
     if (tag != 0 && tag != 1)
         return;
     session_->Sequencer().GrMode = tag;
@@ -295,13 +295,12 @@ void SeqPanel::SelectPenMode(int x, int y)
 void SeqPanel::CloseMe()
 {
     // The selection lives on the main window's panel, whichever panel is asked.
-    EditorViews& views = EditorViews::Of(*session_);
     SeqPanel* main = this;
-    if (auto* p = dynamic_cast<SeqPanel*>(views.EditorSQ()))
+    if (auto* p = dynamic_cast<SeqPanel*>(views_.EditorSQ()))
         main = p;
     main->SelectSteps(-1, 0, 15, false);
     if (session_->Sequencer().FunctionsWindowOpen > 0)
-        views.HideSeqFun();
+        emit session_->EditorEvents().HideSeqFun();
 }
 
 void SeqPanel::CopySteps(const SeqTrack& track, int step)

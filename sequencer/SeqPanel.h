@@ -69,7 +69,8 @@ public:
         int Left = 0, Top = 0, Width = 0, Height = 0;
     };
 
-    explicit SeqPanel(EditSession& session, SeqPanelSurface* surface = nullptr) : session_(&session), surface_(surface) {}
+    // The pen-mode menu, the note picker and the main window's panel are those of views.
+    SeqPanel(EditSession& session, EditorViews& views, SeqPanelSurface* surface = nullptr) : session_(&session), views_(views), surface_(surface) {}
     EditSession& Session() const { return *session_; }
 
     float ScaleWN() const { return scaleWN_; }
@@ -130,6 +131,7 @@ private:
     void CopySteps(const SeqTrack& track, int step);
     void LayoutButtons(double f);
     EditSession* const session_;
+    EditorViews& views_;
     SeqPanelSurface* const surface_;
     bool stepsUndrawn_ = false;
     bool knobsUndrawn_ = false;

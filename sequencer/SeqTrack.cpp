@@ -8,8 +8,8 @@ namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
 }
 
-SeqTrack::SeqTrack(EditSession& session, StepPainter painter, int index)
-    : session_(&session), painter_(std::move(painter)), seqIndex_(index)
+SeqTrack::SeqTrack(EditSession& session, EditorViews& views, StepPainter painter, int index)
+    : session_(&session), views_(views), painter_(std::move(painter)), seqIndex_(index)
 {
     for (auto& p : sliderP_)
         p = ParameterControl::NewPicture(27, 158);
@@ -187,7 +187,7 @@ void SeqTrack::PopPianoKey()
     // With no current step there is nothing of this track to enter a note for.
     if (!keyMode_ || currentCnt_ < 0 || currentCnt_ > 15)
         return;
-    if (auto* picker = EditorViews::Of(*session_).NotePicker())
+    if (auto* picker = views_.NotePicker())
         picker->ShowMe(ParamIndex(currentCnt_));
 }
 

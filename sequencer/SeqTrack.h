@@ -7,6 +7,7 @@
 #include <memory>
 
 class EditSession;
+class EditorViews;
 
 // One sequencer track of the edit program (16 steps): its values, the mouse and wheel
 // editing of them, and the place and size of each step's picture. Not a widget: the
@@ -23,8 +24,8 @@ public:
     using StepPainter = std::function<void(SeqTrack& track, int step)>;
 
     // Track `index` (0..3): its step edits go to the session; its step pictures are drawn
-    // by the painter.
-    SeqTrack(EditSession& session, StepPainter painter, int index);
+    // by the painter; the note picker is that of views.
+    SeqTrack(EditSession& session, EditorViews& views, StepPainter painter, int index);
     ~SeqTrack() override = default;
 
     float ScaleWN() const { return scaleWN_; }
@@ -79,6 +80,7 @@ public:
 
 private:
     EditSession* const session_;
+    EditorViews& views_;
     StepPainter painter_;
     int seqIndex_;
     float scaleWN_ = 1.0f;

@@ -23,9 +23,9 @@ const std::vector<std::vector<int>> chordOffsets{
     {0, 4, 7, 10}, {0, 3, 7, 10}, {0, 7, 10, 12, 16, 19}, {0, 7, 10, 12, 15, 19},
 };
 
-SeqPanel* MainPanel(EditSession& session)
+SeqPanel* MainPanel(EditorViews& views)
 {
-    return dynamic_cast<SeqPanel*>(EditorViews::Of(session).EditorSQ());
+    return dynamic_cast<SeqPanel*>(views.EditorSQ());
 }
 }
 
@@ -74,7 +74,7 @@ void SequencerFunctions::ChangeStep(int index, int value)
         return;
     value = std::min(value, session_->Run().ValueMaxima[size_t(index + 120)]);
     value = std::max(value, 0);
-    if (auto* sq = EditorViews::Of(*session_).EditorSQ())
+    if (auto* sq = views_->EditorSQ())
         sq->SeqSetValue(index, value, true, true);
 }
 
@@ -165,7 +165,7 @@ void SequencerFunctions::ButUAction()
 
 void SequencerFunctions::SelectSteps(int track, int first, int last, bool on)
 {
-    if (SeqPanel* sq = MainPanel(*session_))
+    if (SeqPanel* sq = MainPanel(*views_))
         sq->SelectSteps(track, first, last, on);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 class EditSession;
+class EditorViews;
 
 // What the functions window's widget does for the engine. Tests leave it out.
 class SequencerFunctionsSurface {
@@ -43,9 +44,10 @@ public:
     // The computer keyboard's note player: true when it used the key.
     using KeyPlayer = std::function<bool(const std::string& key)>;
 
-    // Keys typed in the window go to the note player.
-    SequencerFunctions(EditSession& session, KeyPlayer playKey, SequencerFunctionsSurface* surface = nullptr)
-        : session_(&session), playKey_(std::move(playKey)), surface_(surface)
+    // Keys typed in the window go to the note player; the steps go to the main window's
+    // sequencer panel of views.
+    SequencerFunctions(EditSession& session, EditorViews& views, KeyPlayer playKey, SequencerFunctionsSurface* surface = nullptr)
+        : session_(&session), views_(&views), playKey_(std::move(playKey)), surface_(surface)
     {
     }
 
@@ -97,6 +99,7 @@ private:
     int RandomIn(int low, int high);
 
     EditSession* session_;
+    EditorViews* views_;
     KeyPlayer playKey_;
     SequencerFunctionsSurface* surface_;
     bool moveCopyTaken_ = false;

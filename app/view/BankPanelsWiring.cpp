@@ -18,7 +18,6 @@
 #include "banks/view/WriteSpoolWindow.h"
 #include "library/view/LibraryList.h"
 #include "library/view/LibraryPanel.h"
-#include "model/EditorViews.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "midi/ProgramReceive.h"
@@ -91,8 +90,7 @@ public:
     void ShowProgSearch() override { ShowSearch(owners_.Search, session_); }
     void ShowEditX() override
     {
-        if (auto* w = EditorViews::Of(session_).Editor())
-            w->ShowAndActivate();
+        emit session_.EditorEvents().ShowEditor();
     }
     QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session_, parent); }
 

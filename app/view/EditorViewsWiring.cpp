@@ -1,90 +1,98 @@
 #include "app/view/EditorViewsWiring.h"
 #include "app/view/ToolWindows.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/view/EditorWindowViews.h"
 #include "midi/PlayState.h"
 #include "model/EditSession.h"
 #include "model/EditViews.h"
+#include "model/EditorToolViews.h"
 #include "model/EditorViews.h"
-#include "model/SessionLink.h"
-#include "piano/view/NotePickerKeyboard.h"
 #include "model/SequencerState.h"
+#include "piano/view/NotePickerKeyboard.h"
 #include "piano/view/VPianoView.h"
+#include "sequencer/SequenceTemplates.h"
 #include "sequencer/view/SeqEditView.h"
-#include "sequencer/view/SequencerFunctionsView.h"
 #include "sequencer/view/SeqPanelView.h"
+#include "sequencer/view/SequencerFunctionsView.h"
 #include "ui/view/NotePickerWindow.h"
+#include <QObject>
 #include <memory>
 
 namespace {
 // The note picker's picks go to the main window's program and sequencer panels.
 class NotePicks final : public NotePickerTargets {
 public:
-    explicit NotePicks(EditSession& session) : session_(session) {}
+    NotePicks(EditSession& session, EditorViews& views) : session_(session), views_(views) {}
     void SetSilence() override { PlayState::SetSilence(session_.Out()); }
     void SetParameter(int index, int value) override
     {
-        if (EditViews::ProgramPanel* ea = EditorViews::Of(session_).EditorEA())
+        if (EditViews::ProgramPanel* ea = views_.EditorEA())
             ea->ParSetValue(index, value, true, true);
     }
     void SetStep(int step, int value) override
     {
-        if (EditViews::SequencerPanel* sq = EditorViews::Of(session_).EditorSQ())
+        if (EditViews::SequencerPanel* sq = views_.EditorSQ())
             sq->SeqSetValue(step, value, true, true);
     }
     QWidget* MakePiano(QWidget* parent) override { return new NotePickerKeyboard(parent); }
 
 private:
     EditSession& session_;
+    EditorViews& views_;
 };
 
-class ShippedViews final : public EditorWindowViews {
+class ShippedTools final : public EditorToolViews {
 public:
-    ShippedViews(EditSession& session, EditorWindows& windows, ToolWindows& tools, MainWindowServices& keys)
-        : EditorWindowViews(session, windows), tools_(tools), keys_(keys)
-    {
-    }
+    ShippedTools(EditSession& session, ToolWindows& tools) : session_(session), tools_(tools) {}
 
-    // "Functions" of a track (commands 300 to 303).
-    void ShowSeqFun(int track) override
-    {
-        Session().Sequencer().SeqFunSeq = track;
-        SequencerFunctionsView::Open(tools_.SeqFun, Session(), [k = &keys_](const std::string& key) { return EditorWindowActions::PlayKey(*k, key); })->ShowAndActivate();
-    }
-    // The main window left its sequencer view: hide, keeping the window's state.
-    void HideSeqFun() override
-    {
-        if (SequencerFunctionsView* w = tools_.SeqFun.Window())
-            w->hide();
-    }
-    // "Edit" of a track (commands 500 to 502 and 504).
-    void ShowSeqEdit(int first, int track) override { SeqEditView::Open(tools_.SeqEdit, Session())->Edit().ShowMe(first, track); }
-    void StepEditNote(int note) override
-    {
-        if (SeqEditView* w = tools_.SeqEdit.Window())
-            w->Edit().ChangeByKey(note);
-    }
-    void PianoNote(int note, bool on) override
-    {
-        if (VPianoView* w = tools_.Piano.Window())
-            on ? w->Piano().NoteON(note) : w->Piano().NoteOFF(note);
-    }
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
-    EditViews::NotePicker* NotePicker() override
+    EditViews::NotePicker* NotePicker(EditorViews& views) override
     {
-        return NotePickerWindow::Open(tools_.NotePicker, Session(), std::make_unique<NotePicks>(Session()));
+        return NotePickerWindow::Open(tools_.NotePicker, session_, std::make_unique<NotePicks>(session_, views));
     }
 
 private:
+    EditSession& session_;
     ToolWindows& tools_;
-    MainWindowServices& keys_;
-    // The engine reaches these views through the session while they live.
-    SessionLink<EditorViews> link_{Session(), *this};
 };
 }
 
-std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows, ToolWindows& tools,
-                                             MainWindowServices& keys)
+std::unique_ptr<EditorToolViews> WireEditorTools(EditSession& session, ToolWindows& tools)
 {
-    return std::make_unique<ShippedViews>(session, windows, tools, keys);
+    return std::make_unique<ShippedTools>(session, tools);
+}
+
+std::unique_ptr<QObject> WireSequencerTools(EditSession& session, EditorViews& views, ToolWindows& tools,
+                                            MainWindowServices& keys)
+{
+    auto receiver = std::make_unique<QObject>();
+    QObject* r = receiver.get();
+    EditorViewEvents& events = session.EditorEvents();
+    EditSession* s = &session;
+    EditorViews* v = &views;
+    ToolWindows* t = &tools;
+    MainWindowServices* k = &keys;
+    // "Functions" of a track (commands 300 to 303).
+    QObject::connect(&events, &EditorViewEvents::ShowSeqFun, r, [s, v, t, k](int track) {
+        s->Sequencer().SeqFunSeq = track;
+        SequencerFunctionsView::Open(t->SeqFun, *s, *v, [k](const std::string& key) { return EditorWindowActions::PlayKey(*k, key); })->ShowAndActivate();
+    });
+    // The main window left its sequencer view: hide, keeping the window's state.
+    QObject::connect(&events, &EditorViewEvents::HideSeqFun, r, [t] {
+        if (SequencerFunctionsView* w = t->SeqFun.Window())
+            w->hide();
+    });
+    // "Edit" of a track (commands 500 to 502 and 504).
+    QObject::connect(&events, &EditorViewEvents::ShowSeqEdit, r,
+                     [s, t](int first, int track) { SeqEditView::Open(t->SeqEdit, *s)->Edit().ShowMe(first, track); });
+    QObject::connect(&events, &EditorViewEvents::StepEditNote, r, [t](int note) {
+        if (SeqEditView* w = t->SeqEdit.Window())
+            w->Edit().ChangeByKey(note);
+    });
+    QObject::connect(&events, &EditorViewEvents::PianoNote, r, [t](int note, bool on) {
+        if (VPianoView* w = t->Piano.Window())
+            on ? w->Piano().NoteON(note) : w->Piano().NoteOFF(note);
+    });
+    QObject::connect(&events, &EditorViewEvents::ApplySequenceTemplate, r,
+                     [s, v](int item) { SeqShared::ApplyTemplate(*s, item, v->EditorSQ()); });
+    return receiver;
 }

@@ -2,14 +2,20 @@
 #include <memory>
 
 class EditSession;
+class EditorToolViews;
 class EditorViews;
-class EditorWindows;
 class MainWindowServices;
+class QObject;
 class ToolWindows;
 
-// Makes the editor's views (the main window's, with the sequencer tool windows, the pen-mode
-// menu and the note picker beside them) on the session given and installs them; the windows
-// are those given, the tool windows those of tools (their keys play through keys). The views
-// stay installed while they live.
-std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows, ToolWindows& tools,
-                                             MainWindowServices& keys);
+// What the editor's windows ask of the tool windows beside them: the pen-mode menu and the
+// note picker (of tools, on the session given). Made before the editor's windows, which are
+// handed it.
+std::unique_ptr<EditorToolViews> WireEditorTools(EditSession& session, ToolWindows& tools);
+
+// The sequencer tool windows, the step editor and the piano follow what the session's engine
+// tells them (a track's functions, the step editor, received notes, a sequence template for
+// the main window's panel of views) while the object returned lives; the functions window's keys
+// play through keys.
+std::unique_ptr<QObject> WireSequencerTools(EditSession& session, EditorViews& views, ToolWindows& tools,
+                                            MainWindowServices& keys);

@@ -21,7 +21,7 @@
 #include "midi/view/KeyStateFilter.h"
 #include "midi/SetupAnswers.h"
 #include "model/EditSession.h"
-#include "model/EditorViews.h"
+#include "model/EditorToolViews.h"
 #include "ui/view/Menus.h"
 #include "ui/view/OSUpdateDialog.h"
 #include "ui/view/SplashArt.h"
@@ -42,7 +42,9 @@ EditorWiring::EditorWiring(App& app, ToolWindows& tools) : tools_(tools)
     pad_ = NewXYPad(app, tools_.AddTo, *services_);
     // The editor's commands and menus: the program model, the files and the instrument.
     commands_ = std::make_unique<EditorCommandsWiring>(app, *rename_, *services_, *pad_, tools_);
-    windows_ = std::make_unique<EditorWindows>(session, app.Link(), commands_->Links(), sequencer_);
+    // What the windows ask of the tool windows beside them.
+    toolViews_ = WireEditorTools(session, tools_);
+    windows_ = std::make_unique<EditorWindows>(session, app.Link(), commands_->Links(), sequencer_, *toolViews_);
     WireSession(session, *windows_);
     // The session's messages wait for the main window while the editor starts; the OS update
     // window is modal (the questions and the file dialogs are the application's parts).
@@ -52,8 +54,8 @@ EditorWiring::EditorWiring(App& app, ToolWindows& tools) : tools_(tools)
                      [&app] { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); });
     setup_ = std::make_unique<SetupAnswers>(session, app.Setup());
     librarian_ = std::make_unique<LibrarianWiring>(app, tools_, *rename_, commands_->Links());
-    // The windows and pop-ups as the engine reaches them.
-    views_ = WireEditorViews(session, *windows_, tools_, *services_);
+    // The sequencer tool windows follow the engine.
+    sequencerTools_ = WireSequencerTools(session, windows_->Views(), tools_, *services_);
     keys_ = PianoWiring::WirePiano(session);
     banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_, tools_, commands_->Links());
 }

@@ -8,7 +8,7 @@
 class App;
 class BankWiring;
 class EditorCommandsWiring;
-class EditorViews;
+class EditorToolViews;
 class EditorWindows;
 class MainWindowServices;
 namespace RenameRules {
@@ -22,6 +22,7 @@ class Source;
 }
 class KeyStateFilter;
 class Menus;
+class QObject;
 class WindowSight;
 
 // The composition root of the windows' side: made for the application's current editing state,
@@ -66,11 +67,12 @@ private:
     std::unique_ptr<RenameRules::Targets> rename_;
     std::unique_ptr<MousePadOwner> pad_;
     std::unique_ptr<EditorCommandsWiring> commands_;
+    std::unique_ptr<EditorToolViews> toolViews_;
     std::unique_ptr<EditorWindows> windows_;
     // What the rename dialog, the librarian panel, the write dialog and the received edit
     // buffer reach of the library and the Phantom banks.
     std::unique_ptr<LibrarianWiring> librarian_;
-    std::unique_ptr<EditorViews> views_;
+    std::unique_ptr<QObject> sequencerTools_;
     std::unique_ptr<BankWiring> banks_;
     std::unique_ptr<KeyStateFilter> keys_;
     std::unique_ptr<Menus> menus_;

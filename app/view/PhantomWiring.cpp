@@ -23,7 +23,6 @@
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
 #include "app/view/ToolWindows.h"
-#include "model/EditorViews.h"
 #include "banks/WritePhantomStore.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
@@ -160,8 +159,7 @@ public:
     void SendEdit(const Program& p) override { ProgramSend::SendToEditBuffer(*session_, p, true); }
     void ShowEditor() override
     {
-        if (auto* w = EditorViews::Of(*session_).Editor())
-            w->ShowAndActivate();
+        emit session_->EditorEvents().ShowEditor();
     }
     std::vector<Bytes> TopKids() override
     {

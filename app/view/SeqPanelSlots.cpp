@@ -2,9 +2,9 @@
 #include "sequencer/SeqPanel.h"
 #include "sequencer/view/SeqPanelView.h"
 
-SequencerSlot SeqPanelSlots::Make(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) const
+SequencerSlot SeqPanelSlots::Make(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views, QWidget* parent) const
 {
-    auto* view = new SeqPanelView(session, commands, parent);
+    auto* view = new SeqPanelView(session, commands, views, parent);
     SeqPanel* sq = &view->Panel();
     SequencerSlot slot;
     slot.Widget = view;

@@ -5,5 +5,5 @@
 // SeqPanelView on the window's session.
 class SeqPanelSlots final : public SequencerSlot::Maker {
 public:
-    SequencerSlot Make(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) const override;
+    SequencerSlot Make(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views, QWidget* parent) const override;
 };

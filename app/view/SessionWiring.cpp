@@ -10,7 +10,7 @@ void WireSession(EditSession& session, EditorWindows& windows)
     QObject::disconnect(&session, nullptr, nullptr, nullptr);
     session.ConnectModelPaths();
     // A program taken in (received, chosen, sent) shows on the panels at once.
-    ProgramDisplay::Follow(session);
+    ProgramDisplay::Follow(session, windows.Views(), windows);
     QObject::connect(&session, &EditSession::StatusText, &windows,
                      [&windows](const QString& text) { windows.SetStatusLine(text.toStdString()); });
 }

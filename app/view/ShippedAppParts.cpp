@@ -11,13 +11,14 @@
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "piano/ComputerKeys.h"
-#include "model/EditorViews.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
 #include "model/EditSession.h"
 #include "model/LibrarySink.h"
 #include "model/PhantomBankSink.h"
 #include "model/UserQuestions.h"
+#include "model/ValueMenuHost.h"
+#include "model/view/ValueMenuPopup.h"
 #include "model/view/EditorName.h"
 #include "sequencer/SequenceTemplates.h"
 #include <QtWidgets/QApplication>
@@ -31,9 +32,9 @@ namespace {
 // key ends its note.
 class Inputs final : public MidiInputTargets {
 public:
-    void PianoNoteOn(EditSession& session, int note) override { EditorViews::Of(session).PianoNote(note, true); }
-    void PianoNoteOff(EditSession& session, int note) override { EditorViews::Of(session).PianoNote(note, false); }
-    void StepNote(EditSession& session, int note) override { EditorViews::Of(session).StepEditNote(note); }
+    void PianoNoteOn(EditSession& session, int note) override { emit session.EditorEvents().PianoNote(note, true); }
+    void PianoNoteOff(EditSession& session, int note) override { emit session.EditorEvents().PianoNote(note, false); }
+    void StepNote(EditSession& session, int note) override { emit session.EditorEvents().StepEditNote(note); }
     void NoteKeyUp(EditSession& session, int code) override
     {
         if (ComputerKeys::IsFlagged(session, code))
@@ -42,6 +43,12 @@ public:
 };
 
 // The question box and the watch timers of the session's main window, once it is shown.
+// The value menus pop up at the pointer as real menus.
+class PoppedMenus final : public ValueMenuHost {
+public:
+    int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override { return ValueMenuPopup::Popup(root, offsetX); }
+};
+
 class HostServices final : public MidiHostServices {
 public:
     // A box ended without a button answers Cancel.
@@ -89,7 +96,8 @@ ShippedAppParts::ShippedAppParts() : ShippedAppParts(ownDialogs_) {}
 
 ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
     : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView(tools_.Banks.Bank)), input_(std::make_unique<Inputs>()),
-      host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>())
+      host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>()),
+      valueMenus_(std::make_unique<PoppedMenus>())
 {
 }
 

@@ -28,6 +28,7 @@ public:
     UserQuestions& Questions() override { return *questions_; }
     LibrarySink& Library(App& app) override;
     PhantomBankSink& Phantoms(App& app) override;
+    ValueMenuHost& ValueMenus() override { return *valueMenus_; }
     SeqShared::TemplateTargets& TemplateFiles(App& app) override;
     // The owners of the windows each editor wiring makes on demand. They outlive every wiring
     // (each deletes its windows as it goes), so what is made for the whole application reaches
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
     std::unique_ptr<UserQuestions> questions_;
+    std::unique_ptr<ValueMenuHost> valueMenus_;
     // Made with the application the first time it asks.
     std::unique_ptr<LibrarySink> library_;
     std::unique_ptr<PhantomBankSink> phantoms_;

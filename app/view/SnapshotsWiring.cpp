@@ -11,7 +11,6 @@
 #include "model/view/BundlePictures.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
-#include "model/EditorViews.h"
 #include "edit/EditorCommands.h"
 #include "edit/RenameRules.h"
 #include "library/ProgramLibrary.h"
@@ -100,8 +99,7 @@ public:
     }
     void ShowEditor() override
     {
-        if (auto* w = EditorViews::Of(Session()).Editor())
-            w->ShowAndActivate();
+        emit Session().EditorEvents().ShowEditor();
     }
     bool PlayNoteON(const std::string& key) override
     {

@@ -61,8 +61,8 @@ QTimer* SingleShot(QObject* parent, int ms)
 }
 
 EditorWindow::EditorWindow(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
-                           ZeltCommand::Dispatcher& commands, ParameterControlViews& controls)
-    : QMainWindow(nullptr), session_(&session), link_(link), links_(links)
+                           ZeltCommand::Dispatcher& commands, ParameterControlViews& controls, EditorViews& views)
+    : QMainWindow(nullptr), views_(views), session_(&session), link_(link), links_(links)
 {
     // The menu bar first, then the window settings, then the controls.
     EditorWindowActions::AddMenuHandlers(handlers_, *this, links_);
@@ -99,7 +99,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     timer1_ = SingleShot(this, 100);
     connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
 
-    sequencer_ = sequencer.Make(*session_, commands, c);
+    sequencer_ = sequencer.Make(*session_, commands, views_, c);
     sequencer_.Widget->setGeometry(1160, 20, 1148, 690);
     sequencer_.Widget->hide();
 
@@ -120,7 +120,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    programWidget_ = new FrontPanel(*session_, links_, commands, controls, c);
+    programWidget_ = new FrontPanel(*session_, links_, commands, controls, views_, c);
     programWidget_->setGeometry(0, 20, 1148, 667);
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->SetBounds(997, 4, 180, 14);
@@ -215,7 +215,7 @@ void EditorWindow::EventOpen()
     // scaled; the menu bar keeps its height.
     WindowPlacement::OpenWithin(this, true, menuBar()->sizeHint().height());
     if (session_->EditProgram())
-        ProgramDisplay::Display(*session_, *session_->EditProgram(), false);
+        ProgramDisplay::Display(*session_, views_, *session_->EditProgram(), false);
 }
 
 void EditorWindow::Constuct()
@@ -257,16 +257,15 @@ void EditorWindow::Initialize()
 
 void EditorWindow::EventActivate()
 {
-    EditorViews& views = EditorViews::Of(*session_);
     ParameterPaths::State& flags = session_->PathFlags();
     if (session_->Run().NotePickerOpen == 1)
-        if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))
+        if (auto* w = dynamic_cast<QWidget*>(views_.NotePicker()))
             w->close();
     if (flags.SectionPopupUp == 1)
         if (auto* pop = qobject_cast<QWidget*>(session_->Panels().SectionPopup))
             pop->hide();
     if (flags.TrackPopupUp == 1)
-        views.HideTrackPopup();
+        emit session_->EditorEvents().HideTrackPopup();
     flags.SectionPopupUp = 0;
     flags.TrackPopupUp = 0;
     timer1_->start();
@@ -293,7 +292,7 @@ void EditorWindow::EventResized()
 {
     if (!opened_)
         return;
-    ParameterPaths::ScaleALL(*session_, static_cast<float>(content_->width()));
+    ParameterPaths::ScaleALL(*session_, *this, static_cast<float>(content_->width()));
     PlaceStatusLine();
 }
 
@@ -340,10 +339,10 @@ void EditorWindow::SwitchPanels()
 {
     if (panelMode_ == 1) {
         panelMode_ = 0;
-        ParameterPaths::SwitchPrgSeq(*session_, EditorCommand::ProgramView);
+        ParameterPaths::SwitchPrgSeq(*session_, *this, EditorCommand::ProgramView);
     } else {
         panelMode_ = 1;
-        ParameterPaths::SwitchPrgSeq(*session_, EditorCommand::SequencerView);
+        ParameterPaths::SwitchPrgSeq(*session_, *this, EditorCommand::SequencerView);
     }
 }
 

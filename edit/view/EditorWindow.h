@@ -35,7 +35,7 @@ public:
     // commands to the dispatcher given.
     // Its menus, timers and keys reach outside the editor through links.
     EditorWindow(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
-                 ZeltCommand::Dispatcher& commands, ParameterControlViews& controls);
+                 ZeltCommand::Dispatcher& commands, ParameterControlViews& controls, EditorViews& views);
     ~EditorWindow() override;
     // The session's windows (the pop-ups, the parameter paths) reach this window's panels from now on.
     void ShowPanelsOf(EditSession& session);
@@ -136,6 +136,8 @@ protected:
 
 private:
     void CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls);
+    // The editor's views this window belongs to: its panels and the commands get them.
+    EditorViews& views_;
     CommandButton* ButtonOf(int member) const;
 
     EditSession* session_;

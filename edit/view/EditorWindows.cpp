@@ -3,14 +3,93 @@
 #include "edit/EditorLinks.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
+#include "edit/NotePickerShow.h"
+#include "edit/ProgramDisplay.h"
+#include "edit/view/FrontPanel.h"
+#include "model/EditSession.h"
+#include "model/EditorToolViews.h"
+#include <QObject>
+#include "edit/view/OnLineIndicator.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include <QtCore/QTimer>
 
-EditorWindows::EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer)
-    : session_(session), link_(link), links_(links), sequencer_(sequencer), controlViews_(session)
+// The windows as the engine asks for them; while these live, the windows follow what the
+// session's engine tells them (the main window, the track pop-up, the note picker).
+class EditorWindows::EngineViews final : public EditorViews {
+public:
+    EngineViews(EditSession& session, EditorWindows& windows, EditorToolViews& tools);
+
+    EditorHooks::MainWindow* Editor() override;
+    EditViews::MainWindow* ShownEditor() override;
+    EditViews::ProgramPanel* EditorEA() override;
+    EditViews::SequencerPanel* EditorSQ() override;
+    bool SequencerViewShown() override;
+    EditorHooks::SectionPopup* SectionPopup() override;
+    EditViews::ProgramPanel* SectionPopupEA() override;
+    EditViews::SequencerPanel* TrackPopupSQ() override;
+    int PenModeMenu(int x, int y) override;
+    EditViews::NotePicker* NotePicker() override;
+
+private:
+    EditSession& session_;
+    EditorWindows& windows_;
+    EditorToolViews& tools_;
+    // The receiver of the session's signals: the connections go with these views.
+    QObject receiver_;
+};
+
+EditorWindows::EngineViews::EngineViews(EditSession& session, EditorWindows& windows, EditorToolViews& tools)
+    : session_(session), windows_(windows), tools_(tools)
+{
+    EditorViewEvents& events = session.EditorEvents();
+    QObject::connect(&events, &EditorViewEvents::ShowEditor, &receiver_, [this] { windows_.Main().ShowAndActivate(); });
+    QObject::connect(&events, &EditorViewEvents::SwitchEditorPanels, &receiver_, [this] { windows_.Main().SwitchPanels(); });
+    QObject::connect(&events, &EditorViewEvents::FillTrackPopup, &receiver_, [this] { ProgramDisplay::DisplayFlashSqkb(session_, *this); });
+    QObject::connect(&events, &EditorViewEvents::ShowTrackPopup, &receiver_, [this](int track) { windows_.TrackPopup().ShowMe(track); });
+    QObject::connect(&events, &EditorViewEvents::HideTrackPopup, &receiver_, [this] {
+        if (TrackPopupWindow* pop = windows_.TrackPopupMade())
+            pop->hide();
+    });
+    QObject::connect(&events, &EditorViewEvents::ShowNotePicker, &receiver_,
+                     [this](int index) { NotePickerShow::UnderNoteControl(session_, *this, index); });
+}
+
+EditorHooks::MainWindow* EditorWindows::EngineViews::Editor() { return &windows_.Main(); }
+EditViews::MainWindow* EditorWindows::EngineViews::ShownEditor() { return windows_.MainMade(); }
+
+EditViews::ProgramPanel* EditorWindows::EngineViews::EditorEA()
+{
+    EditorWindow* w = windows_.MainMade();
+    return w ? w->ProgramWidget() : nullptr;
+}
+
+EditViews::SequencerPanel* EditorWindows::EngineViews::EditorSQ()
+{
+    EditorWindow* w = windows_.MainMade();
+    return w ? w->SQPanel() : nullptr;
+}
+
+bool EditorWindows::EngineViews::SequencerViewShown()
+{
+    EditorWindow* w = windows_.MainMade();
+    return w && w->PanelMode() == 1;
+}
+
+EditorHooks::SectionPopup* EditorWindows::EngineViews::SectionPopup() { return &windows_.SectionPopup(); }
+EditViews::ProgramPanel* EditorWindows::EngineViews::SectionPopupEA() { return windows_.SectionPopup().ProgramWidget(); }
+EditViews::SequencerPanel* EditorWindows::EngineViews::TrackPopupSQ() { return windows_.TrackPopup().Panel(); }
+int EditorWindows::EngineViews::PenModeMenu(int x, int y) { return tools_.PenModeMenu(x, y); }
+EditViews::NotePicker* EditorWindows::EngineViews::NotePicker() { return tools_.NotePicker(*this); }
+
+EditorWindows::EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
+                             EditorToolViews& tools)
+    : session_(session), link_(link), links_(links), sequencer_(sequencer), controlViews_(session),
+      views_(std::make_unique<EngineViews>(session, *this, tools))
 {
 }
+
+EditorViews& EditorWindows::Views() { return *views_; }
 
 EditorWindows::~EditorWindows() { Close(); }
 
@@ -24,7 +103,7 @@ void EditorWindows::Close()
 EditorWindow& EditorWindows::Main()
 {
     if (!main_) {
-        main_ = new EditorWindow(session_, link_, links_, sequencer_, *this, controlViews_);
+        main_ = new EditorWindow(session_, link_, links_, sequencer_, *this, controlViews_, *views_);
         main_->show();
         main_->EventOpen();
         main_->ShowPanelsOf(session_);
@@ -41,14 +120,14 @@ SectionPopupWindow* EditorWindows::SectionPopupMade() const { return section_.da
 SectionPopupWindow& EditorWindows::SectionPopup()
 {
     if (!section_)
-        section_ = new SectionPopupWindow(session_, links_, *this, controlViews_);
+        section_ = new SectionPopupWindow(session_, links_, *this, controlViews_, *views_);
     return *section_;
 }
 
 TrackPopupWindow& EditorWindows::TrackPopup()
 {
     if (!track_)
-        track_ = new TrackPopupWindow(session_, links_.Services(), sequencer_, *this);
+        track_ = new TrackPopupWindow(session_, links_.Services(), sequencer_, *this, *views_);
     return *track_;
 }
 
@@ -72,5 +151,5 @@ void EditorWindows::StartDumpWatch()
 
 void EditorWindows::Command(int index, int code, int x, int value)
 {
-    ParameterPaths::SendCommandMessage(session_, links_, index, code, x, value);
+    ParameterPaths::SendCommandMessage(session_, links_, *views_, index, code, x, value);
 }

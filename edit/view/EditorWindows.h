@@ -8,6 +8,8 @@
 #include <string>
 
 class EditSession;
+class EditorToolViews;
+class EditorViews;
 class EditorWindow;
 class EditorLinks;
 class InstrumentLink;
@@ -22,8 +24,10 @@ class TrackPopupWindow;
 class EditorWindows final : public QObject, public ZeltCommand::Dispatcher {
 public:
     // The main window and the track pop-up get their sequencer panels from the maker given;
-    // link is the session's connection, links what the windows' commands reach outside.
-    EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer);
+    // link is the session's connection, links what the windows' commands reach outside; tools
+    // are the tool windows' menus and note picker, which the views reach.
+    EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
+                  EditorToolViews& tools);
     ~EditorWindows() override;
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -40,7 +44,11 @@ public:
     // The views of the session's parameter controls that both program panels draw.
     ParameterControlViews& ControlViews() { return controlViews_; }
 
-    // The main window's status line and watch timers; nothing before it is made.
+    // These windows as the engine asks for them: handed to the panels the windows make and to
+    // the commands they run.
+    EditorViews& Views();
+
+    // The main window's status line, on-line mark and watch timers; nothing before it is made.
     void SetStatusLine(const std::string& text);
     void StartOnLineWatch();
     void StartDumpWatch();
@@ -58,6 +66,8 @@ private:
     const SequencerSlot::Maker& sequencer_;
     // Before the windows: their panels draw these views.
     ParameterControlViews controlViews_;
+    class EngineViews;
+    std::unique_ptr<EngineViews> views_;
     QPointer<EditorWindow> main_;
     QPointer<SectionPopupWindow> section_;
     QPointer<TrackPopupWindow> track_;

@@ -93,8 +93,8 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int siz
 } // namespace
 
 FrontPanel::FrontPanel(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands,
-                       ParameterControlViews& controls, QWidget* parent)
-    : QWidget(parent), session_(&session), links_(links), controls_(controls), parts_(std::make_unique<Parts>())
+                       ParameterControlViews& controls, EditorViews& views, QWidget* parent)
+    : QWidget(parent), session_(&session), links_(links), controls_(controls), views_(views), parts_(std::make_unique<Parts>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -627,8 +627,8 @@ int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFla
 void FrontPanel::FlashMe(int section)
 {
     session_->PathFlags().FlashTypeEA = section;
-    ProgramDisplay::DisplayFlashEakb(*session_);
-    EditorViews& views = EditorViews::Of(*session_);
+    EditorViews& views = views_;
+    ProgramDisplay::DisplayFlashEakb(*session_, views);
     if (auto* pop = views.SectionPopupEA()) {
         pop->SetSyncLed(600, SyncLed(600));
         pop->SetSyncLed(601, SyncLed(601));
@@ -707,7 +707,7 @@ void FrontPanel::SetSyncLed(int code, int value)
 
 bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
 {
-    const bool sequencerShown = EditorViews::Of(*session_).SequencerViewShown();
+    const bool sequencerShown = views_.SequencerViewShown();
     if (!sequencerShown && contextual) {
         const int s = FindFlash(x, y);
         if (s != -1)

@@ -14,6 +14,7 @@ namespace ParameterControlPaint {
 struct Straight;
 }
 
+class EditorViews;
 class EditSession;
 class EditorLinks;
 class QLabel;
@@ -36,10 +37,11 @@ class Dispatcher;
 class FrontPanel : public QWidget, public EditViews::ProgramPanel, private FrameUpdates::Pixels {
     Q_OBJECT
 public:
-    // The sync LEDs send their commands to the dispatcher given.
-    // The name and category fields open the rename dialog and the category pop-up through links.
+    // The sync LEDs send their commands to the dispatcher given; the section pop-up and the
+    // main window's view are those of views. The name and category fields open the rename
+    // dialog and the category pop-up through links.
     FrontPanel(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
-               QWidget* parent = nullptr);
+               EditorViews& views, QWidget* parent = nullptr);
     ~FrontPanel() override;
 
     // Scale against the 1150 x 670 base; 1.0 after OpenMac.
@@ -145,6 +147,7 @@ private:
     EditSession* const session_;
     EditorLinks& links_;
     ParameterControlViews& controls_;
+    EditorViews& views_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
     // Makes the value texts' stamps once the panel is first shown (StartWarming).

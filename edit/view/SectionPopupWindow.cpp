@@ -8,13 +8,13 @@
 #include <QtGui/QPainter>
 
 SectionPopupWindow::SectionPopupWindow(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands,
-                                       ParameterControlViews& controls)
+                                       ParameterControlViews& controls, EditorViews& views)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session), links_(links)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    programWidget_ = new FrontPanel(session, links, commands, controls, this);
+    programWidget_ = new FrontPanel(session, links, commands, controls, views, this);
     programWidget_->setGeometry(0, 0, 715, 300);
     programWidget_->OpenMac();
     // The session's parameter paths show on its panel while it is up.

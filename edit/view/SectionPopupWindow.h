@@ -20,7 +20,8 @@ class SectionPopupWindow : public QWidget, public EditorHooks::SectionPopup {
 public:
     // Hidden; its panel's sync LEDs send their commands to the dispatcher given.
     // Its panel and keys reach outside the editor through links.
-    SectionPopupWindow(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls);
+    SectionPopupWindow(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
+                       EditorViews& views);
     // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
     struct Section {
         const char* Title;

@@ -3,6 +3,7 @@
 #include <functional>
 
 class EditSession;
+class EditorViews;
 class QWidget;
 namespace ZeltCommand {
 class Dispatcher;
@@ -18,10 +19,10 @@ struct SequencerSlot {
     std::function<void(int x, int y)> SelectPenMode;
 
     // Makes the panel (it lies in another feature, out of the editor's reach); its buttons
-    // send their commands to the dispatcher given.
+    // send their commands to the dispatcher given, and it asks the editor's views given.
     class Maker {
     public:
         virtual ~Maker() = default;
-        virtual SequencerSlot Make(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) const = 0;
+        virtual SequencerSlot Make(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views, QWidget* parent) const = 0;
     };
 };

@@ -6,13 +6,13 @@
 #include <QtGui/QPainter>
 
 TrackPopupWindow::TrackPopupWindow(EditSession& session, MainWindowServices& keys, const SequencerSlot::Maker& sequencer,
-                                   ZeltCommand::Dispatcher& commands)
+                                   ZeltCommand::Dispatcher& commands, EditorViews& views)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session), keys_(keys)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    sequencer_ = sequencer.Make(session, commands, this);
+    sequencer_ = sequencer.Make(session, commands, views, this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
     sequencer_.Widget->move(0, 0);
     // The session's parameter paths show on its panel while it is up.

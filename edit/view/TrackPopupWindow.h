@@ -16,7 +16,7 @@ public:
     // commands to the dispatcher given.
     // Its keys play through keys.
     TrackPopupWindow(EditSession& session, MainWindowServices& keys, const SequencerSlot::Maker& sequencer,
-                     ZeltCommand::Dispatcher& commands);
+                     ZeltCommand::Dispatcher& commands, EditorViews& views);
     struct Track {
         const char* Title;
         int Left, Top, Width, Height;

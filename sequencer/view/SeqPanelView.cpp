@@ -35,7 +35,8 @@ void Apply(CommandButton& b, const SeqPanel::TrackButton& d)
 }
 }
 
-SeqPanelView::SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) : QWidget(parent), panel_(session, this)
+SeqPanelView::SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views, QWidget* parent)
+    : QWidget(parent), panel_(session, views, this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);

@@ -20,8 +20,8 @@ class ParameterControlView;
 class SeqPanelView : public QWidget, public SeqPanelSurface {
     Q_OBJECT
 public:
-    // The track buttons send their commands to the dispatcher given.
-    SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
+    // The track buttons send their commands to the dispatcher given; the panel asks views.
+    SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& commands, EditorViews& views, QWidget* parent = nullptr);
     ~SeqPanelView() override;
 
     // The panel: what the parameter paths, the commands and the windows call.

@@ -6,7 +6,6 @@
 #include "model/QuitAndSave.h"
 #include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
-#include "model/EditorViews.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
@@ -110,7 +109,7 @@ void SeqTemplatesWindow::LbGridCellClick(int row, int column)
     if (column != 2 || row < 0 || row >= grid_->ListCount())
         return;
     grid_->SetListIndex(row);
-    SeqShared::ApplyTemplate(*session_, row + 1, EditorViews::Of(*session_).EditorSQ());
+    emit session_->EditorEvents().ApplySequenceTemplate(row + 1);
     repaint();
 }
 

@@ -58,11 +58,11 @@ QSlider* MakeSlider(QWidget* parent, int x, int y, int low, int high, int value)
 }
 }
 
-SequencerFunctionsView* SequencerFunctionsView::Open(WindowOwner<SequencerFunctionsView>& owner, EditSession& session, const SequencerFunctions::KeyPlayer& playKey)
+SequencerFunctionsView* SequencerFunctionsView::Open(WindowOwner<SequencerFunctionsView>& owner, EditSession& session, EditorViews& views, const SequencerFunctions::KeyPlayer& playKey)
 {
     QPointer<SequencerFunctionsView>& window = owner.Slot();
     if (!window) {
-        window = new SequencerFunctionsView(session, playKey);
+        window = new SequencerFunctionsView(session, views, playKey);
         // Centred over the window in front when it first opens.
         if (QWidget* parent = QApplication::activeWindow())
             window->move(parent->frameGeometry().center() - window->rect().center());
@@ -70,9 +70,9 @@ SequencerFunctionsView* SequencerFunctionsView::Open(WindowOwner<SequencerFuncti
     return window.data();
 }
 
-SequencerFunctionsView::SequencerFunctionsView(EditSession& session, const SequencerFunctions::KeyPlayer& playKey)
+SequencerFunctionsView::SequencerFunctionsView(EditSession& session, EditorViews& views, const SequencerFunctions::KeyPlayer& playKey)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      fun_(session, playKey, this)
+      fun_(session, views, playKey, this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sequencer Functions");

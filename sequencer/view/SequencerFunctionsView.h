@@ -20,7 +20,7 @@ public:
     // Its owner deletes it with the editor it belongs to.
     friend class WindowOwner<SequencerFunctionsView>;
     // The owner's window, made on first use with the note player its keys go to.
-    static SequencerFunctionsView* Open(WindowOwner<SequencerFunctionsView>& owner, EditSession& session, const SequencerFunctions::KeyPlayer& playKey);
+    static SequencerFunctionsView* Open(WindowOwner<SequencerFunctionsView>& owner, EditSession& session, EditorViews& views, const SequencerFunctions::KeyPlayer& playKey);
 
     SequencerFunctions& Fun() { return fun_; }
     // Shows the window in front and activates it.
@@ -47,7 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    SequencerFunctionsView(EditSession& session, const SequencerFunctions::KeyPlayer& playKey);
+    SequencerFunctionsView(EditSession& session, EditorViews& views, const SequencerFunctions::KeyPlayer& playKey);
     void CreateControls();
 
     SequencerFunctions fun_;

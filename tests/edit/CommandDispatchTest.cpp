@@ -34,7 +34,7 @@ public:
     {
         mode = mode == 1 ? 0 : 1;
         Note("SwitchPanels");
-        ParameterPaths::SwitchPrgSeq(TestSession(), mode == 1 ? 98 : 97);
+        ParameterPaths::SwitchPrgSeq(TestSession(), *this, mode == 1 ? 98 : 97);
     }
     int WindowLeft() const override { return 100; }
     int WindowTop() const override { return 50; }
@@ -158,14 +158,14 @@ TEST_F(Commands, EachCodeReachesItsTarget)
     };
     for (const auto& [code, target] : table) {
         hits.clear();
-        ParameterPaths::SendCommandMessage(TestSession(), *links, 0, code, 5, 5);
+        ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, code, 5, 5);
         EXPECT_EQ(hits, std::vector<std::string>{target}) << "code " << code;
     }
     for (int code : {0, 1, 30, -1, 99, 508, 75, 304, 599, 602}) {
         hits.clear();
         window.log.clear();
         sq.steps.clear();
-        ParameterPaths::SendCommandMessage(TestSession(), *links, 0, code, 0, 1);
+        ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, code, 0, 1);
         EXPECT_TRUE(hits.empty() && window.log.empty() && sq.steps.empty()) << "code " << code << " must do nothing";
     }
 }
@@ -174,11 +174,11 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
 {
     for (int start : {0, 1}) {
         window.mode = start;
-        ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 98, 0, 0);
+        ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, 98, 0, 0);
         EXPECT_EQ(window.mode, 1);
         EXPECT_TRUE(window.Has("SEQ VOICE 97"));
         window.log.clear();
-        ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 97, 0, 0);
+        ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, 97, 0, 0);
         EXPECT_EQ(window.mode, 0);
         EXPECT_TRUE(window.Has("SEQ SEQUENCER 98"));
         window.log.clear();
@@ -187,7 +187,7 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
 
 TEST_F(Commands, PenModeMenuOpensBelowTheDrawModeButton)
 {
-    ParameterPaths::SendCommandMessage(TestSession(), *links, 10, 74, 3, 4);
+    ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 10, 74, 3, 4);
     EXPECT_EQ(window.log, std::vector<std::string>{"PenMode 860,68"}); // (100 + 760, 50 + 2 + 16)
 }
 
@@ -202,13 +202,13 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
         std::map<int, int> leds;
     } panel;
     TestViews().EditorWindow_EA = [&] { return &panel; };
-    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 600, 0, 1);
+    ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, 600, 0, 1);
     EXPECT_TRUE(TestSession().SyncOsc());
     EXPECT_FALSE(TestSession().SyncEnv());
     EXPECT_EQ(panel.leds[600], 1);
-    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 601, 0, 1);
+    ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, 601, 0, 1);
     EXPECT_TRUE(TestSession().SyncEnv());
-    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 600, 0, 0);
+    ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, 600, 0, 0);
     EXPECT_FALSE(TestSession().SyncOsc());
     EXPECT_EQ(panel.leds[600], 0);
 }
@@ -222,7 +222,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
     auto& d = *TestSession().EditProgram()->Data();
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
-    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 401, 0, 0); // track 2, all zero: to the maximum
+    ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, 401, 0, 0); // track 2, all zero: to the maximum
     ASSERT_EQ(sq.steps.size(), 16u);
     for (int j = 0; j < 16; ++j) {
         EXPECT_EQ(sq.steps[size_t(j)].step, 16 + j);
@@ -233,26 +233,26 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
     EXPECT_EQ(sq.redraws, 1);
 
     sq.steps.clear();
-    ParameterPaths::SendCommandMessage(TestSession(), *links, 0, 400, 0, 0); // track 1 all zero: 127
+    ParameterPaths::SendCommandMessage(TestSession(), *links, TestViews(), 0, 400, 0, 0); // track 1 all zero: 127
     EXPECT_EQ(sq.steps.front().value, 127);
 
     sq.steps.clear();
     d[120 + 16 * 3 + 9] = 1; // one step set on track 4 clears the track
-    ParameterPaths::ResetTrack(TestSession(), 3);
+    ParameterPaths::ResetTrack(TestSession(), TestViews(), 3);
     ASSERT_EQ(sq.steps.size(), 16u);
     for (const auto& c : sq.steps)
         EXPECT_EQ(c.value, 0);
 
     sq.steps.clear();
-    ParameterPaths::ResetTrack(TestSession(), 4);
-    ParameterPaths::ResetTrack(TestSession(), -1);
+    ParameterPaths::ResetTrack(TestSession(), TestViews(), 4);
+    ParameterPaths::ResetTrack(TestSession(), TestViews(), -1);
     EXPECT_TRUE(sq.steps.empty());
 }
 
 TEST_F(Commands, ScaleAllWithWoodPanels)
 {
     TestSession().Run().WoodON = true;
-    ParameterPaths::ScaleALL(TestSession(), 608.0f);
+    ParameterPaths::ScaleALL(TestSession(), window, 608.0f);
     EXPECT_FLOAT_EQ(window.scale, 0.5f);
     EXPECT_TRUE(window.Has("EA 16,20,575,335"));
     EXPECT_TRUE(window.Has("SQ hide"));
@@ -261,47 +261,47 @@ TEST_F(Commands, ScaleAllWithWoodPanels)
 
     window.log.clear();
     window.mode = 1;
-    ParameterPaths::ScaleALL(TestSession(), 608.0f);
+    ParameterPaths::ScaleALL(TestSession(), window, 608.0f);
     EXPECT_TRUE(window.Has("SQ 16,20,575,335"));
     EXPECT_TRUE(window.Has("EA 331,105,221,128"));
     EXPECT_FALSE(window.Has("SQ hide"));
     EXPECT_FLOAT_EQ(window.eaScale, float(0.5 / 2.6));
 
     window.log.clear();
-    ParameterPaths::ScaleALL(TestSession(), 1216.0f);
+    ParameterPaths::ScaleALL(TestSession(), window, 1216.0f);
     EXPECT_TRUE(window.Has("EA 663,190,442,257"));
     EXPECT_FLOAT_EQ(window.eaScale, 0.384615391f);
     EXPECT_TRUE(window.Has("WoodR left 1183"));
 
     window.log.clear();
-    ParameterPaths::ScaleALL(TestSession(), 912.0f); // s = 0.75: the resize puts the inset at 497 ...
+    ParameterPaths::ScaleALL(TestSession(), window, 912.0f); // s = 0.75: the resize puts the inset at 497 ...
     EXPECT_TRUE(window.Has("EA 497,147,331,192"));
     window.log.clear();
-    ParameterPaths::SwitchPrgSeq(TestSession(), 98); // ... the switch at 496
+    ParameterPaths::SwitchPrgSeq(TestSession(), window, 98); // ... the switch at 496
     EXPECT_TRUE(window.Has("EA 496,147,331,192"));
 }
 
 TEST_F(Commands, ScaleAllWithoutWoodAndSwitchLayouts)
 {
-    ParameterPaths::ScaleALL(TestSession(), 1150.0f);
+    ParameterPaths::ScaleALL(TestSession(), window, 1150.0f);
     EXPECT_TRUE(window.Has("EA 0,20,1150,670"));
     EXPECT_FALSE(window.Has("WoodR left 1150"));
 
     window.log.clear();
-    ParameterPaths::SwitchPrgSeq(TestSession(), 98);
+    ParameterPaths::SwitchPrgSeq(TestSession(), window, 98);
     const std::vector<std::string> toSequencer = {
         "TBar9 show", "TBar10 show", "SEQ VOICE 97", "SQ left 0", "SQ 0,20,1150,670", "SQ scale 1.000000",
         "SQ show", "EA hide", "EA 630,190,442,257", "EA scale", "StatLab 844", "EA show"};
     EXPECT_EQ(window.log, toSequencer);
 
     window.log.clear();
-    ParameterPaths::SwitchPrgSeq(TestSession(), 97);
+    ParameterPaths::SwitchPrgSeq(TestSession(), window, 97);
     const std::vector<std::string> toProgram = {
         "TBar9 hide", "TBar10 hide", "SEQ SEQUENCER 98", "SQ CloseMe", "SQ left -1148", "EA left 0", "EA hide",
         "EA 0,20,1150,670", "EA scale", "StatLab 762", "EA show"};
     EXPECT_EQ(window.log, toProgram);
 
     window.log.clear();
-    ParameterPaths::SwitchPrgSeq(TestSession(), 5);
+    ParameterPaths::SwitchPrgSeq(TestSession(), window, 5);
     EXPECT_TRUE(window.log.empty());
 }

@@ -55,7 +55,7 @@ protected:
         TestSession().Reception().CurrentBank = 0;
         TestSession().Reception().CurrentProgram = 0;
         // A program taken in shows on the panels, as the start-up connects it.
-        ProgramDisplay::Follow(TestSession());
+        ProgramDisplay::Follow(TestSession(), TestViews(), TestSession());
     }
 
     void TearDown() override

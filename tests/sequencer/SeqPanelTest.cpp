@@ -83,7 +83,7 @@ protected:
         TestViews().Reset();
     }
     RecordingSurface surface;
-    SeqPanel panel{TestSession(), &surface};
+    SeqPanel panel{TestSession(), TestViews(), &surface};
     std::vector<Sent> sent;
 };
 
@@ -146,7 +146,7 @@ TEST_F(PanelFixture, KnobsOfTheX4)
     }
     EXPECT_EQ(SeqPanel::KnobOf(103), -1);
     TestSession().SetModel(std::make_shared<KeyboardModel>());
-    SeqPanel keyboard{TestSession()};
+    SeqPanel keyboard{TestSession(), TestViews()};
     keyboard.EventOpen();
     EXPECT_EQ(keyboard.ParS()[6]->Max, 5);
     TestSession().SetModel(std::make_shared<RerezA4Model>());
@@ -360,7 +360,7 @@ TEST_F(PanelFixture, SelectionCopiesTheTouchedTracks)
 
 TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
 {
-    SeqPanel pop{TestSession()};
+    SeqPanel pop{TestSession(), TestViews()};
     pop.EventOpen();
     TestViews().EditorWindow_SQ = [&] { return &panel; };
     panel.SelectSteps(1, 2, 9, true);

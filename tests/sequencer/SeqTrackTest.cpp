@@ -35,7 +35,7 @@ protected:
     }
     SeqTrack track(int index, float scale = 1.0f)
     {
-        SeqTrack t{TestSession(), [](SeqTrack&, int) {}, index}; // no pictures drawn here
+        SeqTrack t{TestSession(), TestViews(), [](SeqTrack&, int) {}, index}; // no pictures drawn here
         t.InitializeMe();
         if (scale != 1.0f)
             t.ScaleMe(scale);

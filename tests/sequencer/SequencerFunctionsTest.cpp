@@ -68,11 +68,11 @@ protected:
     }
     std::vector<bool> Marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected().begin(), panel.SeqC(t)->Selected().end()); }
 
-    SeqPanel panel{TestSession()};
+    SeqPanel panel{TestSession(), TestViews()};
     // A new window's engine; its note player takes "a" alone.
     SequencerFunctions NewFun()
     {
-        return SequencerFunctions{TestSession(), [this](const std::string& k) {
+        return SequencerFunctions{TestSession(), TestViews(), [this](const std::string& k) {
                           keys.push_back(k);
                           return k == "a";
                       }};
@@ -323,7 +323,7 @@ TEST_F(SequencerFunctionsFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     EXPECT_EQ(TestSession().Sequencer().SeqFunFrom, 3);
     EXPECT_EQ(TestSession().Sequencer().SeqFunTo, 9);
 
-    SequencerFunctions again{TestSession(), [](const std::string&) { return false; }};
+    SequencerFunctions again{TestSession(), TestViews(), [](const std::string&) { return false; }};
     sent.clear();
     again.ButUAction();
     EXPECT_TRUE(sent.empty());

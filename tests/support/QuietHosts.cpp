@@ -1,5 +1,4 @@
 #include "support/QuietHosts.h"
-#include "model/SessionConnection.h"
 #include "support/TestSession.h"
 #include "support/TestEditorViews.h"
 #include "support/TestProgramHooks.h"
@@ -12,7 +11,7 @@ namespace QuietHosts {
 void Install()
 {
     TestViews().Reset();
-    LinkViews(&TestViews());
+    TestViews().Listen(TestSession());
     TestHooks().Reset();
     TestHooks().Over();
     TestLibrary().Reset();
@@ -24,9 +23,11 @@ void Install()
 namespace QuietHosts {
 void Uninstall()
 {
-    LinkViews(nullptr);
+    TestViews().Reset();
 }
 }
+
+ValueMenuHost& TestValueMenus() { return TestViews(); }
 
 TestEditorViews& TestViews()
 {

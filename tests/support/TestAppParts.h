@@ -27,6 +27,7 @@ public:
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
     UserQuestions& Questions() override { return TestHooks(); }
+    ValueMenuHost& ValueMenus() override { return TestValueMenus(); }
     LibrarySink& Library(App&) override { return TestHooks(); }
     PhantomBankSink& Phantoms(App&) override { return TestHooks(); }
     SeqShared::TemplateTargets& TemplateFiles(App&) override { return noTemplateFiles; }

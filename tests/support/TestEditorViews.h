@@ -1,14 +1,19 @@
 #pragma once
+#include "edit/NotePickerShow.h"
+#include "sequencer/SequenceTemplates.h"
 #include "model/EditorViews.h"
-#include "model/SessionConnection.h"
+#include "model/ValueMenuHost.h"
 #include "support/TestSession.h"
 #include "model/ValueCaptions.h"
 #include <functional>
+#include <memory>
+#include <QObject>
+#include "model/EditSession.h"
 
 // The editor's views as a test gives them: each member answers what the test sets, and an
 // unset one answers as a test without that window (null, nothing shown, the menu dismissed).
-// QuietHosts links a fresh one to every test's session.
-struct TestEditorViews final : EditorViews {
+// QuietHosts has it listen to every test's session; tests hand it where the windows hand theirs.
+struct TestEditorViews final : EditorViews, ValueMenuHost {
     std::function<EditorHooks::MainWindow*()> EditorWindow;
     std::function<EditViews::MainWindow*()> ShownEditorWindow;
     std::function<EditViews::ProgramPanel*()> EditorWindow_EA;
@@ -29,7 +34,40 @@ struct TestEditorViews final : EditorViews {
     std::function<EditViews::NotePicker*()> NotePickerWindow;
     std::function<int64_t(const ValueCaptions::MenuItem&, int64_t)> ValuePopup;
 
-    void Reset() { *this = TestEditorViews{}; }
+    // Forgets what the test set, still listening to the session it listens to.
+    void Reset()
+    {
+        std::unique_ptr<QObject> keep = std::move(receiver_);
+        *this = TestEditorViews{};
+        receiver_ = std::move(keep);
+    }
+    // The members below answer what the session's engine tells the windows (and only those
+    // of this session: an earlier one's are dropped).
+    void Listen(EditSession& session)
+    {
+        receiver_ = std::make_unique<QObject>();
+        EditorViewEvents& e = session.EditorEvents();
+        QObject::connect(&e, &EditorViewEvents::FillTrackPopup, receiver_.get(), [this] { run(Display_FlashSQ); });
+        QObject::connect(&e, &EditorViewEvents::ShowTrackPopup, receiver_.get(), [this](int t) { run(TrackPopupWindow_ShowMe, t); });
+        QObject::connect(&e, &EditorViewEvents::HideTrackPopup, receiver_.get(), [this] { run(TrackPopupHide); });
+        QObject::connect(&e, &EditorViewEvents::ShowSeqFun, receiver_.get(), [this](int t) { run(ShowSeqFunWindow, t); });
+        QObject::connect(&e, &EditorViewEvents::HideSeqFun, receiver_.get(), [this] { run(HideSeqFunWindow); });
+        QObject::connect(&e, &EditorViewEvents::ShowSeqEdit, receiver_.get(), [this](int f, int t) { run(SeqEdit_ShowMe, f, t); });
+        QObject::connect(&e, &EditorViewEvents::StepEditNote, receiver_.get(), [this](int n) { run(SeqEdit_Key, n); });
+        QObject::connect(&e, &EditorViewEvents::PianoNote, receiver_.get(), [this](int n, bool on) { run(Piano_Note, n, on); });
+        QObject::connect(&e, &EditorViewEvents::ApplySequenceTemplate, receiver_.get(),
+                         [this, &session](int item) { SeqShared::ApplyTemplate(session, item, EditorSQ()); });
+        QObject::connect(&e, &EditorViewEvents::ShowNotePicker, receiver_.get(),
+                         [this, &session](int index) { NotePickerShow::UnderNoteControl(session, *this, index); });
+        QObject::connect(&e, &EditorViewEvents::ShowEditor, receiver_.get(), [this] {
+            if (EditorHooks::MainWindow* w = Editor())
+                w->ShowAndActivate();
+        });
+        QObject::connect(&e, &EditorViewEvents::SwitchEditorPanels, receiver_.get(), [this] {
+            if (EditorHooks::MainWindow* w = Editor())
+                w->SwitchPanels();
+        });
+    }
 
     EditorHooks::MainWindow* Editor() override { return get(EditorWindow); }
     EditViews::MainWindow* ShownEditor() override { return get(ShownEditorWindow); }
@@ -39,14 +77,6 @@ struct TestEditorViews final : EditorViews {
     EditorHooks::SectionPopup* SectionPopup() override { return get(SectionPopupWindow); }
     EditViews::ProgramPanel* SectionPopupEA() override { return get(SectionPopupWindow_EA); }
     EditViews::SequencerPanel* TrackPopupSQ() override { return get(TrackPopupWindow_SQ); }
-    void FillTrackPopup() override { run(Display_FlashSQ); }
-    void ShowTrackPopup(int track) override { run(TrackPopupWindow_ShowMe, track); }
-    void HideTrackPopup() override { run(TrackPopupHide); }
-    void ShowSeqFun(int track) override { run(ShowSeqFunWindow, track); }
-    void HideSeqFun() override { run(HideSeqFunWindow); }
-    void ShowSeqEdit(int first, int track) override { run(SeqEdit_ShowMe, first, track); }
-    void StepEditNote(int note) override { run(SeqEdit_Key, note); }
-    void PianoNote(int note, bool on) override { run(Piano_Note, note, on); }
     int PenModeMenu(int x, int y) override { return PenMode ? PenMode(x, y) : -1; }
     EditViews::NotePicker* NotePicker() override { return get(NotePickerWindow); }
     int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override
@@ -55,6 +85,7 @@ struct TestEditorViews final : EditorViews {
     }
 
 private:
+    std::unique_ptr<QObject> receiver_;
     template <class T>
     static T* get(const std::function<T*()>& f) { return f ? f() : nullptr; }
     template <class F, class... A>
@@ -67,6 +98,3 @@ private:
 
 // The one every test starts with (linked by QuietHosts).
 TestEditorViews& TestViews();
-
-// Links views to the session in place of the ones linked now (the quiet ones or the start-up's).
-inline void LinkViews(EditorViews* views, EditSession& session = TestSession()) { SessionConnection<EditorViews>::Of(session) = views; }

@@ -49,4 +49,6 @@ private:
 TestProgramHooks& TestHooks();
 
 // What the tests' application hands every session it makes: this object for each service.
-inline SessionServices TestServices() { return SessionServices{TestHooks(), TestHooks(), TestHooks()}; }
+// The value menus every test's session pops up: the test views' (support/TestEditorViews.h).
+ValueMenuHost& TestValueMenus();
+inline SessionServices TestServices() { return SessionServices{TestHooks(), TestHooks(), TestHooks(), TestValueMenus()}; }

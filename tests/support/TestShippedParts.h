@@ -4,6 +4,8 @@
 #include "support/TestLibraryHooks.h"
 #include "support/TestMidiRoutes.h"
 #include "support/TestProgramHooks.h"
+#include "support/TestEditorViews.h"
+#include "model/ValueMenuHost.h"
 
 // The shipped question boxes, for a test that shows them (null without the shipped parts).
 inline UserQuestions*& ShippedQuestions()
@@ -66,6 +68,9 @@ public:
     // The session asks the tests' hooks; what a test leaves unset goes to the shipped library and
     // Phantom banks. The question boxes are never the shipped ones unless a test asks for them.
     UserQuestions& Questions() override { return TestHooks(); }
+    // The menus a test scripts (TestViews().ValuePopup) go to the test; the others pop up as
+    // shipped once the shipped windows are wired, and are dismissed before.
+    ValueMenuHost& ValueMenus() override { return menus_; }
     LibrarySink& Library(App& app) override
     {
         TestHooks().Behind(&shipped_.Library(app), &shipped_.Phantoms(app));
@@ -84,6 +89,16 @@ public:
 private:
     ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
+    struct Menus final : ValueMenuHost {
+        ValueMenuHost& shipped;
+        explicit Menus(ValueMenuHost& s) : shipped(s) {}
+        int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override
+        {
+            if (TestViews().ValuePopup || !TestApp().Wiring())
+                return TestViews().ValueMenu(root, offsetX);
+            return shipped.ValueMenu(root, offsetX);
+        }
+    } menus_{shipped_.ValueMenus()};
 };
 
 // The shipped MIDI setup window and traffic log window of the view tests' application.

@@ -3,6 +3,7 @@
 // and write-spool windows.
 #include "support/TestToolWindows.h"
 #include "support/FakeEditorCommands.h"
+#include "model/EditorToolViews.h"
 #include "model/SessionConnection.h"
 #include "model/view/WindowOwner.h"
 #include "piano/view/KeyStatusPopup.h"
@@ -264,7 +265,11 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto panels = BankWindowWiring::MakePanels(TestApp(), WiredLinks(), owners.Bank, *libraryOps, *rename, renameWindow, *toolBar,
                                                      *bankView, *writeViews);
     const SeqPanelSlots sequencer;
-    EditorWindows windows(TestSession(), TestLink(), WiredLinks(), sequencer);
+    struct NoTools final : EditorToolViews {
+        int PenModeMenu(int, int) override { return -1; }
+        EditViews::NotePicker* NotePicker(EditorViews&) override { return nullptr; }
+    } tools;
+    EditorWindows windows(TestSession(), TestLink(), WiredLinks(), sequencer, tools);
     const auto services = BankWindowWiring::MakeServices(TestApp(), WiredLinks(), owners, *libraryOps, *writeViews, windows);
     BankWindow* w = BankWindow::Open(owners.Bank, TestSession(), *panels, *services);
     // Gone before the parts it was made with.

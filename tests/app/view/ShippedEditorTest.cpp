@@ -268,10 +268,10 @@ protected:
         }
         for (int code : {int(EditorCommand::SeqTemplates), int(EditorCommand::XYPad), int(EditorCommand::SeqFunTrack1),
                          int(EditorCommand::EditTrack1)})
-            ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, code, 0, 0);
+            wiring->Windows().Command(0, code, 0, 0);
         ClickControl(96); // "Play Note": the note picker
-        EditorViews::Of(TestSession()).FillTrackPopup();
-        EditorViews::Of(TestSession()).ShowTrackPopup(2);
+        emit TestSession().EditorEvents().FillTrackPopup();
+        emit TestSession().EditorEvents().ShowTrackPopup(2);
         ASSERT_TRUE(BankWindowWiring::MenuBar(ShippedBanks().Bank, 0));
         QAction* receive = BankWindowWiring::MenuBar(ShippedBanks().Bank, 0)->ActionNamed("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
@@ -338,8 +338,8 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
     };
     const Row rows[4] = {{802, 165, 1}, {612, 165, 166}, {612, 165, 331}, {612, 165, 496}};
     for (int track = 1; track <= 4; ++track) {
-        EditorViews::Of(TestSession()).FillTrackPopup();
-        EditorViews::Of(TestSession()).ShowTrackPopup(track);
+        emit TestSession().EditorEvents().FillTrackPopup();
+        emit TestSession().EditorEvents().ShowTrackPopup(track);
         QCoreApplication::processEvents();
         TrackPopupWindow* pop = &wiring->Windows().TrackPopup();
         const Row& r = rows[track - 1];

@@ -1,3 +1,5 @@
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "app/App.h"
 #include "support/TestToolWindows.h"
 #include "support/FakeEditorCommands.h"
@@ -46,7 +48,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
-        AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestMenus().choose = [this](const std::vector<EditorCommands::MenuItem>& items) {
@@ -108,6 +110,7 @@ protected:
         return n;
     }
 
+    EditorWiring* wiring = nullptr;
     QTemporaryDir dir;
     int answer = -1;
     std::vector<std::vector<std::string>> menus;
@@ -124,7 +127,7 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
-    ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 800, 0, 0); // the tool bar's "SNAP"
+    wiring->Windows().Command(0, 800, 0, 0); // the tool bar's "SNAP"
     EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, 1);
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0); // "View Snap Shots"
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
@@ -257,7 +260,7 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     ProgramLibrary& lib = *TestApp().Library();
     for (const char* n : {"Alpha", "Beta"}) {
         SetEdit(n, 2);
-        ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 800, 0, 0);
+        wiring->Windows().Command(0, 800, 0, 0);
     }
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0);
     SnapshotWindow* w = ShippedTools().Snapshots.Window();

@@ -682,7 +682,6 @@ void Settle()
     }
 }
 
-void Command(int code) { ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, code, 0, 0); }
 
 void Menu(const char* name)
 {
@@ -764,6 +763,8 @@ std::function<bool(const std::string&)> shippedQuestion;
 TestFileDialogs::Answer shippedFileDialog;
 // The wiring the start-up made, which owns the windows made for it.
 EditorWiring* shippedWiring = nullptr;
+// A drawn button's command, as the shipped windows dispatch it.
+void Command(int code) { shippedWiring->Windows().Command(0, code, 0, 0); }
 
 // The lists as a user has them: the user banks (the factory banks the start-up loads), their
 // 512 programs in the library and as Phantom banks.
@@ -992,7 +993,7 @@ const WindowCase Windows[] = {
     {"track-window",
      [] {
          Command(EditorCommand::SequencerView);
-         EditorViews::Of(TestSession()).ShowTrackPopup(2);
+         emit TestSession().EditorEvents().ShowTrackPopup(2);
          return static_cast<QWidget*>(shippedWiring->Windows().TrackPopupMade());
      }},
     {"traffic-log",

@@ -37,6 +37,8 @@
 #include "midi/view/ChannelSelectorView.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "model/EditorViews.h"
 #include "edit/EditorCommands.h"
 #include "midi/InstrumentGlobals.h"
@@ -59,7 +61,6 @@
 #include "model/ParameterTable.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqTrack.h"
-#include "model/EditorViews.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "ui/view/NotePickerWindow.h"
 #include "ui/view/About.h"
@@ -72,19 +73,6 @@
 #include <map>
 #include <set>
 
-// A call through a link its start-up left empty stops the run with the link's name instead of
-// doing nothing (test runs are strict).
-TEST(WiringDeathTest, ACallThroughAnEmptyLinkStopsTheRunWithItsName)
-{
-    ModuleState::ResetAll();
-    AppView::InstallHooks(TestApp(), PartsTools());
-    SessionConnection<EditorViews>::Of(TestSession()) = nullptr;
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(EditorViews::Of(TestSession()), "connection empty: EditorViews");
-    AppView::InstallHooks(TestApp(), PartsTools());
-    EXPECT_NE(SessionConnection<EditorViews>::Of(TestSession()), nullptr);
-}
-
 // The connections wired for a session are that session's: the next one starts unconnected (a
 // call would stop the run, not reach the ended session's objects) until its own start-up.
 TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
@@ -96,7 +84,6 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     const auto linked = [](EditSession& s) {
         return std::map<std::string, bool>{
             {"EditorLinks", TestApp().Wiring() != nullptr},
-            {"EditorViews", SessionConnection<EditorViews>::Of(s) != nullptr},
         };
     };
     for (const auto& [kind, on] : linked(TestApp().Session()))
@@ -115,26 +102,26 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
 TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
 {
     ModuleState::ResetAll();
-    AppView::InstallHooks(TestApp(), PartsTools());
+    EditorWiring& oldWiring = AppView::InstallHooks(TestApp(), PartsTools());
     EditSession& old = TestApp().Session();
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
     BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, old, TestApp().Link(), TestApp().RunningBankReceive());
-    const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, keys),
+    const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, oldWiring.Windows().Views(), keys),
                                                 SeqEditView::Open(ShippedTools().SeqEdit, old),
                                                 GlobalsWindow::Open(ShippedTools().Globals, old, WiredLinks().Services()),
                                                 BankTransmitWindow::Open(ShippedTools().Banks.Transmit, old), oldReceive};
     EXPECT_EQ(&oldPiano->Piano().Session(), &old);
     EXPECT_EQ(TestApp().RunningBankReceive().data(), &oldReceive->Receive());
     EditSession& next = TestApp().NewSession();
-    AppView::InstallHooks(TestApp(), PartsTools());
+    EditorWiring& nextWiring = AppView::InstallHooks(TestApp(), PartsTools());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
     EXPECT_FALSE(TestApp().RunningBankReceive()) << "the exit question would hold a receive of the old session";
     VPianoView* piano = VPianoView::Open(ShippedTools().Piano, next, quiet);
     EXPECT_EQ(&piano->Piano().Session(), &next);
-    EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, next, keys), nullptr);
+    EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, next, nextWiring.Windows().Views(), keys), nullptr);
     EXPECT_NE(SeqEditView::Open(ShippedTools().SeqEdit, next), nullptr);
 }
 

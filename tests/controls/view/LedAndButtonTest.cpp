@@ -91,7 +91,7 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcher)
 {
     TestPictures pics;
     // Connected as the start-up connects it.
-    TestCommands().Over().Command_ = [](int i, int c, int x, int v) { ParameterPaths::SendCommandMessage(TestSession(), NoOpLinks(), i, c, x, v); };
+    TestCommands().Over().Command_ = [](int i, int c, int x, int v) { ParameterPaths::SendCommandMessage(TestSession(), NoOpLinks(), TestViews(), i, c, x, v); };
     std::vector<int> shown;
     TestViews().ShowSeqFunWindow = [&](int track) { shown.push_back(track); };
     ZeltLed led(TestCommands());

@@ -89,7 +89,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
     Receive(77, 2); // "Sequence 1 Dest" to "Osc 2 Freq"
     EXPECT_EQ(Byte(101), 2);
     EXPECT_EQ(Byte(107), x4Destination) << "not the x4's path";
-    EXPECT_TRUE(EditorViews::Of(TestSession()).EditorSQ()->SeqC(0)->KeyMode());
+    EXPECT_TRUE(wiring->Windows().Views().EditorSQ()->SeqC(0)->KeyMode());
     EXPECT_EQ(window->StatLab()->CaptionText(), "Rec. NRPN Index: 77 Val: 2");
 
     Receive(61, 40); // the third envelope's attack
@@ -105,7 +105,7 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     data[36] = 50;
     data[65] = 120;
     TestSession().SetSyncEnv(true);
-    EditorViews::Of(TestSession()).EditorEA()->ParSetValue(28, 30, true, true); // the control passes its change on
+    wiring->Windows().Views().EditorEA()->ParSetValue(28, 30, true, true); // the control passes its change on
     EXPECT_THAT(NrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
     EXPECT_EQ(Byte(36), 70);
     EXPECT_EQ(Byte(65), 127);

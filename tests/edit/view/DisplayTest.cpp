@@ -142,7 +142,7 @@ void ExpectGraphs(const FakePanel& p, const Bytes& d)
 TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 {
     const Bytes& d = *TestSession().EditProgram()->Data();
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
 
     EXPECT_EQ(ea.name, "Warm Pad        ");
     EXPECT_EQ(ea.category, "Cat4");
@@ -172,7 +172,7 @@ TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 {
     TestSession().PathFlags().SectionPopupUp = 1;
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     EXPECT_EQ(popup.number, "D:128");
     EXPECT_EQ(popup.name, "Warm Pad        ");
     EXPECT_TRUE(popup.values.empty()) << "only the pop-up's labels are set";
@@ -181,31 +181,31 @@ TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
 {
     TestSession().SetQuiet(1); // a caller that itself fills views
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     EXPECT_EQ(TestSession().Quiet(), 1) << "a nested display never switches sending on";
 
     TestSession().SetQuiet(0);
     TestHooks().Over().CategoryName_ = [](int) -> std::string { throw std::runtime_error("no library"); };
-    EXPECT_THROW(ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false), std::runtime_error);
+    EXPECT_THROW(ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0) << "a failed display never leaves sending off";
-    EXPECT_THROW(ProgramDisplay::DisplayFlashEakb(TestSession()), std::runtime_error);
+    EXPECT_THROW(ProgramDisplay::DisplayFlashEakb(TestSession(), TestViews()), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0);
 
     TestSession().SetQuiet(1);
     TestViews().TrackPopupWindow_SQ = [this] { return &sq; };
-    ProgramDisplay::DisplayFlashSqkb(TestSession());
+    ProgramDisplay::DisplayFlashSqkb(TestSession(), TestViews());
     EXPECT_EQ(TestSession().Quiet(), 1);
 }
 
 TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
 {
     TestSession().SetModel(std::make_shared<UnknownModel>(0x11));
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     EXPECT_TRUE(ea.values.empty());
     TestSession().SetModel(std::make_shared<RerezA4Model>());
     Program shortProgram;
     shortProgram.SetBlock(std::make_shared<Bytes>(100, 1));
-    ProgramDisplay::Display(TestSession(), shortProgram, false);
+    ProgramDisplay::Display(TestSession(), TestViews(), shortProgram, false);
     EXPECT_TRUE(ea.values.empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
 }
@@ -218,7 +218,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
         int shown = 0, redraws = 0;
     } window;
     TestViews().SectionPopupWindow = [&] { return &window; };
-    ProgramDisplay::DisplayFlashEakb(TestSession());
+    ProgramDisplay::DisplayFlashEakb(TestSession(), TestViews());
     const Bytes& d = *TestSession().EditProgram()->Data();
     ASSERT_EQ(popup.values.size(), 111u);
     for (int i = 0; i <= 110; ++i)
@@ -235,7 +235,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 {
     FakeSequencer pop;
     TestViews().TrackPopupWindow_SQ = [&] { return &pop; };
-    ProgramDisplay::DisplayFlashSqkb(TestSession());
+    ProgramDisplay::DisplayFlashSqkb(TestSession(), TestViews());
     const Bytes& d = *TestSession().EditProgram()->Data();
     EXPECT_EQ(pop.knobs.size(), 8u);
     EXPECT_EQ(pop.knobs[4], d[101]);
@@ -250,13 +250,13 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 
 TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
     panel.OpenMac();
     TestViews().EditorWindow_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data();
     d[4] = 1;    // "Keyboard" switch 0..1
     d[0] = 125;  // above "Osc 1 Freq"'s 120: the control stands at its end
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     for (int i = 0; i <= 110; ++i) {
         const auto* c = TestSession().Controls()[size_t(i)].get();
         if (c->Max > c->Min) {
@@ -301,7 +301,7 @@ TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
 {
     const Bytes& d = *TestSession().EditProgram()->Data();
     TestSession().SetQuiet(1); // a caller that is itself filling views
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     EXPECT_EQ(TestSession().Quiet(), 1) << "the display never switches sending on for its caller";
 
     EXPECT_EQ(ea.number, "D:128");
@@ -325,13 +325,13 @@ TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
     EXPECT_TRUE(sent.empty());
 
     TestSession().SetQuiet(0);
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     EXPECT_EQ(TestSession().Quiet(), 0);
 }
 
 TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFromItsBytes)
 {
-    SeqPanel panel{TestSession()};
+    SeqPanel panel{TestSession(), TestViews()};
     panel.SetInitial();
     struct Want {
         int knob, parameter, max, param, labWidth, group, nrpn;
@@ -356,7 +356,7 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
     int shown = 0;
     TestViews().TrackPopupWindow_ShowMe = [&](int track) { shown = track; };
     // The fill the main window's views run (one for every model).
-    TestViews().Display_FlashSQ = [] { ProgramDisplay::DisplayFlashSqkb(TestSession()); };
+    TestViews().Display_FlashSQ = [] { ProgramDisplay::DisplayFlashSqkb(TestSession(), TestViews()); };
     panel.FlashMe(3);
     const Bytes& d = *TestSession().EditProgram()->Data();
     EXPECT_EQ(shown, 3);

@@ -5,7 +5,7 @@
 #include "models/KeyboardModel.h"
 #include "app/view/SeqPanelSlots.h"
 #include "support/TestCommands.h"
-#include "edit/view/EditorWindowViews.h"
+#include "model/EditorToolViews.h"
 #include "edit/view/EditorWindows.h"
 #include "support/TestSession.h"
 #include "controls/view/CommandButton.h"
@@ -29,29 +29,21 @@
 #include "models/DesktopModel.h"
 
 namespace {
-// The main window's views with no sequencer tool windows and no note picker beside them.
-struct WindowViews final : EditorWindowViews {
-    using EditorWindowViews::EditorWindowViews;
-    void ShowSeqFun(int) override {}
-    void HideSeqFun() override {}
-    void ShowSeqEdit(int, int) override {}
-    void StepEditNote(int) override {}
-    void PianoNote(int, bool) override {}
+// No pen-mode menu and no note picker beside the windows.
+struct NoTools final : EditorToolViews {
     int PenModeMenu(int, int) override { return -1; }
-    EditViews::NotePicker* NotePicker() override { return nullptr; }
+    EditViews::NotePicker* NotePicker(EditorViews&) override { return nullptr; }
 };
 
 class EditorWindowFixture : public PanelFixture {
 protected:
     SeqPanelSlots sequencer;
+    NoTools tools;
     std::unique_ptr<EditorWindows> windows;
-    std::unique_ptr<WindowViews> views;
     void SetUp() override
     {
         PanelFixture::SetUp();
-        windows = std::make_unique<EditorWindows>(TestSession(), TestLink(), NoOpLinks(), sequencer);
-        views = std::make_unique<WindowViews>(TestSession(), *windows);
-        LinkViews(views.get());
+        windows = std::make_unique<EditorWindows>(TestSession(), TestLink(), NoOpLinks(), sequencer, tools);
     }
     void TearDown() override
     {
@@ -59,7 +51,6 @@ protected:
         window = nullptr;
         TestCommands().Over().Command_ = nullptr;
         PanelFixture::TearDown();
-        LinkViews(nullptr);
     }
     EditorWindow* Open(bool wood)
     {
@@ -329,8 +320,6 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
     QPointer<SectionPopupWindow> pop = &windows->SectionPopup();
     QPointer<TrackPopupWindow> track = &windows->TrackPopup();
     window = nullptr;
-    LinkViews(nullptr);
-    views.reset();
     windows.reset();
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(pop.isNull());
@@ -338,9 +327,7 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
 
     EditSession& next = TestApp().NewSession();
     next.SetModel(std::make_shared<DesktopModel>());
-    windows = std::make_unique<EditorWindows>(next, TestLink(), NoOpLinks(), sequencer);
-    views = std::make_unique<WindowViews>(next, *windows);
-    LinkViews(views.get(), next);
+    windows = std::make_unique<EditorWindows>(next, TestLink(), NoOpLinks(), sequencer, tools);
     EXPECT_EQ(windows->MainMade(), nullptr);
     EditorWindow& again = windows->Main();
     EXPECT_EQ(&again.Session(), &next);

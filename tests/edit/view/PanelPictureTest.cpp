@@ -68,11 +68,11 @@ protected:
 
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
     TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     QCoreApplication::processEvents();
 
     const QRgb box = qRgb(0x24, 0x24, 0x24);
@@ -108,7 +108,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 // (from the panel's picture, or by a paint event).
 TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -162,7 +162,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
     for (int k = 0; k < 61; ++k)
         QPainter(&strip).fillRect(QRect(49 * k, 0, 49, 48), QColor(4 * k, 0x80, 0xFF - 4 * k));
     controls.PaintCache().SetKnobFilm(strip);
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -231,11 +231,11 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
 // picture as it was drawn: the panel must then be what drawing it whole shows.
 TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
     panel.show();
     QCoreApplication::processEvents();
     auto whole = [&] {
-        FrontPanel again(TestSession(), NoOpLinks(), TestCommands(), controls);
+        FrontPanel again(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
         again.show();
         QCoreApplication::processEvents();
         return again.Buffer().copy();
@@ -264,7 +264,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         last = ZeltDraw::StampCount();
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "y", 0xFFFFFFFFu, {});
     }
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
     ZeltLabel status(TestSession(), &panel);
     status.SetBounds(997, 4, 180, 14);
     status.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
@@ -317,7 +317,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
 // widget and the panel paint nothing, and the window then shows the graph as drawn.
 TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
     TestViews().EditorWindow_EA = [&] { return &panel; };
     // Shown as the main window's panel, which received values reach.
     EditSession::ShownPanels& registered = TestSession().Panels();
@@ -331,7 +331,7 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
     } restore{registered, kept};
     panel.show();
     QCoreApplication::processEvents();
-    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     FrameUpdates::HandOut();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));

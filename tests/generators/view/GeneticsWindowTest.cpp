@@ -1,3 +1,4 @@
+#include "support/TestEditorViews.h"
 #include "ForwardingGenerators.h"
 #include "support/TestToolWindows.h"
 #include "support/FakeEditorCommands.h"
@@ -208,7 +209,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Closing hides; the same panel comes back with its children.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 503, 0, 0); // the tool bar's GENETICS button
+    ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), TestViews(), 0, 503, 0, 0); // the tool bar's GENETICS button
     EXPECT_EQ(ShippedTools().Generators.Window(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->Kids()->ListCount(), 128);

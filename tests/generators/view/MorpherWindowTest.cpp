@@ -1,4 +1,5 @@
 #include "support/FakeEditorCommands.h"
+#include "support/TestEditorViews.h"
 #include "GenFixture.h"
 #include "support/TestToolWindows.h"
 #include "support/TestSession.h"
@@ -182,7 +183,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
     w->close();
-    ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 505, 0, 0);
+    ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), TestViews(), 0, 505, 0, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(ShippedTools().Generators.Window(), w);
     EXPECT_EQ(Dumps().size(), 2u);

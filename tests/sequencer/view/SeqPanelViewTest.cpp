@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ViewFixture, PanelRendersItsFace)
 {
-    SeqPanelView view{TestSession(), TestCommands()};
+    SeqPanelView view{TestSession(), TestCommands(), TestViews()};
     SeqPanel& sq = view.Panel();
     EXPECT_EQ(view.size(), QSize(1150, 670));
     EXPECT_EQ(view.Picture().size(), QSize(1150, 670));
@@ -93,7 +93,7 @@ TEST_F(ViewFixture, ScaledPanelRenders)
 {
     QWidget host;
     host.resize(1725, 1005);
-    auto* view = new SeqPanelView(TestSession(), TestCommands(), &host);
+    auto* view = new SeqPanelView(TestSession(), TestCommands(), TestViews(), &host);
     view->SetBounds(0, 0, 1725, 1005);
     view->Panel().ScaleMe(1.5f);
     for (int i = 0; i < 64; ++i)
@@ -145,7 +145,7 @@ protected:
     }
     int Byte(int i) const { return (*TestSession().EditProgram()->Data())[size_t(i)]; }
 
-    SeqPanelView view{TestSession(), TestCommands()};
+    SeqPanelView view{TestSession(), TestCommands(), TestViews()};
     std::vector<int> parts;
     std::vector<std::string> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;
@@ -157,7 +157,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
     for (int t : {0, 2}) {
         const int top = t == 0 ? 127 : 126;
         nrpns.clear();
-        ParameterPaths::ResetTrack(TestSession(), t); // all 0: every step to its maximum
+        ParameterPaths::ResetTrack(TestSession(), TestViews(), t); // all 0: every step to its maximum
         std::vector<std::string> expected;
         for (int s = 0; s < 16; ++s) {
             const int p = 120 + 16 * t + s;
@@ -167,7 +167,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
         }
         EXPECT_EQ(nrpns, expected) << "track " << t;
         nrpns.clear();
-        ParameterPaths::ResetTrack(TestSession(), t); // any step above 0: all to 0
+        ParameterPaths::ResetTrack(TestSession(), TestViews(), t); // any step above 0: all to 0
         ASSERT_EQ(nrpns.size(), 16u);
         for (int s = 0; s < 16; ++s) {
             const int p = 120 + 16 * t + s;

@@ -55,7 +55,6 @@ protected:
                              TestSession().Instrument().Edit(TestSession(), source, index, kind, nrpn, value, flag);
                          });
         TestViews().EditorWindow_SQ = [this] { return &view.Panel(); };
-        LinkViews(&TestViews()); // in place of the main window's: the template goes to this panel
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
@@ -89,13 +88,13 @@ protected:
     }
     SeqTemplatesWindow* Open()
     {
-        ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
+        ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), TestViews(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
         SeqTemplatesWindow* w = ShippedTools().SeqTemplates.Window();
         EXPECT_TRUE(w && w->isVisible());
         return w;
     }
 
-    SeqPanelView view{TestSession(), TestCommands()};
+    SeqPanelView view{TestSession(), TestCommands(), TestViews()};
     std::vector<int> parts;
     std::vector<std::pair<int, int>> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;

@@ -120,12 +120,12 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
     TestLink().Receive({0x90, 60, 100});
     EXPECT_EQ(ShippedTools().SeqEdit.Window(), nullptr);
     // The sequencer windows are the installed views' own, on the session wired.
-    EditorViews::Of(TestSession()).ShowSeqFun(1);
+    emit TestSession().EditorEvents().ShowSeqFun(1);
     ASSERT_TRUE(ShippedTools().SeqFun.Window());
     EXPECT_TRUE(ShippedTools().SeqFun.Window()->isVisible());
-    EditorViews::Of(TestSession()).HideSeqFun();
+    emit TestSession().EditorEvents().HideSeqFun();
     EXPECT_FALSE(ShippedTools().SeqFun.Window()->isVisible());
-    EditorViews::Of(TestSession()).ShowSeqEdit(0, 2);
+    emit TestSession().EditorEvents().ShowSeqEdit(0, 2);
     ASSERT_TRUE(ShippedTools().SeqEdit.Window());
     EXPECT_TRUE(ShippedTools().SeqEdit.Window()->isVisible());
 }

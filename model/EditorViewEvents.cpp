@@ -1,0 +1,3 @@
+#include "model/EditorViewEvents.h"
+
+EditorViewEvents::~EditorViewEvents() = default;

@@ -1,4 +1,0 @@
-#include "model/EditorViews.h"
-#include "model/SessionLink.h"
-
-EditorViews& EditorViews::Of(EditSession& session) { return SessionLink<EditorViews>::Of(session); }
