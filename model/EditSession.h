@@ -19,10 +19,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 
 class EventTurn;
 class MidiHostServices;
@@ -156,18 +154,6 @@ public:
     EventTurn& Turn() { return *turn_; }
     GeneratorResults::State& Generated() { return *generated_; }
     ParameterPaths::State& PathFlags() { return *pathFlags_; }
-
-    // ---- State of the editor's modules that lives as long as the session ----
-    // The session's one T, made from T's start values on first use and gone with the session
-    // (each module reaches its part through its own Of(session)).
-    template <class T>
-    T& Part()
-    {
-        std::shared_ptr<void>& slot = parts_[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
-    }
 
     // ---- The editor's copy of the instrument's global settings: raw values by global parameter
     //      index 0..50; a dump fills 0..20 (0..16 on the Desktop) ----
@@ -308,7 +294,6 @@ private:
     std::shared_ptr<Program> edit_;
     std::array<Bank, BankBound + 1> banks_{};
     ParameterControls controls_{};
-    std::map<std::type_index, std::shared_ptr<void>> parts_;
     std::shared_ptr<const InstrumentModel> model_;
     int channel_ = 0;
     bool quiet_ = false;

@@ -1,4 +1,3 @@
-#include "model/SessionConnection.h"
 #include "banks/BankLists.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestEditorViews.h"

@@ -19,10 +19,6 @@ public:
     MidiLinks::MidiSettings GetMidiSettings(EditSession&) override { return {}; }
     void SetMidiSettings(EditSession&, const MidiLinks::MidiSettings&) override {}
 };
-// A module's part, with its start value.
-struct Probe {
-    int value = 7;
-};
 }
 
 // What lives as long as the session is the session's: a second session (as each test and
@@ -35,18 +31,13 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     ParameterTable::ConstructTq(first);
     ASSERT_NE(first.Control(0), nullptr);
     first.Control(0)->CurrentValue = 99;
-    Probe& part = first.Part<Probe>();
-    part.value = 9;
     first.Run().LiveEdit = true;
-    EXPECT_EQ(&first.Part<Probe>(), &part) << "one part a session, made once";
 
     EditSession second(out, out, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
     EXPECT_EQ(second.Control(0), nullptr) << "controls are built for a session, not shared";
-    EXPECT_EQ(second.Part<Probe>().value, 7);
     EXPECT_FALSE(second.Run().LiveEdit) << "the model layer's parts are the session's own";
     EXPECT_TRUE(first.Run().LiveEdit);
     EXPECT_EQ(first.Control(0)->CurrentValue, 99);
-    EXPECT_EQ(first.Part<Probe>().value, 9);
     EXPECT_EQ(first.Control(-1), nullptr);
     EXPECT_EQ(first.Control(201), nullptr);
 }

@@ -1,5 +1,4 @@
 #include "support/FakeEditorCommands.h"
-#include "model/SessionConnection.h"
 #include "support/TestToolWindows.h"
 #include "support/TestBankWindows.h"
 #include "app/view/AppView.h"

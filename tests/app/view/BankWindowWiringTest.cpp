@@ -4,7 +4,6 @@
 #include "support/TestToolWindows.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditorToolViews.h"
-#include "model/SessionConnection.h"
 #include "model/view/WindowOwner.h"
 #include "piano/view/KeyStatusPopup.h"
 #include "edit/view/RenameWindow.h"

@@ -1,5 +1,4 @@
 #include "support/TestToolWindows.h"
-#include "model/SessionConnection.h"
 #include "app/view/AppView.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"

@@ -1,5 +1,4 @@
 #include "support/FakeEditorCommands.h"
-#include "model/SessionConnection.h"
 #include "app/AppFixture.h"
 #include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"

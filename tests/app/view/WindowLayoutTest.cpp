@@ -10,7 +10,6 @@
 #include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
 #include "support/TestBankWindows.h"
-#include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
 #include "support/TestFileDialogs.h"
 #include "controls/view/ControlPaintCache.h"

@@ -13,7 +13,6 @@
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
-#include "model/SessionConnection.h"
 #include "midi/BankSelection.h"
 #include "sequencer/SequenceTemplates.h"
 #include "app/AppFixture.h"
