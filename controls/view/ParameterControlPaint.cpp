@@ -81,7 +81,7 @@ qint64 KeyOf(const BundlePicture& pic) { return pic ? pic->cacheKey() : 0; }
 // The LED's picture for the control's value, or none.
 BundlePicture LedFor(const ParameterControlView& c)
 {
-    if (c.LedType != 1)
+    if (c.LedType() != 1)
         return {};
     if (c.Value().CurrentValue == 0)
         return BundlePictures::LedRect0();
@@ -95,8 +95,8 @@ void DrawGround(QImage& img, const ParameterControlView& c)
     QPainter g(&img);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.setRenderHint(QPainter::TextAntialiasing);
-    const float s = c.ScaleWN;
-    g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
+    const float s = c.Scale();
+    g.fillRect(QRect(0, 0, c.Width(), c.Height()), ZeltDraw::Rgb(RunState::PanelColor));
     switch (c.Value().CntType) {
     case ParameterControl::TypeList:
         DrawPicture(g, BundlePictures::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
@@ -117,7 +117,7 @@ void DrawGround(QImage& img, const ParameterControlView& c)
     case ParameterControl::TypeKnob: {
         const QImage& film = c.PaintCache().KnobFilm();
         if (!film.isNull())
-            g.drawImage(QRectF((c.Width - 35 * s) / 2, 0, 48 * s, 48 * s), film, QRectF(49 * c.KnobIndex, 0, 48, 48));
+            g.drawImage(QRectF((c.Width() - 35 * s) / 2, 0, 48 * s, 48 * s), film, QRectF(49 * c.KnobIndex(), 0, 48, 48));
         break;
     }
     default:
@@ -127,18 +127,18 @@ void DrawGround(QImage& img, const ParameterControlView& c)
 
 const QImage& Ground(const ParameterControlView& c)
 {
-    ControlPaintCache::GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().UnscaledWidth, RunState::PanelColor, 0};
+    ControlPaintCache::GroundKey key{c.Value().CntType, 0, c.Picture()->Width, c.Picture()->Height, c.Scale(), c.Value().UnscaledWidth, RunState::PanelColor, 0};
     switch (c.Value().CntType) {
     case ParameterControl::TypeList:
         key.Pictures = KeyOf(BundlePictures::LabelBoxL()) * 31 + KeyOf(BundlePictures::LabelBoxR());
         break;
     case ParameterControl::TypeSwitch:
     case ParameterControl::TypeLed:
-        key.Look = c.LedType != 1 ? -1 : c.Value().CurrentValue == 0 ? 0 : (c.Value().CurrentValue == 1 || c.Value().CurrentValue == 2) ? 1 : 2;
+        key.Look = c.LedType() != 1 ? -1 : c.Value().CurrentValue == 0 ? 0 : (c.Value().CurrentValue == 1 || c.Value().CurrentValue == 2) ? 1 : 2;
         key.Pictures = KeyOf(LedFor(c));
         break;
     case ParameterControl::TypeKnob:
-        key.Look = c.KnobIndex;
+        key.Look = c.KnobIndex();
         key.Pictures = c.PaintCache().KnobFilm().cacheKey();
         break;
     default:
@@ -192,7 +192,7 @@ const std::shared_ptr<ZeltPicture>& Picture(ParameterControlView& c)
     c.Follow();
     if (c.Stale())
         Paint(c);
-    return c.ImageX;
+    return c.Picture();
 }
 
 void Paint(ParameterControlView& c)
@@ -205,9 +205,9 @@ void Paint(ParameterControlView& c)
 QImage Image(ParameterControlView& c)
 {
     Picture(c);
-    if (!c.ImageX || c.ImageX->Width <= 0 || c.ImageX->Height <= 0)
+    if (!c.Picture() || c.Picture()->Width <= 0 || c.Picture()->Height <= 0)
         return QImage();
-    const ZeltPicture& pic = *c.ImageX;
+    const ZeltPicture& pic = *c.Picture();
     return QImage(reinterpret_cast<const uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
                   QImage::Format_ARGB32_Premultiplied);
 }
@@ -217,9 +217,9 @@ void DrawInto(QPainter& p, ParameterControlView& c, const QWidget* panel)
     const QImage img = Image(c);
     if (img.isNull())
         return;
-    p.drawImage(QPoint(c.Left, c.Top), img);
+    p.drawImage(QPoint(c.Left(), c.Top()), img);
     if (panel)
-        DrawCaptionBeside(p, panel, c, c.ScaleWN, c.Left, c.Top);
+        DrawCaptionBeside(p, panel, c, c.Scale(), c.Left(), c.Top());
 }
 
 void SetCaptionRoom(const ParameterControlView& c, float left, float right)
@@ -391,17 +391,17 @@ std::pair<int, int> CaptionRows(const ParameterControlView& c, const CaptionPlac
 bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, Straight* last, QRect* changed)
 {
     c.Follow();
-    if (!c.Stale() || !c.ImageX || c.ImageX->Pixels.empty() || c.Width < c.ImageX->Width || c.Height < c.ImageX->Height
+    if (!c.Stale() || !c.Picture() || c.Picture()->Pixels.empty() || c.Width() < c.Picture()->Width || c.Height() < c.Picture()->Height
         || target.format() != QImage::Format_ARGB32_Premultiplied
-        || !target.rect().contains(QRect(left, top, c.ImageX->Width, c.ImageX->Height))) {
+        || !target.rect().contains(QRect(left, top, c.Picture()->Width, c.Picture()->Height))) {
         if (last)
             last->Valid = false;
         return false;
     }
     c.CntPainted();
     const qsizetype stride = target.bytesPerLine() / 4;
-    const Canvas to{reinterpret_cast<uint32_t*>(target.bits()) + ptrdiff_t(top) * stride + left, stride, c.ImageX->Width,
-                    c.ImageX->Height};
+    const Canvas to{reinterpret_cast<uint32_t*>(target.bits()) + ptrdiff_t(top) * stride + left, stride, c.Picture()->Width,
+                    c.Picture()->Height};
     const QRect whole(0, 0, to.Width, to.Height);
     if (!last) {
         DrawCnt(c, to);
@@ -419,7 +419,7 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
     const ZeltDraw::Stamp* stamp = place ? &ZeltDraw::SystemStamp(place->Size, false, t, place->Colour, place->Baseline) : nullptr;
     const QPoint origin = place ? ZeltDraw::StampOrigin(place->Baseline) : QPoint();
     const QRect text = stamp ? stamp->Bounds.translated(origin) & whole : QRect();
-    const CaptionPlace cap = c.Value().Caption.empty() ? CaptionPlace() : Caption(c, c.ScaleWN);
+    const CaptionPlace cap = c.Value().Caption.empty() ? CaptionPlace() : Caption(c, c.Scale());
     // Outside the pixels where the grounds differ and the old and new value texts lie (when the
     // text changed), the target holds what the picture shows, but on the caption's rows: where
     // those are reached they are laid whole.
@@ -427,7 +427,7 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
     bool caption = true;
     std::pair<int, int> rows(0, -1); // not found yet
     if (last->Valid && last->Left == left && last->Top == top && last->Width == to.Width && last->Height == to.Height
-        && last->Scale == c.ScaleWN && last->Caption == cap.Shown && last->CaptionAt == cap.Baseline
+        && last->Scale == c.Scale() && last->Caption == cap.Shown && last->CaptionAt == cap.Baseline
         && ground.width() >= to.Width && ground.height() >= to.Height) {
         dirty = GroundsDiffer(c.PaintCache(), last->Ground, ground);
         // The same text laid in the same place is there already but where the ground changes.
@@ -451,7 +451,7 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
             rows = {last->CaptionTop, last->CaptionBottom};
     }
     *last = {ground, text, t, size, at, cap.Shown, cap.Baseline, cap.Room, rows.first, rows.second,
-             left, top, to.Width, to.Height, c.ScaleWN, true};
+             left, top, to.Width, to.Height, c.Scale(), true};
     if (changed)
         *changed = dirty;
     if (dirty.isEmpty())
@@ -470,16 +470,16 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
 
 void PaintCnt(ParameterControlView& c)
 {
-    if (c.ImageX)
+    if (c.Picture())
         c.CntPainted();
-    if (!c.ImageX || c.ImageX->Pixels.empty())
+    if (!c.Picture() || c.Picture()->Pixels.empty())
         return;
-    ZeltPicture& pic = *c.ImageX;
+    ZeltPicture& pic = *c.Picture();
     DrawCnt(c, CanvasOf(pic));
-    pic.Opaque = c.Width >= pic.Width && c.Height >= pic.Height;
+    pic.Opaque = c.Width() >= pic.Width && c.Height() >= pic.Height;
 }
 
-ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().CntType, c.Value().UnscaledWidth, c.ScaleWN}; }
+ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().CntType, c.Value().UnscaledWidth, c.Scale()}; }
 
 void MakeValueStamp(const ValueBox& c, const std::string& caption)
 {
@@ -490,17 +490,17 @@ void MakeValueStamp(const ValueBox& c, const std::string& caption)
 
 void MakeKnobGround(const ParameterControlView& c, int value)
 {
-    if (c.Value().CntType != ParameterControl::TypeKnob || !c.ImageX || c.ImageX->Pixels.empty())
+    if (c.Value().CntType != ParameterControl::TypeKnob || !c.Picture() || c.Picture()->Pixels.empty())
         return;
     ParameterControlView at(c); // shares the picture; only the frame differs
-    at.KnobIndex = c.GetValueK(value);
+    at.SetKnobIndex(c.GetValueK(value));
     Ground(at);
 }
 
 void PaintCap(ParameterControlView& c)
 {
-    if (c.ImageX && !c.ImageX->Pixels.empty())
-        DrawCap(c, CanvasOf(*c.ImageX));
+    if (c.Picture() && !c.Picture()->Pixels.empty())
+        DrawCap(c, CanvasOf(*c.Picture()));
 }
 
 namespace {
@@ -522,7 +522,7 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
 {
     if (c.Value().Caption.empty())
         return;
-    const CaptionPlace cap = Caption(c, c.ScaleWN);
+    const CaptionPlace cap = Caption(c, c.Scale());
     if (cap.Shown.isEmpty())
         return;
     const double size = cap.Size;
@@ -546,7 +546,7 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
     auto& bands = c.PaintCache().Bands();
     if (const auto it = bands.find(&c); it != bands.end()) {
         const ControlPaintCache::CaptionBand& b = it->second;
-        if (b.Top == top && b.Rows == bottom - top && b.Width == w && b.Baseline == cap.Baseline && b.Scale == c.ScaleWN
+        if (b.Top == top && b.Rows == bottom - top && b.Width == w && b.Baseline == cap.Baseline && b.Scale == c.Scale()
             && b.Shown == cap.Shown && rowsEqual(b.Under)) {
             for (int y = top; y < bottom; ++y)
                 std::copy(b.Over.begin() + ptrdiff_t(y - top) * w, b.Over.begin() + ptrdiff_t(y - top + 1) * w, to.Row(y));
@@ -556,7 +556,7 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
     if (bands.size() > 4096)
         bands.clear();
     ControlPaintCache::CaptionBand& b = bands[&c];
-    b = {cap.Shown, cap.Baseline, c.ScaleWN, top, bottom - top, w, {}, {}};
+    b = {cap.Shown, cap.Baseline, c.Scale(), top, bottom - top, w, {}, {}};
     take(b.Under);
     ZeltDraw::StampText(to.Bits, to.Stride, to.Width, to.Height, size, false, cap.Shown, white, cap.Baseline);
     take(b.Over);

@@ -17,23 +17,23 @@ ParameterControlView::ParameterControlView(EditSession& session, ControlPaintCac
 void ParameterControlView::Define()
 {
     const ParameterControl& v = *value_;
-    ScaleWN = 1.0f;
-    Width = int(v.UnscaledWidth);
-    Height = int(v.UnscaledHeight);
-    ImageX = ParameterControl::NewPicture(Width, Height);
-    Left = int(v.UnscaledLeft);
-    Top = int(v.UnscaledTop);
-    LedType = 1;
+    scale_ = 1.0f;
+    width_ = int(v.UnscaledWidth);
+    height_ = int(v.UnscaledHeight);
+    picture_ = ParameterControl::NewPicture(width_, height_);
+    left_ = int(v.UnscaledLeft);
+    top_ = int(v.UnscaledTop);
+    ledType_ = 1;
     stale_ = false;
     if (v.CntType == ParameterControl::TypeKnob) {
-        KnobIndex = 0;
-        Range = v.Max - v.Min;
+        knobIndex_ = 0;
+        range_ = v.Max - v.Min;
     } else if (v.CntType == ParameterControl::TypeArmed) {
-        KnobIndex = 2;
+        knobIndex_ = 2;
     } else if (v.CntType == ParameterControl::TypeSlider) {
-        ThumbSize = 31;
-        SliderZone = Height;
-        Range = int(std::trunc(double(v.Max - v.Min) / 61.0));
+        thumbSize_ = 31;
+        sliderZone_ = height_;
+        range_ = int(std::trunc(double(v.Max - v.Min) / 61.0));
         MoveSlider(v.Min);
     }
 }
@@ -48,7 +48,7 @@ void ParameterControlView::Follow()
     if (valuesShown_ != v.ValuesShown()) {
         valuesShown_ = v.ValuesShown();
         if (v.CntType == ParameterControl::TypeKnob)
-            KnobIndex = GetValueK(v.CurrentValue);
+            knobIndex_ = GetValueK(v.CurrentValue);
         else if (v.CntType == ParameterControl::TypeSlider)
             MoveSlider(v.CurrentValue);
         stale_ = true;
@@ -59,16 +59,16 @@ void ParameterControlView::ScaleMe(float scale)
 {
     Follow();
     const ParameterControl& v = *value_;
-    ScaleWN = scale;
-    Left = int(scale * v.UnscaledLeft);
-    Top = int(scale * v.UnscaledTop);
-    Width = int(scale * v.UnscaledWidth);
-    Height = int(scale * v.UnscaledHeight);
-    if (Width == 0 || Height == 0) {
-        ImageX = ParameterControl::NewPicture(1, 1);
+    scale_ = scale;
+    left_ = int(scale * v.UnscaledLeft);
+    top_ = int(scale * v.UnscaledTop);
+    width_ = int(scale * v.UnscaledWidth);
+    height_ = int(scale * v.UnscaledHeight);
+    if (width_ == 0 || height_ == 0) {
+        picture_ = ParameterControl::NewPicture(1, 1);
         return;
     }
-    ImageX = ParameterControl::NewPicture(Width, Height);
+    picture_ = ParameterControl::NewPicture(width_, height_);
     stale_ = true;
 }
 
@@ -81,26 +81,26 @@ void ParameterControlView::Toggle()
 bool ParameterControlView::MouseDown(int x, int y)
 {
     Follow();
-    PressX = x;
-    PressY = y;
-    const float s = ScaleWN;
+    pressX_ = x;
+    pressY_ = y;
+    const float s = scale_;
     switch (value_->CntType) {
     case ParameterControl::TypeList:
         if (float(y) < 18.0f * s) {
-            DownOn = true;
+            downOn_ = true;
             return true;
         }
         return false;
     case ParameterControl::TypeKnob:
-        DragOn = true;
-        DragStartValue = value_->CurrentValue;
-        DragAngle = -1;
-        DragHeldEnd = 0;
+        dragOn_ = true;
+        dragStartValue_ = value_->CurrentValue;
+        dragAngle_ = -1;
+        dragHeldEnd_ = 0;
         return true;
     case ParameterControl::TypeSlider:
     case ParameterControl::TypeArmed:
-        DragOn = true;
-        DragStartValue = value_->CurrentValue;
+        dragOn_ = true;
+        dragStartValue_ = value_->CurrentValue;
         return false;
     case ParameterControl::TypeToggle:
         Toggle();
@@ -123,37 +123,37 @@ bool ParameterControlView::MouseDown(int x, int y)
 void ParameterControlView::MouseUp(int, int y)
 {
     ParameterControl& v = *value_;
-    if (v.CntType == ParameterControl::TypeList && DownOn && float(y) < 18.0f * ScaleWN) {
-        DragOn = false;
-        DownOn = false;
+    if (v.CntType == ParameterControl::TypeList && downOn_ && float(y) < 18.0f * scale_) {
+        dragOn_ = false;
+        downOn_ = false;
         // A value menu request carries the maximum, not the value.
         ParameterControl::SendParamChange(*session_, 99, v.Index, v.Param, v.Nrpn, v.Max, true);
         return;
     }
-    DragOn = false;
-    DownOn = false;
+    dragOn_ = false;
+    downOn_ = false;
 }
 
 void ParameterControlView::MouseDrag(int x, int y)
 {
-    if (!DragOn)
+    if (!dragOn_)
         return;
     ParameterControl& v = *value_;
     const double d = v.Max < 15 ? 15.0 : 1.0;
     if (v.CntType == ParameterControl::TypeKnob) {
         switch (ParameterControl::PrefControl(*session_, 1)) {
         case 0: {
-            const int m = int(std::trunc(double(Width) / 2.0));
+            const int m = int(std::trunc(double(width_) / 2.0));
             if (x == m && y == m)
                 return; // no angle at the very centre: keep the value
             // Crossing the gap under the knob wraps the angle; the value then holds at the
             // end it came from until the pointer crosses back.
             const double a = KnobAngle(x, y, m);
-            if (DragAngle >= 0 && std::abs(a - DragAngle) > 180.0)
-                DragHeldEnd = DragHeldEnd != 0 ? 0 : (DragAngle > 180.0 ? 1 : -1);
-            DragAngle = a;
-            const int n = DragHeldEnd > 0   ? v.Max
-                          : DragHeldEnd < 0 ? v.Min
+            if (dragAngle_ >= 0 && std::abs(a - dragAngle_) > 180.0)
+                dragHeldEnd_ = dragHeldEnd_ != 0 ? 0 : (dragAngle_ > 180.0 ? 1 : -1);
+            dragAngle_ = a;
+            const int n = dragHeldEnd_ > 0   ? v.Max
+                          : dragHeldEnd_ < 0 ? v.Min
                                             : std::max(std::min(KnobImgTurn(x, y, m) + v.Min, v.Max), v.Min);
             if (n == v.RequestedValue)
                 return;
@@ -162,12 +162,12 @@ void ParameterControlView::MouseDrag(int x, int y)
             break;
         }
         case 1:
-            v.RequestedValue = DragStartValue - int(std::trunc(double(y - PressY) / d));
+            v.RequestedValue = dragStartValue_ - int(std::trunc(double(y - pressY_) / d));
             v.SendChange(*session_);
             break;
         case 2:
-            v.RequestedValue = DragStartValue - int(std::trunc(double(y - PressY) / d))
-                + int(std::trunc(double(x - PressX) / d));
+            v.RequestedValue = dragStartValue_ - int(std::trunc(double(y - pressY_) / d))
+                + int(std::trunc(double(x - pressX_) / d));
             v.SendChange(*session_);
             break;
         default:
@@ -195,10 +195,10 @@ bool ParameterControlView::MouseWheel(int delta)
 
 int ParameterControlView::GetValueK(int value) const
 {
-    if (Range <= 0)
+    if (range_ <= 0)
         return 0;
-    const float k = float(290.0 / double(Range));
-    float f = float(290.0f - float(Range - (value - value_->Min)) * k);
+    const float k = float(290.0 / double(range_));
+    float f = float(290.0f - float(range_ - (value - value_->Min)) * k);
     f = float(double(f) / 4.9);
     if (f > 60.0f)
         f = 60.0f;
@@ -209,16 +209,16 @@ int ParameterControlView::GetValueK(int value) const
 
 int ParameterControlView::ValueAtY(int y) const
 {
-    return value_->Max - int(std::trunc(double(y) - double(ThumbSize) / 2.0)) * Range;
+    return value_->Max - int(std::trunc(double(y) - double(thumbSize_) / 2.0)) * range_;
 }
 
 void ParameterControlView::MoveSlider(int value)
 {
-    if (Range == 0) {
-        ThumbPosition = 0;
+    if (range_ == 0) {
+        thumbPosition_ = 0;
         return;
     }
-    ThumbPosition = int(std::trunc(double(value_->Max - value) / double(Range) + 1.0));
+    thumbPosition_ = int(std::trunc(double(value_->Max - value) / double(range_) + 1.0));
 }
 
 int ParameterControlView::KnobImgTurn(int x, int y, int m) const

@@ -7,8 +7,8 @@ class ControlPaintCache;
 class EditSession;
 
 // The drawn control of a parameter (a knob, value list, switch or LED toggle): its mouse
-// handling, knob geometry and picture (ImageX, which ParameterControlPaint draws). Not a widget:
-// its panel routes the mouse and the wheel to it (coordinates relative to Left/Top) and copies
+// handling, knob geometry and picture (which ParameterControlPaint draws). Not a widget:
+// its panel routes the mouse and the wheel to it (coordinates relative to Left()/Top()) and copies
 // the picture into its buffer. It is made with the session its edits go to and whose value
 // texts and preference switches it follows, what drawing the session's controls keeps, and the
 // parameter it shows; a new definition or value of the parameter is drawn when the picture is
@@ -23,24 +23,30 @@ public:
     // What drawing the session's controls keeps between values (one per session).
     ControlPaintCache& PaintCache() const { return *paint_; }
 
-    int KnobIndex = 0;       // frame of the knob film strip shown
-    int PressY = 0;
-    int PressX = 0;
-    int ThumbPosition = 0;   // slider thumb position computed by MoveSlider
-    int Range = 0;           // knob: Max - Min; slider: value units per pixel
-    int SliderZone = 0;
-    int ThumbSize = 0;
-    int LedType = 0;         // 1: switches and LED toggles draw their LED
-    bool DragOn = false;     // a press armed dragging
-    bool DownOn = false;     // a press landed in a value list's label box
-    int DragStartValue = 0;          // value when the current drag began
-    // Circular drag: the last pointer angle (-1 before the first move) and the end held
-    // while the pointer is past the gap under the knob (0 none, 1 highest, -1 lowest).
-    double DragAngle = -1;
-    int DragHeldEnd = 0;
-    float ScaleWN = 0;       // current scale factor
-    int Left = 0, Top = 0, Width = 0, Height = 0;       // scaled rectangle
-    std::shared_ptr<ZeltPicture> ImageX;
+    int KnobIndex() const { return knobIndex_; }       // frame of the knob film strip shown
+    // The frame drawn instead of the one the value gives (a copy that draws another value).
+    void SetKnobIndex(int frame) { knobIndex_ = frame; }
+    int PressX() const { return pressX_; }
+    int PressY() const { return pressY_; }
+    int ThumbPosition() const { return thumbPosition_; } // slider thumb position computed by MoveSlider
+    int Range() const { return range_; }                 // knob: Max - Min; slider: value units per pixel
+    int SliderZone() const { return sliderZone_; }
+    int ThumbSize() const { return thumbSize_; }
+    int LedType() const { return ledType_; }             // 1: switches and LED toggles draw their LED
+    bool DragOn() const { return dragOn_; }              // a press armed dragging
+    bool DownOn() const { return downOn_; }              // a press landed in a value list's label box
+    int DragStartValue() const { return dragStartValue_; } // value when the current drag began
+    double DragAngle() const { return dragAngle_; }
+    int DragHeldEnd() const { return dragHeldEnd_; }
+    float Scale() const { return scale_; }               // current scale factor
+    // The scaled rectangle.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The picture the control is drawn into; a copy of the view shares it until given its own.
+    const std::shared_ptr<ZeltPicture>& Picture() const { return picture_; }
+    void SetPicture(std::shared_ptr<ZeltPicture> picture) { picture_ = std::move(picture); }
 
     // A new size: a blank picture of it, to be drawn.
     void ScaleMe(float scale);
@@ -74,7 +80,7 @@ public:
     static double KnobAngle(int x, int y, int centre);
 
     // Scaled-rectangle hit test of the panels: strict on every edge.
-    bool Contains(int x, int y) const { return Left < x && x < Left + Width && Top < y && y < Top + Height; }
+    bool Contains(int x, int y) const { return left_ < x && x < left_ + width_ && top_ < y && y < top_ + height_; }
 
     // Qt's vertical angle delta is positive when scrolling up; ours is the opposite.
     static int WheelDeltaFromQt(int angleDeltaY) { return -angleDeltaY; }
@@ -87,6 +93,24 @@ private:
     unsigned valuesShown_ = 0;
     bool stale_ = false;
     unsigned paintings_ = 0;
+    int knobIndex_ = 0;
+    int pressY_ = 0;
+    int pressX_ = 0;
+    int thumbPosition_ = 0;
+    int range_ = 0;
+    int sliderZone_ = 0;
+    int thumbSize_ = 0;
+    int ledType_ = 0;
+    bool dragOn_ = false;
+    bool downOn_ = false;
+    int dragStartValue_ = 0;
+    // Circular drag: the last pointer angle (-1 before the first move) and the end held
+    // while the pointer is past the gap under the knob (0 none, 1 highest, -1 lowest).
+    double dragAngle_ = -1;
+    int dragHeldEnd_ = 0;
+    float scale_ = 0;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::shared_ptr<ZeltPicture> picture_;
     // The geometry of the parameter's definition, at scale 1 with a blank picture.
     void Define();
     void Toggle();

@@ -150,9 +150,9 @@ Rect FrontPanel::ControlRect(int index) const
 
 int FrontPanel::ToControl(const ParameterControlView& c, int panelOffset) const
 {
-    if (c.ScaleWN == scaleWN_ || !(scaleWN_ > 0))
+    if (c.Scale() == scaleWN_ || !(scaleWN_ > 0))
         return panelOffset;
-    return int(std::trunc(double(panelOffset) * c.ScaleWN / scaleWN_));
+    return int(std::trunc(double(panelOffset) * c.Scale() / scaleWN_));
 }
 
 QRect FrontPanel::TitleRoom(int x, int baseline, const QFont& font) const
@@ -208,7 +208,7 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     if (!straight_)
         straight_ = std::make_unique<std::array<ParameterControlPaint::Straight, FrontPanelLayout::LastControl + 1>>();
     ParameterControlPaint::Straight& straight = (*straight_)[size_t(index)];
-    if (c->ScaleWN == scaleWN_) {
+    if (c->Scale() == scaleWN_) {
         // Drawn straight into Buffer where it can be: the control's pixels copied once, not twice,
         // and only those a new value changes.
         QRect changed;
@@ -244,7 +244,7 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
         p.drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, scaleWN_, r.Left, r.Top);
     ForgetStraight();
-    Drew(QRect(r.Left, r.Top, copy.Width, copy.Height));
+    Drew(QRect(r.Left, r.Top, copy.Width(), copy.Height()));
     Drew(ParameterControlPaint::Caption(copy, scaleWN_).Room.translated(r.Left, r.Top));
     if (besideDrawn_)
         (*besideDrawn_)[size_t(index)].Drawn = false;
@@ -415,7 +415,7 @@ void FrontPanel::GiveCaptionsRoom()
                 high = std::min(high, t.Left);
         }
         ParameterControlPaint::SetCaptionRoom(*view, float(c->UnscaledLeft - low - gap), float(high - gap - (c->UnscaledLeft + c->UnscaledWidth)));
-        if (view->ImageX)
+        if (view->Picture())
             ParameterControlPaint::Paint(*view);
     }
 }
@@ -812,7 +812,7 @@ void FrontPanel::StartWarming()
     for (int index = 0; index <= 110; ++index) {
         const ParameterControl* model = session_->Control(index);
         const ParameterControlView* c = ControlAt(index);
-        if (!model || !c || c->ScaleWN <= 0
+        if (!model || !c || c->Scale() <= 0
             || (model->CntType != ParameterControl::TypeKnob && model->CntType != ParameterControl::TypeList))
             continue;
         auto& texts = (*captions)[model->Param];

@@ -60,7 +60,7 @@ ParameterControlView* SeqPanelView::Knob(int knob)
     if (!k || k->Shared() != panel_.ParS()[size_t(knob)] || &k->Session() != &panel_.Session())
         k = std::make_unique<ParameterControlView>(panel_.Session(), knobPaint_, panel_.ParS()[size_t(knob)]);
     k->Follow();
-    if (k->ScaleWN != panel_.ScaleWN())
+    if (k->Scale() != panel_.ScaleWN())
         k->ScaleMe(panel_.ScaleWN());
     return k.get();
 }
@@ -68,7 +68,7 @@ ParameterControlView* SeqPanelView::Knob(int knob)
 void SeqPanelView::DrawKnob(int knob)
 {
     if (ParameterControlView* k = Knob(knob); k && ParameterControlPaint::Picture(*k))
-        DrawPicture(*k->ImageX, k->Left, k->Top);
+        DrawPicture(*k->Picture(), k->Left(), k->Top());
 }
 
 bool SeqPanelView::KnobMouseDown(int knob, int x, int y)
@@ -221,13 +221,13 @@ bool SeqPanelView::event(QEvent* e)
     auto* help = static_cast<QHelpEvent*>(e);
     const int i = panel_.FindControl(help->pos().x(), help->pos().y());
     const ParameterControlView* k = Knob(i);
-    const QString tip = k ? ParameterControlPaint::CaptionTip(*k, k->ScaleWN) : QString();
+    const QString tip = k ? ParameterControlPaint::CaptionTip(*k, k->Scale()) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
         e->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), tip, this, QRect(k->Left, k->Top, k->Width, k->Height));
+    QToolTip::showText(help->globalPos(), tip, this, QRect(k->Left(), k->Top(), k->Width(), k->Height()));
     return true;
 }
 

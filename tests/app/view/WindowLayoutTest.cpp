@@ -1426,7 +1426,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
             ParameterControlView probe(TestSession(), paint, std::make_shared<ParameterControl>(*control));
             probe.ScaleMe(scale); // a picture of its own
             const int arrowLeft = int((probe.Value().UnscaledWidth - 14) * scale);
-            const QRect box(0, 0, probe.Width, std::min(probe.Height, int(18 * scale)));
+            const QRect box(0, 0, probe.Width(), std::min(probe.Height(), int(18 * scale)));
             auto drawn = [&probe, &box](int value, const std::string& text) {
                 probe.Value().ValueChanging(value, text);
                 ParameterControlPaint::PaintCnt(probe);

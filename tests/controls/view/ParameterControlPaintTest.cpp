@@ -78,7 +78,7 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
 {
     auto fresh = [this](const ParameterControlView& like, int value) {
         ParameterControlView f = Made(paint, 0, like.Value().Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
-        f.ScaleMe(like.ScaleWN);
+        f.ScaleMe(like.Scale());
         f.Value().SetValue(TestSession(), value, false);
         return ParameterControlPaint::Image(f).copy();
     };
@@ -97,7 +97,7 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
                           {7, "Glide", 1.0f}};
     for (const Step& step : steps) {
         c.Value().Caption = step.Caption;
-        if (c.ScaleWN != step.Scale)
+        if (c.Scale() != step.Scale)
             c.ScaleMe(step.Scale);
         c.Value().SetValue(TestSession(), step.Value, false);
         const QImage shown = ParameterControlPaint::Image(c).copy();
@@ -119,12 +119,12 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
             c->ScaleMe(scale);
             QImage target(301, 203, QImage::Format_ARGB32_Premultiplied);
             target.fill(panel);
-            const QRect place(7, 5, c->ImageX->Width, c->ImageX->Height);
+            const QRect place(7, 5, c->Picture()->Width, c->Picture()->Height);
             for (const int value : {1, 2, 2, 3, 0}) { // the same value again takes the kept caption rows
                 c->Value().SetValue(TestSession(), value, false);
                 ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top()));
                 ParameterControlView fresh(*c);
-                fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
+                fresh.SetPicture(ParameterControl::NewPicture(c->Picture()->Width, c->Picture()->Height));
                 EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy())
                     << c->Value().Caption << " " << value << " at " << scale;
             }
@@ -174,16 +174,16 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
         int partly = 0;
         for (const Step& step : steps) {
             c->Value().Caption = step.Caption ? step.Caption : firstCaption;
-            if (c->ScaleWN != step.Scale)
+            if (c->Scale() != step.Scale)
                 c->ScaleMe(step.Scale);
             const int value = std::min(step.Value, c->Value().Max);
             c->Value().SetValue(TestSession(), value, false);
-            const QRect place(step.Left, 5, c->ImageX->Width, c->ImageX->Height);
+            const QRect place(step.Left, 5, c->Picture()->Width, c->Picture()->Height);
             const QImage before = target.copy();
             QRect changed;
             ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top(), &last, &changed));
             ParameterControlView fresh(*c);
-            fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
+            fresh.SetPicture(ParameterControl::NewPicture(c->Picture()->Width, c->Picture()->Height));
             const std::string what = c->Value().Caption + " " + std::to_string(value) + " at " + std::to_string(step.Scale);
             EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy()) << what;
             const QRect drawn = changed.translated(place.topLeft());
@@ -231,7 +231,7 @@ TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
         QPainter p(&panel);
         ParameterControlPaint::DrawInto(p, led);
     }
-    EXPECT_EQ(panel.pixel(led.Left + 65, led.Top + 12), TestPictures::rgb(0x20F020));
+    EXPECT_EQ(panel.pixel(led.Left() + 65, led.Top() + 12), TestPictures::rgb(0x20F020));
 }
 
 // A value text's stamp made ahead (as the panel makes them while idle) is the one the value's

@@ -72,26 +72,26 @@ TEST_F(ParameterControlViewTest, KnobFrameForValue)
 TEST_F(ParameterControlViewTest, DefinitionAndScaling)
 {
     ParameterControlView c = knob();
-    EXPECT_EQ(c.Top, 26);
+    EXPECT_EQ(c.Top(), 26);
     EXPECT_FLOAT_EQ(c.Value().UnscaledTop, 26.0f);
     EXPECT_EQ(c.Value().CurrentValue, 0);
-    EXPECT_EQ(c.Range, 127);
-    EXPECT_EQ(c.LedType, 1);
-    ASSERT_TRUE(c.ImageX);
-    EXPECT_EQ(c.ImageX->Width, 65);
-    EXPECT_EQ(c.ImageX->Height, 64);
+    EXPECT_EQ(c.Range(), 127);
+    EXPECT_EQ(c.LedType(), 1);
+    ASSERT_TRUE(c.Picture());
+    EXPECT_EQ(c.Picture()->Width, 65);
+    EXPECT_EQ(c.Picture()->Height, 64);
 
     c.ScaleMe(1.5f);
-    EXPECT_EQ(c.Left, 30);
-    EXPECT_EQ(c.Top, 39);
-    EXPECT_EQ(c.Width, 97);
-    EXPECT_EQ(c.Height, 96);
-    EXPECT_EQ(c.ImageX->Width, 97);
+    EXPECT_EQ(c.Left(), 30);
+    EXPECT_EQ(c.Top(), 39);
+    EXPECT_EQ(c.Width(), 97);
+    EXPECT_EQ(c.Height(), 96);
+    EXPECT_EQ(c.Picture()->Width, 97);
 
     c.ScaleMe(0.01f); // width truncates to 0: a 1 x 1 picture
-    EXPECT_EQ(c.Width, 0);
-    EXPECT_EQ(c.ImageX->Width, 1);
-    EXPECT_EQ(c.ImageX->Height, 1);
+    EXPECT_EQ(c.Width(), 0);
+    EXPECT_EQ(c.Picture()->Width, 1);
+    EXPECT_EQ(c.Picture()->Height, 1);
 }
 
 // The view takes the parameter's values and definitions as they come, also those that came
@@ -102,21 +102,21 @@ TEST_F(ParameterControlViewTest, FollowsItsParameter)
     value->InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     value->SetValue(TestSession(), 130, false);
     ParameterControlView c(TestSession(), paint, value);
-    EXPECT_EQ(c.KnobIndex, 59);
+    EXPECT_EQ(c.KnobIndex(), 59);
     c.ScaleMe(1.5f);
     const std::vector<uint32_t> drawn = ParameterControlPaint::Picture(c)->Pixels;
 
     value->SetValue(TestSession(), 0, false);
     EXPECT_EQ(ParameterControlPaint::Picture(c)->Pixels.size(), drawn.size());
     EXPECT_NE(ParameterControlPaint::Picture(c)->Pixels, drawn) << "a new value is drawn when the picture is asked for";
-    EXPECT_EQ(c.KnobIndex, 0);
+    EXPECT_EQ(c.KnobIndex(), 0);
 
     // Defined again (as the sequencer panel's knobs are): the definition's place at scale 1.
     value->InitializeMe(101, "Tempo", 734, 33, 65, 64, 30, 250, ParameterControl::TypeKnob, 91, 0, 20);
     c.Follow();
-    EXPECT_EQ(c.ScaleWN, 1.0f);
-    EXPECT_EQ(c.Left, 734);
-    EXPECT_EQ(c.Range, 220);
+    EXPECT_EQ(c.Scale(), 1.0f);
+    EXPECT_EQ(c.Left(), 734);
+    EXPECT_EQ(c.Range(), 220);
 }
 
 // Both program panels draw the views they are handed; a rebuilt control gets a view of its own.
@@ -235,7 +235,7 @@ TEST_F(ParameterControlViewTest, ValueListPressAndMenuRequest)
     EXPECT_TRUE(l.MouseDown(10, 17));
     l.MouseUp(10, 18);
     EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(l.DownOn);
+    EXPECT_FALSE(l.DownOn());
     // Press and release inside: a menu request with Max as its value.
     EXPECT_TRUE(l.MouseDown(10, 2));
     l.MouseUp(50, 17);
@@ -379,10 +379,10 @@ TEST_F(ParameterControlViewTest, LinearDragModes)
 TEST_F(ParameterControlViewTest, VerticalSliderMaths)
 {
     ParameterControlView s = Made(1, "S", 0, 16, 20, 100, 0, 127, ParameterControl::TypeSlider, 0, 0, 0);
-    EXPECT_EQ(s.Range, 2);
-    EXPECT_EQ(s.ThumbSize, 31);
-    EXPECT_EQ(s.SliderZone, 100);
-    EXPECT_EQ(s.ThumbPosition, 64);
+    EXPECT_EQ(s.Range(), 2);
+    EXPECT_EQ(s.ThumbSize(), 31);
+    EXPECT_EQ(s.SliderZone(), 100);
+    EXPECT_EQ(s.ThumbPosition(), 64);
     EXPECT_EQ(s.ValueAtY(20), 127 - 4 * 2);
     // Arms the drag but does not take the press.
     EXPECT_FALSE(s.MouseDown(5, 20));

@@ -90,8 +90,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
     FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
     panel.OpenMac();
     const auto* knob = controls.At(0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
-    ASSERT_EQ(knob->Left, 20);
-    ASSERT_EQ(knob->Top, 26);
+    ASSERT_EQ(knob->Left(), 20);
+    ASSERT_EQ(knob->Top(), 26);
     EXPECT_EQ(panel.FindControl(20, 50), -1);
     EXPECT_EQ(panel.FindControl(21, 50), 0);
     EXPECT_EQ(panel.FindControl(84, 50), 0);
@@ -100,8 +100,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
     EXPECT_EQ(panel.FindControl(30, 27), 0);
 
     panel.ScaleMe(1.5f);
-    EXPECT_EQ(knob->Left, 30);
-    EXPECT_EQ(knob->Top, 39);
+    EXPECT_EQ(knob->Left(), 30);
+    EXPECT_EQ(knob->Top(), 39);
     EXPECT_EQ(panel.FindControl(30, 50), -1);
     EXPECT_EQ(panel.FindControl(31, 50), 0);
     EXPECT_EQ(panel.FindControl(126, 50), 0); // trunc(1.5 * 65) = 97 wide
@@ -126,10 +126,10 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
     EXPECT_TRUE(popup.EventMouseDown(40, 46, false));
     EXPECT_EQ(popup.CurControl(), 0);
     const ParameterControlView* shared = controls.At(0);
-    EXPECT_EQ(shared->PressX, 30); // (40 - 20) * 1.5
-    EXPECT_EQ(shared->PressY, 30); // (46 - 26) * 1.5
+    EXPECT_EQ(shared->PressX(), 30); // (40 - 20) * 1.5
+    EXPECT_EQ(shared->PressY(), 30); // (46 - 26) * 1.5
     // The shared control keeps the main panel's scale.
-    EXPECT_EQ(shared->Left, 30);
+    EXPECT_EQ(shared->Left(), 30);
 }
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
@@ -149,7 +149,7 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
     const QImage drawn = ParameterControlPaint::Image(base);
     ASSERT_EQ(drawn.size(), QSize(65, 64));
     EXPECT_EQ(popup.Buffer().copy(20, 26, 65, 64), drawn.convertToFormat(popup.Buffer().format()));
-    EXPECT_EQ(shared->Width, 97) << "the shared control keeps the main panel's size";
+    EXPECT_EQ(shared->Width(), 97) << "the shared control keeps the main panel's size";
 }
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
@@ -239,7 +239,7 @@ TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
     EXPECT_EQ(panel.CurSndT()->font(), before) << "labels keep their design-time font until a real rescale";
     panel.ScaleMe(0.5f);
     EXPECT_EQ(panel.CurSndT()->geometry(), QRect(351, 55, 74, 11));
-    EXPECT_EQ(controls.At(0)->Left, 10);
+    EXPECT_EQ(controls.At(0)->Left(), 10);
 }
 
 TEST(PanelNumberLabel, BankLetterAndThreeDigits)

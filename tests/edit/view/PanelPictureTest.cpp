@@ -96,7 +96,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
         EXPECT_GT(Differing(img, QRect(at(21, 170), at(120, 181)), box), 0.05);
         // The first knob has its picture on the panel.
         const auto* knob = controls.At(0);
-        EXPECT_GT(Differing(img, QRect(knob->Left, knob->Top, knob->Width, knob->Height), box), 0.05);
+        EXPECT_GT(Differing(img, QRect(knob->Left(), knob->Top(), knob->Width(), knob->Height()), box), 0.05);
         // The envelope graph covers its frame's window.
         EXPECT_GT(Differing(img, QRect(at(350, 175), at(560, 245)), box), 0.05);
     }
@@ -146,7 +146,7 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     EXPECT_EQ(TestSession().Control(0)->CurrentValue, 49);
     // What the panel shows is the knob drawn afresh for that value.
     ParameterControlView fresh(knob);
-    fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
+    fresh.SetPicture(ParameterControl::NewPicture(fresh.Width(), fresh.Height()));
     ParameterControlPaint::Paint(fresh);
     EXPECT_EQ(panel.Buffer().copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
 }
