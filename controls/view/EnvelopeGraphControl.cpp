@@ -549,19 +549,27 @@ quint64 EnvelopeGraphControl::FillKey(int width, int leftY, int rightY, int base
     return field(width) | field(leftY) << 16 | field(rightY) << 32 | field(base) << 48;
 }
 
+namespace {
+// A few hundred shapes are kept; the oldest quarter is forgotten when full.
+template <class Kept>
+void MakeRoom(Kept& kept, std::deque<quint64>& order)
+{
+    constexpr size_t limit = 1024;
+    if (kept.size() >= limit)
+        for (size_t i = 0; i < limit / 4 && !order.empty(); ++i) {
+            kept.erase(order.front());
+            order.pop_front();
+        }
+}
+}
+
 const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int leftY, int rightY, int base)
 {
     const quint64 key = FillKey(width, leftY, rightY, base);
     if (auto kept = fills_.find(key); kept != fills_.end())
         return kept->second;
-    // Drawn once for this shape by the painter; a few hundred kept (a shape is about 1.5 KB), the
-    // oldest quarter forgotten when full.
-    constexpr size_t limit = 1024;
-    if (fills_.size() >= limit)
-        for (size_t i = 0; i < limit / 4 && !fillOrder_.empty(); ++i) {
-            fills_.erase(fillOrder_.front());
-            fillOrder_.pop_front();
-        }
+    // Drawn once for this shape by the painter (a shape is about 1.5 KB).
+    MakeRoom(fills_, fillOrder_);
     QImage picture = ZeltDraw::NewPicture(width, base + 1);
     {
         QPainter d(&picture);
@@ -662,13 +670,8 @@ const EnvelopeGraphControl::Stroke& EnvelopeGraphControl::StrokeOf(int dx, int d
     if (auto kept = strokes_.find(key); kept != strokes_.end())
         return kept->second;
     // Drawn once for this shape by the painter, as a line from one whole pixel to another is
-    // laid alike wherever it lies; a few hundred kept, the oldest quarter forgotten when full.
-    constexpr size_t limit = 1024;
-    if (strokes_.size() >= limit)
-        for (size_t i = 0; i < limit / 4 && !strokeOrder_.empty(); ++i) {
-            strokes_.erase(strokeOrder_.front());
-            strokeOrder_.pop_front();
-        }
+    // laid alike wherever it lies.
+    MakeRoom(strokes_, strokeOrder_);
     constexpr int room = 3;
     const QPoint from(room + std::max(-dx, 0), room + std::max(-dy, 0));
     QImage picture = ZeltDraw::NewPicture(std::abs(dx) + 2 * room + 1, std::abs(dy) + 2 * room + 1);
