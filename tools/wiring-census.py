@@ -385,6 +385,132 @@ def first_param_is_session(args):
     return bool(args) and bool(re.match(r"(?:const\s+)?EditSession\s*&", args[0]))
 
 
+def strip_templates(text):
+    """The text with every <...> (nested) replaced by spaces, keeping its length."""
+    out = list(text)
+    depth, start = 0, None
+    for i, ch in enumerate(text):
+        if ch == "<" and not text.startswith("<<", i) and (depth or re.search(r"[\w:]\s*$", text[:i])):
+            if depth == 0:
+                start = i
+            depth += 1
+        elif ch == ">" and depth:
+            depth -= 1
+            if depth == 0:
+                for k in range(start, i + 1):
+                    out[k] = " "
+    return "".join(out)
+
+
+def class_data_members(s, o, c):
+    """Names of the data members declared at the top level of the class body between o and c."""
+    body = list(s.code[o + 1:c])
+    for bo, bc, _, _ in s.blocks:
+        if o < bo < c:
+            for k in range(bo - o, bc - o - 1):
+                if 0 <= k < len(body) and body[k] != "\n":
+                    body[k] = " "
+    names = set()
+    for stmt in strip_templates("".join(body)).split(";"):
+        stmt = re.sub(r"^\s*(public|private|protected|signals|public\s+slots|private\s+slots|protected\s+slots)\s*:(?!:)", " ", stmt)
+        stmt = re.sub(r"^\s*(public|private|protected)\s*:(?!:)", " ", stmt).strip()
+        if not stmt or re.match(r"(using|typedef|friend|enum|class|struct|union|template|static_assert|Q_OBJECT)\b", stmt):
+            continue
+        decl = re.split(r"=|\{", stmt, 1)[0]
+        if "(" in decl:
+            continue
+        m = re.search(r"(" + IDENT + r")\s*(?:\[[^\]]*\]\s*)*(?::\s*\d+\s*)?$", decl)
+        if m and len(decl.split()) >= 2:
+            names.add(m.group(1))
+    return names
+
+
+FUNCTION_TYPE = re.compile(r"\bstd::function\s*<\s*(.*?)\s*\(")
+HANDLE_TYPE = re.compile(r"\*|\b(?:std::)?(?:unique_ptr|shared_ptr|weak_ptr)\s*<|\bQPointer\s*<|\bstd::function\s*<")
+
+
+def handed_after_construction(sources):
+    """Member functions (not constructors) that keep a handle handed to them: a parameter that
+    is a pointer, smart pointer, std::function or reference stored in a member (`m_ = p`,
+    `m_ = std::move(p)`, `m_ = &p`, `m_.reset(p)`, or `other->m_ = &p` on an object of its class). Each: (place, Class::Function, parameter
+    type, kind), kind 'event' for an On... callback returning void, 'data' for a callback that
+    answers, 'collaborator' for the rest."""
+    aliases, classes, members = {}, set(), {}
+    for s in sources:
+        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
+            aliases[m.group(1)] = m.group(2)
+        for m in re.finditer(r"\btypedef\s+(std::function\s*<[^;]*>)\s*(" + IDENT + r")\s*;", s.code):
+            aliases[m.group(2)] = m.group(1)
+        for o, c, kind, name in s.blocks:
+            if kind == "class":
+                classes.add(name)
+                members.setdefault(name, set()).update(class_data_members(s, o, c))
+    found = []
+    for s in sources:
+        for o, c, kind, name in s.blocks:
+            if kind != "function":
+                continue
+            parts = name.split("::")
+            fn = parts[-1]
+            if len(parts) >= 2:
+                owner = re.sub(r"<.*", "", parts[-2])
+            else:
+                enclosing = [n for (bo, bc, k, n) in s.scopes(o + 1) if k == "class" and bo < o]
+                owner = enclosing[-1] if enclosing else None
+            if owner is None or owner not in classes or fn == owner or fn.startswith(("~", "operator")):
+                continue
+            head = s.header(o)
+            at = re.search(r"(?<![\w])" + re.escape(fn) + r"\s*\(", head)
+            if not at:
+                continue
+            params, _ = args_at(head, at.end() - 1)
+            body = s.code[o + 1:c]
+            kept = None
+            for param in params:
+                if kept:
+                    break
+                p = re.match(r"(.*?)(" + IDENT + r")\s*(?:=.*)?$", param)
+                if not p or not p.group(1).strip():
+                    continue
+                ptype, pname = p.group(1).strip(), p.group(2)
+                resolved = ptype
+                for alias, target in aliases.items():
+                    resolved = re.sub(r"(?<![\w])(?:\w+::)*" + alias + r"(?![\w])", target, resolved)
+                handle = HANDLE_TYPE.search(strip_templates(resolved).replace("  ", " ")) or \
+                    re.search(r"\b(?:std::)?(?:unique_ptr|shared_ptr|weak_ptr|function)\s*<|\bQPointer\s*<", resolved)
+                is_ref = "&" in strip_templates(resolved) and not handle
+                if not handle and not is_ref:
+                    continue
+                value = r"(?:std::move\s*\(\s*%s\s*\)|std::forward\s*<[^;]*>\s*\(\s*%s\s*\)|%s)" % (pname, pname, pname)
+                if is_ref:
+                    value = r"(?:&\s*%s|std::ref\s*\(\s*%s\s*\))" % (pname, pname)
+                store = re.compile(r"(?<![\w.>:])((?:this\s*->\s*|" + IDENT + r"\s*(?:->|\.)\s*)?" + IDENT + r")\s*(?:\.\s*reset\s*\(\s*" + value +
+                                   r"\s*\)|=(?!=)\s*" + value + r"\s*;)")
+                for st in store.finditer(body):
+                    lhs = re.sub(r"\s", "", st.group(1))
+                    if re.search(r"(->|\.)", lhs) and not lhs.startswith("this->"):
+                        if not lhs.endswith("_"):
+                            continue  # a field of something else, not a member of this class's kind
+                    elif not (lhs.startswith("this->") or lhs.endswith("_") or lhs in members.get(owner, ())):
+                        continue
+                    before = body[:st.start()].rstrip()
+                    if re.search(r"[\w>&*]$", before) and not re.search(r"\b(else|return)$", before):
+                        continue  # a local declared here
+                    ft = FUNCTION_TYPE.search(resolved)
+                    if ft:
+                        named_on = re.match(r"(?:Set)?On[A-Z]", fn) or re.match(r"(?:this->)?[oO]n[A-Z]", lhs)
+                        void = ft.group(1).strip() == "void"
+                        kind = "event" if void and named_on else "unnamed event" if void else "data"
+                    else:
+                        kind = "collaborator"
+                    kept = (s.where(o + 1 + st.start()), owner + "::" + fn, " ".join(ptype.split()), kind)
+                    break
+            if kept:
+                found.append(kept)
+    found.sort(key=lambda f: (f[0].split(":")[0], int(f[0].split(":")[1])))
+    return found
+
+
 def main(argv):
     listing = "--list" in argv
     rest = [a for a in argv if a != "--list"]
@@ -519,10 +645,24 @@ def main(argv):
         calls_n, defs_n = per_name[n]
         label = "two-step Constructor( calls" if n == "Constructor" else "%s( calls" % n
         subs.append((label, [c for c in setter_calls if re.search(r"\b%s\s*\(" % n, c.split("  ", 1)[1])]))
-    figure("collaborator setter calls", setter_calls, subs=subs + [
+    handed = handed_after_construction(sources)
+    kept = {f[1] for f in handed}
+    named_only = ["%s  %s  (named setter)" % (w, k) for k, w in sorted(setter_defs.items(), key=lambda kv: kv[1]) if k not in kept]
+    setters = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "collaborator"]
+    suppliers = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "data"]
+    unnamed = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "unnamed event"]
+    two_step = [c for c in setter_calls if re.search(r"\bConstructor\s*\(", c.split("  ", 1)[1])]
+    figure("collaborator setters", setters + suppliers + unnamed + named_only + two_step, subs=[
+        ("collaborators kept by a member function", setters),
+        ("data-supplying callbacks kept by one", suppliers),
+        ("void callbacks not named On... kept by one", unnamed),
+        ("named setters the rule above misses", named_only),
+        ("two-step Constructor( calls", two_step),
+        ("collaborator setter calls", setter_calls)] + subs[:-1] + [
         ("setter functions", ["%s  %s" % (w, k) for k, w in sorted(setter_defs.items(), key=lambda kv: kv[1])]),
         ("Constructor() functions", ["%s  %s" % (w, k) for k, w in sorted(constructor_fns.items(), key=lambda kv: kv[1])]),
         ("Constructor( calls in its own constructor, left out", in_construction)])
+    figure("event callbacks set after construction", ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "event"])
 
     pointer_members = {}  # class (with its namespaces and classes) -> members of pointer type
     pointer_type = re.compile(r"(?:\*|\b(?:std::)?(?:shared_ptr|unique_ptr|weak_ptr)\s*<[^;{}()]*>|\bQPointer\s*<[^;{}()]*>)\s*(" + IDENT + r")\s*(?:=[^=]|;|\{)")
