@@ -30,11 +30,31 @@ each figure lists its places (file:line and what stands there).
                             other whose first argument is a session (`session`, `session_`,
                             `*session_`, `app.Session()`, ...); then the files with a call
                             and the accessors most called
-  collaborator setters      functions and calls of `SetSession`, `Attach`, `Use`, `SetModel`,
-                            `UseView`, `SetHomeLists`, `SetSurface` (every function of these
-                            names, whoever owns it, and every call, also one made in its own
-                            class's constructor), and two-step `Constructor(` calls: on
-                            another object, or from anywhere but its own class's constructor
+  collaborator setters      member functions of any name, constructors left out, that keep a
+                            handle handed to them after the object is made: a parameter that
+                            is a pointer, smart pointer, std::function (through a `using` or
+                            `typedef` too) or reference, stored in a member (`m_ = p`,
+                            `m_ = std::move(p)`, `m_ = &p`, `m_.reset(p)`, `other->m_ = &p`;
+                            a member is `this->x`, a name ending in `_` or a declared data
+                            member); a reference copied into a value is no handle. Each
+                            function once, split into collaborators, data-supplying
+                            callbacks (a std::function that answers) and void callbacks not
+                            named On...; then the named setters the rule misses, if any, and
+                            two-step `Constructor(` calls (on another object, or from anywhere
+                            but its own class's constructor). Below: the named setters' calls
+                            and functions (`SetSession`, `Attach`, `Use`, `SetModel`, `UseView`,
+                            `SetHomeLists`, `SetSurface`: every function of these names and
+                            every call, also one made in its own class's constructor)
+  event callbacks set after construction
+                            the kept std::function parameters that return void and are named
+                            On... (the function or the member): they only report an event,
+                            and are allowed
+  data-supplying callback fields set after construction
+                            writes (`x.F = `, `x->F = `, `x.On().F = `) of a data member F
+                            declared as a std::function that returns a value, anywhere but in
+                            a constructor of its class: an answer handed in after the object
+                            is made (a name some class also declares returning void counts
+                            when the lambda written returns a value)
   pointers written into parts
                             `X::Of(s).M = ...` where a member M is declared with a pointer
                             type (raw, shared_ptr, unique_ptr, weak_ptr, QPointer): a
@@ -511,6 +531,64 @@ def handed_after_construction(sources):
     return found
 
 
+def answering_fields_written(sources):
+    """Writes (`x.F = ...`, `x->F = ...`, `x.On().F = ...`) of a data member F declared as a
+    std::function that returns a value (through a `using` or `typedef` too), made anywhere but
+    in a constructor of the class that declares F: an answer handed in after the object is made."""
+    aliases = {}
+    for s in sources:
+        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
+            aliases[m.group(1)] = m.group(2)
+    fields = {}  # name -> (owner class, place)
+    decl = re.compile(r"(std::function\s*<\s*([^;{}]*?)\s*\([^;{}]*\)\s*>|\b(" + IDENT + r"))\s+(" + IDENT + r")\s*(?:;|=|\{)")
+    for s in sources:
+        for o, c, kind, name in s.blocks:
+            if kind != "class":
+                continue
+            body = list(s.code[o + 1:c])
+            for bo, bc, _, _ in s.blocks:
+                if o < bo < c:
+                    for k in range(bo - o, bc - o - 1):
+                        if 0 <= k < len(body) and body[k] != "\n":
+                            body[k] = " "
+            text = "".join(body)
+            for m in decl.finditer(text):
+                if m.group(3):
+                    target = aliases.get(m.group(3))
+                    ret = FUNCTION_TYPE.search(target).group(1).strip() if target and FUNCTION_TYPE.search(target) else None
+                else:
+                    ret = m.group(2).strip()
+                if ret:
+                    full = "::".join(s.scope_names(o) + [name])
+                    fields.setdefault(m.group(4), []).append((full, ret != "void"))
+    # A name some class declares as a void callback too: a write counts when what is written
+    # answers (a lambda that returns a value).
+    answering = {f: [o for o, answers in decls if answers] for f, decls in fields.items()}
+    shared = {f for f, decls in fields.items() if any(not answers for _, answers in decls)}
+    out = []
+    if not any(answering.values()):
+        return out
+    write = re.compile(r"(?:\.|->)\s*(" + "|".join(map(re.escape, sorted(f for f in answering if answering[f]))) + r")\s*=(?!=)")
+    for s in sources:
+        for m in write.finditer(s.code):
+            if m.group(1) in shared:
+                end = s.code.find(";", m.end())
+                rhs = s.code[m.end():end if end >= 0 else len(s.code)]
+                o = s.code.find("{", m.end())
+                if o >= 0 and o in s.match and s.match[o] > end:
+                    rhs = s.code[m.end():s.match[o]]
+                if not re.search(r"\breturn\s+[^;\s]", rhs):
+                    continue
+            owner = answering[m.group(1)][0].split("::")[-1] if len(answering[m.group(1)]) == 1 else None
+            shown = answering[m.group(1)][0] if owner else " or ".join(answering[m.group(1)])
+            fn, classes = s.function_at(m.start())
+            parts = (fn or "").split("::")
+            if owner and parts[-1] == owner and (len(parts) >= 2 and parts[-2] == owner or classes and classes[-1] == owner):
+                continue  # its own constructor
+            out.append(s.where(m.start()) + "  " + m.group(1) + " = (" + shown + ")")
+    return out
+
+
 def main(argv):
     listing = "--list" in argv
     rest = [a for a in argv if a != "--list"]
@@ -663,6 +741,7 @@ def main(argv):
         ("Constructor() functions", ["%s  %s" % (w, k) for k, w in sorted(constructor_fns.items(), key=lambda kv: kv[1])]),
         ("Constructor( calls in its own constructor, left out", in_construction)])
     figure("event callbacks set after construction", ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "event"])
+    figure("data-supplying callback fields set after construction", answering_fields_written(sources))
 
     pointer_members = {}  # class (with its namespaces and classes) -> members of pointer type
     pointer_type = re.compile(r"(?:\*|\b(?:std::)?(?:shared_ptr|unique_ptr|weak_ptr)\s*<[^;{}()]*>|\bQPointer\s*<[^;{}()]*>)\s*(" + IDENT + r")\s*(?:=[^=]|;|\{)")
