@@ -571,6 +571,15 @@ def answering_fields_written(sources):
     write = re.compile(r"(?:\.|->)\s*(" + "|".join(map(re.escape, sorted(f for f in answering if answering[f]))) + r")\s*=(?!=)")
     for s in sources:
         for m in write.finditer(s.code):
+            # A local value of the struct being filled to be handed to a constructor is no
+            # write into a made object.
+            var = re.search(r"(?<![\w.>:])(" + IDENT + r")\s*\.\s*$", s.code[max(0, m.start() - 80):m.start() + 1])
+            if var:
+                fn_block = [b for b in s.scopes(m.start()) if b[2] == "function"]
+                body = s.code[fn_block[-1][0]:m.start()] if fn_block else ""
+                kinds = {o.split("::")[-1] for o in answering[m.group(1)]}
+                if re.search(r"\b(?:%s)\s+%s\s*(?:;|\{|=)" % ("|".join(map(re.escape, kinds)), re.escape(var.group(1))), body):
+                    continue
             if m.group(1) in shared:
                 end = s.code.find(";", m.end())
                 rhs = s.code[m.end():end if end >= 0 else len(s.code)]

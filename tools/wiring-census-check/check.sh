@@ -112,6 +112,7 @@ private:
     std::function<void()> done_;
     Handler tell_;
     std::string name_;
+    Events events_;
 };
 SRC
 cat > "$dir/ui/Hooks.cpp" <<'SRC'
@@ -128,6 +129,7 @@ Hooks* Hooks::Make(EditSession& session)
     Events events;
     events.Told = [](int) {};
     events.Ask = [](int v) { return v > 0; };
+    made->events_.Ask = [](int v) { return v < 0; };
     return made;
 }
 SRC
@@ -171,7 +173,7 @@ expect "data-supplying callbacks kept by one" 1
 expect "void callbacks not named On\\.\\.\\. kept by one" 1
 expect "event callbacks set after construction" 1
 expect "data-supplying callback fields set after construction" 1
-grep -qE "ui/Hooks.cpp:[0-9]+ +Ask = " <<<"$out" || { echo "missed the answering field written"; fail=1; }
+grep -qE "ui/Hooks.cpp:14 +Ask = " <<<"$out" || { echo "missed the answering field written"; fail=1; }
 for name in Popup::SetSession Hooks::Hook Hooks::Keep Hooks::Make Hooks::Rows Hooks::Tell Hooks::OnDone; do
     grep -qE "ui/(Windows|Hooks)\.(h|cpp):[0-9]+ +$name\(" <<<"$out" || { echo "missed the kept handle of $name"; fail=1; }
 done
