@@ -160,7 +160,7 @@ void PhantomListView::contextMenuEvent(QContextMenuEvent* e)
 
 Listbox::RowDrag PhantomListView::ProgramDrag(PhantomListView* view)
 {
-    auto row = [view](int row) -> std::optional<std::string> {
+    auto dragRow = [view](int row) -> std::optional<std::string> {
         if (!view->events_.DragRow)
             return std::nullopt;
         std::vector<int> selected;
@@ -170,7 +170,7 @@ Listbox::RowDrag PhantomListView::ProgramDrag(PhantomListView* view)
         return view->events_.DragRow(selected, row);
     };
     auto picture = [view] { return view->events_.DragPicture ? view->events_.DragPicture() : std::vector<std::string>{}; };
-    return {row, picture};
+    return {dragRow, picture};
 }
 
 void PhantomListView::dragMoveEvent(QDragMoveEvent* e)
