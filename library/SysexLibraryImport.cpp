@@ -24,7 +24,7 @@ void SysexLibraryImport::Extract(const Bytes& data)
     count_ = 0;
     programs_ = 0;
     kept_.clear();
-    data_ = &data;
+    programDump_.clear();
     const uint8_t* const begin = data.data();
     const uint8_t* p = begin;
     const uint8_t* const stop = begin + data.size();
@@ -37,8 +37,9 @@ void SysexLibraryImport::Extract(const Bytes& data)
             break;
         if (size_t(f7 + 1 - f0) == DumpSize) {
             kept_.push_back(size_t(f0 - begin));
+            programDump_.push_back(IsProgramDump(f0));
             ++count_;
-            programs_ += IsProgramDump(f0) ? 1 : 0;
+            programs_ += programDump_.back() ? 1 : 0;
         }
         p = f7 + 1;
     }
@@ -46,9 +47,9 @@ void SysexLibraryImport::Extract(const Bytes& data)
 
 int SysexLibraryImport::SyxType(int64_t index) const
 {
-    if (index < 0 || index >= count_ || !data_)
+    if (index < 0 || index >= count_)
         return 0;
-    return IsProgramDump(data_->data() + kept_[size_t(index)]) ? 5 : 0;
+    return programDump_[size_t(index)] ? 5 : 0;
 }
 
 bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)

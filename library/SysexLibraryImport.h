@@ -33,8 +33,8 @@ public:
     // The whole import; true when the user answered Yes or No and at least one program was
     // added. A file with no program dump says so, without asking.
     bool LoadToPrgLibrary(const Bytes& data);
-    // Finds the 300-byte messages and counts the program dumps among them; the data must
-    // outlive the calls of SyxType that follow.
+    // Finds the 300-byte messages and counts the program dumps among them; what SyxType
+    // answers is kept, so the data need not outlive it.
     void Extract(const Bytes& data);
     // 5 for a kept program dump, 0 otherwise.
     int SyxType(int64_t index) const;
@@ -51,5 +51,5 @@ private:
     int64_t programs_ = 0;
     bool cancelled_ = false;
     int64_t added_ = 0;
-    const Bytes* data_ = nullptr;
+    std::vector<bool> programDump_; // by kept message
 };

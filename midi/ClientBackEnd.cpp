@@ -31,9 +31,9 @@ void ClientBackEnd::Start(MidiReceiver& receiver)
         return;
     outport_ = client_->CreateOutputPort("outport");
     portIn_ = client_->CreateInputPort("inport");
-    portIn_->SetReadHandler([&receiver](const Bytes& packet) { receiver.InstrumentPacket(packet); });
+    portIn_->OnPacket([&receiver](const Bytes& packet) { receiver.InstrumentPacket(packet); });
     portKbd_ = client_->CreateInputPort("inport");
-    portKbd_->SetReadHandler([&receiver](const Bytes& packet) { receiver.KeyboardPacket(packet); });
+    portKbd_->OnPacket([&receiver](const Bytes& packet) { receiver.KeyboardPacket(packet); });
 }
 
 void ClientBackEnd::Stop()

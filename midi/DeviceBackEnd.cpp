@@ -30,7 +30,7 @@ void DeviceBackEnd::DeviceInput::Open(platform::MidiClient* system, const std::s
         return;
     }
     port_ = system->CreateInputPort("inport");
-    port_->SetReadHandler([this](const Bytes& p) {
+    port_->OnPacket([this](const Bytes& p) {
         if (started_)
             Received(p);
     });

@@ -157,7 +157,7 @@ std::shared_ptr<LoopbackSource> LoopbackHub::AddSource(const std::string& name)
 std::shared_ptr<LoopbackDestination> LoopbackHub::AddDestination(const std::string& name, LoopbackDestination::Handler handler)
 {
     std::shared_ptr<LoopbackDestination> dst(new LoopbackDestination(weak_from_this(), name));
-    dst->SetHandler(std::move(handler));
+    dst->OnPacket(std::move(handler));
     impl_->Destinations.push_back(dst.get());
     impl_->Tell(name, true);
     return dst;

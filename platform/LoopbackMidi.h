@@ -34,7 +34,7 @@ public:
     using Handler = std::function<void(const Bytes& packet)>;
     ~LoopbackDestination();
     const std::string& Name() const { return name_; }
-    void SetHandler(Handler handler) { handler_ = std::move(handler); }
+    void OnPacket(Handler handler) { handler_ = std::move(handler); }
     // Hands bytes to the handler (what an output port connected here does).
     void Receive(const Bytes& packet)
     {

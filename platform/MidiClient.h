@@ -24,7 +24,7 @@ public:
     // Listed name of the connected source, empty when none.
     virtual std::string ConnectedName() const = 0;
 
-    void SetReadHandler(ReadHandler handler) { handler_ = std::move(handler); }
+    void OnPacket(ReadHandler handler) { handler_ = std::move(handler); }
 
     // Packets that reached the port and wait for the GUI thread's event loop.
     virtual bool HasWaiting() { return false; }

@@ -30,11 +30,31 @@ each figure lists its places (file:line and what stands there).
                             other whose first argument is a session (`session`, `session_`,
                             `*session_`, `app.Session()`, ...); then the files with a call
                             and the accessors most called
-  collaborator setters      functions and calls of `SetSession`, `Attach`, `Use`, `SetModel`,
-                            `UseView`, `SetHomeLists`, `SetSurface` (every function of these
-                            names, whoever owns it, and every call, also one made in its own
-                            class's constructor), and two-step `Constructor(` calls: on
-                            another object, or from anywhere but its own class's constructor
+  collaborator setters      member functions of any name, constructors left out, that keep a
+                            handle handed to them after the object is made: a parameter that
+                            is a pointer, smart pointer, std::function (through a `using` or
+                            `typedef` too) or reference, stored in a member (`m_ = p`,
+                            `m_ = std::move(p)`, `m_ = &p`, `m_.reset(p)`, `other->m_ = &p`;
+                            a member is `this->x`, a name ending in `_` or a declared data
+                            member); a reference copied into a value is no handle. Each
+                            function once, split into collaborators, data-supplying
+                            callbacks (a std::function that answers) and void callbacks not
+                            named On...; then the named setters the rule misses, if any, and
+                            two-step `Constructor(` calls (on another object, or from anywhere
+                            but its own class's constructor). Below: the named setters' calls
+                            and functions (`SetSession`, `Attach`, `Use`, `SetModel`, `UseView`,
+                            `SetHomeLists`, `SetSurface`: every function of these names and
+                            every call, also one made in its own class's constructor)
+  event callbacks set after construction
+                            the kept std::function parameters that return void and are named
+                            On... (the function or the member): they only report an event,
+                            and are allowed
+  data-supplying callback fields set after construction
+                            writes (`x.F = `, `x->F = `, `x.On().F = `) of a data member F
+                            declared as a std::function that returns a value, anywhere but in
+                            a constructor of its class: an answer handed in after the object
+                            is made (a name some class also declares returning void counts
+                            when the lambda written returns a value)
   pointers written into parts
                             `X::Of(s).M = ...` where a member M is declared with a pointer
                             type (raw, shared_ptr, unique_ptr, weak_ptr, QPointer): a
@@ -385,6 +405,199 @@ def first_param_is_session(args):
     return bool(args) and bool(re.match(r"(?:const\s+)?EditSession\s*&", args[0]))
 
 
+def strip_templates(text):
+    """The text with every <...> (nested) replaced by spaces, keeping its length."""
+    out = list(text)
+    depth, start = 0, None
+    for i, ch in enumerate(text):
+        if ch == "<" and not text.startswith("<<", i) and (depth or re.search(r"[\w:]\s*$", text[:i])):
+            if depth == 0:
+                start = i
+            depth += 1
+        elif ch == ">" and depth:
+            depth -= 1
+            if depth == 0:
+                for k in range(start, i + 1):
+                    out[k] = " "
+    return "".join(out)
+
+
+def class_data_members(s, o, c):
+    """Names of the data members declared at the top level of the class body between o and c."""
+    body = list(s.code[o + 1:c])
+    for bo, bc, _, _ in s.blocks:
+        if o < bo < c:
+            for k in range(bo - o, bc - o - 1):
+                if 0 <= k < len(body) and body[k] != "\n":
+                    body[k] = " "
+    names = set()
+    for stmt in strip_templates("".join(body)).split(";"):
+        stmt = re.sub(r"^\s*(public|private|protected|signals|public\s+slots|private\s+slots|protected\s+slots)\s*:(?!:)", " ", stmt)
+        stmt = re.sub(r"^\s*(public|private|protected)\s*:(?!:)", " ", stmt).strip()
+        if not stmt or re.match(r"(using|typedef|friend|enum|class|struct|union|template|static_assert|Q_OBJECT)\b", stmt):
+            continue
+        decl = re.split(r"=|\{", stmt, 1)[0]
+        if "(" in decl:
+            continue
+        m = re.search(r"(" + IDENT + r")\s*(?:\[[^\]]*\]\s*)*(?::\s*\d+\s*)?$", decl)
+        if m and len(decl.split()) >= 2:
+            names.add(m.group(1))
+    return names
+
+
+FUNCTION_TYPE = re.compile(r"\bstd::function\s*<\s*(.*?)\s*\(")
+HANDLE_TYPE = re.compile(r"\*|\b(?:std::)?(?:unique_ptr|shared_ptr|weak_ptr)\s*<|\bQPointer\s*<|\bstd::function\s*<")
+
+
+def handed_after_construction(sources):
+    """Member functions (not constructors) that keep a handle handed to them: a parameter that
+    is a pointer, smart pointer, std::function or reference stored in a member (`m_ = p`,
+    `m_ = std::move(p)`, `m_ = &p`, `m_.reset(p)`, or `other->m_ = &p` on an object of its class). Each: (place, Class::Function, parameter
+    type, kind), kind 'event' for an On... callback returning void, 'data' for a callback that
+    answers, 'collaborator' for the rest."""
+    aliases, classes, members = {}, set(), {}
+    for s in sources:
+        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
+            aliases[m.group(1)] = m.group(2)
+        for m in re.finditer(r"\btypedef\s+(std::function\s*<[^;]*>)\s*(" + IDENT + r")\s*;", s.code):
+            aliases[m.group(2)] = m.group(1)
+        for o, c, kind, name in s.blocks:
+            if kind == "class":
+                classes.add(name)
+                members.setdefault(name, set()).update(class_data_members(s, o, c))
+    found = []
+    for s in sources:
+        for o, c, kind, name in s.blocks:
+            if kind != "function":
+                continue
+            parts = name.split("::")
+            fn = parts[-1]
+            if len(parts) >= 2:
+                owner = re.sub(r"<.*", "", parts[-2])
+            else:
+                enclosing = [n for (bo, bc, k, n) in s.scopes(o + 1) if k == "class" and bo < o]
+                owner = enclosing[-1] if enclosing else None
+            if owner is None or owner not in classes or fn == owner or fn.startswith(("~", "operator")):
+                continue
+            head = s.header(o)
+            at = re.search(r"(?<![\w])" + re.escape(fn) + r"\s*\(", head)
+            if not at:
+                continue
+            params, _ = args_at(head, at.end() - 1)
+            body = s.code[o + 1:c]
+            kept = None
+            for param in params:
+                if kept:
+                    break
+                p = re.match(r"(.*?)(" + IDENT + r")\s*(?:=.*)?$", param)
+                if not p or not p.group(1).strip():
+                    continue
+                ptype, pname = p.group(1).strip(), p.group(2)
+                resolved = ptype
+                for alias, target in aliases.items():
+                    resolved = re.sub(r"(?<![\w])(?:\w+::)*" + alias + r"(?![\w])", target, resolved)
+                handle = HANDLE_TYPE.search(strip_templates(resolved).replace("  ", " ")) or \
+                    re.search(r"\b(?:std::)?(?:unique_ptr|shared_ptr|weak_ptr|function)\s*<|\bQPointer\s*<", resolved)
+                is_ref = "&" in strip_templates(resolved) and not handle
+                if not handle and not is_ref:
+                    continue
+                value = r"(?:std::move\s*\(\s*%s\s*\)|std::forward\s*<[^;]*>\s*\(\s*%s\s*\)|%s)" % (pname, pname, pname)
+                if is_ref:
+                    value = r"(?:&\s*%s|std::ref\s*\(\s*%s\s*\))" % (pname, pname)
+                store = re.compile(r"(?<![\w.>:])((?:this\s*->\s*|" + IDENT + r"\s*(?:->|\.)\s*)?" + IDENT + r")\s*(?:\.\s*reset\s*\(\s*" + value +
+                                   r"\s*\)|=(?!=)\s*" + value + r"\s*;)")
+                for st in store.finditer(body):
+                    lhs = re.sub(r"\s", "", st.group(1))
+                    if re.search(r"(->|\.)", lhs) and not lhs.startswith("this->"):
+                        if not lhs.endswith("_"):
+                            continue  # a field of something else, not a member of this class's kind
+                    elif not (lhs.startswith("this->") or lhs.endswith("_") or lhs in members.get(owner, ())):
+                        continue
+                    before = body[:st.start()].rstrip()
+                    if re.search(r"[\w>&*]$", before) and not re.search(r"\b(else|return)$", before):
+                        continue  # a local declared here
+                    ft = FUNCTION_TYPE.search(resolved)
+                    if ft:
+                        named_on = re.match(r"(?:Set)?On[A-Z]", fn) or re.match(r"(?:this->)?[oO]n[A-Z]", lhs)
+                        void = ft.group(1).strip() == "void"
+                        kind = "event" if void and named_on else "unnamed event" if void else "data"
+                    else:
+                        kind = "collaborator"
+                    kept = (s.where(o + 1 + st.start()), owner + "::" + fn, " ".join(ptype.split()), kind)
+                    break
+            if kept:
+                found.append(kept)
+    found.sort(key=lambda f: (f[0].split(":")[0], int(f[0].split(":")[1])))
+    return found
+
+
+def answering_fields_written(sources):
+    """Writes (`x.F = ...`, `x->F = ...`, `x.On().F = ...`) of a data member F declared as a
+    std::function that returns a value (through a `using` or `typedef` too), made anywhere but
+    in a constructor of the class that declares F: an answer handed in after the object is made."""
+    aliases = {}
+    for s in sources:
+        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
+            aliases[m.group(1)] = m.group(2)
+    fields = {}  # name -> (owner class, place)
+    decl = re.compile(r"(std::function\s*<\s*([^;{}]*?)\s*\([^;{}]*\)\s*>|\b(" + IDENT + r"))\s+(" + IDENT + r")\s*(?:;|=|\{)")
+    for s in sources:
+        for o, c, kind, name in s.blocks:
+            if kind != "class":
+                continue
+            body = list(s.code[o + 1:c])
+            for bo, bc, _, _ in s.blocks:
+                if o < bo < c:
+                    for k in range(bo - o, bc - o - 1):
+                        if 0 <= k < len(body) and body[k] != "\n":
+                            body[k] = " "
+            text = "".join(body)
+            for m in decl.finditer(text):
+                if m.group(3):
+                    target = aliases.get(m.group(3))
+                    ret = FUNCTION_TYPE.search(target).group(1).strip() if target and FUNCTION_TYPE.search(target) else None
+                else:
+                    ret = m.group(2).strip()
+                if ret:
+                    full = "::".join(s.scope_names(o) + [name])
+                    fields.setdefault(m.group(4), []).append((full, ret != "void"))
+    # A name some class declares as a void callback too: a write counts when what is written
+    # answers (a lambda that returns a value).
+    answering = {f: [o for o, answers in decls if answers] for f, decls in fields.items()}
+    shared = {f for f, decls in fields.items() if any(not answers for _, answers in decls)}
+    out = []
+    if not any(answering.values()):
+        return out
+    write = re.compile(r"(?:\.|->)\s*(" + "|".join(map(re.escape, sorted(f for f in answering if answering[f]))) + r")\s*=(?!=)")
+    for s in sources:
+        for m in write.finditer(s.code):
+            # A local value of the struct being filled to be handed to a constructor is no
+            # write into a made object.
+            var = re.search(r"(?<![\w.>:])(" + IDENT + r")\s*\.\s*$", s.code[max(0, m.start() - 80):m.start() + 1])
+            if var:
+                fn_block = [b for b in s.scopes(m.start()) if b[2] == "function"]
+                body = s.code[fn_block[-1][0]:m.start()] if fn_block else ""
+                kinds = {o.split("::")[-1] for o in answering[m.group(1)]}
+                if re.search(r"\b(?:%s)\s+%s\s*(?:;|\{|=)" % ("|".join(map(re.escape, kinds)), re.escape(var.group(1))), body):
+                    continue
+            if m.group(1) in shared:
+                end = s.code.find(";", m.end())
+                rhs = s.code[m.end():end if end >= 0 else len(s.code)]
+                o = s.code.find("{", m.end())
+                if o >= 0 and o in s.match and s.match[o] > end:
+                    rhs = s.code[m.end():s.match[o]]
+                if not re.search(r"\breturn\s+[^;\s]", rhs):
+                    continue
+            owner = answering[m.group(1)][0].split("::")[-1] if len(answering[m.group(1)]) == 1 else None
+            shown = answering[m.group(1)][0] if owner else " or ".join(answering[m.group(1)])
+            fn, classes = s.function_at(m.start())
+            parts = (fn or "").split("::")
+            if owner and parts[-1] == owner and (len(parts) >= 2 and parts[-2] == owner or classes and classes[-1] == owner):
+                continue  # its own constructor
+            out.append(s.where(m.start()) + "  " + m.group(1) + " = (" + shown + ")")
+    return out
+
+
 def main(argv):
     listing = "--list" in argv
     rest = [a for a in argv if a != "--list"]
@@ -519,10 +732,25 @@ def main(argv):
         calls_n, defs_n = per_name[n]
         label = "two-step Constructor( calls" if n == "Constructor" else "%s( calls" % n
         subs.append((label, [c for c in setter_calls if re.search(r"\b%s\s*\(" % n, c.split("  ", 1)[1])]))
-    figure("collaborator setter calls", setter_calls, subs=subs + [
+    handed = handed_after_construction(sources)
+    kept = {f[1] for f in handed}
+    named_only = ["%s  %s  (named setter)" % (w, k) for k, w in sorted(setter_defs.items(), key=lambda kv: kv[1]) if k not in kept]
+    setters = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "collaborator"]
+    suppliers = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "data"]
+    unnamed = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "unnamed event"]
+    two_step = [c for c in setter_calls if re.search(r"\bConstructor\s*\(", c.split("  ", 1)[1])]
+    figure("collaborator setters", setters + suppliers + unnamed + named_only + two_step, subs=[
+        ("collaborators kept by a member function", setters),
+        ("data-supplying callbacks kept by one", suppliers),
+        ("void callbacks not named On... kept by one", unnamed),
+        ("named setters the rule above misses", named_only),
+        ("two-step Constructor( calls", two_step),
+        ("collaborator setter calls", setter_calls)] + subs[:-1] + [
         ("setter functions", ["%s  %s" % (w, k) for k, w in sorted(setter_defs.items(), key=lambda kv: kv[1])]),
         ("Constructor() functions", ["%s  %s" % (w, k) for k, w in sorted(constructor_fns.items(), key=lambda kv: kv[1])]),
         ("Constructor( calls in its own constructor, left out", in_construction)])
+    figure("event callbacks set after construction", ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "event"])
+    figure("data-supplying callback fields set after construction", answering_fields_written(sources))
 
     pointer_members = {}  # class (with its namespaces and classes) -> members of pointer type
     pointer_type = re.compile(r"(?:\*|\b(?:std::)?(?:shared_ptr|unique_ptr|weak_ptr)\s*<[^;{}()]*>|\bQPointer\s*<[^;{}()]*>)\s*(" + IDENT + r")\s*(?:=[^=]|;|\{)")

@@ -126,9 +126,9 @@ public:
         : session_(app.Session()), services_(app, links, rename, renameWindow, writeViews)
     {
     }
-    Listbox* Make(QWidget* parent, const ListHolder& holder) override
+    Listbox* Make(QWidget* parent, const ListHolder& holder, Listbox::RowDrag drag) override
     {
-        return new LibrarianBankList(session_, services_, holder, parent);
+        return new LibrarianBankList(session_, services_, holder, std::move(drag), parent);
     }
     void SetListIndex(Listbox* list, int row) override
     {

@@ -9,8 +9,8 @@ namespace {
 constexpr size_t TagCapacity = 10001;
 }
 
-BankSlotList::BankSlotList(EditSession& session, QWidget* parent)
-    : Listbox(parent), rowBanks_(TagCapacity, 0), rowPrograms_(TagCapacity, 0), session_(session)
+BankSlotList::BankSlotList(EditSession& session, Events events, QWidget* parent)
+    : Listbox(parent), events_(std::move(events)), rowBanks_(TagCapacity, 0), rowPrograms_(TagCapacity, 0), session_(session)
 {
     SetColumnCount(1);
     SetTextFont("System");

@@ -12,8 +12,6 @@ class EditSession;
 // RowPrograms hold them. An event the host leaves empty does nothing.
 class BankSlotList : public Listbox {
 public:
-    explicit BankSlotList(EditSession& session, QWidget* parent = nullptr);
-
     const std::vector<int64_t>& RowBanks() const { return rowBanks_; }      // bank of each row (10,001 entries)
     const std::vector<int64_t>& RowPrograms() const { return rowPrograms_; } // program of each row
 
@@ -27,7 +25,8 @@ public:
         std::function<bool(QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
         std::function<bool(QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
     };
-    Events& On() { return events_; }
+    // events: the host's handlers, given when the list is made.
+    BankSlotList(EditSession& session, Events events, QWidget* parent = nullptr);
 
     void SetListindex(int64_t index);
     void RefreshMe();
@@ -48,7 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    Events events_;
+    const Events events_;
     bool blocked_ = false; // set while SetListindex changes the selection
     std::vector<int64_t> rowBanks_;
     std::vector<int64_t> rowPrograms_;

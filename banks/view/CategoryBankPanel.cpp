@@ -60,17 +60,16 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     for (int i = 26; i <= 31; ++i)
         catButton(i);
 
-    prCat_ = new BankSlotList(session_, this);
+    BankSlotList::Events events;
+    events.Action = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
+    events.CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) { return PrCatCellBackgroundPaint(g, c, r, col); };
+    events.CellTextPaint = [this](QPainter& g, QSize c, int r, int col, int x, int y) {
+        return PrCatCellTextPaint(g, c, r, col, x, y);
+    };
+    prCat_ = new BankSlotList(session_, std::move(events), this);
     prCat_->setGeometry(10, 20, 238, 409);
     // The bank lists' frame.
     prCat_->setFrameShape(QFrame::Box);
-    prCat_->On().Action = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
-    prCat_->On().CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) {
-        return PrCatCellBackgroundPaint(g, c, r, col);
-    };
-    prCat_->On().CellTextPaint = [this](QPainter& g, QSize c, int r, int col, int x, int y) {
-        return PrCatCellTextPaint(g, c, r, col, x, y);
-    };
 }
 
 ToolBarButtonView* CategoryBankPanel::MakeButton(int left, int top, int width)

@@ -27,8 +27,8 @@ std::string Current(EditSession& session)
 }
 }
 
-LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, const ListHolder& holder, QWidget* parent)
-    : Listbox(parent), session_(session), hooks_(hooks), holder_(holder)
+LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, const ListHolder& holder, RowDrag drag, QWidget* parent)
+    : Listbox(parent, std::move(drag)), session_(session), hooks_(hooks), holder_(holder)
 {
     SetColumnCount(1);
     SetMultipleSelection(true);

@@ -17,7 +17,7 @@ class LibrarianBankList : public Listbox {
 public:
     class Hooks;
     // holder: the panel the list is shown in.
-    LibrarianBankList(EditSession& session, Hooks& hooks, const ListHolder& holder, QWidget* parent = nullptr);
+    LibrarianBankList(EditSession& session, Hooks& hooks, const ListHolder& holder, RowDrag drag, QWidget* parent = nullptr);
 
     // Services owned elsewhere (the library's copy buffer, the rename dialog, the pop-up
     // menu), handed to the list by app/ when it makes it.

@@ -6,8 +6,14 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 
-UserBankList::UserBankList(EditSession& session, int index, QWidget* parent)
-    : Listbox(parent), session_(session), index_(index)
+UserBankList::UserBankList(EditSession& session, int index, Events events, QWidget* parent)
+    : Listbox(parent, {[this](int row) -> std::optional<std::string> {
+                           if (!events_.DragRow)
+                               return std::nullopt;
+                           return events_.DragRow(*this, row);
+                       },
+                       events.DragPicture}),
+      events_(std::move(events)), session_(session), index_(index)
 {
     SetColumnCount(1);
     SetColumnWidths("");
@@ -19,11 +25,6 @@ UserBankList::UserBankList(EditSession& session, int index, QWidget* parent)
     setFrameShape(QFrame::Box);
     setDropIndicatorShown(false);
     setDragDropMode(QAbstractItemView::DragDrop);
-    SetDragRow([this](int row) -> std::optional<std::string> {
-        if (!events_.DragRow)
-            return std::nullopt;
-        return events_.DragRow(*this, row);
-    });
     QObject::connect(this, &Listbox::Change, this, [this] {
         const int row = ListIndex();
         if (blocked_ || row < 0 || ListCount() == 0)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class EditSession;
 
@@ -12,15 +13,6 @@ class EditSession;
 // its owner; every event has the list first so one set of handlers serves all four lists.
 class UserBankList : public Listbox {
 public:
-    UserBankList(EditSession& session, int index, QWidget* parent = nullptr);
-
-    // The bank this list shows, fixed at construction.
-    int Index() const { return index_; }
-
-    // Set while code moves the selection: no Action follows.
-    bool Blocked() const { return blocked_; }
-    void SetBlocked(bool on) { blocked_ = on; }
-
     // The owner's handlers; an empty one is skipped.
     struct Events {
         std::function<void(UserBankList&, int bank, int program)> Action;
@@ -34,8 +26,19 @@ public:
         // The drag text for a row drag, none to refuse it.
         std::function<std::optional<std::string>(UserBankList&, int row)> DragRow;
         std::function<void(UserBankList&, const std::string& text)> DropObject;
+        // The names a drag of its rows shows in its picture.
+        std::function<std::vector<std::string>()> DragPicture;
     };
-    Events& On() { return events_; }
+
+    // events: the owner's handlers, given when the list is made.
+    UserBankList(EditSession& session, int index, Events events, QWidget* parent = nullptr);
+
+    // The bank this list shows, fixed at construction.
+    int Index() const { return index_; }
+
+    // Set while code moves the selection: no Action follows.
+    bool Blocked() const { return blocked_; }
+    void SetBlocked(bool on) { blocked_ = on; }
 
     // Selects row (-1: none) without raising Action, then repaints.
     void SetListindex(int row);
@@ -56,7 +59,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    Events events_;
+    const Events events_;
     bool blocked_ = false;
     int BankNo(int row);
     int ProgNo(int row);

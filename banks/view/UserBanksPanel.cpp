@@ -34,23 +34,25 @@ UserBanksPanel::UserBanksPanel(EditSession& session, BankListLinks& links, QWidg
     QObject::connect(timerEX_, &QTimer::timeout, this, [this] { TimerExAction(); });
     static const int lefts[] = {23, 38, 57, 76}, tops[] = {28, 14, 28, 14};
     for (int i = 0; i < 4; ++i) {
-        auto* g = new UserBankList(session_, i, this);
+        UserBankList::Events events;
+        events.Action = [this](UserBankList& l, int b, int p) { PGridAction(l, b, p); };
+        events.PopCategory = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
+        events.PopMenu = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
+        events.OpenMe = [this](UserBankList& l) { PGridOpenMe(l); };
+        events.CellBackgroundPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col) {
+            return PGridCellBackgroundPaint(l, p, c, r, col);
+        };
+        events.CellTextPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col, int x, int y) {
+            return PGridCellTextPaint(l, p, c, r, col, x, y);
+        };
+        events.DragOver = [this](UserBankList& l, int x, int y, const std::string& t) { return PGridDragOver(l, x, y, t); };
+        events.DragRow = [this](UserBankList& l, int r) { return PGridDragRow(l, r); };
+        events.DropObject = [this](UserBankList& l, const std::string& t) { PGridDropObject(l, t); };
+        events.DragPicture = [this] { return links_.DragPicture(); };
+        auto* g = new UserBankList(session_, i, std::move(events), this);
         g->setObjectName("pGrid");
         g->setGeometry(lefts[i], tops[i], 14, 100);
         g->setFocusPolicy(Qt::StrongFocus);
-        g->On().Action = [this](UserBankList& l, int b, int p) { PGridAction(l, b, p); };
-        g->On().PopCategory = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
-        g->On().PopMenu = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
-        g->On().OpenMe = [this](UserBankList& l) { PGridOpenMe(l); };
-        g->On().CellBackgroundPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col) {
-            return PGridCellBackgroundPaint(l, p, c, r, col);
-        };
-        g->On().CellTextPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col, int x, int y) {
-            return PGridCellTextPaint(l, p, c, r, col, x, y);
-        };
-        g->On().DragOver = [this](UserBankList& l, int x, int y, const std::string& t) { return PGridDragOver(l, x, y, t); };
-        g->On().DragRow = [this](UserBankList& l, int r) { return PGridDragRow(l, r); };
-        g->On().DropObject = [this](UserBankList& l, const std::string& t) { PGridDropObject(l, t); };
         grids_[size_t(i)] = g;
     }
 }
@@ -124,7 +126,6 @@ void UserBanksPanel::TimerExAction()
 void UserBanksPanel::PGridOpenMe(UserBankList& list)
 {
     list.AcceptTextDrop();
-    list.SetDragPicture([this] { return links_.DragPicture(); });
     list.SetBlocked(true);
     list.DeleteAllRows();
     for (int r = 0; r < 128; ++r)

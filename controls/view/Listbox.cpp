@@ -24,7 +24,7 @@ private:
 };
 }
 
-Listbox::Listbox(QWidget* parent) : QTreeWidget(parent)
+Listbox::Listbox(QWidget* parent, RowDrag drag) : QTreeWidget(parent), drag_(std::move(drag))
 {
     setHeaderHidden(true);
     setRootIsDecorated(false);
@@ -39,6 +39,7 @@ Listbox::Listbox(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(1);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &Listbox::Change);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DoubleClick(); });
+    setDragEnabled(bool(drag_.Row));
 }
 
 // ---- Rows and cells ----
@@ -208,14 +209,6 @@ void Listbox::resizeEvent(QResizeEvent* e)
 
 // ---- Drag and drop ----
 
-void Listbox::SetDragRow(std::function<std::optional<std::string>(int row)> dragRow)
-{
-    dragRow_ = std::move(dragRow);
-    setDragEnabled(bool(dragRow_));
-}
-
-void Listbox::SetDragPicture(std::function<std::vector<std::string>()> names) { dragNames_ = std::move(names); }
-
 void Listbox::AcceptTextDrop()
 {
     setAcceptDrops(true);
@@ -226,12 +219,12 @@ void Listbox::AcceptTextDrop()
 void Listbox::startDrag(Qt::DropActions actions)
 {
     const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
-    if (!dragRow_ || row < 0)
+    if (!drag_.Row || row < 0)
         return;
-    const std::optional<std::string> text = dragRow_(row);
+    const std::optional<std::string> text = drag_.Row(row);
     if (!text)
         return;
-    ProgramRows::StartDrag(this, *text, dragNames_ ? dragNames_() : std::vector<std::string>{}, actions);
+    ProgramRows::StartDrag(this, *text, drag_.Picture ? drag_.Picture() : std::vector<std::string>{}, actions);
 }
 
 void Listbox::dragEnterEvent(QDragEnterEvent* e)

@@ -12,7 +12,15 @@
 class Listbox : public QTreeWidget {
     Q_OBJECT
 public:
-    explicit Listbox(QWidget* parent = nullptr);
+    // Drag of rows out of the list: Row answers the text the drag carries for the row under
+    // the press, none to refuse (an empty Row lets no row be dragged); Picture the names a
+    // started drag shows in its picture (ProgramRows::DragNames), empty: no picture.
+    struct RowDrag {
+        std::function<std::optional<std::string>(int row)> Row;
+        std::function<std::vector<std::string>()> Picture;
+    };
+
+    explicit Listbox(QWidget* parent = nullptr, RowDrag drag = {});
 
     // Rows and cells.
     void AddRow(const std::vector<std::string>& cells);
@@ -44,11 +52,6 @@ public:
     void SetGridLinesHorizontal(int lines) { gridLinesHorizontal_ = lines; }
     void SetGridLinesVertical(int lines) { gridLinesVertical_ = lines; }
 
-    // Drag of rows out of the list: the hook answers the text the drag carries for the row
-    // under the press, none to refuse. An empty hook lets no row be dragged.
-    void SetDragRow(std::function<std::optional<std::string>(int row)> dragRow);
-    // The names a started drag shows in its picture (ProgramRows::DragNames); none: no picture.
-    void SetDragPicture(std::function<std::vector<std::string>()> names);
     // Lets text be dropped on the list; each drop raises DropObject.
     void AcceptTextDrop();
 
@@ -90,7 +93,6 @@ private:
     int gridLinesHorizontal_ = 0;
     int gridLinesVertical_ = 0;
     std::string widths_;
-    std::function<std::optional<std::string>(int row)> dragRow_;
-    std::function<std::vector<std::string>()> dragNames_;
+    const RowDrag drag_;
     bool opened_ = false;
 };

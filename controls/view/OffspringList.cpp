@@ -6,7 +6,7 @@
 
 #include <QtGui/QPainter>
 
-OffspringList::OffspringList(QWidget* parent) : Listbox(parent)
+OffspringList::OffspringList(QWidget* parent, RowDrag drag) : Listbox(parent, std::move(drag))
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, ZeltDraw::Rgb(ListBoxLook::EmptyColour));

@@ -15,7 +15,7 @@
 class OffspringList : public Listbox {
     Q_OBJECT
 public:
-    explicit OffspringList(QWidget* parent = nullptr);
+    explicit OffspringList(QWidget* parent = nullptr, RowDrag drag = {});
 
     // Leaves the list with one column (by way of two), rebuilding its display.
     virtual void RefreshMe();

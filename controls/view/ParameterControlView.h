@@ -44,9 +44,8 @@ public:
     int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // The picture the control is drawn into; a copy of the view shares it until given its own.
+    // The picture the control is drawn into; a copy of the view shares it until scaled.
     const std::shared_ptr<ZeltPicture>& Picture() const { return picture_; }
-    void SetPicture(std::shared_ptr<ZeltPicture> picture) { picture_ = std::move(picture); }
 
     // A new size: a blank picture of it, to be drawn.
     void ScaleMe(float scale);

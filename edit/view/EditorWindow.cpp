@@ -120,12 +120,12 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    programWidget_ = new FrontPanel(*session_, links_, commands, controls, views_, c);
-    programWidget_->setGeometry(0, 20, 1148, 667);
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->SetBounds(997, 4, 180, 14);
     StatLabOpen();
-    programWidget_->SetStatusLine(statLab_);
+    programWidget_ = new FrontPanel(*session_, links_, commands, controls, views_, statLab_, c);
+    programWidget_->setGeometry(0, 20, 1148, 667);
+    statLab_->raise(); // above the panel, as when it was made after it
     woodL_ = new WoodPanel(c, 0);
     woodL_->setGeometry(-83, 0, 33, 687);
     woodR_ = new WoodPanel(c, 1);

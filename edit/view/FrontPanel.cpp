@@ -93,8 +93,9 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int siz
 } // namespace
 
 FrontPanel::FrontPanel(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands,
-                       ParameterControlViews& controls, EditorViews& views, QWidget* parent)
-    : QWidget(parent), session_(&session), links_(links), controls_(controls), views_(views), parts_(std::make_unique<Parts>())
+                       ParameterControlViews& controls, EditorViews& views, ZeltLabel* statusLine, QWidget* parent)
+    : QWidget(parent), session_(&session), links_(links), controls_(controls), views_(views), parts_(std::make_unique<Parts>()),
+      statusLine_(statusLine)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);

@@ -39,9 +39,11 @@ class FrontPanel : public QWidget, public EditViews::ProgramPanel, private Frame
 public:
     // The sync LEDs send their commands to the dispatcher given; the section pop-up and the
     // main window's view are those of views. The name and category fields open the rename
-    // dialog and the category pop-up through links.
+    // dialog and the category pop-up through links. statusLine: the status line that shows the
+    // NRPNs the controls send and receive, whose texts' stamps are made ahead with the
+    // controls' own; none when the panel has no status line.
     FrontPanel(EditSession& session, EditorLinks& links, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
-               EditorViews& views, QWidget* parent = nullptr);
+               EditorViews& views, ZeltLabel* statusLine, QWidget* parent = nullptr);
     ~FrontPanel() override;
 
     // Scale against the 1150 x 670 base; 1.0 after OpenMac.
@@ -92,9 +94,6 @@ public:
     bool EventMouseWheel(int x, int y, int deltaX, int deltaY);
     void EventMouseMove(int x, int y);
 
-    // The status line that shows the NRPNs its controls send and receive: their texts' stamps
-    // are made ahead with the controls' own.
-    void SetStatusLine(ZeltLabel* label) { statusLine_ = label; }
     // True until the stamps made ahead are made (they start once the panel has been painted).
     bool Warming() const;
 
@@ -153,7 +152,7 @@ private:
     bool opened_ = false;
     // Makes the value texts' stamps once the panel is first shown (StartWarming).
     StampWarming* warming_ = nullptr;
-    ZeltLabel* statusLine_ = nullptr; // a sibling: goes with the panel's window
+    ZeltLabel* const statusLine_; // a sibling: goes with the panel's window
     void StartWarming();
     bool pressTaken_ = false;
     // Controls with a value not yet drawn into Buffer, and their marks.

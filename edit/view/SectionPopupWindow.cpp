@@ -14,7 +14,7 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, EditorLinks& links,
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    programWidget_ = new FrontPanel(session, links, commands, controls, views, this);
+    programWidget_ = new FrontPanel(session, links, commands, controls, views, nullptr, this);
     programWidget_->setGeometry(0, 0, 715, 300);
     programWidget_->OpenMac();
     // The session's parameter paths show on its panel while it is up.

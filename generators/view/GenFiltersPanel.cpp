@@ -52,7 +52,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     entryGrid_->SetGridLinesVertical(3);
     connect(entryGrid_, &FilterEntryGrid::CellAction, this, &GenFiltersPanel::PpGridCellAction);
 
-    entryScrollBar_ = new GenScrollBar(this);
+    entryScrollBar_ = new GenScrollBar(this, nullptr, entryGrid_);
     entryScrollBar_->setGeometry(342, 106, 16, 100);
 
     resetBut_ = MakeButton(this, 25, 106, 80, 18);
@@ -125,7 +125,6 @@ void GenFiltersPanel::Open()
     entryGrid_->DeleteAllRows();
     SetParGrid();
     emit OpenMe();
-    entryScrollBar_->LinkList(entryGrid_);
     entryScrollBar_->SetMax(true);
 }
 

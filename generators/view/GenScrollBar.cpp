@@ -14,7 +14,8 @@ constexpr int64_t ArrowLen = 16;
 constexpr int64_t ThumbLen = 42;
 }
 
-GenScrollBar::GenScrollBar(QWidget* parent, const ValueCaption* caption) : QWidget(parent), caption_(caption)
+GenScrollBar::GenScrollBar(QWidget* parent, const ValueCaption* caption, Listbox* linkedList)
+    : QWidget(parent), caption_(caption), linkedList_(linkedList)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::NoFocus);

@@ -10,13 +10,14 @@ class ValueCaption;
 
 // The drawn scroll bar of the generator panels: vertical or horizontal (SetOrient), a
 // position Value in 0..Max, arrows and track stepping, a draggable thumb and the wheel.
-// Linked to a list box (LinkList) it takes its range, height and visibility from the list and
+// Linked to a list box when made it takes its range, height and visibility from the list and
 // scrolls the list to every position it takes. Every mouse event can be called directly.
 class GenScrollBar : public QWidget {
     Q_OBJECT
 public:
-    // caption: what a horizontal bar shows on its thumb; none: no text.
-    explicit GenScrollBar(QWidget* parent = nullptr, const ValueCaption* caption = nullptr);
+    // caption: what a horizontal bar shows on its thumb; none: no text. linkedList: the list
+    // whose range, height and visibility the bar takes, and which it scrolls; none: a free bar.
+    explicit GenScrollBar(QWidget* parent = nullptr, const ValueCaption* caption = nullptr, Listbox* linkedList = nullptr);
 
     int64_t Value() const { return value_; }
     int64_t Max() const { return max_; }
@@ -25,8 +26,6 @@ public:
     void SetRange(int64_t max) { max_ = max; }
     // What a vertical bar's arrows and a track click step by.
     void SetLargeChange(int64_t step) { largeChange_ = step; }
-    // The list whose range, height and visibility the bar takes, and which it scrolls.
-    void LinkList(Listbox* list) { linkedList_ = list; }
     // Off every position, so the next SetPosition always raises Changed.
     void ForgetPosition() { value_ = -1; }
 
@@ -67,7 +66,7 @@ private:
     int64_t value_ = 0;
     int64_t max_ = 100;
     int64_t orient_ = 0;
-    Listbox* linkedList_ = nullptr;
+    Listbox* const linkedList_;
     int64_t largeChange_ = 10;
     int64_t redrawRequests_ = 0;
 };

@@ -82,20 +82,22 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     autoA_->setChecked(true);
     autoA_->setToolTip("Sends selected program to Virir edit buffer for auditioning");
 
-    topList_ = new OffspringList(this);
+    auto dragNames = [this] { return links_.DragNames(); };
+    topList_ = new OffspringList(this, {[this](int) -> std::optional<std::string> { return links_.DragTopKids(SelectedRows(topList_)); },
+                                        dragNames});
     topList_->setGeometry(291, 270, 188, 272);
     SetupOffspringList(topList_);
-    kids_ = new OffspringList(this);
+    kids_ = new OffspringList(this, {[this](int) -> std::optional<std::string> { return links_.DragKids(SelectedRows(kids_)); }, dragNames});
     kids_->setGeometry(5, 270, 188, 272);
     SetupOffspringList(kids_);
 
     filtersPanel_ = new GenFiltersPanel(links, services.AddToWindow(), this);
     filtersPanel_->setGeometry(534, 0, 364, 556);
 
-    topListScrollBar_ = new GenScrollBar(this);
+    topListScrollBar_ = new GenScrollBar(this, nullptr, topList_);
     topListScrollBar_->setGeometry(483, 270, 16, 131);
     topListScrollBar_->hide();
-    kidsScrollBar_ = new GenScrollBar(this);
+    kidsScrollBar_ = new GenScrollBar(this, nullptr, kids_);
     kidsScrollBar_->setGeometry(197, 270, 16, 131);
     kidsScrollBar_->hide();
 
@@ -188,16 +190,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     connect(topList_, &Listbox::Change, this, &GeneticsPanel::TopListChange);
     connect(topList_, &OffspringList::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
     connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopListDropObject(text.toStdString()); });
-    topList_->SetDragRow([this](int) -> std::optional<std::string> {
-        return links_.DragTopKids(SelectedRows(topList_));
-    });
-    auto dragNames = [this] { return links_.DragNames(); };
-    topList_->SetDragPicture(dragNames);
-    kids_->SetDragPicture(dragNames);
     connect(kids_, &Listbox::Change, this, &GeneticsPanel::KidsChange);
-    kids_->SetDragRow([this](int) -> std::optional<std::string> {
-        return links_.DragKids(SelectedRows(kids_));
-    });
     // The wheel over a list moves its bar to the list's position as the wheel turns.
     connect(kids_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { kidsScrollBar_->SetPosition(v, true); });
     connect(topList_->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -339,8 +332,6 @@ void GeneticsPanel::ConstructMe()
     GenGridFill::Fill(*fatherGrid_->Model(), GeneratorResults::PopulateBank(0));
     topList_->SetColumnWidths("45,170");
     kids_->SetColumnWidths("45,170");
-    topListScrollBar_->LinkList(topList_);
-    kidsScrollBar_->LinkList(kids_);
 }
 
 void GeneticsPanel::ResizeMe(int64_t W, int64_t H)

@@ -121,12 +121,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     });
     saveBankButton_->setToolTip("Save Virir Bank");
 
-    prgGrid_ = grid_.Make(this, bankListHolder_);
-    prgGrid_->setParent(this);
-    prgGrid_->setGeometry(6, 78, 352, 544);
-    prgGrid_->SetMultipleSelection(true);
-    prgGrid_->AcceptTextDrop();
-    prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
+    auto dragRow = [this](int row) -> std::optional<std::string> {
         auto& drag = drag_;
         if (!drag)
             return std::nullopt;
@@ -135,14 +130,19 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
         if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, session_.Reception().CurrentBank, row))
             return std::nullopt;
         return text;
-    });
+    };
+    auto dragPicture = [this] { return drag_ ? drag_->PictureLines() : std::vector<std::string>{}; };
+    prgGrid_ = grid_.Make(this, bankListHolder_, {dragRow, dragPicture});
+    prgGrid_->setParent(this);
+    prgGrid_->setGeometry(6, 78, 352, 544);
+    prgGrid_->SetMultipleSelection(true);
+    prgGrid_->AcceptTextDrop();
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
         if (drag_)
             drag_->DropToBanks(text.toStdString(), session_.Reception().CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
-    prgGrid_->SetDragPicture([this] { return drag_ ? drag_->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
     arrowToLib_ = new ArrowButton(1, this);

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/view/ListHolder.h"
+#include "controls/view/Listbox.h"
 #include "library/view/CategoryBox.h"
 #include <QtWidgets/QWidget>
 #include <array>
@@ -10,7 +11,6 @@
 class ArrowButton;
 class EditSession;
 class LedCheckClassLb;
-class Listbox;
 class LibraryList;
 class ProgramDrag;
 class ProgramLibrary;
@@ -28,11 +28,11 @@ class LibraryPanel : public QWidget, private CategoryBox::Source {
 public:
     // The bank list lives with the bank window's lists; app/ makes it and reaches its own
     // operations, handed to the panel when it is made. Make gets the panel's answers to the
-    // list's questions.
+    // list's questions and what a drag of its rows carries.
     class PrgGridOps {
     public:
         virtual ~PrgGridOps() = default;
-        virtual Listbox* Make(QWidget* parent, const ListHolder& holder) = 0;
+        virtual Listbox* Make(QWidget* parent, const ListHolder& holder, Listbox::RowDrag drag) = 0;
         // Selects the row without treating it as the user's choice (nothing is sent).
         virtual void SetListIndex(Listbox* list, int row) = 0;
     };

@@ -20,8 +20,8 @@ constexpr uint32_t ProgText[3] = {0xEEC139, 0xFFFFFF, 0x6098D7};
 constexpr int SendRows = 128;
 }
 
-PhantomListView::PhantomListView(PhantomList& list, Look look, QWidget* parent)
-    : Listbox(parent), list_(list), look_(look)
+PhantomListView::PhantomListView(PhantomList& list, Look look, Events events, QWidget* parent)
+    : Listbox(parent, look == Look::Programs ? ProgramDrag(this) : RowDrag{}), events_(std::move(events)), list_(list), look_(look)
 {
     const bool programs = look_ == Look::Programs;
     SetColumnCount(programs ? 4 : 2);
@@ -68,6 +68,13 @@ PhantomListView::PhantomListView(PhantomList& list, Look look, QWidget* parent)
             events_.CellClicked(indexOfTopLevelItem(it), column);
     });
     Refresh();
+    if (look_ == Look::Programs) {
+        AcceptTextDrop();
+        connect(this, &Listbox::DropObject, this, [this](const QString& text) {
+            if (events_.Drop)
+                events_.Drop(text.toStdString());
+        });
+    }
 }
 
 void PhantomListView::Schedule()
@@ -151,23 +158,19 @@ void PhantomListView::contextMenuEvent(QContextMenuEvent* e)
         events_.ContextClick(e->globalPos());
 }
 
-void PhantomListView::EnableProgramDrag()
+Listbox::RowDrag PhantomListView::ProgramDrag(PhantomListView* view)
 {
-    SetDragRow([this](int row) -> std::optional<std::string> {
-        if (!events_.DragRow)
+    auto dragRow = [view](int row) -> std::optional<std::string> {
+        if (!view->events_.DragRow)
             return std::nullopt;
         std::vector<int> selected;
-        for (int r = 0; r < list_.RowCount(); ++r)
-            if (list_.Selected(r))
+        for (int r = 0; r < view->list_.RowCount(); ++r)
+            if (view->list_.Selected(r))
                 selected.push_back(r);
-        return events_.DragRow(selected, row);
-    });
-    SetDragPicture([this] { return events_.DragPicture ? events_.DragPicture() : std::vector<std::string>{}; });
-    AcceptTextDrop();
-    connect(this, &Listbox::DropObject, this, [this](const QString& text) {
-        if (events_.Drop)
-            events_.Drop(text.toStdString());
-    });
+        return view->events_.DragRow(selected, row);
+    };
+    auto picture = [view] { return view->events_.DragPicture ? view->events_.DragPicture() : std::vector<std::string>{}; };
+    return {dragRow, picture};
 }
 
 void PhantomListView::dragMoveEvent(QDragMoveEvent* e)

@@ -55,31 +55,22 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* 
     editButton_->setToolTip("Edit Current Program");
     stat_ = MakeLabel(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
     labelB_ = MakeLabel(this, "Banks:", QRect(6, 50, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
-    bankCombo_ = new PhantomListView(bankRows_, PhantomListView::Look::Banks, this);
+    // The factory list's names can be typed over too; the collection stores nothing in the
+    // factory mode, so the text stays only in the cell.
+    PhantomListView::Events bankEvents;
+    bankEvents.Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
+    bankCombo_ = new PhantomListView(bankRows_, PhantomListView::Look::Banks, bankEvents, this);
     bankCombo_->setGeometry(6, 64, ListWidth, 106);
-    facList_ = new PhantomListView(factoryRows_, PhantomListView::Look::Banks, this);
+    facList_ = new PhantomListView(factoryRows_, PhantomListView::Look::Banks, bankEvents, this);
     facList_->setGeometry(565, -115, ListWidth, 106);
     facList_->SetColumnWidths("38");
     facList_->hide();
     for (PhantomListView* list : {bankCombo_, facList_})
         list->setFont(PixelFont("System", 12));
     labelP_ = MakeLabel(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
-    programCombo_ = new PhantomListView(progRows_, PhantomListView::Look::Programs, this);
-    programCombo_->setGeometry(6, 203, ListWidth, 254);
-    programCombo_->setFont(PixelFont("Helvetica", 11));
-
-    for (int i = 0; i < 4; ++i) {
-        factoryRows_.AddRow("");
-        factoryRows_.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
-    }
-    bankRows_.On().SelectionChanged = [this] { collection_.SelectBank(); };
-    factoryRows_.On().SelectionChanged = [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); };
-    programCombo_->On().Renamed = [this](int row) { collection_.ExeRenamePhantomRow(row); };
-    // The factory list's names can be typed over too; the collection stores nothing in the
-    // factory mode, so the text stays only in the cell.
-    for (PhantomListView* list : {bankCombo_, facList_})
-        list->On().Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
-    programCombo_->On().CellClicked = [this](int row, int column) {
+    PhantomListView::Events programEvents;
+    programEvents.Renamed = [this](int row) { collection_.ExeRenamePhantomRow(row); };
+    programEvents.CellClicked = [this](int row, int column) {
         if (column == 1)
             collection_.SetWriteProgram(row); // the program that Add Current Program replaces
         if (column == 2) {
@@ -94,26 +85,35 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* 
             PlayState::SetSilence(collection_.Session().Out());
         }
     };
-    programCombo_->On().ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y()); };
+    programEvents.ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y()); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
-    programCombo_->On().DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
+    programEvents.DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
         std::string text;
         if (!drag_ || !drag_->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
-    programCombo_->On().DragPicture = [this] {
+    programEvents.DragPicture = [this] {
         return drag_ ? drag_->PictureLines() : std::vector<std::string>{};
     };
-    programCombo_->On().DragOver = [this](int row) {
+    programEvents.DragOver = [this](int row) {
         if (drag_)
             drag_->SourceB(0, row);
     };
-    programCombo_->On().Drop = [this](const std::string& text) {
+    programEvents.Drop = [this](const std::string& text) {
         if (drag_)
             drag_->DropToPhantom(text);
     };
-    programCombo_->EnableProgramDrag();
+    programCombo_ = new PhantomListView(progRows_, PhantomListView::Look::Programs, std::move(programEvents), this);
+    programCombo_->setGeometry(6, 203, ListWidth, 254);
+    programCombo_->setFont(PixelFont("Helvetica", 11));
+
+    for (int i = 0; i < 4; ++i) {
+        factoryRows_.AddRow("");
+        factoryRows_.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
+    }
+    bankRows_.On().SelectionChanged = [this] { collection_.SelectBank(); };
+    factoryRows_.On().SelectionChanged = [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); };
     timerStat_.setSingleShot(true);
     timerStat_.setInterval(1000);
     connect(&timerStat_, &QTimer::timeout, this, [this] { stat_->setText(""); });

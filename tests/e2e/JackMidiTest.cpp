@@ -29,7 +29,7 @@ TEST_F(JackMidiTest, ListsConnectsAndCarriesBytesBothWays)
     auto in = client.CreateInputPort("inport");
     auto out = client.CreateOutputPort("outport");
     std::vector<Bytes> atEditor, atPeer;
-    in->SetReadHandler([&](const Bytes& b) { atEditor.push_back(b); });
+    in->OnPacket([&](const Bytes& b) { atEditor.push_back(b); });
     peer.SetReceiveHandler([&](const Bytes& b) { atPeer.push_back(b); });
     ASSERT_TRUE(in->ConnectSource(peer.SourceName()));
     ASSERT_TRUE(out->ConnectDestination(peer.DestinationName()));

@@ -101,6 +101,25 @@ TEST_F(LibraryImport, MoreThan1001DumpsAllArrive)
     EXPECT_EQ(lib.GetName(5, 1), "P37             ");
 }
 
+// What each kept message is stays known after the file's bytes are gone.
+TEST_F(LibraryImport, KindsOfKeptMessagesOutliveTheData)
+{
+    SysexLibraryImport sx(lib);
+    {
+        Bytes file = Dump(1, "First", 4);
+        Bytes other = Dump(2, "Global", 1);
+        other[3] = 0x05; // 300 bytes, not a program dump
+        Append(file, other);
+        Append(file, Dump(3, "Third", 7));
+        sx.Extract(file);
+    }
+    ASSERT_EQ(sx.Count(), 3);
+    EXPECT_EQ(sx.SyxType(0), 5);
+    EXPECT_EQ(sx.SyxType(1), 0);
+    EXPECT_EQ(sx.SyxType(2), 5);
+    EXPECT_EQ(sx.SyxType(3), 0);
+}
+
 // Only a file that holds programs asks where they go.
 TEST_F(LibraryImport, FilesThatImportNothingSaySoWithoutAsking)
 {

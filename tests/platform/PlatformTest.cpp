@@ -175,7 +175,7 @@ TEST(Loopback, PortsConnectByNameAndFollowTheirEndpoints)
     auto in = client.CreateInputPort("inport");
     auto out = client.CreateOutputPort("outport");
     std::vector<Bytes> atEditor;
-    in->SetReadHandler([&](const Bytes& b) { atEditor.push_back(b); });
+    in->OnPacket([&](const Bytes& b) { atEditor.push_back(b); });
     EXPECT_FALSE(in->ConnectSource("Nothing"));
     ASSERT_TRUE(in->ConnectSource("SYNTH OUT"));
     ASSERT_TRUE(out->ConnectDestination("Synth In"));

@@ -84,6 +84,55 @@ public:
 };
 void Ask(const ModelProfile& p) { if (p.DesktopLayout() || p.Layout == ProgramLayout::Keyboard) {} } // p.KeyboardLayout()
 SRC
+cat > "$dir/ui/Hooks.h" <<'SRC'
+#include <functional>
+class Hooks {
+public:
+    using Handler = std::function<void(int)>;
+    explicit Hooks(Engine* engine) : engine_(engine) { other_ = engine; }
+    void Hook(Engine* e) { engine_ = e; }
+    void Keep(Engine* e);
+    static Hooks* Make(EditSession& session);
+    void Rows(std::function<int(int row)> rows) { rows_ = std::move(rows); }
+    void OnDone(std::function<void()> done) { done_ = std::move(done); }
+    void Tell(Handler tell) { tell_ = tell; }
+    void SetName(const std::string& name) { name_ = name; }
+    void Copy(const Engine& e) { copy_ = e; }
+    void Use2(Engine* e) { Engine* local = e; local->Run(); }
+    struct Events {
+        std::function<bool(int)> Ask;
+        std::function<void(int)> Told;
+    };
+private:
+    Engine* engine_;
+    Engine* other_ = nullptr;
+    Engine copy_;
+    EditSession* session_ = nullptr;
+    std::function<int(int)> rows_;
+    std::function<void()> done_;
+    Handler tell_;
+    std::string name_;
+    Events events_;
+};
+SRC
+cat > "$dir/ui/Hooks.cpp" <<'SRC'
+void Hooks::Keep(
+    Engine* e)
+{
+    if (e)
+        other_ = e;
+}
+Hooks* Hooks::Make(EditSession& session)
+{
+    auto* made = new Hooks(nullptr);
+    made->session_ = &session;
+    Events events;
+    events.Told = [](int) {};
+    events.Ask = [](int v) { return v > 0; };
+    made->events_.Ask = [](int v) { return v < 0; };
+    return made;
+}
+SRC
 cat > "$dir/models/Model.cpp" <<'SRC'
 int LayoutKB = ModelId::Keyboard;
 bool Own(const ModelProfile& p) { return p.Layout == ProgramLayout::Desktop; }
@@ -118,6 +167,19 @@ expect "case labels" 1
 expect "per-model variants: files" 1
 expect "layout asked by name outside models/" 2
 expect "classes mixing public data and private state" 2
+expect "collaborator setters" 7
+expect "collaborators kept by a member function" 4
+expect "data-supplying callbacks kept by one" 1
+expect "void callbacks not named On\\.\\.\\. kept by one" 1
+expect "event callbacks set after construction" 1
+expect "data-supplying callback fields set after construction" 1
+grep -qE "ui/Hooks.cpp:14 +Ask = " <<<"$out" || { echo "missed the answering field written"; fail=1; }
+for name in Popup::SetSession Hooks::Hook Hooks::Keep Hooks::Make Hooks::Rows Hooks::Tell Hooks::OnDone; do
+    grep -qE "ui/(Windows|Hooks)\.(h|cpp):[0-9]+ +$name\(" <<<"$out" || { echo "missed the kept handle of $name"; fail=1; }
+done
+for name in Hooks::Hooks Hooks::SetName Hooks::Copy Hooks::Use2; do
+    if grep -qE " $name\(" <<<"$out"; then echo "counted $name"; fail=1; fi
+done
 for name in Mixed Virt; do
     grep -qE "ui/Shapes.h:[0-9]+ +$name " <<<"$out" || { echo "missed the mixed class $name"; fail=1; }
 done
@@ -131,7 +193,8 @@ grep -qE "model/Parts.cpp:12 +RunState::Of\(session\)" <<<"$out" || { echo "miss
 [ $fail = 0 ] || { echo "$out"; exit 1; }
 # On the editor's own sources it runs through and prints every figure (it reports, it does not fail).
 real=$(python3 "$census" "$1")
-for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator setter calls" \
+for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator setters" "collaborator setter calls" \
+        "event callbacks set after construction" "data-supplying callback fields set after construction" \
         "pointers written into parts" "window-list scans" "window finders" "window finder calls" \
         "ModelId:: outside models/" "per-model variants: files" "layout asked by name outside models/" \
         "classes mixing public data and private state"; do

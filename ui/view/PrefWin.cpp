@@ -22,7 +22,8 @@ QFont SystemFont()
 }
 }
 
-PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+PrefWin::PrefWin(EditSession& session)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(&session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preferences"));
@@ -88,10 +89,8 @@ void PrefWin::AlignRows()
 PrefWin* PrefWin::Open(WindowOwner<PrefWin>& owner, EditSession& session)
 {
     QPointer<PrefWin>& window = owner.Slot();
-    if (!window) {
-        window = new PrefWin;
-        window->session_ = &session;
-    }
+    if (!window)
+        window = new PrefWin(session);
     return window.data();
 }
 

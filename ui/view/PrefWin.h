@@ -55,8 +55,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    EditSession* session_ = nullptr;
-    PrefWin();
+    EditSession* const session_;
+    explicit PrefWin(EditSession& session);
     ChoiceBox* MakeChoice(int member, const QRect& place);
     // Like margins left and right inside the tab pane; OK under the menus.
     void AlignRows();

@@ -789,7 +789,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
 {
     SimInstrument sim;
     sim.Output = [this](const Bytes& m) { rig->peerOut->Send(m); };
-    rig->peerIn->SetHandler([this, &sim](const Bytes& b) {
+    rig->peerIn->OnPacket([this, &sim](const Bytes& b) {
         rig->timeline->push_back({b, 0});
         sim.Receive(b);
     });

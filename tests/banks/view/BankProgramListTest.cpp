@@ -70,7 +70,7 @@ protected:
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         services.test = this;
-        list = std::make_unique<LibrarianBankList>(TestSession(), services, holder);
+        list = std::make_unique<LibrarianBankList>(TestSession(), services, holder, Listbox::RowDrag{});
         list->resize(352, 544);
         list->show();
         list->Open();

@@ -134,15 +134,17 @@ TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
 
 TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
 {
-    BankSlotList list(TestSession());
+    std::vector<std::vector<int64_t>> events;
+    BankSlotList::Events on;
+    on.Action = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
+    on.PopMenu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
+    on.PopCategory = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({2, b, p}); };
+    BankSlotList list(TestSession(), std::move(on));
     list.resize(230, 300);
     list.show();
     list.Open();
     list.PopulateBank(2);
-    std::vector<std::vector<int64_t>> events;
-    list.On().Action = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
-    list.On().PopMenu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
-    list.On().PopCategory = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({2, b, p}); };
+    EXPECT_TRUE(events.empty()); // filling the list is no user's choice
 
     list.SetListindex(7); // from code: no Action
     EXPECT_EQ(list.ListIndex(), 7);

@@ -130,7 +130,7 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
                 c->Value().SetValue(TestSession(), value, false);
                 ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top()));
                 ParameterControlView fresh(*c);
-                fresh.SetPicture(ParameterControl::NewPicture(c->Picture()->Width, c->Picture()->Height));
+                fresh.ScaleMe(fresh.Scale()); // a blank picture of its own
                 EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy())
                     << c->Value().Caption() << " " << value << " at " << scale;
             }
@@ -189,7 +189,7 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
             QRect changed;
             ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top(), &last, &changed));
             ParameterControlView fresh(*c);
-            fresh.SetPicture(ParameterControl::NewPicture(c->Picture()->Width, c->Picture()->Height));
+            fresh.ScaleMe(fresh.Scale()); // a blank picture of its own
             const std::string what = c->Value().Caption() + " " + std::to_string(value) + " at " + std::to_string(step.Scale);
             EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy()) << what;
             const QRect drawn = changed.translated(place.topLeft());

@@ -250,7 +250,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 
 TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     panel.OpenMac();
     TestViews().EditorWindow_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data();

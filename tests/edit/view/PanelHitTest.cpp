@@ -87,7 +87,7 @@ protected:
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     panel.OpenMac();
     const auto* knob = controls.At(0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left(), 20);
@@ -110,8 +110,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
-    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     mainPanel.OpenMac();
     popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
@@ -134,8 +134,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
-    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
     popup.OpenMac();
@@ -154,8 +154,8 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
-    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel mainPanel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
+    FrontPanel popup(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     mainPanel.OpenMac();
     popup.OpenMac();
     FakeSectionPopup window;
@@ -188,7 +188,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     panel.OpenMac();
     EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
@@ -232,7 +232,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);

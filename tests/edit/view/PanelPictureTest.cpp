@@ -68,7 +68,7 @@ protected:
 
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
@@ -108,7 +108,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 // (from the panel's picture, or by a paint event).
 TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -146,7 +146,7 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     EXPECT_EQ(TestSession().Control(0)->CurrentValue(), 49);
     // What the panel shows is the knob drawn afresh for that value.
     ParameterControlView fresh(knob);
-    fresh.SetPicture(ParameterControl::NewPicture(fresh.Width(), fresh.Height()));
+    fresh.ScaleMe(fresh.Scale()); // a blank picture of its own
     ParameterControlPaint::Paint(fresh);
     EXPECT_EQ(panel.Buffer().copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
 }
@@ -162,7 +162,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
     for (int k = 0; k < 61; ++k)
         QPainter(&strip).fillRect(QRect(49 * k, 0, 49, 48), QColor(4 * k, 0x80, 0xFF - 4 * k));
     controls.PaintCache().SetKnobFilm(strip);
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -231,11 +231,11 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
 // picture as it was drawn: the panel must then be what drawing it whole shows.
 TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     panel.show();
     QCoreApplication::processEvents();
     auto whole = [&] {
-        FrontPanel again(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+        FrontPanel again(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
         again.show();
         QCoreApplication::processEvents();
         return again.Buffer().copy();
@@ -264,11 +264,10 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         last = ZeltDraw::StampCount();
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "y", 0xFFFFFFFFu, {});
     }
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
-    ZeltLabel status(TestSession(), &panel);
+    ZeltLabel status(TestSession());
     status.SetBounds(997, 4, 180, 14);
     status.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
-    panel.SetStatusLine(&status);
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), &status);
     panel.show();
     // The warming works a slice per turn of the event loop.
     for (int turns = 0; panel.Warming() && turns < 100000; ++turns)
@@ -317,7 +316,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
 // widget and the panel paint nothing, and the window then shows the graph as drawn.
 TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
 {
-    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews());
+    FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     TestViews().EditorWindow_EA = [&] { return &panel; };
     // Shown as the main window's panel, which received values reach.
     EditSession::ShownPanels& registered = TestSession().Panels();

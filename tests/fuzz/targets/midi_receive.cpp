@@ -101,12 +101,12 @@ std::vector<Bytes> Seeds()
 
     // NRPNs, program changes and requests as the editor sends them, captured on the way out.
     std::vector<Bytes> sent;
-    e.toInstrument->SetHandler([&sent](const Bytes& b) { sent.push_back(b); });
+    e.toInstrument->OnPacket([&sent](const Bytes& b) { sent.push_back(b); });
     TestSession().SendNrpn(5, 64);
     TestSession().SendNrpn(390, 3);
     TestLink().SendCC(0xB0, 32, 1);
     TestLink().SendCC(0xC0, 7, 0);
-    e.toInstrument->SetHandler([&e](const Bytes& b) { e.output->Feed(b); });
+    e.toInstrument->OnPacket([&e](const Bytes& b) { e.output->Feed(b); });
     Bytes nrpn;
     for (const Bytes& b : sent)
         nrpn = fuzz::Join({nrpn, Record(0, b)});

@@ -101,9 +101,8 @@ TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
     list.resize(188, 288);
     list.SetDefaultRowHeight(18);
     list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    GenScrollBar bar(&host);
+    GenScrollBar bar(&host, nullptr, &list);
     bar.resize(16, 100);
-    bar.LinkList(&list);
     host.show();
 
     const struct {
