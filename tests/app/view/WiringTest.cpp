@@ -230,6 +230,9 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
 
     section.ShowMe(1);
     track.ShowMe(1);
+    // As their activation marks them (the test's platform activates no window).
+    TestSession().PathFlags().SectionPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     EXPECT_EQ(windows.PopupProgramPanel(), section.ProgramWidget());
     EXPECT_EQ(windows.PopupSequencerPanel(), track.Panel());
     receive(20, 11);

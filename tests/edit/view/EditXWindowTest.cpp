@@ -336,6 +336,8 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
     EXPECT_EQ(QColor(again.StatLab()->Picture().pixel(5, 7)), QColor(0xD2, 0x7B, 0x08));
     SectionPopupWindow& section = windows->SectionPopup();
     section.ShowMe(10);
+    EXPECT_EQ(windows->PopupProgramPanel(), nullptr);
+    next.PathFlags().SectionPopupUp = 1; // as its activation marks it
     EXPECT_EQ(windows->PopupProgramPanel(), section.ProgramWidget());
     EXPECT_EQ(section.windowTitle(), "ASSIGN");
     section.hide();
