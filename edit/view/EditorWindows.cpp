@@ -145,14 +145,14 @@ void EditorWindows::SetStatusLine(const std::string& text)
 
 void EditorWindows::StartOnLineWatch()
 {
-    if (main_)
-        main_->OnLineRepaintTimer()->start();
+    if (opened_)
+        opened_->OnLineRepaintTimer()->start();
 }
 
 void EditorWindows::StartDumpWatch()
 {
-    if (main_)
-        main_->TimerED()->start();
+    if (opened_)
+        opened_->TimerED()->start();
 }
 
 EditViews::ProgramPanel* EditorWindows::MainProgramPanel() const { return opened_ ? opened_->ProgramWidget() : nullptr; }

@@ -49,7 +49,8 @@ public:
     // the commands they run.
     EditorViews& Views();
 
-    // The main window's status line, on-line mark and watch timers; nothing before it is made.
+    // The main window's status line, nothing before it is made; its on-line mark and dump
+    // watch timers, nothing before it has opened.
     void SetStatusLine(const std::string& text);
     void StartOnLineWatch();
     void StartDumpWatch();
