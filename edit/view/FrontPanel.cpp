@@ -314,7 +314,7 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         // already when the graph draws straight into the panel's picture.
         const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
         if (env->DrawsInto(buffer_, origin)) {
-            Drew(part);
+            redrawn_[g] |= part;
             return;
         }
         uchar* const to = buffer_.bits();
@@ -322,7 +322,7 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         for (int y = part.top(); y <= part.bottom(); ++y)
             std::memcpy(to + y * buffer_.bytesPerLine() + part.left() * 4,
                         from + (y - origin.y()) * picture.bytesPerLine() + (part.left() - origin.x()) * 4, size_t(part.width()) * 4);
-        Drew(part);
+        redrawn_[g] |= part;
         return;
     }
     if (!whole && changed.isEmpty())
@@ -341,32 +341,52 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
     Drew(box);
 }
 
+namespace {
+// What rect takes of part: part's pixels within rect. Part is left with the rest: nothing when
+// rect holds it, less what rect takes from an end of it (a region's bands, top to bottom, take a
+// part that reaches over several of them band by band), else whole.
+QRect Take(QRect& part, const QRect& rect)
+{
+    const QRect taken = part & rect;
+    if (rect.contains(part)) {
+        part = QRect();
+    } else if (rect.left() <= part.left() && rect.right() >= part.right()) {
+        if (rect.top() <= part.top() && rect.bottom() >= part.top())
+            part.setTop(rect.bottom() + 1);
+        else if (rect.bottom() >= part.bottom() && rect.top() <= part.bottom())
+            part.setBottom(rect.top() - 1);
+    } else if (rect.top() <= part.top() && rect.bottom() >= part.bottom()) {
+        if (rect.left() <= part.left() && rect.right() >= part.left())
+            part.setLeft(rect.right() + 1);
+        else if (rect.right() >= part.right() && rect.left() <= part.right())
+            part.setRight(rect.left() - 1);
+    }
+    return taken;
+}
+}
+
+QRect FrontPanel::Redrawn(const QRect& rect)
+{
+    QRect redrawn;
+    for (QRect& r : redrawn_)
+        if (!r.isEmpty())
+            redrawn |= Take(r, rect);
+    return redrawn;
+}
+
 QRect FrontPanel::Unsure(const QRect& rect)
 {
     if (allUnsure_)
         return rect;
-    // The parts wholly within rect go on screen now; the others stay for their own frames,
-    // less what rect takes from an end of them (a region's bands, top to bottom, take a part
-    // that reaches over several of them band by band).
+    // The parts wholly within rect go on screen now; the others stay for their own frames.
     QRect unsure;
     for (size_t i = 0; i < unsure_.size();) {
         QRect& u = unsure_[i];
-        unsure |= u & rect;
-        if (rect.contains(u)) {
+        unsure |= Take(u, rect);
+        if (u.isEmpty()) {
             u = unsure_.back();
             unsure_.pop_back();
             continue;
-        }
-        if (rect.left() <= u.left() && rect.right() >= u.right()) {
-            if (rect.top() <= u.top() && rect.bottom() >= u.top())
-                u.setTop(rect.bottom() + 1);
-            else if (rect.bottom() >= u.bottom() && rect.top() <= u.bottom())
-                u.setBottom(rect.top() - 1);
-        } else if (rect.top() <= u.top() && rect.bottom() >= u.bottom()) {
-            if (rect.left() <= u.left() && rect.right() >= u.left())
-                u.setLeft(rect.right() + 1);
-            else if (rect.right() >= u.right() && rect.left() <= u.right())
-                u.setRight(rect.left() - 1);
         }
         ++i;
     }
@@ -780,6 +800,9 @@ void FrontPanel::paintEvent(QPaintEvent* e)
         unsure_.erase(std::remove_if(unsure_.begin(), unsure_.end(), [&](const QRect& u) { return painted.contains(u); }),
                       unsure_.end());
     }
+    for (QRect& r : redrawn_)
+        if (painted.contains(r))
+            r = QRect();
     if (!warming_)
         StartWarming();
 }

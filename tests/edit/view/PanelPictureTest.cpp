@@ -353,10 +353,18 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
     panel.installEventFilter(&paints);
     graph->installEventFilter(&paints);
     const QRect box(graph->pos() + QPoint(graph->GraphLeft(), graph->GraphTop()), QSize(graph->GraphWidth(), graph->GraphHeight()));
-    // The filter envelope's attack, decay, sustain and release.
-    const std::pair<int, int> values[] = {{23, 90}, {24, 20}, {25, 127}, {26, 70}, {23, 5}, {25, 0}, {26, 0}};
-    for (const auto& [nrpn, value] : values) {
+    // The filter envelope's attack, decay, sustain and release; some with the resonance knob in
+    // the same frame, whose rows the graph shares (the frame's region then cuts the graph's part
+    // into bands).
+    struct Value {
+        int nrpn, value, resonance;
+    };
+    const Value values[] = {{23, 90, -1}, {24, 20, -1}, {25, 127, -1}, {26, 70, -1}, {23, 5, -1},
+                            {25, 0, -1},  {26, 0, -1},  {23, 60, 100}, {24, 90, 3},  {26, 30, 64}};
+    for (const auto& [nrpn, value, resonance] : values) {
         TestSession().ReceiveNrpn(nrpn, value);
+        if (resonance >= 0)
+            TestSession().ReceiveNrpn(16, resonance);
         ASSERT_TRUE(FrameUpdates::Pending());
         FrameUpdates::HandOut();
         QCoreApplication::processEvents();
