@@ -52,28 +52,17 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     BenchSupport::OpenMainWindow(BenchSupport::StartEditor(JackBackEnd()));
     // A late answer brings the watchdog question: answered OK (ask again) and counted.
     int repeats = 0;
-    // Counts the repeat questions; the main window's timers stay with the shipped services.
+    // Counts the repeat questions.
     struct CountingHost final : MidiHostServices {
         int& repeats;
-        MidiHostServices* shipped;
-        CountingHost(int& r, MidiHostServices* s) : repeats(r), shipped(s) { TestHost().to = this; }
+        explicit CountingHost(int& r) : repeats(r) { TestHost().to = this; }
         ~CountingHost() override { TestHost().to = nullptr; }
         int AskOK(const std::string&) override
         {
             ++repeats;
             return 1;
         }
-        void StartOnLineWatch(EditSession& session) override
-        {
-            if (shipped)
-                shipped->StartOnLineWatch(session);
-        }
-        void StartDumpWatch(EditSession& session) override
-        {
-            if (shipped)
-                shipped->StartDumpWatch(session);
-        }
-    } host(repeats, TestHost().program);
+    } host(repeats);
     if (!WaitFor([] { return TestApp().Session().Reception().OnLine; }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;

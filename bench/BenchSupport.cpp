@@ -4,6 +4,8 @@
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "banks/view/BankWindow.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
@@ -36,6 +38,8 @@ namespace {
 bool quick = false;
 // The loopback of the Folders in use.
 std::shared_ptr<platform::LoopbackHub> folderHub;
+// The wiring the last StartEditor made (the application keeps it; compared before use).
+EditorWiring* startedWiring = nullptr;
 }
 
 bool Quick() { return quick; }
@@ -148,12 +152,19 @@ QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
     }
     if (backEnd)
         TestApp().Link().Use(std::move(backEnd));
-    QWidget* first = AppView::Start(TestApp(), PartsTools());
+    QWidget* first = AppView::Start(TestApp(), PartsTools(), startedWiring);
     // The user answers No to every question (the session asks the tests' hooks); the rest is
     // the start-up's.
     TestHooks().AskYesNo_ = nullptr;
     TestHooks().AskStayAfterFailedSaves_ = nullptr;
     return first;
+}
+
+EditorWindow* MainWindow()
+{
+    if (!startedWiring || TestApp().Wiring() != startedWiring)
+        return nullptr;
+    return startedWiring->Windows().MainMade();
 }
 
 void OpenMainWindow(QWidget* splash)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class EditorWindow;
 class QWidget;
 
 namespace BenchSupport {
@@ -87,6 +88,9 @@ void SetAllocatorDefaults();
 // The shipped start-up, with the connection to the instrument on backEnd (none given: on the
 // loopback of the Folders in use).
 QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd = {});
+// The main window of the wiring StartEditor made, once made; null before or once that wiring
+// has gone.
+EditorWindow* MainWindow();
 // What the splash does when its time is up: the main editor window opens and the splash closes.
 void OpenMainWindow(QWidget* splash);
 }

@@ -63,7 +63,7 @@ struct Librarian {
     Librarian()
     {
         BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
-        if (EditorWindow* e = qobject_cast<EditorWindow*>(TestApp().Session().Panels().MainWindow); e && e->MenuView())
+        if (EditorWindow* e = BenchSupport::MainWindow(); e && e->MenuView())
             if (QAction* a = e->MenuView()->ActionNamed("m_File_ProgramLibrary"))
                 a->trigger();
         QApplication::processEvents();

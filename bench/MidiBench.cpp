@@ -231,7 +231,7 @@ struct PanelPaints : QObject {
 
 FrontPanel* MainPanel()
 {
-    EditorWindow* w = qobject_cast<EditorWindow*>(TestApp().Session().Panels().MainWindow);
+    EditorWindow* w = BenchSupport::MainWindow();
     return w && w->isVisible() ? w->ProgramWidget() : nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "midi/EditBufferRequests.h"
 #include "model/EditSession.h"
-#include "midi/MidiHostServices.h"
 #include "midi/ProgramReceive.h"
 #include "midi/InstrumentSysex.h"
 
@@ -10,7 +9,7 @@ void Request(EditSession& session, bool EditSession::DumpDestinations::*destinat
 {
     session.PendingDump().*destination = true;
     InstrumentSysex::DumpRequest(session, 6, session.Reception().CurrentBank, session.Reception().CurrentProgram);
-    session.MidiHost().StartDumpWatch(session);
+    emit session.EditorEvents().StartDumpWatch();
 }
 }
 

@@ -1,5 +1,4 @@
 #include "midi/OnLineState.h"
-#include "midi/MidiHostServices.h"
 #include "model/EditSession.h"
 
 namespace OnLineState {
@@ -7,6 +6,6 @@ namespace OnLineState {
 void OnLineTest(EditSession& session)
 {
     session.Reception().OnLine = false;
-    session.MidiHost().StartOnLineWatch(session);
+    emit session.EditorEvents().StartOnLineWatch();
 }
 }

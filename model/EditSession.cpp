@@ -35,9 +35,6 @@ void EditSession::ConnectModelPaths()
     });
     connect(this, &EditSession::ParameterReceived, this,
             [this](long long index, long long value) { model_->ReceiveParameter(*this, index, value); });
-    // The panels redraw a stored parameter from its announcement.
-    connect(this, &EditSession::ParameterChanged, this,
-            [this](int index, int value, int origin) { model_->ShowOnPanels(*this, index, value, origin); });
 }
 
 void EditSession::SetModel(std::shared_ptr<const InstrumentModel> model)

@@ -15,7 +15,6 @@
 #include "model/SessionServices.h"
 #include "model/SetupRequests.h"
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -44,10 +43,6 @@ struct State;
 }
 namespace RunState {
 struct State;
-}
-namespace EditViews {
-class ProgramPanel;
-class SequencerPanel;
 }
 
 // The parameter controls of the edit program (index = parameter index = byte offset in the
@@ -180,22 +175,6 @@ public:
     // The destinations waiting, cleared: the dump that answers them, or the time-out.
     DumpDestinations TakePendingDump() { return std::exchange(pendingDump_, {}); }
 
-    // ---- The panels a stored parameter shows on: each window registers the panels it makes
-    //      (a panel is gone with its window; a pop-up's is shown on only while its flag is 1) ----
-    struct ShownPanels {
-        QPointer<QObject> MainWindow;
-        EditViews::ProgramPanel* MainProgramPanel = nullptr;
-        EditViews::SequencerPanel* MainSequencerPanel = nullptr;
-        QPointer<QObject> SectionPopup;
-        EditViews::ProgramPanel* SectionProgramPanel = nullptr;
-        const int* SectionPopupUp = nullptr;
-        QPointer<QObject> TrackPopup;
-        EditViews::SequencerPanel* TrackSequencerPanel = nullptr;
-        const int* TrackPopupUp = nullptr;
-    };
-    ShownPanels& Panels() { return panels_; }
-    const ShownPanels& Panels() const { return panels_; }
-
     // ---- Way out ----
     InstrumentOut& Out() const { return out_; }
     MidiLayerLink& MidiLayer() const { return midi_; }
@@ -221,8 +200,7 @@ public:
     void RequestEdit(int source, int index, int captionKind, int nrpn, int value, bool flag);
     // A parameter change received from the instrument, already mapped to its index.
     void ReceiveParameter(long long index, long long value);
-    // Connects the two requests above to the model object's paths, and the stored parameters'
-    // announcement to the registered panels (the session does when made).
+    // Connects the two requests above to the model object's paths (the session does when made).
     void ConnectModelPaths();
     // A received NRPN pair, sending off meanwhile: a global setting goes to the model's global
     // settings, a program number through the model's map to ReceiveParameter; shown in the
@@ -301,7 +279,6 @@ private:
     bool syncEnv_ = false;
     DumpDestinations pendingDump_;
     std::array<int64_t, 51> mainPar_{};
-    ShownPanels panels_;
     // What the layers above share (Reception ... CopiedLayer).
     ReceiveState reception_;
     PlayingState playing_;

@@ -20,6 +20,13 @@ signals:
     // Titles, places and shows the track pop-up for a track row 1..4; hides it.
     void ShowTrackPopup(int track);
     void HideTrackPopup();
+    // Hides the section pop-up, when there is one.
+    void HideSectionPopup();
+    // The connection test started: the main window's on-line indicator watch.
+    void StartOnLineWatch();
+    // A program dump was requested for the library, Phantom bank, write window or copy: the
+    // main window's watch for its answer.
+    void StartDumpWatch();
     // "Functions" of a track 0..3 (the session's Sequencer().SeqFunSeq becomes the track);
     // hidden again when the main window leaves its sequencer view.
     void ShowSeqFun(int track);

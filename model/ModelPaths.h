@@ -63,6 +63,4 @@ public:
     // a change from the instrument on the main panels (the sequencer switch on the track
     // pop-up too where the pop-up has it).
     virtual void ShowParameter(const EditSession& session, const EditViews::Panels& panels, int index, int value, int origin) const = 0;
-    // The same on the panels the session's windows registered (EditSession::Panels).
-    virtual void ShowOnPanels(const EditSession& session, int index, int value, int origin) const = 0;
 };

@@ -48,7 +48,6 @@ public:
     void Edit(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag) const override;
     void ReceiveParameter(EditSession& session, long long index, long long value) const override;
     void ShowParameter(const EditSession& session, const EditViews::Panels& panels, int index, int value, int origin) const override;
-    void ShowOnPanels(const EditSession& session, int index, int value, int origin) const override;
 
 protected:
     VirirModel(const Tables& tables, std::optional<Bytes> initialProgram, std::optional<Bytes> factoryBanks);

@@ -291,27 +291,6 @@ void VirirModel::ReceiveParameter(EditSession& session, long long index, long lo
     StoreByte(session, i, v, EditSession::FromInstrument);
 }
 
-namespace {
-// The panels the session's windows registered, as the show path asks them.
-class RegisteredPanels final : public EditViews::Panels {
-public:
-    explicit RegisteredPanels(const EditSession::ShownPanels& shown) : s_(shown) {}
-    EditViews::ProgramPanel* MainProgramPanel() const override { return s_.MainWindow ? s_.MainProgramPanel : nullptr; }
-    EditViews::SequencerPanel* MainSequencerPanel() const override { return s_.MainWindow ? s_.MainSequencerPanel : nullptr; }
-    EditViews::ProgramPanel* PopupProgramPanel() const override { return s_.SectionPopup && Up(s_.SectionPopupUp) ? s_.SectionProgramPanel : nullptr; }
-    EditViews::SequencerPanel* PopupSequencerPanel() const override { return s_.TrackPopup && Up(s_.TrackPopupUp) ? s_.TrackSequencerPanel : nullptr; }
-
-private:
-    static bool Up(const int* flag) { return flag && *flag == 1; }
-    const EditSession::ShownPanels& s_;
-};
-}
-
-void VirirModel::ShowOnPanels(const EditSession& session, int index, int value, int origin) const
-{
-    ShowParameter(session, RegisteredPanels(session.Panels()), index, value, origin);
-}
-
 void VirirModel::ShowParameter(const EditSession&, const EditViews::Panels& p, int index, int value, int origin) const
 {
     const Layout* layout = Paths();

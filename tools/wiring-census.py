@@ -58,7 +58,17 @@ each figure lists its places (file:line and what stands there).
   pointers written into parts
                             `X::Of(s).M = ...` where a member M is declared with a pointer
                             type (raw, shared_ptr, unique_ptr, weak_ptr, QPointer): a
-                            collaborator put into the session after it exists
+                            collaborator put into the session after it exists; and the same
+                            written into a part the session holds (the type an accessor of
+                            EditSession returns), reached as `session.X().M = `,
+                            `session_->X().M = ` or through a name bound to such a part (a
+                            reference or pointer made from `session.X()`, or a parameter,
+                            member or local declared with the part's type). A new object or
+                            null written there (`std::make_shared`, `nullptr`, `reset()`) is
+                            the part's own data: listed apart, not counted
+  parts found by name or type on the session
+                            `findChild` / `findChildren` called on a session, and
+                            `qobject_cast` / `dynamic_cast` of a pointer read from one
   window-list scans         calls of QApplication's `topLevelWidgets()` / `allWidgets()` (and
                             QGuiApplication's `topLevelWindows()` / `allWindows()`), and uses
                             of the `OpenWindow<W>()` / `WindowShowing<W>()` helpers
@@ -795,7 +805,89 @@ def main(argv):
                         break
             if owner in owners and m.group(1) in held_pointers(owner):
                 writes.append(s.where(pos) + "  " + ("::".join(qual) + "::" if qual else "") + "Of(" + ", ".join(args) + ")." + m.group(1) + " =")
-    figure("pointers written into parts", writes)
+    # The same written into the session's own parts, however reached: `session.X().M = `,
+    # `session_->X().M = `, or through a reference or pointer bound to such a part (a local,
+    # a parameter or a member), M a pointer member of the type `X()` returns.
+    session_parts = {}  # accessor name -> the part's full class name
+    part_types = {}     # full class name of a part -> its pointer members
+    for s in sources:
+        for o, c, kind, name in s.blocks:
+            if kind != "class" or name != "EditSession":
+                continue
+            body = s.code[o + 1:c]
+            for m in re.finditer(r"(?<![\w:])((?:" + IDENT + r"\s*::\s*)*" + IDENT + r")\s*[&*]\s*(" + IDENT + r")\s*\(\s*\)\s*(?:const\s*)?[{;]", body):
+                written = re.sub(r"\s+", "", m.group(1))
+                for full in ("::".join(s.scope_names(o) + [name, written]), written):
+                    if full in pointer_members:
+                        session_parts[m.group(2)] = full
+                        part_types[full] = pointer_members[full]
+                        break
+
+    def part_named(written, scopes):
+        """The part class a type written in the given scopes names, or None."""
+        written = re.sub(r"\s+", "", written)
+        for i in range(len(scopes), -1, -1):
+            full = "::".join(scopes[:i] + [written])
+            if full in part_types:
+                return full
+        return None
+
+    session_expr = r"(?:(?<![\w.>])\*\s*)?(?:\b\w*[sS]ession_?\b|\bSession\s*\(\s*\))"
+    write_op = r"\s*(?:=(?!=)|\.\s*(?:reset|swap)\s*\()"
+    part_writes, own_made = [], []
+
+    def note_write(src, m, text):
+        """A write whose value is a new object or null is the part's own data, listed apart."""
+        rhs = src.code[m.end():m.end() + 60]
+        own = re.match(r"\s*(?:std\s*::\s*make_(?:shared|unique)\b|nullptr\b|\{\s*\}|\)|NULL\b)", rhs) if m.group(0).rstrip().endswith("=") \
+            else re.match(r"\s*(?:\)|std\s*::\s*make_|nullptr)", rhs)
+        (own_made if own else part_writes).append(src.where(m.start()) + "  " + text)
+
+    if session_parts:
+        accessor = "(" + "|".join(map(re.escape, sorted(session_parts))) + ")"
+        direct = re.compile(session_expr + r"\s*(?:\.|->)\s*" + accessor + r"\s*\(\s*\)\s*(?:\.|->)\s*(" + IDENT + r")" + write_op)
+        bound = re.compile(r"(?:\b(?:auto|" + IDENT + r")(?:\s*::\s*" + IDENT + r")*\s*[&*]\s*(" + IDENT + r")\s*=\s*&?\s*" + session_expr
+                           + r"\s*(?:\.|->)\s*" + accessor + r"\s*\(\s*\)\s*;"
+                           + r"|\b(" + IDENT + r")\s*[({]\s*&?\s*" + session_expr + r"\s*(?:\.|->)\s*" + accessor + r"\s*\(\s*\)\s*[)}])")
+        typed = re.compile(r"(?<![\w:.>])((?:" + IDENT + r"\s*::\s*)*" + IDENT + r")\s*[&*]\s*(" + IDENT + r")\s*(?=[=,;)])")
+        for s in sources:
+            for m in direct.finditer(s.code):
+                if m.group(2) in part_types[session_parts[m.group(1)]]:
+                    note_write(s, m, " ".join(m.group(0).split()))
+            # Names bound to a part in this file: a reference or pointer made from the session's
+            # accessor, or declared with a part's type (a parameter, a member, a local).
+            names = {}
+            for m in bound.finditer(s.code):
+                if m.group(1):
+                    names[m.group(1)] = session_parts[m.group(2)]
+                else:
+                    names[m.group(3)] = session_parts[m.group(4)]
+            for m in typed.finditer(s.code):
+                if re.search(r"\bconst\s*$", s.code[max(0, m.start() - 12):m.start()]):
+                    continue
+                full = part_named(m.group(1), s.scope_names(m.start()))
+                if full:
+                    names[m.group(2)] = full
+            if not names:
+                continue
+            via = re.compile(r"(?<![\w.>])(" + "|".join(map(re.escape, sorted(names))) + r")\s*(?:\.|->)\s*(" + IDENT + r")" + write_op)
+            for m in via.finditer(s.code):
+                if m.group(2) in part_types[names[m.group(1)]]:
+                    note_write(s, m, " ".join(m.group(0).split()) + "  (" + m.group(1) + ": " + names[m.group(1)] + ")")
+    figure("pointers written into parts", writes + part_writes,
+           subs=[("of the session's parts", part_writes),
+                 ("a new object or null written into a session's part, left out", own_made)])
+
+    # ---- parts found by name or type on the session ----
+    found = []
+    for s in sources:
+        for m in re.finditer(session_expr + r"\s*(?:\.|->)\s*(findChild|findChildren)\s*<", s.code):
+            found.append(s.where(m.start()) + "  " + " ".join(s.code[m.start():m.start() + 80].split(";")[0].split()))
+        for m in re.finditer(r"(?<![\w])(qobject_cast|dynamic_cast)\s*<[^;{}()]*>\s*\(", s.code):
+            args, _ = args_at(s.code, m.end() - 1)
+            if args and re.search(session_expr + r"\s*(?:\.|->)", args[0]):
+                found.append(s.where(m.start()) + "  " + m.group(1) + "<...>(" + args[0] + ")")
+    figure("parts found by name or type on the session", found)
 
     # ---- windows found by scanning Qt's window list ----
     scans, helpers = [], []

@@ -1,20 +1,34 @@
 #pragma once
-#include <memory>
+#include <QtCore/QObject>
+#include <QtCore/QTimer>
 
 class BankWindowOwners;
 class BankWindowPanels;
 class EditSession;
-class QObject;
-class QTimer;
 
-// Connects the bank memory's program exchange (the program grids' row gestures and the
-// bank lists' row menu), the bank refresh and the bank lists' pop-up menus to the services
-// they use. The bank window's own lists are connected where that window is wired.
-void WireBankModule(EditSession& session);
+// The bank lists of one session, wired while this lives: their redraw after the bank memory
+// changed, the exchange mark's timer, and what they tell the bank window's panels and views
+// and the write window (the windows of owners). The bank window's own lists are connected
+// where that window is wired.
+class BankModuleWiring final : public QObject {
+public:
+    BankModuleWiring(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners);
+    BankModuleWiring(const BankModuleWiring&) = delete;
+    BankModuleWiring& operator=(const BankModuleWiring&) = delete;
 
-// What the bank lists of session tell the bank window's panels and views and the write window
-// (the windows of owners), connected while the object returned lives.
-std::unique_ptr<QObject> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners);
+    // The exchange timer (one shot, 500 ms): an exchange marks its slots until it ends.
+    QTimer& ExchangeTimer() { return exchange_; }
 
-// The bank lists' exchange timer of session (one shot, 500 ms): an exchange marks its slots until it ends.
-QTimer& BankExchangeTimer(EditSession& session);
+private:
+    void RefreshAll();
+    void UpdateCaptions();
+    void WriteDialogSetCategory(int category);
+
+    EditSession& session_;
+    BankWindowPanels& panels_;
+    BankWindowOwners& owners_;
+    // A whole bank received or loaded announces 128 slots: the lists redraw once, when the
+    // event loop next turns.
+    QTimer redraw_;
+    QTimer exchange_;
+};

@@ -28,10 +28,9 @@ BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& wind
                                            *bankView_, *writeViews_)),
       services_(BankWindowWiring::MakeServices(app, links, owners_, librarian.LibraryPanelOps(), *writeViews_, windows)),
       windows_(MakeBankWindows(session_, links, owners_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
-      lists_(MakeBankModuleLinks(session_, *panels_, owners_)),
+      lists_(std::make_unique<BankModuleWiring>(session_, *panels_, owners_)),
       routes_(BankWindowWiring::MakeRoutes(session_, app.Link(), owners_, app.RunningBankReceive(), *panels_, *services_))
 {
-    WireBankModule(session_);
 }
 
 BankWiring::~BankWiring()

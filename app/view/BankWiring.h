@@ -2,6 +2,7 @@
 #include <memory>
 
 class App;
+class BankModuleWiring;
 class BankViewLinks;
 class BankWindowOwners;
 class BankWindowPanels;
@@ -29,6 +30,9 @@ public:
     BankWiring(const BankWiring&) = delete;
     BankWiring& operator=(const BankWiring&) = delete;
 
+    // The bank lists' wiring: their redraw and exchange timers.
+    BankModuleWiring& Lists() { return *lists_; }
+
 private:
     EditSession& session_;
     // The bank windows' owners (the tool windows' own): the parts below are handed them.
@@ -41,6 +45,6 @@ private:
     // What the engine tells the bank windows, the bank lists and the routes into the window,
     // each connected to the session while it lives.
     std::unique_ptr<QObject> windows_;
-    std::unique_ptr<QObject> lists_;
+    std::unique_ptr<BankModuleWiring> lists_;
     std::unique_ptr<QObject> routes_;
 };

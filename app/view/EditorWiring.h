@@ -46,6 +46,8 @@ public:
     MousePadOwner& XYPad() { return *pad_; }
     // The owners of the tool windows made on demand.
     ToolWindows& Tools() { return tools_; }
+    // The bank side: the bank window's parts and the bank lists' wiring.
+    BankWiring& Banks() { return *banks_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();

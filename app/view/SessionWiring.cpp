@@ -9,6 +9,10 @@ void WireSession(EditSession& session, EditorWindows& windows)
     // the session's own (its model's edit and receive paths) are made again.
     QObject::disconnect(&session, nullptr, nullptr, nullptr);
     session.ConnectModelPaths();
+    // A stored parameter shows on the windows' panels; the connection goes with the windows.
+    QObject::connect(&session, &EditSession::ParameterChanged, &windows, [&session, &windows](int index, int value, int origin) {
+        session.Instrument().ShowParameter(session, windows, index, value, origin);
+    });
     // A program taken in (received, chosen, sent) shows on the panels at once.
     ProgramDisplay::Follow(session, windows.Views(), windows);
     QObject::connect(&session, &EditSession::StatusText, &windows,

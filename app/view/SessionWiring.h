@@ -4,6 +4,6 @@ class EditSession;
 class EditorWindows;
 
 // Joins the editing state to the editor: a control's edit request to the send path, a
-// received parameter to the receive path, and the status texts to the main window of the
-// windows given (while they live).
+// received parameter to the receive path, a stored parameter to the panels of the windows
+// given and the status texts to their main window (while they live).
 void WireSession(EditSession& session, EditorWindows& windows);

@@ -7,7 +7,6 @@
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/SnapshotServices.h"
-#include "edit/view/EditorWindow.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "piano/ComputerKeys.h"
@@ -42,7 +41,7 @@ public:
     }
 };
 
-// The question box and the watch timers of the session's main window, once it is shown.
+// The question box.
 // The value menus pop up at the pointer as real menus.
 class PoppedMenus final : public ValueMenuHost {
 public:
@@ -53,19 +52,6 @@ class HostServices final : public MidiHostServices {
 public:
     // A box ended without a button answers Cancel.
     int AskOK(const std::string& text) override { return QuestionBox::Ask(QString::fromStdString(text)).value_or(0); }
-    void StartOnLineWatch(EditSession& session) override
-    {
-        if (EditorWindow* w = MainWindow(session))
-            w->OnLineRepaintTimer()->start();
-    }
-    void StartDumpWatch(EditSession& session) override
-    {
-        if (EditorWindow* w = MainWindow(session))
-            w->TimerED()->start();
-    }
-
-private:
-    static EditorWindow* MainWindow(EditSession& session) { return qobject_cast<EditorWindow*>(session.Panels().MainWindow); }
 };
 
 // The program model's questions, in front of the window the user works in.

@@ -80,14 +80,6 @@ EditorWindow::EditorWindow(EditSession& session, InstrumentLink& link, EditorLin
     CreateControls(sequencer, commands, controls);
 }
 
-void EditorWindow::ShowPanelsOf(EditSession& session)
-{
-    EditSession::ShownPanels& shown = session.Panels();
-    shown.MainWindow = this;
-    shown.MainProgramPanel = programWidget_;
-    shown.MainSequencerPanel = sequencer_.Panel;
-}
-
 EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::SetContentSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
@@ -262,8 +254,7 @@ void EditorWindow::EventActivate()
         if (auto* w = dynamic_cast<QWidget*>(views_.NotePicker()))
             w->close();
     if (flags.SectionPopupUp == 1)
-        if (auto* pop = qobject_cast<QWidget*>(session_->Panels().SectionPopup))
-            pop->hide();
+        emit session_->EditorEvents().HideSectionPopup();
     if (flags.TrackPopupUp == 1)
         emit session_->EditorEvents().HideTrackPopup();
     flags.SectionPopupUp = 0;

@@ -37,8 +37,6 @@ public:
     EditorWindow(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
                  ZeltCommand::Dispatcher& commands, ParameterControlViews& controls, EditorViews& views);
     ~EditorWindow() override;
-    // The session's windows (the pop-ups, the parameter paths) reach this window's panels from now on.
-    void ShowPanelsOf(EditSession& session);
 
     // Controls.
     QTimer* Timer1() const { return timer1_; }

@@ -51,6 +51,12 @@ EditorWindows::EngineViews::EngineViews(EditSession& session, EditorWindows& win
         if (TrackPopupWindow* pop = windows_.TrackPopupMade())
             pop->hide();
     });
+    QObject::connect(&events, &EditorViewEvents::HideSectionPopup, &receiver_, [this] {
+        if (SectionPopupWindow* pop = windows_.SectionPopupMade())
+            pop->hide();
+    });
+    QObject::connect(&events, &EditorViewEvents::StartOnLineWatch, &receiver_, [this] { windows_.StartOnLineWatch(); });
+    QObject::connect(&events, &EditorViewEvents::StartDumpWatch, &receiver_, [this] { windows_.StartDumpWatch(); });
     QObject::connect(&events, &EditorViewEvents::ShowNotePicker, &receiver_,
                      [this](int index) { NotePickerShow::UnderNoteControl(session_, *this, index); });
 }
@@ -106,7 +112,7 @@ EditorWindow& EditorWindows::Main()
         main_ = new EditorWindow(session_, link_, links_, sequencer_, *this, controlViews_, *views_);
         main_->show();
         main_->EventOpen();
-        main_->ShowPanelsOf(session_);
+        opened_ = main_;
     }
     return *main_;
 }
@@ -139,14 +145,28 @@ void EditorWindows::SetStatusLine(const std::string& text)
 
 void EditorWindows::StartOnLineWatch()
 {
-    if (main_)
-        main_->OnLineRepaintTimer()->start();
+    if (opened_)
+        opened_->OnLineRepaintTimer()->start();
 }
 
 void EditorWindows::StartDumpWatch()
 {
-    if (main_)
-        main_->TimerED()->start();
+    if (opened_)
+        opened_->TimerED()->start();
+}
+
+EditViews::ProgramPanel* EditorWindows::MainProgramPanel() const { return opened_ ? opened_->ProgramWidget() : nullptr; }
+
+EditViews::SequencerPanel* EditorWindows::MainSequencerPanel() const { return opened_ ? opened_->SQPanel() : nullptr; }
+
+EditViews::ProgramPanel* EditorWindows::PopupProgramPanel() const
+{
+    return section_ && session_.PathFlags().SectionPopupUp == 1 ? section_->ProgramWidget() : nullptr;
+}
+
+EditViews::SequencerPanel* EditorWindows::PopupSequencerPanel() const
+{
+    return track_ && session_.PathFlags().TrackPopupUp == 1 ? track_->Panel() : nullptr;
 }
 
 void EditorWindows::Command(int index, int code, int x, int value)

@@ -2,6 +2,7 @@
 #include "controls/ZeltCommand.h"
 #include "controls/view/ParameterControlViews.h"
 #include "edit/view/SequencerSlot.h"
+#include "model/EditViews.h"
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <memory>
@@ -20,8 +21,8 @@ class TrackPopupWindow;
 // and deleted with this (one closed and deleted meanwhile is made again when next asked for).
 // Their drawn buttons and LEDs send their commands to the editor's dispatcher on that session,
 // which this is. Connections that reach the windows use this as their context, so they go
-// with it.
-class EditorWindows final : public QObject, public ZeltCommand::Dispatcher {
+// with it. The panels a stored parameter shows on are these windows' (Panels).
+class EditorWindows final : public QObject, public ZeltCommand::Dispatcher, public EditViews::Panels {
 public:
     // The main window and the track pop-up get their sequencer panels from the maker given;
     // link is the session's connection, links what the windows' commands reach outside; tools
@@ -48,13 +49,20 @@ public:
     // the commands they run.
     EditorViews& Views();
 
-    // The main window's status line, on-line mark and watch timers; nothing before it is made.
+    // The main window's status line, nothing before it is made; its on-line mark and dump
+    // watch timers, nothing before it has opened.
     void SetStatusLine(const std::string& text);
     void StartOnLineWatch();
     void StartDumpWatch();
 
     // ZeltCommand::Dispatcher: the editor command of a drawn button or LED.
     void Command(int index, int code, int x, int value) override;
+
+    // EditViews::Panels: the main window's panels once it is open, a pop-up's while it is up.
+    EditViews::ProgramPanel* MainProgramPanel() const override;
+    EditViews::SequencerPanel* MainSequencerPanel() const override;
+    EditViews::ProgramPanel* PopupProgramPanel() const override;
+    EditViews::SequencerPanel* PopupSequencerPanel() const override;
 
     // Deletes the windows (the toolkit goes before the wiring that owns this).
     void Close();
@@ -69,6 +77,8 @@ private:
     class EngineViews;
     std::unique_ptr<EngineViews> views_;
     QPointer<EditorWindow> main_;
+    // The main window once opened: values show on its panels from then on.
+    QPointer<EditorWindow> opened_;
     QPointer<SectionPopupWindow> section_;
     QPointer<TrackPopupWindow> track_;
 };

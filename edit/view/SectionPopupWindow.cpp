@@ -17,11 +17,6 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, EditorLinks& links,
     programWidget_ = new FrontPanel(session, links, commands, controls, views, nullptr, this);
     programWidget_->setGeometry(0, 0, 715, 300);
     programWidget_->OpenMac();
-    // The session's parameter paths show on its panel while it is up.
-    EditSession::ShownPanels& shown = session.Panels();
-    shown.SectionPopup = this;
-    shown.SectionProgramPanel = programWidget_;
-    shown.SectionPopupUp = &session.PathFlags().SectionPopupUp;
 }
 
 bool SectionPopupWindow::SectionOf(int section, const PanelLook& model, Section& out)

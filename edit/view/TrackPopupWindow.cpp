@@ -15,11 +15,6 @@ TrackPopupWindow::TrackPopupWindow(EditSession& session, MainWindowServices& key
     sequencer_ = sequencer.Make(session, commands, views, this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
     sequencer_.Widget->move(0, 0);
-    // The session's parameter paths show on its panel while it is up.
-    EditSession::ShownPanels& shown = session.Panels();
-    shown.TrackPopup = this;
-    shown.TrackSequencerPanel = Panel();
-    shown.TrackPopupUp = &session.PathFlags().TrackPopupUp;
 }
 
 bool TrackPopupWindow::TrackOf(int track, Track& out)

@@ -50,7 +50,7 @@ protected:
         QObject::connect(&TestSession(), &EditSession::OSUpdateAsked, [this] { log.push_back("os update"); });
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };
         host = std::make_unique<miditest::FakeHostServices>();
-        host->dumpWatch = [this] { log.push_back("watchdog"); };
+        QObject::connect(&TestSession().EditorEvents(), &EditorViewEvents::StartDumpWatch, [this] { log.push_back("watchdog"); });
         auto edit = std::make_shared<Program>();
         edit->SetBlock(std::make_shared<Bytes>(256, 0));
         edit->SetName("Edit Me");

@@ -31,7 +31,6 @@ private:
 
 struct FakeHostServices final : MidiHostServices {
     std::function<int(const std::string&)> ask;
-    std::function<void()> dumpWatch, onLineWatch;
 
     FakeHostServices() : before_(TestHost().to) { TestHost().to = this; }
     ~FakeHostServices() override { TestHost().to = before_; }
@@ -41,23 +40,8 @@ struct FakeHostServices final : MidiHostServices {
             return ask(text);
         return before_ ? before_->AskOK(text) : 0;
     }
-    void StartDumpWatch(EditSession& session) override
-    {
-        if (dumpWatch)
-            dumpWatch();
-        else if (MidiHostServices* next = Next())
-            next->StartDumpWatch(session);
-    }
-    void StartOnLineWatch(EditSession& session) override
-    {
-        if (onLineWatch)
-            onLineWatch();
-        else if (MidiHostServices* next = Next())
-            next->StartOnLineWatch(session);
-    }
 
 private:
-    MidiHostServices* Next() const { return before_ ? before_ : TestHost().program; }
     MidiHostServices* before_;
 };
 }

@@ -37,24 +37,13 @@ public:
 };
 
 // The question box is never the program's unless a test asks for it (a modal box would wait
-// for a user): unanswered it is Cancel. The watch timers are the program's unless a test takes
-// them.
+// for a user): unanswered it is Cancel.
 class TestHostRoute final : public MidiHostServices {
 public:
     MidiHostServices* to = nullptr;
     MidiHostServices* program = nullptr;
     void Reset() { to = nullptr; }
     int AskOK(const std::string& text) override { return to ? to->AskOK(text) : 0; }
-    void StartOnLineWatch(EditSession& session) override
-    {
-        if (MidiHostServices* h = to ? to : program)
-            h->StartOnLineWatch(session);
-    }
-    void StartDumpWatch(EditSession& session) override
-    {
-        if (MidiHostServices* h = to ? to : program)
-            h->StartDumpWatch(session);
-    }
 };
 
 class TestLogRoute final : public TrafficLogView {

@@ -28,7 +28,6 @@ public:
     void Edit(EditSession&, int, int, int, int, int, bool) const override {}
     void ReceiveParameter(EditSession&, long long, long long) const override {}
     void ShowParameter(const EditSession&, const EditViews::Panels&, int, int, int) const override {}
-    void ShowOnPanels(const EditSession&, int, int, int) const override {}
     // No generators, no art.
     std::vector<GeneratorList::Entry> GeneratorEntries() const override { return {}; }
     Screen Splash() const override { return {false, nullptr, 0}; }

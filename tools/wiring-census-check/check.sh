@@ -137,6 +137,38 @@ cat > "$dir/models/Model.cpp" <<'SRC'
 int LayoutKB = ModelId::Keyboard;
 bool Own(const ModelProfile& p) { return p.Layout == ProgramLayout::Desktop; }
 SRC
+cat > "$dir/model/Session.h" <<'SRC'
+struct Shown { QPointer<QObject> Window; Panel* Main = nullptr; int Count = 0; std::shared_ptr<Program> Copy; };
+class EditSession : public QObject {
+public:
+    Shown& Panels() { return shown_; }
+private:
+    Shown shown_;
+};
+SRC
+cat > "$dir/app/Writes.cpp" <<'SRC'
+void Register(EditSession& session, Window* w)
+{
+    session.Panels().Window = w;
+    session.Panels().Count = 3;
+    Shown& shown = session.Panels();
+    shown.Main = w->Panel();
+    shown.Copy = std::make_shared<Program>();
+    if (shown.Main == nullptr) {}
+}
+void Later(Shown* into, Panel* p) { into->Main = p; }
+void Again(EditSession* session_, QObject* self)
+{
+    session_->Panels().Window = self;
+    session_->Panels().Main = nullptr;
+}
+void Find(EditSession& session, QWidget* window)
+{
+    auto* t = session.findChild<QTimer*>("t");
+    auto* w = qobject_cast<QWidget*>(session.Panels().Window);
+    for (QWidget* c : window->findChildren<QWidget*>()) {}
+}
+SRC
 cat > "$dir/tests/T.cpp" <<'SRC'
 void T(EditSession& session) { RunState::Of(session); session.Part<int>(); }
 SRC
@@ -156,7 +188,10 @@ expect "SetSession\( calls" 1
 expect "two-step Constructor\( calls" 1
 expect "Constructor\( calls in its own constructor, left out" 1
 expect "setter functions" 1
-expect "pointers written into parts" 1
+expect "pointers written into parts" 5
+expect "of the session's parts" 4
+expect "a new object or null written into a session's part, left out" 2
+expect "parts found by name or type on the session" 2
 expect "direct calls" 1
 expect "OpenWindow/WindowShowing uses" 1
 expect "window finders" 1
@@ -195,7 +230,7 @@ grep -qE "model/Parts.cpp:12 +RunState::Of\(session\)" <<<"$out" || { echo "miss
 real=$(python3 "$census" "$1")
 for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator setters" "collaborator setter calls" \
         "event callbacks set after construction" "data-supplying callback fields set after construction" \
-        "pointers written into parts" "window-list scans" "window finders" "window finder calls" \
+        "pointers written into parts" "parts found by name or type on the session" "window-list scans" "window finders" "window finder calls" \
         "ModelId:: outside models/" "per-model variants: files" "layout asked by name outside models/" \
         "classes mixing public data and private state"; do
     grep -qF "$title" <<<"$real" || { echo "no figure '$title' on the sources"; exit 1; }

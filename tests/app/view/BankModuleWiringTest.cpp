@@ -3,6 +3,8 @@
 #include "support/TestBankWindows.h"
 #include "app/view/AppView.h"
 #include "app/view/BankModuleWiring.h"
+#include "app/view/BankWiring.h"
+#include "app/view/EditorWiring.h"
 #include "app/view/BankDialogsWiring.h"
 #include "app/view/PhantomWiring.h"
 #include "banks/WritePhantomStore.h"
@@ -40,13 +42,13 @@
 #include "models/RerezA4Model.h"
 
 namespace {
-class BankModuleWiring : public ::testing::Test {
+class BankModule : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<Program>();
@@ -54,6 +56,7 @@ protected:
                 TestSession().SetSlot(b, p, prog);
             }
     }
+    EditorWiring* wiring = nullptr;
 };
 
 // A grid of a set over the banks, made with the application's double-click detector, the
@@ -77,7 +80,7 @@ struct Grid {
 
 // A row dragged from one program grid and dropped on a row of another exchanges the two
 // programs in the bank memory and on the instrument, and the bank views are refreshed.
-TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
+TEST_F(BankModule, RowDragBetweenGridsExchangesThePrograms)
 {
     ListGridPictures pictures;
     SimLoopback link;
@@ -119,7 +122,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     EXPECT_EQ(link.sim.Received[0][5], 3);
     // The exchange marks its slots for 500 ms: its one-shot timer runs. The test is the clock
     // from here on, so a busy machine cannot end the mark before the checks.
-    QTimer& exchange = BankExchangeTimer(TestSession());
+    QTimer& exchange = wiring->Banks().Lists().ExchangeTimer();
     EXPECT_TRUE(TestSession().Exchange().ExchangeJustDone);
     EXPECT_TRUE(exchange.isActive());
     EXPECT_TRUE(exchange.isSingleShot());
@@ -142,7 +145,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 
 // A click on the category label of either write page opens the editor's category menu of the
 // library's 32 categories; a choice reaches both pages.
-TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
+TEST_F(BankModule, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
     const auto store = NewPhantomWriteStore(TestApp());
     WriteDialog* dialog = WriteDialog::Open(ShippedBanks().Write, TestSession(), *store, ShippedBanks().PhantomChoice,
@@ -179,7 +182,7 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 // A bank window goes with the session it was made for: the next session's work never reaches
 // it (its lists would count the banks of a session that is gone; the sanitizer build stops on
 // that read). Benchmarks and tests make one session after another.
-TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
+TEST_F(BankModule, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
 {
     BankSelection::ShowBanks(TestSession());
     QPointer<BankWindow> old = ShippedBanks().Bank.Window();

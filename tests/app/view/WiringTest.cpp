@@ -46,6 +46,10 @@
 #include "edit/RenameRules.h"
 #include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
+#include "edit/view/SectionPopupWindow.h"
+#include "edit/view/TrackPopupWindow.h"
+#include "controls/view/EnvelopeGraphControl.h"
+#include "models/RerezA4Model.h"
 #include "library/LibraryCommands.h"
 #include "library/ProgramDrag.h"
 #include "library/ProgramLibrary.h"
@@ -185,4 +189,81 @@ TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
     for (const Bytes& b : rig.Received())
         wire.insert(wire.end(), b.begin(), b.end());
     EXPECT_EQ(wire, (Bytes{0xB0, 99, 0, 0xB0, 98, 18, 0xB0, 6, 0, 0xB0, 38, 42}));
+}
+
+// A stored value shows on the panels of the wiring's windows: the main window's once it is open,
+// a pop-up's only while it is up. The engine's word starts the main window's watches. Once the
+// windows are gone a value is still stored and shown nowhere.
+TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
+{
+    ModuleState::ResetAll();
+    ProgramFixtures::BlankPrograms();
+    TestSession().SetModel(std::make_shared<RerezA4Model>());
+    EditorWiring& wiring = AppView::InstallHooks(TestApp(), PartsTools());
+    EditorWindows& windows = wiring.Windows();
+    EXPECT_EQ(windows.MainProgramPanel(), nullptr);
+    EditorWindow& main = windows.Main();
+    main.Timer1()->stop();
+    ASSERT_EQ(windows.MainProgramPanel(), main.ProgramWidget());
+    EXPECT_EQ(windows.MainSequencerPanel(), main.SQPanel());
+
+    // The filter envelope's attack (NRPN 23) and the first step of track 1 (index 120), received.
+    const auto graphOf = [](FrontPanel* panel) { return dynamic_cast<EnvelopeGraphControl*>(panel->FilterEnvelope()); };
+    const auto firstStep = [](EditViews::SequencerPanel* panel) { return panel->SeqC(0)->XValue()[0]; };
+    SectionPopupWindow& section = windows.SectionPopup();
+    TrackPopupWindow& track = windows.TrackPopup();
+    ASSERT_TRUE(graphOf(main.ProgramWidget()) && graphOf(section.ProgramWidget()));
+    const auto receive = [](int attack, int step) {
+        TestSession().ReceiveNrpn(23, attack);
+        TestSession().ReceiveParameter(120, step);
+    };
+    const auto hiddenGraph = graphOf(section.ProgramWidget())->ValueX();
+    ASSERT_EQ(graphOf(main.ProgramWidget())->ValueX(), hiddenGraph);
+    receive(90, 9);
+    EXPECT_NE(graphOf(main.ProgramWidget())->ValueX(), hiddenGraph);
+    EXPECT_EQ(firstStep(main.SQPanel()), 9);
+    // Made but not up: they keep what they showed.
+    EXPECT_EQ(graphOf(section.ProgramWidget())->ValueX(), hiddenGraph);
+    EXPECT_NE(firstStep(track.Panel()), 9);
+    EXPECT_EQ(windows.PopupProgramPanel(), nullptr);
+    EXPECT_EQ(windows.PopupSequencerPanel(), nullptr);
+
+    section.ShowMe(1);
+    track.ShowMe(1);
+    // As their activation marks them (the test's platform activates no window).
+    TestSession().PathFlags().SectionPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
+    EXPECT_EQ(windows.PopupProgramPanel(), section.ProgramWidget());
+    EXPECT_EQ(windows.PopupSequencerPanel(), track.Panel());
+    receive(20, 11);
+    EXPECT_EQ(graphOf(section.ProgramWidget())->ValueX(), graphOf(main.ProgramWidget())->ValueX());
+    EXPECT_NE(graphOf(section.ProgramWidget())->ValueX(), hiddenGraph);
+    EXPECT_EQ(firstStep(track.Panel()), 11);
+    EXPECT_EQ(firstStep(main.SQPanel()), 11);
+
+    // The main window taking the focus hides both; from then on they show nothing.
+    main.EventActivate();
+    main.Timer1()->stop();
+    EXPECT_FALSE(section.isVisible());
+    EXPECT_FALSE(track.isVisible());
+    receive(60, 13);
+    EXPECT_NE(graphOf(section.ProgramWidget())->ValueX(), graphOf(main.ProgramWidget())->ValueX());
+    EXPECT_EQ(firstStep(track.Panel()), 11);
+
+    // The connection test and a dump request start the main window's watches.
+    main.OnLineRepaintTimer()->stop();
+    main.TimerED()->stop();
+    OnLineState::OnLineTest(TestSession());
+    EditBufferRequests::ReqDumpToCopy(TestSession());
+    EXPECT_TRUE(main.OnLineRepaintTimer()->isActive());
+    EXPECT_TRUE(main.TimerED()->isActive());
+    main.OnLineRepaintTimer()->stop();
+    main.TimerED()->stop();
+
+    // The windows gone, a value is stored and reaches no panel.
+    windows.Close();
+    EXPECT_EQ(windows.MainProgramPanel(), nullptr);
+    EXPECT_EQ(windows.PopupProgramPanel(), nullptr);
+    TestSession().ReceiveParameter(120, 15);
+    EXPECT_EQ(TestSession().Parameter(120), 15);
 }

@@ -331,12 +331,14 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
     EXPECT_EQ(windows->MainMade(), nullptr);
     EditorWindow& again = windows->Main();
     EXPECT_EQ(&again.Session(), &next);
-    EXPECT_EQ(next.Panels().MainWindow, &again);
+    EXPECT_EQ(windows->MainProgramPanel(), again.ProgramWidget());
     windows->SetStatusLine("");
     EXPECT_EQ(QColor(again.StatLab()->Picture().pixel(5, 7)), QColor(0xD2, 0x7B, 0x08));
     SectionPopupWindow& section = windows->SectionPopup();
-    EXPECT_EQ(next.Panels().SectionPopup, &section);
     section.ShowMe(10);
+    EXPECT_EQ(windows->PopupProgramPanel(), nullptr);
+    next.PathFlags().SectionPopupUp = 1; // as its activation marks it
+    EXPECT_EQ(windows->PopupProgramPanel(), section.ProgramWidget());
     EXPECT_EQ(section.windowTitle(), "ASSIGN");
     section.hide();
 }

@@ -319,15 +319,18 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
     FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     TestViews().EditorWindow_EA = [&] { return &panel; };
     // Shown as the main window's panel, which received values reach.
-    EditSession::ShownPanels& registered = TestSession().Panels();
-    const EditSession::ShownPanels kept = registered;
-    registered.MainWindow = &panel;
-    registered.MainProgramPanel = &panel;
-    struct Restore {
-        EditSession::ShownPanels& Registered;
-        EditSession::ShownPanels Kept;
-        ~Restore() { Registered = Kept; }
-    } restore{registered, kept};
+    struct MainPanelOnly final : EditViews::Panels {
+        explicit MainPanelOnly(FrontPanel& main) : main_(main) {}
+        EditViews::ProgramPanel* MainProgramPanel() const override { return &main_; }
+        EditViews::SequencerPanel* MainSequencerPanel() const override { return nullptr; }
+        EditViews::ProgramPanel* PopupProgramPanel() const override { return nullptr; }
+        EditViews::SequencerPanel* PopupSequencerPanel() const override { return nullptr; }
+        FrontPanel& main_;
+    } shownOn(panel);
+    QObject follows;
+    QObject::connect(&TestSession(), &EditSession::ParameterChanged, &follows, [&shownOn](int index, int value, int origin) {
+        TestSession().Instrument().ShowParameter(TestSession(), shownOn, index, value, origin);
+    });
     panel.show();
     QCoreApplication::processEvents();
     ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
