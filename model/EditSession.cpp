@@ -29,7 +29,6 @@ EditSession::EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServic
 
 void EditSession::ConnectModelPaths()
 {
-    // The model is read at each call, so a model handed in later answers from then on.
     connect(this, &EditSession::EditRequested, this, [this](int source, int index, int captionKind, int nrpn, int value, bool flag) {
         model_->Edit(*this, source, index, captionKind, nrpn, value, flag);
     });
@@ -38,13 +37,6 @@ void EditSession::ConnectModelPaths()
     // The panels redraw a stored parameter from its announcement.
     connect(this, &EditSession::ParameterChanged, this,
             [this](int index, int value, int origin) { model_->ShowOnPanels(*this, index, value, origin); });
-}
-
-void EditSession::SetModel(std::shared_ptr<const InstrumentModel> model)
-{
-    if (!model)
-        throw std::invalid_argument("EditSession::SetModel: no instrument model");
-    model_ = std::move(model);
 }
 
 EditSession::~EditSession() = default;

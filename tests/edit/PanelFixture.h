@@ -26,10 +26,14 @@
 // holding a known pattern, and every hook of the editor cleared before and after.
 class PanelFixture : public ::testing::Test {
 protected:
+    PanelFixture() = default;
+    // A fixture on another model makes its session with it, before its members and anything
+    // set on the session.
+    explicit PanelFixture(std::shared_ptr<const InstrumentModel> model) { TestApp().NewSession(std::move(model)); }
+
     void SetUp() override
     {
         ClearHooks();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
         const auto& rows = TestModels::Rows(RerezA4Model());
         for (int i = 0; i < ParameterTable::ParamCount; ++i) {

@@ -24,6 +24,18 @@
 // output is captured into the same log as the views ("NRPN 23=50").
 class ParamPathTest : public ::testing::Test {
 protected:
+    ParamPathTest() = default;
+    // A fixture on another model makes its session with it, before anything is set on it.
+    explicit ParamPathTest(std::shared_ptr<const InstrumentModel> model) { TestApp().NewSession(std::move(model)); }
+
+    // The rest of the test on a fresh session made with another model, set up as above.
+    void Restart(std::shared_ptr<const InstrumentModel> model)
+    {
+        TearDown();
+        TestApp().NewSession(std::move(model));
+        ParamPathTest::SetUp();
+    }
+
     void SetUp() override
     {
         TestSession().SetEditProgram(std::make_shared<Program>());

@@ -15,12 +15,12 @@
 
 namespace {
 
-// Builds the table for a model byte and restores the shared state afterwards.
+// Builds the table for a model byte on a fresh session made with that model.
 class Construct : public ::testing::Test {
 protected:
     void Build(int model)
     {
-        TestSession().SetModel(TestModels::Of(model));
+        TestApp().NewSession(TestModels::Of(model));
         TestSession().Run().ValueMaxima.fill(0);
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());

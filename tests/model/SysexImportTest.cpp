@@ -118,7 +118,8 @@ TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
 
 TEST_F(SysexImportFile, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
 {
-    TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes{}));
+    TestApp().NewSession(std::make_shared<RerezA4Model>(Bytes{}));
+    ProgramFixtures::BlankPrograms();
     Bytes b = ProgramFixtures::SampleData(8);
     Bytes file = {0xF0, 0x01, 0x29, 0xF7};
     Append(file, DumpOf(b));

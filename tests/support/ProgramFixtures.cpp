@@ -38,13 +38,13 @@ Bytes InitialProgramFile(const Bytes& data)
 Bytes InstallInitialProgram(const Bytes& data)
 {
     Bytes file = InitialProgramFile(data);
-    TestSession().SetModel(std::make_shared<RerezA4Model>(file));
+    TestApp().NewSession(std::make_shared<RerezA4Model>(file));
     return data;
 }
 
 void GiveFactoryBanks(const Bytes& banks)
 {
-    TestSession().SetModel(std::make_shared<RerezA4Model>(TestSession().Instrument().InitialProgramFile(), banks));
+    TestApp().NewSession(std::make_shared<RerezA4Model>(TestSession().Instrument().InitialProgramFile(), banks));
 }
 
 void BlankPrograms()

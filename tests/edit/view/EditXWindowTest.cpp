@@ -325,8 +325,7 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
     EXPECT_TRUE(pop.isNull());
     EXPECT_TRUE(track.isNull());
 
-    EditSession& next = TestApp().NewSession();
-    next.SetModel(std::make_shared<DesktopModel>());
+    EditSession& next = TestApp().NewSession(std::make_shared<DesktopModel>());
     windows = std::make_unique<EditorWindows>(next, TestLink(), NoOpLinks(), sequencer, tools);
     EXPECT_EQ(windows->MainMade(), nullptr);
     EditorWindow& again = windows->Main();

@@ -61,6 +61,8 @@ class ShippedEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
+        ProgramFixtures::GiveFactoryBanks(factoryBanks());
         ModuleState::ResetAll();
         ASSERT_TRUE(root.isValid());
         const std::string appDir = root.path().toStdString() + "/bin/";
@@ -73,8 +75,6 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ini.close();
-        ProgramFixtures::InstallInitialProgram();
-        ProgramFixtures::GiveFactoryBanks(factoryBanks());
         TestHooks().Over().ShowMessage_ = [](const std::string&) {};
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
 
