@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "model/ValueFit.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -498,7 +499,7 @@ TEST(AppObject, PreferenceFolderByModel)
 {
     const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
     for (const auto& r : rows)
-        EXPECT_EQ(AppFolders::ModelFolder(TestApp().NewSession(TestModels::Of(r.model))), r.name) << r.model;
+        EXPECT_EQ(AppFolders::ModelFolder(FreshSession(TestModels::Of(r.model))), r.name) << r.model;
 }
 
 TEST(AppObject, DoubleClick)

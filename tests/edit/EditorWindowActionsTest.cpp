@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
@@ -203,12 +204,12 @@ TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnkn
 {
     // Each model on a fresh session: the handler asks the window's session when chosen.
     for (int model : {0x25, 0x27, 0x29}) {
-        TestApp().NewSession(TestModels::Of(model));
+        FreshSession(TestModels::Of(model));
         log.clear();
         choose("MIDIGlobalSettings");
         EXPECT_EQ(log, std::vector<std::string>{"global " + std::to_string(model)});
     }
-    TestApp().NewSession(std::make_shared<UnknownModel>(0x30));
+    FreshSession(std::make_shared<UnknownModel>(0x30));
     log.clear();
     choose("MIDIGlobalSettings");
     EXPECT_TRUE(log.empty());

@@ -1,6 +1,7 @@
 #pragma once
 #include "edit/ProgramDisplay.h"
 #include "support/TestModels.h"
+#include "support/FreshSession.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
@@ -29,7 +30,7 @@ protected:
     PanelFixture() = default;
     // A fixture on another model makes its session with it, before its members and anything
     // set on the session.
-    explicit PanelFixture(std::shared_ptr<const InstrumentModel> model) { TestApp().NewSession(std::move(model)); }
+    explicit PanelFixture(std::shared_ptr<const InstrumentModel> model) { FreshSession(std::move(model)); }
 
     void SetUp() override
     {

@@ -1,4 +1,5 @@
 #include "support/TestToolWindows.h"
+#include "support/FreshSession.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
@@ -145,7 +146,7 @@ Editor& StartEditor()
     AppFolders::SetConfigFolderOverride(e.configDir);
     // Each editor on a session (and connection) of its own, made with the model and its files.
     static const Bytes factory = factoryBanks();
-    TestApp().NewSession(std::make_shared<RerezA4Model>(InitialProgram(), factory));
+    FreshSession(std::make_shared<RerezA4Model>(InitialProgram(), factory));
 
     e.hub = platform::LoopbackHub::Create();
     e.instrument = e.hub->AddSource("Rerez a4 Out");

@@ -1,5 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -99,7 +100,7 @@ protected:
     explicit Phantom(NoInitialProgram) : initData(StartWithoutInitialProgram()) {}
     static Bytes StartWithoutInitialProgram()
     {
-        TestApp().NewSession(std::make_shared<RerezA4Model>(Bytes()));
+        FreshSession(std::make_shared<RerezA4Model>(Bytes()));
         return {};
     }
 

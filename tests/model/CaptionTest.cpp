@@ -1,5 +1,6 @@
 #include "model/ValueCaptions.h"
 #include "support/TestSession.h"
+#include "support/FreshSession.h"
 #include "model/EditSession.h"
 
 #include "edit/ParameterPaths.h"
@@ -12,7 +13,7 @@ using namespace ValueCaptions;
 namespace {
 
 // A fresh session made with the model of a byte.
-const EditSession& SessionOf(int modelByte) { return TestApp().NewSession(TestModels::Of(modelByte)); }
+const EditSession& SessionOf(int modelByte) { return FreshSession(TestModels::Of(modelByte)); }
 
 struct Case {
     int64_t kind, value;

@@ -1,6 +1,7 @@
 #include "model/ParameterTable.h"
 #include "models/RerezA4Model.h"
 #include "support/TestSession.h"
+#include "support/FreshSession.h"
 #include "model/EditSession.h"
 
 #include "model/RunState.h"
@@ -20,7 +21,7 @@ class Construct : public ::testing::Test {
 protected:
     void Build(int model)
     {
-        TestApp().NewSession(TestModels::Of(model));
+        FreshSession(TestModels::Of(model));
         TestSession().Run().ValueMaxima.fill(0);
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());

@@ -1,5 +1,6 @@
 #include "model/DataFiles.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "model/SysexImport.h"
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
@@ -118,7 +119,7 @@ TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
 
 TEST_F(SysexImportFile, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
 {
-    TestApp().NewSession(std::make_shared<RerezA4Model>(Bytes{}));
+    FreshSession(std::make_shared<RerezA4Model>(Bytes{}));
     ProgramFixtures::BlankPrograms();
     Bytes b = ProgramFixtures::SampleData(8);
     Bytes file = {0xF0, 0x01, 0x29, 0xF7};

@@ -2,6 +2,7 @@
 #include "models/KeyboardModel.h"
 #include "models/RerezA4Model.h"
 #include "support/TestSession.h"
+#include "support/FreshSession.h"
 
 #include "midi/InstrumentGlobals.h"
 #include "model/ParameterTable.h"
@@ -46,7 +47,7 @@ TEST(InstrumentModels, EachModelCarriesItsOwnTables)
         {std::make_shared<DesktopModel>(), 0x25, 406, &NrpnMap::DK, &VirirGlobals::Desktop, 2, false},
     };
     for (const Case& c : cases) {
-        TestApp().NewSession(c.model);
+        FreshSession(c.model);
         EXPECT_EQ(TestSession().Model(), c.byte);
         EXPECT_EQ(TestSession().Instrument().GlobalNrpnFirst(), 384) << c.byte;
         EXPECT_EQ(TestSession().Instrument().GlobalNrpnLast(), c.globalLast) << c.byte;

@@ -1,5 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestEditorViews.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/SequencerState.h"
 #include "model/EditSession.h"
@@ -148,7 +149,7 @@ TEST_F(PanelFixture, KnobsOfTheX4)
 // The panel on a Keyboard's session takes that model's maxima.
 TEST(SeqPanelKnobs, KeyboardKnobsHaveTheKeyboardsMaxima)
 {
-    SeqPanel keyboard{TestApp().NewSession(std::make_shared<KeyboardModel>()), TestViews()};
+    SeqPanel keyboard{FreshSession(std::make_shared<KeyboardModel>()), TestViews()};
     keyboard.EventOpen();
     EXPECT_EQ(keyboard.ParS()[6]->Max, 5);
 }

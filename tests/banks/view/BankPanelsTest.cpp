@@ -2,6 +2,7 @@
 // container that puts the bank lists or the category view at its left edge, the tool bar.
 #include "banks/BankWriteCommands.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
@@ -103,7 +104,7 @@ protected:
     void Restart(std::shared_ptr<const InstrumentModel> model)
     {
         TearDown();
-        TestApp().NewSession(std::move(model));
+        FreshSession(std::move(model));
         SetUp();
     }
 };

@@ -1,4 +1,5 @@
 #include "support/FakeEditorCommands.h"
+#include "support/FreshSession.h"
 #include "edit/PanelFixture.h"
 #include "support/TestCommands.h"
 #include "support/TestProgramHooks.h"
@@ -207,7 +208,7 @@ TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
     EXPECT_EQ(TestSession().Quiet(), 0);
     // The same whole program on a session of a model the editor has no layout for.
     const std::shared_ptr<Program> whole = TestSession().EditProgram();
-    TestApp().NewSession(std::make_shared<UnknownModel>(0x11));
+    FreshSession(std::make_shared<UnknownModel>(0x11));
     ProgramDisplay::Display(TestSession(), TestViews(), *whole, false);
     EXPECT_TRUE(ea.values.empty());
 }

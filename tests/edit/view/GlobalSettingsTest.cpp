@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -117,7 +118,7 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
             ASSERT_EQ(TestSession().MainPar()[size_t(k)], -1) << "size " << m.size() << " index " << k;
     }
     // On a session of the Desktop model its 37-byte dump fills 0..16.
-    TestApp().NewSession(std::make_shared<DesktopModel>());
+    FreshSession(std::make_shared<DesktopModel>());
     TestSession().MainPar().fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(PairsOf(17), 0x25));
     EXPECT_EQ(TestSession().MainPar()[16], 16 % 16 + 16 * 2);

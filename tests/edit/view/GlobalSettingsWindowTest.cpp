@@ -1,5 +1,6 @@
 #include "edit/PanelFixture.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "support//TestToolWindows.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
@@ -134,7 +135,7 @@ TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
         QSize size; // empty: no window
     };
     for (const Case& c : {Case{0x29, {583, 427}}, Case{0x27, {583, 396}}, Case{0x11, {}}}) {
-        TestApp().NewSession(TestModels::Of(c.model));
+        FreshSession(TestModels::Of(c.model));
         AppView::InstallHooks(TestApp(), PartsTools());
         WiredLinks().Targets().ShowGlobal();
         GlobalsWindow* g = GlobalsWindow::Live(ShippedTools().Globals);

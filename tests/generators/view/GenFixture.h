@@ -1,5 +1,6 @@
 #pragma once
 #include "support/TestToolWindows.h"
+#include "support/FreshSession.h"
 #include "model/RunState.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -78,7 +79,7 @@ protected:
     void Restart(std::shared_ptr<const InstrumentModel> model)
     {
         TearDown();
-        TestApp().NewSession(std::move(model));
+        FreshSession(std::move(model));
         GenTest::SetUp();
     }
 
