@@ -66,6 +66,7 @@ TEST_F(SysexImportFile, ABankWithStrayBytesGives128RecordsSilently)
 TEST_F(SysexImportFile, ReportsForeignCutOffAndCorruptedMessages)
 {
     Bytes init = ProgramFixtures::InstallInitialProgram();
+    ProgramFixtures::BlankPrograms(); // the fixture's, on the fresh session
     Bytes a = ProgramFixtures::SampleData(1, "First"), c = ProgramFixtures::SampleData(3, "Third");
     Bytes cutData = ProgramFixtures::SampleData(4, " Cut Off ");
     Bytes cut = DumpOf(cutData);
