@@ -63,6 +63,7 @@ protected:
     {
         ProgramFixtures::InstallInitialProgram();
         ProgramFixtures::GiveFactoryBanks(factoryBanks());
+        rig = std::make_unique<miditest::LoopbackRig>();
         ModuleState::ResetAll();
         ASSERT_TRUE(root.isValid());
         const std::string appDir = root.path().toStdString() + "/bin/";
@@ -82,7 +83,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
         main = &wiring->Windows().Main();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-        rig.timeline->clear();
+        rig->timeline->clear();
     }
     void TearDown() override
     {
@@ -102,13 +103,13 @@ protected:
     std::vector<Bytes> Take()
     {
         std::vector<Bytes> got = ChannelMessages();
-        rig.timeline->clear();
+        rig->timeline->clear();
         return got;
     }
     std::vector<Bytes> ChannelMessages() const
     {
         std::vector<Bytes> got;
-        for (const Bytes& b : rig.Received())
+        for (const Bytes& b : rig->Received())
             if (!b.empty() && b[0] < 0xF0)
                 got.push_back(b);
         return got;
@@ -133,7 +134,8 @@ protected:
         return f && f->window() == window ? f : window;
     }
 
-    miditest::LoopbackRig rig;
+    // Made on the session SetUp makes.
+    std::unique_ptr<miditest::LoopbackRig> rig;
     QTemporaryDir root;
     QPointer<EditorWindow> main;
     EditorWiring* wiring = nullptr;
@@ -186,8 +188,8 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
 TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes)
 {
     // Notes received before the piano has ever opened do not make it.
-    rig.peerOut->Send({0x90, 0x30, 0x40});
-    rig.Deliver();
+    rig->peerOut->Send({0x90, 0x30, 0x40});
+    rig->Deliver();
     QCoreApplication::processEvents();
     EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);
 
@@ -222,8 +224,8 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     // A note from the instrument lights its key; a mouse release releases every key that is
     // on, that one too, with a note-off in key order.
     const auto received = [this](uint8_t note) {
-        rig.peerOut->Send({0x90, note, 0x40});
-        rig.Deliver();
+        rig->peerOut->Send({0x90, note, 0x40});
+        rig->Deliver();
         QCoreApplication::processEvents();
     };
     received(0x30);
