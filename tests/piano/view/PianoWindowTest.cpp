@@ -38,6 +38,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <memory>
 #include <QtWidgets/QSlider>
 #include <gtest/gtest.h>
 
