@@ -53,8 +53,12 @@ App::App(AppParts& parts, TickClock& clock)
 
 App::~App() = default;
 
-EditSession& App::NewSession()
+EditSession& App::NewSession() { return NewSession(std::make_shared<RerezA4Model>()); }
+
+EditSession& App::NewSession(std::shared_ptr<const InstrumentModel> model)
 {
+    if (!model)
+        throw std::invalid_argument("App::NewSession: no instrument model");
     wiring_.reset();
     noteScan_.reset();
     if (link_)
@@ -63,7 +67,7 @@ EditSession& App::NewSession()
     auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
         *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
-        std::make_shared<RerezA4Model>());
+        std::move(model));
     link->Attach(*fresh);
     auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());
     // Ports that went or came back by themselves show in the session's setup window.

@@ -15,6 +15,7 @@ class AppParts;
 class BankReceive;
 class EditSession;
 class InstrumentLink;
+class InstrumentModel;
 class KeyNoteScan;
 class MidiSettingsFile;
 class MidiSetup;
@@ -44,8 +45,11 @@ public:
     KeyNoteScan& NoteScan() { return *noteScan_; }
     // What the application was made with on the windows' side.
     AppParts& Parts() { return parts_; }
-    // A fresh connection and editing state in place of the old ones (each test starts on them);
-    // the wiring kept for the old state goes first.
+    // A fresh connection and editing state in place of the old ones (each test starts on them),
+    // the state made for the given instrument model, or for the one this build serves; the
+    // wiring kept for the old state goes first. A null model throws std::invalid_argument and
+    // leaves the old ones in place.
+    EditSession& NewSession(std::shared_ptr<const InstrumentModel> model);
     EditSession& NewSession();
     // Keeps what the windows' side made for the current editing state, in place of what it made
     // before (which goes first, so nothing of it outlives the state it served).

@@ -29,19 +29,11 @@ EditSession::EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServic
 
 void EditSession::ConnectModelPaths()
 {
-    // The model is read at each call, so a model handed in later answers from then on.
     connect(this, &EditSession::EditRequested, this, [this](int source, int index, int captionKind, int nrpn, int value, bool flag) {
         model_->Edit(*this, source, index, captionKind, nrpn, value, flag);
     });
     connect(this, &EditSession::ParameterReceived, this,
             [this](long long index, long long value) { model_->ReceiveParameter(*this, index, value); });
-}
-
-void EditSession::SetModel(std::shared_ptr<const InstrumentModel> model)
-{
-    if (!model)
-        throw std::invalid_argument("EditSession::SetModel: no instrument model");
-    model_ = std::move(model);
 }
 
 EditSession::~EditSession() = default;

@@ -65,8 +65,8 @@ public:
     // a change received from it never goes back.
     enum Origin : int { FromPanel = 0, FromInstrument = 1 };
 
-    // The session serves the model it is made with (a test may hand in another later); the
-    // settings files reach the MIDI layer's settings through midi, the MIDI layer asks the
+    // The session serves the model it is made with, for its whole life (a null model throws
+    // std::invalid_argument); the settings files reach the MIDI layer's settings through midi, the MIDI layer asks the
     // editor around it (question box, watch timers) through host, and the program model asks
     // the user, the library and the Phantom banks through services.
     EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host, SessionServices services,
@@ -110,7 +110,6 @@ public:
     const InstrumentModel& Instrument() const { return *model_; }
     int Model() const { return model_->Byte(); }
     const ModelProfile& Profile() const { return model_->Profile(); }
-    void SetModel(std::shared_ptr<const InstrumentModel> model);
     int Channel() const { return channel_; }
     void SetChannel(int channel) { channel_ = channel; }
 
@@ -272,7 +271,8 @@ private:
     std::shared_ptr<Program> edit_;
     std::array<Bank, BankBound + 1> banks_{};
     ParameterControls controls_{};
-    std::shared_ptr<const InstrumentModel> model_;
+    // A session serves one model, the one it was made with; another model is a new session.
+    const std::shared_ptr<const InstrumentModel> model_;
     int channel_ = 0;
     bool quiet_ = false;
     bool syncOsc_ = false;

@@ -49,9 +49,17 @@ class AllBanks : public AppFiles {
 protected:
     void SetUp() override
     {
+        ProgramFixtures::GiveFactoryBanks(factory);
         AppFiles::SetUp();
-        ProgramFixtures::GiveFactoryBanks(FactoryFile());
     }
+    // The factory banks of the session's model.
+    Bytes factory = FactoryFile();
+};
+
+// A model without factory banks: a file read wrongly has nothing to fall back on.
+class AllBanksWithoutFactoryBanks : public AllBanks {
+protected:
+    AllBanksWithoutFactoryBanks() { factory.clear(); }
 };
 
 TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
@@ -182,14 +190,13 @@ TEST_F(AllBanks, LoadsLeaveProgramsHeldElsewhereAsTheyWere)
     }
 }
 
-TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
+TEST_F(AllBanksWithoutFactoryBanks, LoadAllIgnoresWrongSizedSections)
 {
     FillUserBanks();
     Bytes all = DataFiles::CollectAllData(TestSession());
     const Bytes before = DataOf(1, 1);
     Bytes cut = all;
     cut.erase(cut.begin() + 100); // three-bank section of 98,303 bytes
-    ProgramFixtures::GiveFactoryBanks({});
     DataFiles::LoadVirirAll(TestSession(), cut);
     EXPECT_EQ(DataOf(1, 1), before);
 

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "models/RerezA4Model.h"
 
 // Temporary executable and configuration folders, and the shared state the app files touch.
 class AppFiles : public ::testing::Test {
@@ -39,7 +38,6 @@ protected:
         QDir().mkpath(QString::fromStdString(configDir));
         AppFolders::SetAppFolderOverride(appDir);
         AppFolders::SetConfigFolderOverride(configDir);
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().Run().SettingsLines.fill({});
         TestLink().Ports().SysexOneBlock = false;
         TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;

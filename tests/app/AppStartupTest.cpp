@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "model/ValueFit.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -49,15 +50,15 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
+        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
             return answerYes;
         };
-        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
@@ -496,13 +497,9 @@ TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
 
 TEST(AppObject, PreferenceFolderByModel)
 {
-    const int keep = TestSession().Model();
     const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
-    for (const auto& r : rows) {
-        TestSession().SetModel(TestModels::Of(r.model));
-        EXPECT_EQ(AppFolders::ModelFolder(TestSession()), r.name);
-    }
-    TestSession().SetModel(TestModels::Of(keep));
+    for (const auto& r : rows)
+        EXPECT_EQ(AppFolders::ModelFolder(FreshSession(TestModels::Of(r.model))), r.name) << r.model;
 }
 
 TEST(AppObject, DoubleClick)

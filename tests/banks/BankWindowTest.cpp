@@ -189,9 +189,9 @@ protected:
 
     void SetUp() override
     {
+        initial = ProgramFixtures::InstallInitialProgram();
         ModuleState::ResetAll();
         ProgramFixtures::BlankPrograms();
-        initial = ProgramFixtures::InstallInitialProgram();
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
             TestSession().Slot(1, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Name" + std::to_string(p)));

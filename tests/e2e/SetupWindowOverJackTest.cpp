@@ -49,8 +49,8 @@ protected:
     {
         if (!JackWanted())
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-        AppFiles::SetUp();
         ProgramFixtures::InstallInitialProgram();
+        AppFiles::SetUp();
         TestLink().Use(JackBackEnd());
         // A dialog left open by a failed step ends, so the test fails instead of hanging.
         guard.setInterval(60000);

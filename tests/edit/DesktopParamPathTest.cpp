@@ -18,10 +18,10 @@ using Strings = std::vector<std::string>;
 // The Desktop (model byte 0x25) selected, with its own maxima.
 class DesktopParamPathTest : public ParamPathTest {
 protected:
+    DesktopParamPathTest() : ParamPathTest(std::make_shared<DesktopModel>()) {}
     void SetUp() override
     {
         ParamPathTest::SetUp();
-        TestSession().SetModel(std::make_shared<DesktopModel>());
         for (const auto& row : DesktopParamTable::Rows())
             TestSession().Run().ValueMaxima[size_t(row.Index)] = row.Max;
     }
@@ -230,10 +230,10 @@ TEST_F(DesktopParamPathTest, TheModelByteChoosesTheReceivedPath)
     // The same index means the x4's destination of track 1 and the Desktop's "Knob 3".
     TestSession().Instrument().ReceiveParameter(TestSession(), 107, 2);
     EXPECT_FALSE(views->MainSequencerPanel.tracks[0].keyMode);
-    TestSession().SetModel(std::make_shared<RerezA4Model>());
+    Restart(std::make_shared<RerezA4Model>());
     TestSession().Instrument().ReceiveParameter(TestSession(), 107, 2);
     EXPECT_TRUE(views->MainSequencerPanel.tracks[0].keyMode);
-    TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
+    Restart(std::make_shared<UnknownModel>(0x30));
     TestSession().Instrument().ReceiveParameter(TestSession(), 20, 2);
     EXPECT_EQ(Byte(20), 0);
 }

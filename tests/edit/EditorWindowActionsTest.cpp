@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
@@ -22,7 +23,6 @@
 #include <string>
 #include <vector>
 #include "support/TestModels.h"
-#include "models/RerezA4Model.h"
 
 namespace {
 // The handler names the binding holds, in binding order.
@@ -40,7 +40,6 @@ class ActionsFixture : public ::testing::Test, public EditorWindowActions::Windo
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         ProgramFixtures::InstallInitialProgram();
         links = std::make_unique<EditorLinks>(targets, menus, services);
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowBanks, [this] { log.push_back("banks"); });
@@ -203,13 +202,14 @@ TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
 
 TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnknownOne)
 {
+    // Each model on a fresh session: the handler asks the window's session when chosen.
     for (int model : {0x25, 0x27, 0x29}) {
-        TestSession().SetModel(TestModels::Of(model));
+        FreshSession(TestModels::Of(model));
         log.clear();
         choose("MIDIGlobalSettings");
         EXPECT_EQ(log, std::vector<std::string>{"global " + std::to_string(model)});
     }
-    TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
+    FreshSession(std::make_shared<UnknownModel>(0x30));
     log.clear();
     choose("MIDIGlobalSettings");
     EXPECT_TRUE(log.empty());

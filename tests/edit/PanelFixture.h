@@ -1,6 +1,7 @@
 #pragma once
 #include "edit/ProgramDisplay.h"
 #include "support/TestModels.h"
+#include "support/FreshSession.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
@@ -26,10 +27,14 @@
 // holding a known pattern, and every hook of the editor cleared before and after.
 class PanelFixture : public ::testing::Test {
 protected:
+    PanelFixture() = default;
+    // A fixture on another model makes its session with it, before its members and anything
+    // set on the session.
+    explicit PanelFixture(std::shared_ptr<const InstrumentModel> model) { FreshSession(std::move(model)); }
+
     void SetUp() override
     {
         ClearHooks();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
         const auto& rows = TestModels::Rows(RerezA4Model());
         for (int i = 0; i < ParameterTable::ParamCount; ++i) {

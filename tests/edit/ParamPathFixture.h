@@ -1,5 +1,6 @@
 #pragma once
 #include "support/RecordingViews.h"
+#include "support/FreshSession.h"
 #include "support/TestModels.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -24,6 +25,18 @@
 // output is captured into the same log as the views ("NRPN 23=50").
 class ParamPathTest : public ::testing::Test {
 protected:
+    ParamPathTest() = default;
+    // A fixture on another model makes its session with it, before anything is set on it.
+    explicit ParamPathTest(std::shared_ptr<const InstrumentModel> model) { FreshSession(std::move(model)); }
+
+    // The rest of the test on a fresh session made with another model, set up as above.
+    void Restart(std::shared_ptr<const InstrumentModel> model)
+    {
+        TearDown();
+        FreshSession(std::move(model));
+        ParamPathTest::SetUp();
+    }
+
     void SetUp() override
     {
         TestSession().SetEditProgram(std::make_shared<Program>());

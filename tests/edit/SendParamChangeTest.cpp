@@ -132,20 +132,16 @@ TEST_F(SendParamChangeTest, CallerValuesAreUsedUnchanged)
 TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
 {
     for (int model : {0x25, 0x27, 0x29}) {
-        SetUp();
-        TestSession().SetModel(TestModels::Of(model));
+        Restart(TestModels::Of(model));
         TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 9, true);
-        EXPECT_EQ(Byte(20), 9);
-        EXPECT_THAT(Sent(), ElementsAre("NRPN 18=9"));
-        TearDown();
+        EXPECT_EQ(Byte(20), 9) << model;
+        EXPECT_THAT(Sent(), ElementsAre("NRPN 18=9")) << model;
     }
     for (int model : {0, 0x30}) {
-        SetUp();
-        TestSession().SetModel(TestModels::Of(model));
+        Restart(TestModels::Of(model));
         TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 9, true);
-        EXPECT_EQ(Byte(20), 0);
-        EXPECT_THAT(Log(), IsEmpty());
-        TearDown();
+        EXPECT_EQ(Byte(20), 0) << model;
+        EXPECT_THAT(Log(), IsEmpty()) << model;
     }
 }
 

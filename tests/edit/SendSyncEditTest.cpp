@@ -165,7 +165,7 @@ TEST_F(SendSyncEditTest, UnlinkedIndexesTakeTheGenericPath)
 // The Desktop's third envelope sits at 62..68; the numbers sent are those of its table.
 TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
 {
-    TestSession().SetModel(std::make_shared<DesktopModel>());
+    Restart(std::make_shared<DesktopModel>());
     TestSession().SetSyncEnv(true);
     SetByte(28, 10);
     SetByte(36, 50);

@@ -1,4 +1,5 @@
 #include "support/TestToolWindows.h"
+#include "support/FreshSession.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
@@ -143,6 +144,9 @@ Editor& StartEditor()
         QDir().mkpath(QString::fromStdString(d));
     AppFolders::SetAppFolderOverride(e.appDir);
     AppFolders::SetConfigFolderOverride(e.configDir);
+    // Each editor on a session (and connection) of its own, made with the model and its files.
+    static const Bytes factory = factoryBanks();
+    FreshSession(std::make_shared<RerezA4Model>(InitialProgram(), factory));
 
     e.hub = platform::LoopbackHub::Create();
     e.instrument = e.hub->AddSource("Rerez a4 Out");
@@ -161,10 +165,6 @@ Editor& StartEditor()
     WriteFile(e.appDir + "zeltdsimphx.ini", ToBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
     // The connection is on the loopback; the start-up opens it there.
     TestLink().Use(miditest::LoopbackBackEnd(e.hub));
-
-    static const Bytes factory = factoryBanks();
-    const Bytes initial = InitialProgram();
-    TestSession().SetModel(std::make_shared<RerezA4Model>(initial, factory));
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.

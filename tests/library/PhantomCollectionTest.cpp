@@ -1,5 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -94,6 +95,18 @@ protected:
         std::string FactorySelection() override { return {}; }
     };
 
+    Phantom() : initData(ProgramFixtures::InstallInitialProgram()) {}
+    struct NoInitialProgram {};
+    explicit Phantom(NoInitialProgram) : initData(StartWithoutInitialProgram()) {}
+    static Bytes StartWithoutInitialProgram()
+    {
+        FreshSession(std::make_shared<RerezA4Model>(Bytes()));
+        return {};
+    }
+
+    // The model's initial program, made first: the session the collection works on is made
+    // with the model.
+    Bytes initData;
     QTemporaryDir dir;
     std::vector<std::string> messages, questions;
     std::vector<Answer> answers;
@@ -106,14 +119,12 @@ protected:
     Fake fake{*this};
     PhantomCollection phc{TestSession(), fake};
     PhantomList banks, progs;
-    Bytes initData;
 
     void SetUp() override
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().SetEditProgram(std::make_shared<Program>());
-        initData = ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         banks.On().SelectionChanged = [this] { phc.SelectBank(); };
     }
@@ -455,13 +466,19 @@ TEST_F(Phantom, ExportAndLoadBack)
     EXPECT_EQ(messages.back(), "Program Bank not complete!");
 }
 
-TEST_F(Phantom, TopOffspringFillsEvenWithoutAnInitialProgram)
+namespace {
+class PhantomWithoutInitialProgram : public Phantom {
+protected:
+    PhantomWithoutInitialProgram() : Phantom(NoInitialProgram{}) {}
+};
+}
+
+TEST_F(PhantomWithoutInitialProgram, TopOffspringFillsEvenWithoutAnInitialProgram)
 {
     phc.SetActive(true);
     std::vector<Bytes>& kids = topKids;
     for (int i = 0; i < 300; ++i)
         kids.push_back(ProgramFixtures::SampleData(unsigned(i), "Kid"));
-    TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes()));
     phc.MenuLoadFromGeneticsTopOffSpring();
     EXPECT_EQ(phc.BankNames(), (std::vector<std::string>{"Top Offspring 1", "Top Offspring 2", "Top Offspring 3"}));
     EXPECT_EQ(phc.GetPrgData(2, 43), kids[299]);

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ protected:
     void SetUp() override
     {
         // Received SysEx goes to the editor's handler: edit-buffer dumps show as program changes.
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetEditProgram(std::make_shared<Program>());
         QObject::connect(&TestSession(), &EditSession::ProgramChanged,
                          [this] { programs.push_back(*TestSession().EditProgram()->Data()); });

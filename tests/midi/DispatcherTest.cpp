@@ -14,7 +14,6 @@
 #include "model/SysexPacking.h"
 #include <QTimer>
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         QObject::connect(&TestSession(), &EditSession::ProgramChanged,
                          [this] {
                              if (const auto& p = TestSession().EditProgram(); p && p->Data())

@@ -10,16 +10,11 @@
 #include "midi/MidiSetup.h"
 #include "model/Program.h"
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 namespace {
 
 class TrafficLogTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
-    }
     void TearDown() override
     {
         // A test's own view is gone by now: the log closes to the program's.

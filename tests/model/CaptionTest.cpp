@@ -1,5 +1,6 @@
 #include "model/ValueCaptions.h"
 #include "support/TestSession.h"
+#include "support/FreshSession.h"
 #include "model/EditSession.h"
 
 #include "edit/ParameterPaths.h"
@@ -11,11 +12,8 @@ using namespace ValueCaptions;
 
 namespace {
 
-struct ModelByte {
-    explicit ModelByte(int b) : saved(TestSession().Model()) { TestSession().SetModel(TestModels::Of(b)); }
-    ~ModelByte() { TestSession().SetModel(TestModels::Of(saved)); }
-    int saved;
-};
+// A fresh session made with the model of a byte.
+const EditSession& SessionOf(int modelByte) { return FreshSession(TestModels::Of(modelByte)); }
 
 struct Case {
     int64_t kind, value;
@@ -26,7 +24,7 @@ struct Case {
 
 TEST(Caption, ValueTextsByCaptionKind)
 {
-    ModelByte x4(0x29);
+    const EditSession& x4 = SessionOf(0x29);
     const Case cases[] = {
         // notes
         {0, 0, "C0"}, {0, 60, "C5"}, {0, 120, "C10"}, {111, 61, "C#5"},
@@ -67,7 +65,7 @@ TEST(Caption, ValueTextsByCaptionKind)
         {3, 64, "64"}, {222, 127, "127"}, {29, -5, "-5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SndValDes(TestSession(), c.kind, c.value), c.text) << "kind " << c.kind << " value " << c.value;
+        EXPECT_EQ(SndValDes(x4, c.kind, c.value), c.text) << "kind " << c.kind << " value " << c.value;
 }
 
 TEST(Caption, NoteNames)
@@ -87,26 +85,26 @@ TEST(Caption, DestinationListsNameEveryValueAndFollowTheModel)
     using Fn = std::string (*)(const EditSession&, int64_t);
     const Fn lists[] = {DestinationCaption, Seq1DestinationCaption, Seq3DestinationCaption, Seq1SlewDestinationCaption, Seq3SlewDestinationCaption};
     {
-        ModelByte x4(0x29);
+        const EditSession& x4 = SessionOf(0x29);
         for (Fn f : lists) {
-            EXPECT_EQ(f(TestSession(), 0), "OFF");
-            EXPECT_EQ(f(TestSession(), -1), "");
-            EXPECT_EQ(f(TestSession(), 49), "");
-            EXPECT_EQ(f(TestSession(), 44), "Feedback Amount");
-            EXPECT_EQ(f(TestSession(), 45), "Sub Osc 1");
-            EXPECT_EQ(f(TestSession(), 46), "Sub Osc 2");
+            EXPECT_EQ(f(x4, 0), "OFF");
+            EXPECT_EQ(f(x4, -1), "");
+            EXPECT_EQ(f(x4, 49), "");
+            EXPECT_EQ(f(x4, 44), "Feedback Amount");
+            EXPECT_EQ(f(x4, 45), "Sub Osc 1");
+            EXPECT_EQ(f(x4, 46), "Sub Osc 2");
             for (int v = 0; v <= 48; ++v) {
-                EXPECT_NE(f(TestSession(), v), "") << v;
-                EXPECT_NE(f(TestSession(), v), "*/*") << v;
+                EXPECT_NE(f(x4, v), "") << v;
+                EXPECT_NE(f(x4, v), "*/*") << v;
             }
         }
-        EXPECT_EQ(DestinationCaption(TestSession(), 27), "Env All Amounts");
-        EXPECT_EQ(DestinationCaption(TestSession(), 39), "Env All Releases");
-        EXPECT_EQ(Seq1SlewDestinationCaption(TestSession(), 48), "Sequencer 1 Slew");
+        EXPECT_EQ(DestinationCaption(x4, 27), "Env All Amounts");
+        EXPECT_EQ(DestinationCaption(x4, 39), "Env All Releases");
+        EXPECT_EQ(Seq1SlewDestinationCaption(x4, 48), "Sequencer 1 Slew");
     }
-    ModelByte other(0x27);
+    const EditSession& other = SessionOf(0x27);
     for (Fn f : lists)
-        EXPECT_EQ(f(TestSession(), 44), "Audio In Vol");
+        EXPECT_EQ(f(other, 44), "Audio In Vol");
 }
 
 TEST(Caption, ParameterNames)

@@ -1,6 +1,7 @@
 #include "model/ParameterTable.h"
 #include "models/RerezA4Model.h"
 #include "support/TestSession.h"
+#include "support/FreshSession.h"
 #include "model/EditSession.h"
 
 #include "model/RunState.h"
@@ -15,12 +16,12 @@
 
 namespace {
 
-// Builds the table for a model byte and restores the shared state afterwards.
+// Builds the table for a model byte on a fresh session made with that model.
 class Construct : public ::testing::Test {
 protected:
     void Build(int model)
     {
-        TestSession().SetModel(TestModels::Of(model));
+        FreshSession(TestModels::Of(model));
         TestSession().Run().ValueMaxima.fill(0);
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());

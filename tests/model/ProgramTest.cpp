@@ -89,15 +89,11 @@ TEST_F(ProgramTest, RegionsAndModelDependentBytes)
     EXPECT_EQ(p.Sequence1(), Bytes(d.begin() + 120, d.begin() + 184));
     EXPECT_EQ(p.ClockDiv1(), 3);
     EXPECT_EQ(p.ClockDiv2(), 0);
-    for (int model : {0x27, 0x29}) {
-        TestSession().SetModel(TestModels::Of(model));
-        EXPECT_EQ(p.BPM(TestSession().Profile()), 120);
-    }
-    TestSession().SetModel(std::make_shared<DesktopModel>());
-    EXPECT_EQ(p.BPM(TestSession().Profile()), 140);
+    for (int model : {0x27, 0x29})
+        EXPECT_EQ(p.BPM(TestModels::Of(model)->Profile()), 120) << model;
+    EXPECT_EQ(p.BPM(DesktopModel().Profile()), 140);
     EXPECT_EQ(p.ClockDiv1(), 3);
 
-    TestSession().SetModel(std::make_shared<RerezA4Model>());
     struct Arp { int mode, onoff; bool on; };
     for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
         (*p.Data())[103] = uint8_t(c.mode);
@@ -160,20 +156,17 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
     EXPECT_EQ(*p.Data(), init);
 
     // A missing file leaves an empty block.
-    TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes{}));
-    p.Initialize(TestSession().Instrument());
+    p.Initialize(RerezA4Model(Bytes{}));
     EXPECT_FALSE(p.IsWhole());
 
     // An unknown model byte leaves the block as it was.
-    TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
     p.SetData(init);
-    p.Initialize(TestSession().Instrument());
+    p.Initialize(UnknownModel(0x30));
     EXPECT_EQ(*p.Data(), init);
 
     // The Desktop reads its own file.
     Bytes dk = ProgramFixtures::SampleData(11, "Desktop");
-    TestSession().SetModel(std::make_shared<DesktopModel>(ProgramFixtures::InitialProgramFile(dk)));
-    p.Initialize(TestSession().Instrument());
+    p.Initialize(DesktopModel(ProgramFixtures::InitialProgramFile(dk)));
     EXPECT_EQ(*p.Data(), dk);
 }
 

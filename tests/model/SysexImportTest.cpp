@@ -1,5 +1,6 @@
 #include "model/DataFiles.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "model/SysexImport.h"
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
@@ -65,6 +66,7 @@ TEST_F(SysexImportFile, ABankWithStrayBytesGives128RecordsSilently)
 TEST_F(SysexImportFile, ReportsForeignCutOffAndCorruptedMessages)
 {
     Bytes init = ProgramFixtures::InstallInitialProgram();
+    ProgramFixtures::BlankPrograms(); // the fixture's, on the fresh session
     Bytes a = ProgramFixtures::SampleData(1, "First"), c = ProgramFixtures::SampleData(3, "Third");
     Bytes cutData = ProgramFixtures::SampleData(4, " Cut Off ");
     Bytes cut = DumpOf(cutData);
@@ -118,7 +120,8 @@ TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
 
 TEST_F(SysexImportFile, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
 {
-    TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes{}));
+    FreshSession(std::make_shared<RerezA4Model>(Bytes{}));
+    ProgramFixtures::BlankPrograms();
     Bytes b = ProgramFixtures::SampleData(8);
     Bytes file = {0xF0, 0x01, 0x29, 0xF7};
     Append(file, DumpOf(b));

@@ -1,5 +1,6 @@
 #include "models/DesktopParamTable.h"
 #include "support/TestSession.h"
+#include "support/FreshSession.h"
 #include "model/EditSession.h"
 
 #include "support/ModuleState.h"
@@ -66,7 +67,7 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
 // The Desktop panel is built when the session holds the Desktop object.
 TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 {
-    TestSession().SetModel(std::make_shared<DesktopModel>());
+    FreshSession(std::make_shared<DesktopModel>());
     ParameterTable::ConstructTq(TestSession());
     const auto& ParV = TestSession().Controls();
     const auto& rows = DesktopParamTable::Rows();
@@ -93,7 +94,7 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 // parameter 0 ("Osc 1 Freq").
 TEST_F(DesktopTable, ReceivedUnpairedNumbersAreIgnored)
 {
-    TestSession().SetModel(std::make_shared<DesktopModel>());
+    FreshSession(std::make_shared<DesktopModel>());
     std::vector<std::pair<int64_t, int64_t>> got;
     QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](int64_t index, int64_t value) { got.emplace_back(index, value); });

@@ -2,6 +2,7 @@
 #include "models/KeyboardModel.h"
 #include "models/RerezA4Model.h"
 #include "support/TestSession.h"
+#include "support/FreshSession.h"
 
 #include "midi/InstrumentGlobals.h"
 #include "model/ParameterTable.h"
@@ -21,7 +22,9 @@ TEST(InstrumentModels, TheStartUpSessionServesTheRerezA4)
     EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_STREQ(TestSession().Profile().Folder, "Rerez A4");
     EXPECT_EQ(ProgramReceive::BankCount(TestSession()), 3);
-    EXPECT_THROW(TestSession().SetModel(nullptr), std::invalid_argument);
+    EditSession* const before = &TestSession();
+    EXPECT_THROW(TestApp().NewSession(nullptr), std::invalid_argument);
+    EXPECT_EQ(&TestSession(), before) << "a refused session leaves the one there was";
     EXPECT_EQ(TestSession().Model(), 0x29);
 }
 
@@ -44,7 +47,7 @@ TEST(InstrumentModels, EachModelCarriesItsOwnTables)
         {std::make_shared<DesktopModel>(), 0x25, 406, &NrpnMap::DK, &VirirGlobals::Desktop, 2, false},
     };
     for (const Case& c : cases) {
-        TestSession().SetModel(c.model);
+        FreshSession(c.model);
         EXPECT_EQ(TestSession().Model(), c.byte);
         EXPECT_EQ(TestSession().Instrument().GlobalNrpnFirst(), 384) << c.byte;
         EXPECT_EQ(TestSession().Instrument().GlobalNrpnLast(), c.globalLast) << c.byte;

@@ -1,5 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestEditorViews.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/SequencerState.h"
 #include "model/EditSession.h"
@@ -14,7 +15,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "models/RerezA4Model.h"
 #include "models/KeyboardModel.h"
 
 namespace {
@@ -69,7 +69,6 @@ class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().Prefs().ControlPrefs[0] = 1; // the wheel step start-up sets
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
@@ -145,11 +144,14 @@ TEST_F(PanelFixture, KnobsOfTheX4)
         EXPECT_EQ(SeqPanel::KnobOf(params[i]), i);
     }
     EXPECT_EQ(SeqPanel::KnobOf(103), -1);
-    TestSession().SetModel(std::make_shared<KeyboardModel>());
-    SeqPanel keyboard{TestSession(), TestViews()};
+}
+
+// The panel on a Keyboard's session takes that model's maxima.
+TEST(SeqPanelKnobs, KeyboardKnobsHaveTheKeyboardsMaxima)
+{
+    SeqPanel keyboard{FreshSession(std::make_shared<KeyboardModel>()), TestViews()};
     keyboard.EventOpen();
     EXPECT_EQ(keyboard.ParS()[6]->Max(), 5);
-    TestSession().SetModel(std::make_shared<RerezA4Model>());
 }
 
 TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 #include <vector>
-#include "models/RerezA4Model.h"
 
 namespace {
 using Track = std::array<int, 16>;
@@ -35,7 +34,6 @@ protected:
         TestSession().Sequencer() = {};
         fun = NewFun();
         keys.clear();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         sends.Start(TestSession());
         panel.EventOpen();
         TestViews().EditorWindow_SQ = [this] { return &panel; };

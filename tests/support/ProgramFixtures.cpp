@@ -1,5 +1,6 @@
 #include "ProgramFixtures.h"
 #include "support/TestSession.h"
+#include "support/FreshSession.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
@@ -38,13 +39,13 @@ Bytes InitialProgramFile(const Bytes& data)
 Bytes InstallInitialProgram(const Bytes& data)
 {
     Bytes file = InitialProgramFile(data);
-    TestSession().SetModel(std::make_shared<RerezA4Model>(file));
+    FreshSession(std::make_shared<RerezA4Model>(file));
     return data;
 }
 
 void GiveFactoryBanks(const Bytes& banks)
 {
-    TestSession().SetModel(std::make_shared<RerezA4Model>(TestSession().Instrument().InitialProgramFile(), banks));
+    FreshSession(std::make_shared<RerezA4Model>(TestSession().Instrument().InitialProgramFile(), banks));
 }
 
 void BlankPrograms()

@@ -12,7 +12,6 @@
 #include "ui/OSUpdate.h"
 #include "ui/OSUpdateTransfer.h"
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 using namespace std::chrono_literals;
 
@@ -53,7 +52,6 @@ protected:
 
     void SetUp() override
     {
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().Setup().OsUpdateData.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         link = std::make_unique<SimLoopback>();

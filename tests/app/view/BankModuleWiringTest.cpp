@@ -39,7 +39,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 namespace {
 class BankModule : public ::testing::Test {
@@ -191,7 +190,6 @@ TEST_F(BankModule, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
     EditSession& next = TestApp().NewSession();
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(ShippedBanks().Bank.Window(), nullptr);
-    next.SetModel(std::make_shared<RerezA4Model>());
     AppView::InstallHooks(TestApp(), PartsTools());
     EXPECT_EQ(ShippedBanks().Bank.Window(), nullptr);
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw

@@ -34,7 +34,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 namespace {
 class BankPanelsWiringTest : public ::testing::Test {
@@ -50,7 +49,6 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetChannel(0);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {

@@ -99,9 +99,9 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         ModuleState::ResetAll();
-        ProgramFixtures::InstallInitialProgram();
         WriteCollection();
         AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };

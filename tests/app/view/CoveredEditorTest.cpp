@@ -24,9 +24,9 @@ class CoveredEditor : public AppFiles {
 protected:
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         sim = std::make_unique<SimLoopback>(0x29, false);
-        ProgramFixtures::InstallInitialProgram();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nSim a4 out\n\nSim a4 in\noff\non\noff\noff\n");
         first = AppView::Start(TestApp(), PartsTools());
         ASSERT_TRUE(first);

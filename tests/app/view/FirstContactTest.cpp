@@ -45,9 +45,9 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::InstallInitialProgram();
         answer.setInterval(1);
         QObject::connect(&answer, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

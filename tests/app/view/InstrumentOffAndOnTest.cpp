@@ -36,10 +36,10 @@ class InstrumentOffAndOn : public AppFiles, public ::testing::WithParamInterface
 protected:
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         sim = std::make_unique<SimLoopback>(0x29, false);
         sim->Hub()->GiveNotices(GetParam().notices);
-        ProgramFixtures::InstallInitialProgram();
         // A message box would stop the test: each is noted and answered.
         answer.setInterval(1);
         QObject::connect(&answer, &QTimer::timeout, [this] {

@@ -34,10 +34,10 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::InstallInitialProgram();
         AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {

@@ -55,8 +55,8 @@ class PhantomWiring : public AppFiles {
 protected:
     void SetUp() override
     {
-        AppFiles::SetUp();
         ProgramFixtures::InstallInitialProgram();
+        AppFiles::SetUp();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
     }
     void TearDown() override

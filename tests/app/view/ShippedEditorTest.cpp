@@ -168,13 +168,14 @@ protected:
 
     void SetUp() override
     {
+        // The bundle's initial program and factory banks (read by the start-up): the session is
+        // made with them, before anything is set on it.
+        ProgramFixtures::InstallInitialProgram();
+        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        // Seams: the bundle's initial program and factory banks (read by the start-up), then the
-        // message boxes and the file dialog.
-        ProgramFixtures::InstallInitialProgram();
-        ProgramFixtures::GiveFactoryBanks(FactoryFile());
+        // Seams: the message boxes and the file dialog.
         splash = AppView::Start(TestApp(), PartsTools(), wiring);
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };

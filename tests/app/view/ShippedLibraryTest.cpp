@@ -215,11 +215,11 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
+        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        ProgramFixtures::InstallInitialProgram();
-        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         QWidget* splash = AppView::Start(TestApp(), PartsTools(), wiring);
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {

@@ -80,9 +80,9 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         TestSession().Setup().OsUpdateData.clear();

@@ -63,10 +63,10 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        ProgramFixtures::InstallInitialProgram();
     }
     void TearDown() override
     {

@@ -1056,9 +1056,9 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::InstallInitialProgram();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         splash = AppView::Start(TestApp(), PartsTools(), shippedWiring);
         ASSERT_TRUE(splash);

@@ -2,6 +2,7 @@
 // container that puts the bank lists or the category view at its left edge, the tool bar.
 #include "banks/BankWriteCommands.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
@@ -25,7 +26,6 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 #include "support/TestModels.h"
-#include "models/RerezA4Model.h"
 
 namespace {
 void FillBanks()
@@ -90,7 +90,6 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetChannel(0);
         FillBanks();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
@@ -100,6 +99,13 @@ protected:
     {
         TestHooks().Over().CategoryName_ = nullptr;
         link.reset();
+    }
+    // The rest of the test on a fresh session made with another model, set up as above.
+    void Restart(std::shared_ptr<const InstrumentModel> model)
+    {
+        TearDown();
+        FreshSession(std::move(model));
+        SetUp();
     }
 };
 }
@@ -112,7 +118,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
         int width;
     };
     for (const Case& c : {Case{0x29, {6, 246, 486, 726}, 976}, Case{0x27, {6, 246, 486}, 736}}) {
-        TestSession().SetModel(TestModels::Of(c.model));
+        Restart(TestModels::Of(c.model));
         UserBanksPanel panel(TestSession(), links);
         panel.resize(500, 400);
         panel.show();

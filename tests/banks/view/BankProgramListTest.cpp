@@ -56,9 +56,9 @@ protected:
 
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {

@@ -33,10 +33,10 @@ protected:
     EditorWindow* window = nullptr;
     EditorWiring* wiring = nullptr;
 
+    DesktopPaths() : PanelFixture(std::make_shared<DesktopModel>()) {}
     void SetUp() override
     {
         PanelFixture::SetUp();
-        TestSession().SetModel(std::make_shared<DesktopModel>());
         TestSession().Setup().SkipNextDumpRequest = false;
         wiring = &AppView::InstallHooks(TestApp(), PartsTools());
         // What the start-up does for the model byte: the Desktop's rows.

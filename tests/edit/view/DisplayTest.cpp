@@ -1,4 +1,5 @@
 #include "support/FakeEditorCommands.h"
+#include "support/FreshSession.h"
 #include "edit/PanelFixture.h"
 #include "support/TestCommands.h"
 #include "support/TestProgramHooks.h"
@@ -15,7 +16,6 @@
 #include <map>
 #include <stdexcept>
 #include "support/TestModels.h"
-#include "models/RerezA4Model.h"
 #include "models/DesktopModel.h"
 
 namespace {
@@ -100,6 +100,8 @@ public:
 
 class Display : public PanelFixture {
 protected:
+    Display() = default;
+    explicit Display(std::shared_ptr<const InstrumentModel> model) : PanelFixture(std::move(model)) {}
     // The views the panels of a test draw, as the editor's windows share them.
     ParameterControlViews controls{TestSession()};
     void SetUp() override
@@ -199,15 +201,16 @@ TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
 
 TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
 {
-    TestSession().SetModel(std::make_shared<UnknownModel>(0x11));
-    ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
-    EXPECT_TRUE(ea.values.empty());
-    TestSession().SetModel(std::make_shared<RerezA4Model>());
     Program shortProgram;
     shortProgram.SetBlock(std::make_shared<Bytes>(100, 1));
     ProgramDisplay::Display(TestSession(), TestViews(), shortProgram, false);
     EXPECT_TRUE(ea.values.empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
+    // The same whole program on a session of a model the editor has no layout for.
+    const std::shared_ptr<Program> whole = TestSession().EditProgram();
+    FreshSession(std::make_shared<UnknownModel>(0x11));
+    ProgramDisplay::Display(TestSession(), TestViews(), *whole, false);
+    EXPECT_TRUE(ea.values.empty());
 }
 
 TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
@@ -274,10 +277,10 @@ namespace {
 // at 109 and 110; its model object brings its rows and knobs.
 class DesktopDisplay : public Display {
 protected:
+    DesktopDisplay() : Display(std::make_shared<DesktopModel>()) {}
     void SetUp() override
     {
         Display::SetUp();
-        TestSession().SetModel(std::make_shared<DesktopModel>());
         auto& d = *TestSession().EditProgram()->Data();
         d[101] = 1; // track 1: osc 1 freq
         d[102] = 4;

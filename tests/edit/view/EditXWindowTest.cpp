@@ -1,4 +1,5 @@
 #include "support/FakeEditorCommands.h"
+#include "support/FreshSession.h"
 #include "edit/PanelFixture.h"
 #include "support/TestModels.h"
 #include "models/RerezA4Model.h"
@@ -325,8 +326,7 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
     EXPECT_TRUE(pop.isNull());
     EXPECT_TRUE(track.isNull());
 
-    EditSession& next = TestApp().NewSession();
-    next.SetModel(std::make_shared<DesktopModel>());
+    EditSession& next = FreshSession(std::make_shared<DesktopModel>());
     windows = std::make_unique<EditorWindows>(next, TestLink(), NoOpLinks(), sequencer, tools);
     EXPECT_EQ(windows->MainMade(), nullptr);
     EditorWindow& again = windows->Main();

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -11,7 +12,6 @@
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 #include "models/DesktopModel.h"
 
 using miditest::LoopbackRig;
@@ -43,7 +43,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
         TestSession().Run().GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
@@ -118,8 +117,8 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
         for (int k = 0; k < 51; ++k)
             ASSERT_EQ(TestSession().MainPar()[size_t(k)], -1) << "size " << m.size() << " index " << k;
     }
-    // On the Desktop model its 37-byte dump fills 0..16.
-    TestSession().SetModel(std::make_shared<DesktopModel>());
+    // On a session of the Desktop model its 37-byte dump fills 0..16.
+    FreshSession(std::make_shared<DesktopModel>());
     TestSession().MainPar().fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(PairsOf(17), 0x25));
     EXPECT_EQ(TestSession().MainPar()[16], 16 % 16 + 16 * 2);

@@ -1,5 +1,6 @@
 #include "edit/PanelFixture.h"
 #include "support/TestProgramHooks.h"
+#include "support/FreshSession.h"
 #include "support//TestToolWindows.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
@@ -126,24 +127,25 @@ protected:
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
     ASSERT_TRUE(TestApp().Wiring());
-    // The session's model's window opens, laid out as its model object gives it; a window
-    // of the model served before closes.
-    WiredLinks().Targets().ShowGlobal();
-    GlobalsWindow* a4 = GlobalsWindow::Live(ShippedTools().Globals);
-    ASSERT_TRUE(a4);
-    EXPECT_EQ(a4->size(), QSize(583, 427));
-    TestSession().SetModel(TestModels::Of(0x27));
-    WiredLinks().Targets().ShowGlobal();
-    GlobalsWindow* keyboard = GlobalsWindow::Live(ShippedTools().Globals);
-    ASSERT_TRUE(keyboard);
-    EXPECT_NE(keyboard, a4);
-    EXPECT_EQ(keyboard->size(), QSize(583, 396));
-    delete keyboard;
-    // A model without global settings opens none.
-    TestSession().SetModel(TestModels::Of(0x11));
-    WiredLinks().Targets().ShowGlobal();
-    EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
-    TestSession().SetModel(TestModels::Of(0x29));
+    // The session's model's window opens, laid out as its model object gives it; a model
+    // without global settings opens none. Each model on a session of its own, wired as the
+    // start-up wires it.
+    struct Case {
+        int model;
+        QSize size; // empty: no window
+    };
+    for (const Case& c : {Case{0x29, {583, 427}}, Case{0x27, {583, 396}}, Case{0x11, {}}}) {
+        FreshSession(TestModels::Of(c.model));
+        AppView::InstallHooks(TestApp(), PartsTools());
+        WiredLinks().Targets().ShowGlobal();
+        GlobalsWindow* g = GlobalsWindow::Live(ShippedTools().Globals);
+        if (c.size.isEmpty()) {
+            EXPECT_EQ(g, nullptr) << c.model;
+            continue;
+        }
+        ASSERT_TRUE(g) << c.model;
+        EXPECT_EQ(g->size(), c.size) << c.model;
+    }
 }
 
 TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivation)

@@ -34,6 +34,7 @@ namespace {
 // model the test names.
 class ModelGlobals : public PanelFixture {
 protected:
+    explicit ModelGlobals(int model) : PanelFixture(TestModels::Of(model)) {}
     void SetUp() override
     {
         PanelFixture::SetUp();
@@ -52,10 +53,6 @@ protected:
         TestApp().Setup().Destroy();
         PanelFixture::TearDown();
         ModuleState::ResetAll();
-    }
-    void Serve(int model)
-    {
-        TestSession().SetModel(TestModels::Of(model));
     }
     std::vector<Bytes> sent()
     {
@@ -125,14 +122,23 @@ protected:
     QString boxText;
 };
 
+class DesktopGlobals : public ModelGlobals {
+protected:
+    DesktopGlobals() : ModelGlobals(0x25) {}
+};
+
+class KeyboardGlobals : public ModelGlobals {
+protected:
+    KeyboardGlobals() : ModelGlobals(0x27) {}
+};
+
 const Bytes RequestDK = {0xF0, 0x01, 0x25, 0x0E, 0xF7};
 const Bytes RequestKB = {0xF0, 0x01, 0x27, 0x0E, 0xF7};
 
 // ---- Desktop ----
 
-TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation)
+TEST_F(DesktopGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation)
 {
-    Serve(0x25);
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->windowTitle(), "Global Settings");
@@ -177,9 +183,8 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     EXPECT_EQ(got, std::vector<Bytes>{RequestDK});
 }
 
-TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheInstrument)
+TEST_F(DesktopGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheInstrument)
 {
-    Serve(0x25);
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     TestSession().SetChannel(1);
@@ -234,9 +239,8 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBack)
+TEST_F(DesktopGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBack)
 {
-    Serve(0x25);
     TestSession().MainPar()[20] = 7;
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
@@ -291,9 +295,8 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
 
 // ---- Keyboard ----
 
-TEST_F(ModelGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
+TEST_F(KeyboardGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
 {
-    Serve(0x27);
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->size(), QSize(583, 396));
@@ -315,9 +318,8 @@ TEST_F(ModelGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
     EXPECT_TRUE(g->Slider(20)->isVisibleTo(g));
 }
 
-TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
+TEST_F(KeyboardGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
 {
-    Serve(0x27);
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
@@ -352,9 +354,8 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     EXPECT_EQ(TestSession().Channel(), 8);
 }
 
-TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
+TEST_F(KeyboardGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
 {
-    Serve(0x27);
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
@@ -374,9 +375,8 @@ TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 0));
 }
 
-TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
+TEST_F(KeyboardGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 {
-    Serve(0x27);
     TestSession().ReceiveNrpn(386, 5); // closed: kept only
     EXPECT_EQ(TestSession().MainPar()[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);

@@ -77,7 +77,7 @@ TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterT
 TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 {
     auto x4 = NewEngine();
-    TestSession().SetModel(std::make_shared<KeyboardModel>());
+    Restart(std::make_shared<KeyboardModel>());
     auto kb = NewEngine();
     EXPECT_EQ(kb->EntryParameter(), x4->EntryParameter());
     EXPECT_EQ(kb->EntryGroup(), x4->EntryGroup());
@@ -96,7 +96,7 @@ TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 
 TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 {
-    TestSession().SetModel(std::make_shared<DesktopModel>());
+    Restart(std::make_shared<DesktopModel>());
     auto e = NewEngine();
     EXPECT_EQ(e->LastUsableEntry(), 163);
     EXPECT_EQ(e->LastEntry(), 179);
@@ -161,7 +161,7 @@ TEST_F(EntryList, TheModelsEntriesComeFirstThenTheStepsAndTheName)
 TEST_F(EntryList, OtherModelBytesBuildNoList)
 {
     for (int model : {0x00, 0x30}) {
-        TestSession().SetModel(TestModels::Of(model));
+        Restart(TestModels::Of(model));
         auto e = NewEngine();
         EXPECT_TRUE(e->EntryParameter().empty()) << model;
         EXPECT_EQ(e->LastEntry(), 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/TestToolWindows.h"
+#include "support/FreshSession.h"
 #include "model/RunState.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -24,7 +25,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-#include "models/RerezA4Model.h"
 
 // A random source that answers from a script (then lo) and records every draw.
 struct ScriptedRandom {
@@ -63,7 +63,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
         wiring = &AppView::InstallHooks(TestApp(), PartsTools()); // the shipped start-up wiring
@@ -75,6 +74,13 @@ protected:
         for (int b = 0; b <= EditSession::BankBound; ++b)
             TestSession().ClearBank(b);
         ModuleState::ResetAll();
+    }
+    // The rest of the test on a fresh session made with another model, started as above.
+    void Restart(std::shared_ptr<const InstrumentModel> model)
+    {
+        TearDown();
+        FreshSession(std::move(model));
+        GenTest::SetUp();
     }
 
     std::unique_ptr<GeneratorEngine> NewEngine() { return NewEngine(*shipped); }

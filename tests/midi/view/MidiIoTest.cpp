@@ -12,7 +12,6 @@
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
 #include <QTest>
-#include "models/RerezA4Model.h"
 
 using miditest::LoopbackRig;
 
@@ -32,7 +31,6 @@ protected:
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
         status = QObject::connect(&TestSession(), &EditSession::SetupStatus,
                                   [](const QString& text) { TestApp().Setup().Instance().SetStatusText(text.toStdString()); });

@@ -29,7 +29,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 using miditest::LoopbackRig;
 
@@ -40,7 +39,6 @@ protected:
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
         answers.emplace(TestSession(), TestApp().Setup());
     }

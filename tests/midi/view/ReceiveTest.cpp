@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/FreshSession.h"
 #include "support/TestModels.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
@@ -114,7 +115,7 @@ class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(std::make_shared<RecordingGlobalsModel>());
+        FreshSession(std::make_shared<RecordingGlobalsModel>());
         QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::ParameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});
@@ -130,7 +131,6 @@ protected:
     void TearDown() override
     {
         receivedGlobal = nullptr;
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
     }
 
     static void nrpn(int number, int value)

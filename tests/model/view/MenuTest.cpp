@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include "support/TestModels.h"
-#include "models/RerezA4Model.h"
 
 using namespace ValueCaptions;
 
@@ -159,8 +157,6 @@ TEST(ValueMenu, ClockMenu)
 
 TEST(ValueMenu, DestinationMenuTree)
 {
-    int saved = TestSession().Model();
-    TestSession().SetModel(std::make_shared<RerezA4Model>());
     const MenuItem m = BuildDestinationMenu(TestSession(), 400);
     EXPECT_EQ(Texts(m), (std::vector<std::string>{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod",
                                                   "VCA Level", "Output Pan", "LFO", "ENVELOPE",
@@ -204,7 +200,6 @@ TEST(ValueMenu, DestinationMenuTree)
     EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), 442)).back(), "Sequencer 3 Slew");
     for (int other : {0, 40, 402, 999})
         EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), other)).back(), "Mod 4 Amt") << other;
-    TestSession().SetModel(TestModels::Of(saved));
 }
 
 TEST(ValueMenu, DestinationMenuEndsAsItsFlagSays)

@@ -38,6 +38,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <memory>
 #include <QtWidgets/QSlider>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,9 @@ class ShippedEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ProgramFixtures::InstallInitialProgram();
+        ProgramFixtures::GiveFactoryBanks(factoryBanks());
+        rig = std::make_unique<miditest::LoopbackRig>();
         ModuleState::ResetAll();
         ASSERT_TRUE(root.isValid());
         const std::string appDir = root.path().toStdString() + "/bin/";
@@ -73,8 +77,6 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ini.close();
-        ProgramFixtures::InstallInitialProgram();
-        ProgramFixtures::GiveFactoryBanks(factoryBanks());
         TestHooks().Over().ShowMessage_ = [](const std::string&) {};
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
 
@@ -82,7 +84,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
         main = &wiring->Windows().Main();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-        rig.timeline->clear();
+        rig->timeline->clear();
     }
     void TearDown() override
     {
@@ -102,13 +104,13 @@ protected:
     std::vector<Bytes> Take()
     {
         std::vector<Bytes> got = ChannelMessages();
-        rig.timeline->clear();
+        rig->timeline->clear();
         return got;
     }
     std::vector<Bytes> ChannelMessages() const
     {
         std::vector<Bytes> got;
-        for (const Bytes& b : rig.Received())
+        for (const Bytes& b : rig->Received())
             if (!b.empty() && b[0] < 0xF0)
                 got.push_back(b);
         return got;
@@ -133,7 +135,8 @@ protected:
         return f && f->window() == window ? f : window;
     }
 
-    miditest::LoopbackRig rig;
+    // Made on the session SetUp makes.
+    std::unique_ptr<miditest::LoopbackRig> rig;
     QTemporaryDir root;
     QPointer<EditorWindow> main;
     EditorWiring* wiring = nullptr;
@@ -186,8 +189,8 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
 TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes)
 {
     // Notes received before the piano has ever opened do not make it.
-    rig.peerOut->Send({0x90, 0x30, 0x40});
-    rig.Deliver();
+    rig->peerOut->Send({0x90, 0x30, 0x40});
+    rig->Deliver();
     QCoreApplication::processEvents();
     EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);
 
@@ -222,8 +225,8 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     // A note from the instrument lights its key; a mouse release releases every key that is
     // on, that one too, with a note-off in key order.
     const auto received = [this](uint8_t note) {
-        rig.peerOut->Send({0x90, note, 0x40});
-        rig.Deliver();
+        rig->peerOut->Send({0x90, note, 0x40});
+        rig->Deliver();
         QCoreApplication::processEvents();
     };
     received(0x30);

@@ -8,7 +8,6 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/ParameterControl.h"
-#include "models/RerezA4Model.h"
 #include "controls/view/CommandButton.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
@@ -24,7 +23,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -37,13 +35,7 @@ QString Artifacts()
 
 int Lightness(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)).lightness(); }
 
-class ViewFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
-    }
-};
+class ViewFixture : public ::testing::Test {};
 
 TEST_F(ViewFixture, PanelRendersItsFace)
 {

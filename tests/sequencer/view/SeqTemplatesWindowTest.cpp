@@ -24,7 +24,6 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(500, "Edit Me"));

@@ -37,7 +37,6 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <gtest/gtest.h>
-#include "models/RerezA4Model.h"
 
 namespace {
 // The shipped start-up's wiring with the main editor window, its sequencer panel, the
@@ -47,7 +46,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().PathFlags().TrackPopupUp = 0;
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
