@@ -20,6 +20,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
+#include "midi/InstrumentPort.h"
 #include "midi/KeyNoteScan.h"
 #include "midi/PortSetup.h"
 #include "model/ParameterTable.h"
@@ -60,24 +61,26 @@ EditSession& App::NewSession()
     if (link_)
         link_->Watch().OnChanged(nullptr);
     setup_.reset();
-    auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
+    auto port = std::make_unique<InstrumentPort>(parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
-        *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
+        *port, *port, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
         std::make_shared<RerezA4Model>());
-    link->Attach(*fresh);
+    auto link = std::make_unique<InstrumentLink>(*fresh, *port, parts_.InputTargets());
     auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());
     // Ports that went or came back by themselves show in the session's setup window.
     link->Watch().OnChanged([s = setup.get()](const PortWatch::Outcome& outcome) {
         s->PortsChanged(outcome.InstrumentBack, outcome.InstrumentGone);
     });
     noteScan_ = std::make_unique<KeyNoteScan>(*fresh, *setup, parts_.InputTargets());
-    // What was made on the old session goes before it, the old session before the link it was
-    // made on.
+    // What was made on the old session goes before it, the old session before the way out it
+    // was made on.
     phantomStore_.reset();
     library_.reset();
     dragController_.reset();
     fileDialog_ = FileDialogState{};
+    link_.reset();
     session_ = std::move(fresh);
+    port_ = std::move(port);
     link_ = std::move(link);
     setup_ = std::move(setup);
     return *session_;

@@ -15,6 +15,7 @@ class AppParts;
 class BankReceive;
 class EditSession;
 class InstrumentLink;
+class InstrumentPort;
 class KeyNoteScan;
 class MidiSettingsFile;
 class MidiSetup;
@@ -101,8 +102,11 @@ private:
     // start-up's messages.
     std::string folderProblems_;
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
-    std::unique_ptr<InstrumentLink> link_;
+    // The way out, then the session that sends through it, then the link made on both: each
+    // goes before what it was made on.
+    std::unique_ptr<InstrumentPort> port_;
     std::unique_ptr<EditSession> session_;
+    std::unique_ptr<InstrumentLink> link_;
     // Made on the session, so declared after it: they go before it.
     std::unique_ptr<MidiSetup> setup_;
     std::unique_ptr<KeyNoteScan> noteScan_;
