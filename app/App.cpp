@@ -17,8 +17,6 @@
 #include "midi/MessageBoxes.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MidiSetup.h"
-#include "midi/ClientBackEnd.h"
-#include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "midi/InstrumentPort.h"
 #include "midi/KeyNoteScan.h"
@@ -61,7 +59,7 @@ EditSession& App::NewSession()
     if (link_)
         link_->Watch().OnChanged(nullptr);
     setup_.reset();
-    auto port = std::make_unique<InstrumentPort>(parts_.TrafficLogWindow());
+    auto port = std::make_unique<InstrumentPort>(parts_.MakeBackEnd(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
         *port, *port, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
         std::make_shared<RerezA4Model>());
@@ -139,13 +137,6 @@ void App::EventOpen()
         ParameterTable::ConstructTq(Session());
         MakeLibrary();
         MakePhantomStore();
-        // The back end is chosen once: here, unless a test chose its loopback before.
-        if (!Link().BackEnd()) {
-            if (StartValues::UseClientBackEnd)
-                Link().Use(std::make_unique<ClientBackEnd>());
-            else
-                Link().Use(std::make_unique<DeviceBackEnd>(&ClientBackEnd::SystemClient));
-        }
         Link().Open(*midiSettingsFile_);
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.

@@ -35,8 +35,9 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // The connection to the instrument, made before the editing state and handed to it as its
-    // way out; the start-up opens it, the quit closes it.
+    // The connection to the instrument, made on the editing state and the way out the state
+    // sends through (its port, on the back end the parts made); the start-up opens it, the quit
+    // closes it.
     InstrumentLink& Link() { return *link_; }
     // The editing state of the run, made with the application and passed on from here.
     EditSession& Session() { return *session_; }

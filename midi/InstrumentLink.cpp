@@ -35,12 +35,6 @@ int SavedEntry(const std::string& saved, const std::vector<std::string>& names)
 }
 }
 
-void InstrumentLink::Use(std::unique_ptr<MidiBackEnd> backEnd)
-{
-    watch_.Stop();
-    port_.Use(std::move(backEnd));
-}
-
 void InstrumentLink::Open() { OpenWith(nullptr); }
 
 void InstrumentLink::Open(MidiSettingsFile& file) { OpenWith(&file); }

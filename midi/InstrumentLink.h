@@ -33,16 +33,14 @@ public:
     InstrumentPort& Port() const { return port_; }
 
     // ---- Opening and closing ----
-    // The back end the link opens on, chosen once before it opens (the start-up chooses the
-    // platform's, a test its loopback); one in use is stopped first.
-    void Use(std::unique_ptr<MidiBackEnd> backEnd);
+    // The back end the link opens on: its port's, chosen when the port was made.
     MidiBackEnd* BackEnd() const override { return port_.BackEnd(); }
     // Makes the back end's client and ports, lists the endpoints and reopens the saved ports by
     // name; from then on the chosen ports are watched (Watch). Opening again starts it anew.
     void Open();
     // The same, the ports read from the MIDI settings file first (the start-up's opening).
     void Open(MidiSettingsFile& file);
-    // Closes the ports; the back end stays chosen.
+    // Closes the ports; the back end stays.
     void Close();
     // The same, the ports written to the MIDI settings file first (the quit's closing).
     void Close(MidiSettingsFile& file);

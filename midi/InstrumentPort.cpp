@@ -5,20 +5,16 @@
 #include "model/EditSession.h"
 #include <QtCore/QCoreApplication>
 
-InstrumentPort::InstrumentPort(TrafficLogView& logView) : logView_(logView) {}
+InstrumentPort::InstrumentPort(std::unique_ptr<MidiBackEnd> backEnd, TrafficLogView& logView)
+    : backEnd_(std::move(backEnd)), logView_(logView)
+{
+}
 
 InstrumentPort::~InstrumentPort()
 {
     CloseTrafficLog();
     if (backEnd_)
         backEnd_->Stop();
-}
-
-void InstrumentPort::Use(std::unique_ptr<MidiBackEnd> backEnd)
-{
-    if (backEnd_)
-        backEnd_->Stop();
-    backEnd_ = std::move(backEnd);
 }
 
 MidiLinks::MidiSettings InstrumentPort::GetMidiSettings(EditSession& session)

@@ -15,14 +15,13 @@ class TrafficLogView;
 // with both.
 class InstrumentPort final : public InstrumentOut, public MidiLayerLink, public TrafficLogOwner {
 public:
-    explicit InstrumentPort(TrafficLogView& logView);
+    // backEnd: what the connection opens on, for its whole life (none: it never opens and sends
+    // nothing); made with it, not started.
+    InstrumentPort(std::unique_ptr<MidiBackEnd> backEnd, TrafficLogView& logView);
     ~InstrumentPort() override;
     InstrumentPort(const InstrumentPort&) = delete;
     InstrumentPort& operator=(const InstrumentPort&) = delete;
 
-    // The back end the connection opens on, chosen once before it opens; one in use is stopped
-    // first.
-    void Use(std::unique_ptr<MidiBackEnd> backEnd);
     MidiBackEnd* BackEnd() const { return backEnd_.get(); }
 
     MidiLinks::MidiPorts& Ports() { return ports_; }

@@ -23,7 +23,6 @@ protected:
         session->TakeProgram(Bytes(256, 0));
         link->Ports().InPortName = "Peer Out";
         link->Ports().OutPortName = "Peer In";
-        link->Use(miditest::LoopbackBackEnd(rig.hub));
         link->Open();
     }
     void TearDown() override
@@ -33,7 +32,7 @@ protected:
     }
 
     miditest::LoopbackRig rig; // its hub and recording clock; the link opened is this test's
-    InstrumentPort port{TestLogViews()};
+    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
     std::unique_ptr<EditSession> session;
     std::unique_ptr<InstrumentLink> link;
 };
@@ -106,15 +105,23 @@ TEST_F(InstrumentLinkTest, ALinkThatGoesStopsTheBackEndDeliveringToIt)
 TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
 {
     miditest::LoopbackRig rig;
-    InstrumentPort port{TestLogViews()};
+    {
+        // On no back end at all: opening opens nothing.
+        InstrumentPort none{nullptr, TestLogViews()};
+        InstrumentLink link{TestSession(), none, TestInputs()};
+        link.Ports().OutPortName = "Peer In";
+        link.Open();
+        EXPECT_FALSE(link.OutputOpen());
+        link.SendCC(0xB0, 1, 2);
+        link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+        link.SendProgramChange(0xC0, 1, 1);
+    }
+    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
     InstrumentLink link{TestSession(), port, TestInputs()};
-    EXPECT_FALSE(link.OutputOpen());
-    link.SendCC(0xB0, 1, 2);
-    link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
-    link.SendProgramChange(0xC0, 1, 1);
     link.Ports().OutPortName = "Peer In";
-    link.Use(miditest::LoopbackBackEnd(rig.hub));
-    link.SendCC(0xB0, 9, 9); // chosen, not open yet
+    EXPECT_FALSE(link.OutputOpen());
+    link.SendCC(0xB0, 9, 9); // made on its back end, not open yet
+    link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
     link.Open();
     link.SendCC(0xB0, 1, 2);
     link.Close();
@@ -138,9 +145,8 @@ TEST(InstrumentLinkSettings, OnlyTheOpeningAndClosingWithTheFileReadAndWriteIt)
         void Write(MidiLinks::MidiPorts& ports) override { calls.push_back("write " + ports.OutPortName); }
     } file;
     miditest::LoopbackRig rig;
-    InstrumentPort port{TestLogViews()};
+    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
     InstrumentLink link{TestSession(), port, TestInputs()};
-    link.Use(miditest::LoopbackBackEnd(rig.hub));
     link.Open();
     link.Close();
     EXPECT_TRUE(file.calls.empty());

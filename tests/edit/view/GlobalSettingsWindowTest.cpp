@@ -464,7 +464,7 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
     ASSERT_TRUE(g);
     EXPECT_EQ(g->Slider(0)->value(), 0);
     {
-        InstrumentPort port(TestLogViews());
+        InstrumentPort port(nullptr, TestLogViews());
         EditSession other(port, port, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
         InstrumentLink link(other, port, TestInputs());
         other.SetQuiet(1);
