@@ -17,9 +17,8 @@
 #include "midi/MessageBoxes.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MidiSetup.h"
-#include "midi/ClientBackEnd.h"
-#include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
+#include "midi/InstrumentPort.h"
 #include "midi/KeyNoteScan.h"
 #include "midi/PortSetup.h"
 #include "model/ParameterTable.h"
@@ -64,24 +63,26 @@ EditSession& App::NewSession(std::shared_ptr<const InstrumentModel> model)
     if (link_)
         link_->Watch().OnChanged(nullptr);
     setup_.reset();
-    auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
+    auto port = std::make_unique<InstrumentPort>(parts_.MakeBackEnd(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
-        *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
+        *port, *port, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
         std::move(model));
-    link->Attach(*fresh);
+    auto link = std::make_unique<InstrumentLink>(*fresh, *port, parts_.InputTargets());
     auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());
     // Ports that went or came back by themselves show in the session's setup window.
     link->Watch().OnChanged([s = setup.get()](const PortWatch::Outcome& outcome) {
         s->PortsChanged(outcome.InstrumentBack, outcome.InstrumentGone);
     });
     noteScan_ = std::make_unique<KeyNoteScan>(*fresh, *setup, parts_.InputTargets());
-    // What was made on the old session goes before it, the old session before the link it was
-    // made on.
+    // What was made on the old session goes before it, the old session before the way out it
+    // was made on.
     phantomStore_.reset();
     library_.reset();
     dragController_.reset();
     fileDialog_ = FileDialogState{};
+    link_.reset();
     session_ = std::move(fresh);
+    port_ = std::move(port);
     link_ = std::move(link);
     setup_ = std::move(setup);
     return *session_;
@@ -140,13 +141,6 @@ void App::EventOpen()
         ParameterTable::ConstructTq(Session());
         MakeLibrary();
         MakePhantomStore();
-        // The back end is chosen once: here, unless a test chose its loopback before.
-        if (!Link().BackEnd()) {
-            if (StartValues::UseClientBackEnd)
-                Link().Use(std::make_unique<ClientBackEnd>());
-            else
-                Link().Use(std::make_unique<DeviceBackEnd>(&ClientBackEnd::SystemClient));
-        }
         Link().Open(*midiSettingsFile_);
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.

@@ -16,6 +16,7 @@ class BankReceive;
 class EditSession;
 class InstrumentLink;
 class InstrumentModel;
+class InstrumentPort;
 class KeyNoteScan;
 class MidiSettingsFile;
 class MidiSetup;
@@ -35,8 +36,9 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // The connection to the instrument, made before the editing state and handed to it as its
-    // way out; the start-up opens it, the quit closes it.
+    // The connection to the instrument, made on the editing state and the way out the state
+    // sends through (its port, on the back end the parts made); the start-up opens it, the quit
+    // closes it.
     InstrumentLink& Link() { return *link_; }
     // The editing state of the run, made with the application and passed on from here.
     EditSession& Session() { return *session_; }
@@ -105,8 +107,11 @@ private:
     // start-up's messages.
     std::string folderProblems_;
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
-    std::unique_ptr<InstrumentLink> link_;
+    // The way out, then the session that sends through it, then the link made on both: each
+    // goes before what it was made on.
+    std::unique_ptr<InstrumentPort> port_;
     std::unique_ptr<EditSession> session_;
+    std::unique_ptr<InstrumentLink> link_;
     // Made on the session, so declared after it: they go before it.
     std::unique_ptr<MidiSetup> setup_;
     std::unique_ptr<KeyNoteScan> noteScan_;

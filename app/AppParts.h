@@ -9,6 +9,7 @@ class EditSession;
 class FileDialogs;
 class LibrarySink;
 class MenuPresenter;
+class MidiBackEnd;
 class MidiHostServices;
 class MidiInputTargets;
 class PhantomBankSink;
@@ -52,6 +53,9 @@ public:
     virtual FileDialogs& Dialogs() = 0;
     virtual MidiHostServices& MidiHost() = 0;
     virtual TrafficLogView& TrafficLogWindow() = 0;
+    // The back end a new connection opens on for its whole life: the editor's is the client
+    // back end on the platform's MIDI system. Made with the connection, not started.
+    virtual std::unique_ptr<MidiBackEnd> MakeBackEnd() = 0;
     // Handed to every session the application makes: the user's answers to the program model's
     // questions, and the library and the Phantom banks as it asks them (made with the
     // application the first time it asks).

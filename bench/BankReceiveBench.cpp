@@ -49,7 +49,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     }
     ini.write(("0\n0\n0\n" + source + "\n\n" + destination + "\noff\non\noff\noff\n").c_str());
     ini.close();
-    BenchSupport::OpenMainWindow(BenchSupport::StartEditor(JackBackEnd()));
+    BenchSupport::OpenMainWindow(BenchSupport::StartEditor(&JackClient));
     // A late answer brings the watchdog question: answered OK (ask again) and counted.
     int repeats = 0;
     // Counts the repeat questions.

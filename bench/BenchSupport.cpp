@@ -2,6 +2,7 @@
 #include "BenchSupport.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestApp.h"
+#include "support/TestMidiSystem.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
@@ -138,20 +139,22 @@ Folders::~Folders()
 {
     if (MidiBackEnd* backEnd = TestApp().Link().BackEnd())
         backEnd->Stop();
+    TestMidiSystem::Unplug();
     folderHub.reset();
     AppFolders::SetAppFolderOverride({});
     AppFolders::SetConfigFolderOverride({});
 }
 
-QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
+QWidget* StartEditor(ClientBackEnd::ClientFactory system)
 {
-    // The start-up opens the connection on the back end chosen here.
-    if (!backEnd && folderHub) {
-        auto h = folderHub;
-        backEnd = std::make_unique<ClientBackEnd>([h] { return std::make_unique<platform::LoopbackClient>(h); });
-    }
-    if (backEnd)
-        TestApp().Link().Use(std::move(backEnd));
+    // The start-up opens the connection on the MIDI system plugged in here: the one given, the
+    // loopback of the Folders in use, or the platform's.
+    if (system)
+        TestMidiSystem::PlugIn(std::move(system));
+    else if (folderHub)
+        TestMidiSystem::PlugIn(folderHub);
+    else
+        TestMidiSystem::PlugIn(&ClientBackEnd::SystemClient);
     QWidget* first = AppView::Start(TestApp(), PartsTools(), startedWiring);
     // The user answers No to every question (the session asks the tests' hooks); the rest is
     // the start-up's.

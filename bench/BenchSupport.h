@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "midi/MidiBackEnd.h"
+#include "midi/ClientBackEnd.h"
 #include "platform/LoopbackMidi.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -85,9 +85,9 @@ void SetAllocatorDefaults();
 
 // The shipped start-up on the bench folders (hooks, settings, banks, MIDI on the loopback),
 // ending with the first window shown; returns it.
-// The shipped start-up, with the connection to the instrument on backEnd (none given: on the
-// loopback of the Folders in use).
-QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd = {});
+// The shipped start-up, with the connection to the instrument opening on system (none given:
+// on the loopback of the Folders in use, or the platform's without one).
+QWidget* StartEditor(ClientBackEnd::ClientFactory system = {});
 // The main window of the wiring StartEditor made, once made; null before or once that wiring
 // has gone.
 EditorWindow* MainWindow();

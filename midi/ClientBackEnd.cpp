@@ -160,6 +160,9 @@ void ClientBackEnd::DeliverWaitingInput()
 
 void ClientBackEnd::SendSysex(const Bytes& message, bool)
 {
+    // Not started: nothing goes out, so there is nothing to wait after.
+    if (!outport_)
+        return;
     ForEachSysexPiece(message, [this](const Bytes& piece) {
         SendOut(piece);
         if (piece.back() == 0xF7)

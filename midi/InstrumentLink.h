@@ -1,13 +1,10 @@
 #pragma once
 #include "base/Bytes.h"
-#include "midi/MidiTrafficLog.h"
+#include "midi/InstrumentPort.h"
 #include "midi/MidiBackEnd.h"
 #include "midi/NrpnQueue.h"
 #include "midi/PortWatch.h"
-#include "model/InstrumentOut.h"
-#include "model/MidiLayerLink.h"
 #include "model/MidiSettings.h"
-#include <QMetaObject>
 #include <QTimer>
 #include <memory>
 
@@ -15,43 +12,35 @@ class MidiTrafficLog;
 class EditSession;
 class MidiInputTargets;
 class MidiSettingsFile;
-class TrafficLogView;
 
-// The connection to the instrument: the application makes one before its editing session
-// and hands it to the session as its way out. It opens on one back end, chosen once, and
-// every send goes through it; what the back end's input ports receive comes here: SysEx is
-// gathered and handed to the SysEx dispatcher, NRPN control changes are gathered into pairs
-// and queued, and the received-parameter timer applies them to the attached session 10 ms later;
-// a value that arrives at the port alone is applied at once.
-// It keeps the ports as a value that the MIDI settings file reads and writes.
-class InstrumentLink final : public InstrumentOut,
-                             public MidiLayerLink,
-                             public TrafficLogOwner,
-                             private MidiReceiver,
-                             private PortWatch::Connection {
+// The connection to the instrument: made on the editing session and the way out the session
+// sends through (InstrumentPort, made before the session). It opens on the port's back end and
+// receives what the back end's input ports deliver: SysEx is gathered and handed to the SysEx
+// dispatcher, NRPN control changes are gathered into pairs and queued, and the received-parameter
+// timer applies them to the session 10 ms later; a value that arrives at the port alone is
+// applied at once. It goes before its session.
+class InstrumentLink final : private MidiReceiver, private PortWatch::Connection {
 public:
-    // Made with where received notes and released keys go and the traffic log's window.
-    InstrumentLink(MidiInputTargets& input, TrafficLogView& logView);
+    // Made with its session, the way out that session was made with, and where received notes
+    // and released keys go.
+    InstrumentLink(EditSession& session, InstrumentPort& port, MidiInputTargets& input);
     ~InstrumentLink() override;
     InstrumentLink(const InstrumentLink&) = delete;
     InstrumentLink& operator=(const InstrumentLink&) = delete;
 
-    // The editing state received data goes to (the application attaches the session it makes on
-    // this link), given the link's host services; none once that session is gone.
-    void Attach(EditSession& session);
-    EditSession* Session() const { return session_; }
+    // The editing state received data goes to.
+    EditSession& Session() const { return session_; }
+    InstrumentPort& Port() const { return port_; }
 
     // ---- Opening and closing ----
-    // The back end the link opens on, chosen once before it opens (the start-up chooses the
-    // platform's, a test its loopback); one in use is stopped first.
-    void Use(std::unique_ptr<MidiBackEnd> backEnd);
-    MidiBackEnd* BackEnd() const override { return backEnd_.get(); }
+    // The back end the link opens on: its port's, chosen when the port was made.
+    MidiBackEnd* BackEnd() const override { return port_.BackEnd(); }
     // Makes the back end's client and ports, lists the endpoints and reopens the saved ports by
     // name; from then on the chosen ports are watched (Watch). Opening again starts it anew.
     void Open();
     // The same, the ports read from the MIDI settings file first (the start-up's opening).
     void Open(MidiSettingsFile& file);
-    // Closes the ports; the back end stays chosen.
+    // Closes the ports; the back end stays.
     void Close();
     // The same, the ports written to the MIDI settings file first (the quit's closing).
     void Close(MidiSettingsFile& file);
@@ -61,42 +50,39 @@ public:
     // the link's owner hands it what to do when the ports changed by themselves.
     PortWatch& Watch() { return watch_; }
 
-    // ---- Ports ----
-    MidiLinks::MidiPorts& Ports() override { return ports_; }
-    // The settings files' view (MidiLayerLink): these ports, and the session's channel and velocity.
-    MidiLinks::MidiSettings GetMidiSettings(EditSession& session) override;
-    void SetMidiSettings(EditSession& session, const MidiLinks::MidiSettings& settings) override;
-    const PortListing& Listing() const override { return listing_; }
+    // ---- Ports (the port's) ----
+    MidiLinks::MidiPorts& Ports() override { return port_.Ports(); }
+    const PortListing& Listing() const override { return port_.Listing(); }
     // Lists the endpoints again.
-    void ListPorts() override;
+    void ListPorts() override { port_.ListPorts(); }
     // The system's counts differ from the last listing (the setup window's connection watch).
-    bool ListChanged();
+    bool ListChanged() { return port_.ListChanged(); }
     // Connect one logical port to the entry of its number (-1: none).
-    void ActivateIn() override;
-    void ActivateOut() override;
-    void ActivateKbd() override;
-    void DeactivateKbd();
+    void ActivateIn() override { port_.ActivateIn(); }
+    void ActivateOut() override { port_.ActivateOut(); }
+    void ActivateKbd() override { port_.ActivateKbd(); }
+    void DeactivateKbd() { port_.DeactivateKbd(); }
 
-    // ---- Sending (InstrumentOut): nothing goes out while no back end is open ----
-    void SendCC(int status, int data1, int data2) override;
-    void SendSysex(const Bytes& message) override;
-    void SendProgramChange(int status, int program, int extra) override;
-    bool OutputOpen() const override;
+    // ---- Sending (the port's): nothing goes out while no back end is open ----
+    void SendCC(int status, int data1, int data2) { port_.SendCC(status, data1, data2); }
+    void SendSysex(const Bytes& message) { port_.SendSysex(message); }
+    void SendProgramChange(int status, int program, int extra) { port_.SendProgramChange(status, program, extra); }
+    bool OutputOpen() const { return port_.OutputOpen(); }
     // Bytes passed from the keyboard controller to MIDI OUT as they stand.
-    void SendThru(const Bytes& message);
+    void SendThru(const Bytes& message) { port_.SendThru(message); }
 
-    // ---- Traffic log: a line for every packet received and every message logged as sent, while
-    //      logging is on (off unless the user asked for it at start-up) ----
-    void LogTraffic(bool on) { logTraffic_ = on; }
+    // ---- Traffic log (the port's): a line for every packet received and every message logged as
+    //      sent, while logging is on (off unless the user asked for it at start-up) ----
+    void LogTraffic(bool on) { port_.LogTraffic(on); }
     // Where received notes and released computer keys go.
     MidiInputTargets& Input() const { return input_; }
     // The log, made on first use (its window shows at once); the existing one or none.
-    MidiTrafficLog& TrafficLog();
-    MidiTrafficLog* ExistingTrafficLog() const { return log_.get(); }
+    MidiTrafficLog& TrafficLog() { return port_.TrafficLog(); }
+    MidiTrafficLog* ExistingTrafficLog() const { return port_.ExistingTrafficLog(); }
     // The log is discarded (its window closed); the next line starts a new one.
-    void CloseTrafficLog() override;
-    void LogReceived(const Bytes& packet);
-    void LogSent(const Bytes& message) override;
+    void CloseTrafficLog() { port_.CloseTrafficLog(); }
+    void LogReceived(const Bytes& packet) { port_.LogReceived(packet); }
+    void LogSent(const Bytes& message) { port_.LogSent(message); }
 
     // ---- Receiving ----
     // Every packet from the instrument's port (the input dispatcher).
@@ -147,11 +133,8 @@ private:
     void HandOver();
     void OpenWith(MidiSettingsFile* file);
 
-    EditSession* session_ = nullptr;
-    QMetaObject::Connection sessionGone_;
-    std::unique_ptr<MidiBackEnd> backEnd_;
-    MidiLinks::MidiPorts ports_;
-    PortListing listing_;
+    EditSession& session_;
+    InstrumentPort& port_;
     PortWatch watch_{*this};
     NrpnParts nrpn_;
     NrpnQueue receivedNrpns_;
@@ -160,7 +143,4 @@ private:
     Bytes sysexBuffer_;
     QTimer parameterTimer_;
     MidiInputTargets& input_;
-    TrafficLogView& logView_;
-    bool logTraffic_ = false;
-    std::unique_ptr<MidiTrafficLog> log_;
 };

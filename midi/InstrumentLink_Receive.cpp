@@ -24,8 +24,7 @@ void InstrumentLink::HandOver()
 {
     Bytes message;
     message.swap(sysexBuffer_); // the buffer starts empty for the next message
-    if (session_)
-        InstrumentSysex::MIDIExclRec(*session_, message);
+    InstrumentSysex::MIDIExclRec(session_, message);
 }
 
 // False when the pair could not be queued.
@@ -63,8 +62,7 @@ bool InstrumentLink::ControlChange(int controller, int value)
     case 32:
         if (value > RunState::BankBound)
             break; // no such bank in memory
-        if (session_)
-            ProgramReceive::SetCurrentBank(*session_, value);
+        ProgramReceive::SetCurrentBank(session_, value);
         pendingWork_ = 2;
         parameterTimer_.start();
         break;
@@ -82,9 +80,9 @@ void InstrumentLink::ForgetNrpnNumber()
 void InstrumentLink::Receive(const Bytes& packet)
 {
     LogReceived(packet);
-    if (packet.empty() || !session_)
+    if (packet.empty())
         return;
-    EditSession& session = *session_;
+    EditSession& session = session_;
     const uint8_t st = packet[0];
     if (st >= 0xB0 && st <= 0xBF) {
         if (packet.size() > 3)
@@ -159,11 +157,11 @@ void InstrumentLink::InstrumentPacket(const Bytes& packet)
 
 void InstrumentLink::DeliverWaitingInput()
 {
-    if (backEnd_)
-        backEnd_->DeliverWaitingInput();
+    if (BackEnd())
+        BackEnd()->DeliverWaitingInput();
 }
 
-bool InstrumentLink::InputArriving() const { return !sysexBuffer_.empty() || (backEnd_ && backEnd_->InputWaiting()); }
+bool InstrumentLink::InputArriving() const { return !sysexBuffer_.empty() || (BackEnd() && BackEnd()->InputWaiting()); }
 
 void InstrumentLink::Separate(const Bytes& packet)
 {
@@ -185,9 +183,7 @@ void InstrumentLink::Separate(const Bytes& packet)
 
 void InstrumentLink::DrainQueue()
 {
-    if (!session_)
-        return;
-    EditSession& session = *session_;
+    EditSession& session = session_;
     // Sending stays off for the whole drain: a global pair in the middle must not switch it
     // back on for the pairs after it.
     const EditSession::QuietGuard quiet(session);
@@ -204,9 +200,9 @@ void InstrumentLink::ParameterTimerAction()
     if (pendingWork_ == 1) {
         pendingWork_ = 0;
         DrainQueue();
-    } else if (pendingWork_ == 2 && session_) {
+    } else if (pendingWork_ == 2) {
         pendingWork_ = 0;
-        EditSession& session = *session_;
+        EditSession& session = session_;
         const int bank = session.Reception().CurrentBank;
         const int program = session.Reception().CurrentProgram;
         if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
@@ -237,7 +233,7 @@ void InstrumentLink::ReceiveKeyboard(const Bytes& p)
     const uint8_t st = p[0];
     const Bytes thru = ThruBytes(p);
     if (st >= 0xF1) {
-        if (ports_.ClockOn)
+        if (Ports().ClockOn)
             SendThru(thru);
         return;
     }
@@ -248,11 +244,11 @@ void InstrumentLink::ReceiveKeyboard(const Bytes& p)
 
 void InstrumentLink::KeyboardNote(int status, int data1)
 {
-    const bool ownChannel = session_ && session_->Playing().PianoOpened > 0 && status % 16 == session_->Channel();
+    const bool ownChannel = session_.Playing().PianoOpened > 0 && status % 16 == session_.Channel();
     if (!ownChannel)
         return;
     if (status >= 0x80 && status <= 0x8F)
-        input_.PianoNoteOff(*session_, data1 & 0x7F);
+        input_.PianoNoteOff(session_, data1 & 0x7F);
     else if (status >= 0x90 && status <= 0x9F)
-        input_.PianoNoteOn(*session_, data1 & 0x7F);
+        input_.PianoNoteOn(session_, data1 & 0x7F);
 }

@@ -7,12 +7,15 @@
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/SnapshotServices.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/DeviceBackEnd.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "piano/ComputerKeys.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
 #include "model/EditSession.h"
+#include "model/StartValues.h"
 #include "model/LibrarySink.h"
 #include "model/PhantomBankSink.h"
 #include "model/UserQuestions.h"
@@ -92,6 +95,13 @@ ShippedAppParts::~ShippedAppParts() = default;
 std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app, tools_.Generators, tools_.Banks.Bank); }
 
 std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_, tools_); }
+
+std::unique_ptr<MidiBackEnd> ShippedAppParts::MakeBackEnd()
+{
+    if (StartValues::UseClientBackEnd)
+        return std::make_unique<ClientBackEnd>();
+    return std::make_unique<DeviceBackEnd>(&ClientBackEnd::SystemClient);
+}
 
 void ShippedAppParts::SaveGeneratorSettings(App&) { ::SaveGeneratorSettings(tools_.Generators); }
 

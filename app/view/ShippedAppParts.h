@@ -25,6 +25,7 @@ public:
     MidiHostServices& MidiHost() override { return *host_; }
     FileDialogs& Dialogs() override { return dialogs_; }
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
+    std::unique_ptr<MidiBackEnd> MakeBackEnd() override;
     UserQuestions& Questions() override { return *questions_; }
     LibrarySink& Library(App& app) override;
     PhantomBankSink& Phantoms(App& app) override;

@@ -1,3 +1,4 @@
+#include "support/TestMidiSystem.h"
 #include "support/TestToolWindows.h"
 #include "SimInstrumentProcess.h"
 #include "support/TestSetupAnswers.h"
@@ -84,7 +85,7 @@ protected:
         TestLink().Ports().InPortName = source;
         TestLink().Ports().OutPortName = destination;
         TestLink().Ports().KeyboardPortName.clear();
-        TestLink().Use(JackBackEnd());
+        TestMidiSystem::PlugIn(&JackClient);
         TestLink().Open(TestApp().MidiSettings());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
             TestApp().Setup().Poll();

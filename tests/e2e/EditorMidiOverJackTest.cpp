@@ -1,3 +1,4 @@
+#include "support/TestMidiSystem.h"
 #include "SimInstrumentProcess.h"
 #include "midi/MidiSetup.h"
 #include "support/TestSetupAnswers.h"
@@ -100,7 +101,7 @@ protected:
         TestLink().Ports().InPortName = source;
         TestLink().Ports().OutPortName = destination;
         TestLink().Ports().KeyboardPortName.clear();
-        TestLink().Use(JackBackEnd());
+        TestMidiSystem::PlugIn(&JackClient);
         TestLink().Open(TestApp().MidiSettings());
     }
 
@@ -140,7 +141,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     TestLink().Ports().OutPortName.clear();
     TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = -1;
 
-    TestLink().Use(JackBackEnd());
+    TestMidiSystem::PlugIn(&JackClient);
 
     TestLink().Open(TestApp().MidiSettings());
     EXPECT_EQ(TestLink().Ports().InPortName, source);

@@ -1,3 +1,4 @@
+#include "support/TestMidiSystem.h"
 #include "support/TestToolWindows.h"
 #include "SimInstrumentProcess.h"
 #include "midi/MidiSetup.h"
@@ -51,7 +52,7 @@ protected:
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
-        TestLink().Use(JackBackEnd());
+        TestMidiSystem::PlugIn(&JackClient);
         // A dialog left open by a failed step ends, so the test fails instead of hanging.
         guard.setInterval(60000);
         QObject::connect(&guard, &QTimer::timeout, [] {

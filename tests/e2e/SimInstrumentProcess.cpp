@@ -1,5 +1,4 @@
 #include "SimInstrumentProcess.h"
-#include "midi/ClientBackEnd.h"
 #include "platform/RtMidiClient.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,8 +23,6 @@ std::unique_ptr<platform::MidiClient> JackClient()
 {
     return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack);
 }
-
-std::unique_ptr<MidiBackEnd> JackBackEnd() { return std::make_unique<ClientBackEnd>(&JackClient); }
 
 namespace {
 std::string FindPart(const std::vector<std::string>& names, const std::string& part)

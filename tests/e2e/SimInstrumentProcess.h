@@ -13,8 +13,8 @@ bool WaitFor(const std::function<bool()>& done, int ms);
 // True when the JACK server of the end-to-end tests is up (ZOR_JACK=1).
 bool JackWanted();
 
-// The editor's client back end, and a client for listing, on that JACK server.
-std::unique_ptr<MidiBackEnd> JackBackEnd();
+// A client on that JACK server: the MIDI system the editor's back end reaches there, and a
+// client for listing.
 std::unique_ptr<platform::MidiClient> JackClient();
 
 // The simulated instrument as its own program on JACK MIDI, in report mode: commands go

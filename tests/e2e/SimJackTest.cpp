@@ -1,3 +1,4 @@
+#include "support/TestMidiSystem.h"
 #include "model/RunState.h"
 #include "midi/MidiSetup.h"
 #include "support/TestSetupAnswers.h"
@@ -61,7 +62,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     TestLink().Ports().InPortName = source;
     TestLink().Ports().OutPortName = destination;
     TestLink().Ports().KeyboardPortName.clear();
-    TestLink().Use(JackBackEnd());
+    TestMidiSystem::PlugIn(&JackClient);
     TestLink().Open();
     EXPECT_EQ(TestLink().Ports().InPortName, source);
     EXPECT_EQ(TestLink().Ports().OutPortName, destination);

@@ -163,8 +163,8 @@ Editor& StartEditor()
     platform::SetPauseClock(std::make_shared<NoPause>());
     // The saved ports, and clock thru on so real-time bytes from the keys go through too.
     WriteFile(e.appDir + "zeltdsimphx.ini", ToBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
-    // The connection is on the loopback; the start-up opens it there.
-    TestLink().Use(miditest::LoopbackBackEnd(e.hub));
+    // The loopback is the MIDI system; the start-up opens the connection there.
+    TestMidiSystem::PlugIn(e.hub);
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.

@@ -41,12 +41,10 @@ protected:
     {
         return SysexPacking::UnPackData(Bytes(dump.begin() + InstrumentSysex::EditDumpPackedOffset, dump.end() - 1));
     }
-    void start()
-    {
-        rig.Start(!GetParam());
-    }
+    void start() { rig.Start(); }
 
-    LoopbackRig rig;
+    // The parameter: true for the main back end.
+    LoopbackRig rig{GetParam() ? TestMidiSystem::Kind::Client : TestMidiSystem::Kind::Device};
     std::vector<Bytes> programs; // the edit program at each program change
 };
 
@@ -225,14 +223,14 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
 
 TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)
 {
-    LoopbackRig rig;
+    LoopbackRig rig(TestMidiSystem::Kind::Device);
     auto kbd = rig.hub->AddSource("Controller");
     std::vector<Bytes> second;
     auto otherDest = rig.hub->AddDestination("Other In", [&](const Bytes& b) { second.push_back(b); });
     TestLink().Ports().OutPortName = "Peer In";
     TestLink().Ports().InPortName = "Peer Out";
     TestLink().Ports().KeyboardPortName = "Controller";
-    rig.Start(true);
+    rig.Start();
     ASSERT_EQ(TestLink().Ports().KeyboardPortName, "Controller");
     auto* device = dynamic_cast<DeviceBackEnd*>(TestLink().BackEnd());
     ASSERT_NE(device, nullptr);

@@ -6,6 +6,7 @@
 #include "model/Program.h"
 #include "support/TestProgramHooks.h"
 #include "support//MidiTestSupport.h"
+#include "support/TestSession.h"
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
 
@@ -17,24 +18,28 @@ class InstrumentLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session = std::make_unique<EditSession>(link, link, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
-        link.Attach(*session);
+        session = std::make_unique<EditSession>(port, port, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
+        link = std::make_unique<InstrumentLink>(*session, port, TestInputs());
         session->TakeProgram(Bytes(256, 0));
-        link.Ports().InPortName = "Peer Out";
-        link.Ports().OutPortName = "Peer In";
-        link.Use(miditest::LoopbackBackEnd(rig.hub));
-        link.Open();
+        link->Ports().InPortName = "Peer Out";
+        link->Ports().OutPortName = "Peer In";
+        link->Open();
     }
-    void TearDown() override { link.BackEnd()->Stop(); }
+    void TearDown() override
+    {
+        if (port.BackEnd())
+            port.BackEnd()->Stop();
+    }
 
     miditest::LoopbackRig rig; // its hub and recording clock; the link opened is this test's
-    InstrumentLink link{TestInputs(), TestLogViews()};
+    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
     std::unique_ptr<EditSession> session;
+    std::unique_ptr<InstrumentLink> link;
 };
 
 TEST_F(InstrumentLinkTest, AKnobEditLeavesAsFourControlChangesOnTheSessionsChannel)
 {
-    ASSERT_TRUE(link.OutputOpen());
+    ASSERT_TRUE(link->OutputOpen());
     session->SetChannel(3);
     session->EditParameter(28, 77, 23);
     const std::vector<Bytes> nrpn = {{0xB3, 99, 0}, {0xB3, 98, 23}, {0xB3, 6, 0}, {0xB3, 38, 77}};
@@ -64,50 +69,59 @@ TEST_F(InstrumentLinkTest, AnNrpnAloneIsAppliedAsItArrivesABurstWhenTheTimerFire
     send(99);
     rig.Deliver();
     EXPECT_EQ(received, (Pairs{{NrpnMap::KB[23], 99}}));
-    EXPECT_EQ(link.Queue().Count(), 0);
-    EXPECT_FALSE(link.ParameterTimer().isActive());
+    EXPECT_EQ(link->Queue().Count(), 0);
+    EXPECT_FALSE(link->ParameterTimer().isActive());
 
     received.clear();
     send(98);
     send(97);
     rig.Deliver();
     EXPECT_TRUE(received.empty()); // queued, not applied yet
-    ASSERT_EQ(link.Queue().Count(), 2);
-    ASSERT_TRUE(link.ParameterTimer().isActive());
-    EXPECT_EQ(link.ParameterTimer().interval(), 10);
+    ASSERT_EQ(link->Queue().Count(), 2);
+    ASSERT_TRUE(link->ParameterTimer().isActive());
+    EXPECT_EQ(link->ParameterTimer().interval(), 10);
 
-    link.ParameterTimerAction();
+    link->ParameterTimerAction();
     EXPECT_EQ(received, (Pairs{{NrpnMap::KB[23], 98}, {NrpnMap::KB[23], 97}}));
-    EXPECT_EQ(link.Queue().Count(), 0);
-    EXPECT_FALSE(link.ParameterTimer().isActive());
+    EXPECT_EQ(link->Queue().Count(), 0);
+    EXPECT_FALSE(link->ParameterTimer().isActive());
 }
 
-TEST_F(InstrumentLinkTest, WithItsSessionGoneWhatArrivesIsDropped)
+// The link goes before its session and the way out: the back end stops delivering to it, and
+// what arrives after reaches nothing.
+TEST_F(InstrumentLinkTest, ALinkThatGoesStopsTheBackEndDeliveringToIt)
 {
-    rig.peerOut->Send({0xB0, 38, 5});
-    rig.peerOut->Send({0xB0, 38, 6}); // two: gathered for the timer
+    int received = 0;
+    QObject::connect(session.get(), &EditSession::ParameterReceived, [&](long long, long long) { ++received; });
+    link.reset();
+    EXPECT_FALSE(port.OutputOpen());
+    const Bytes m = Nrpn::Message(0, 23, 99); // applied at once were it delivered
+    for (size_t i = 0; i < m.size(); i += 3)
+        rig.peerOut->Send(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
     rig.Deliver();
-    ASSERT_TRUE(link.ParameterTimer().isActive());
-    session.reset();
-    EXPECT_FALSE(link.ParameterTimer().isActive());
-    rig.peerOut->Send({0xF0, 0x01, 0x29, 0x06, 0xF7});
-    rig.peerOut->Send({0xC0, 0x05});
-    rig.Deliver();
-    link.ParameterTimerAction(); // nothing to apply it to
-    EXPECT_EQ(link.Session(), nullptr);
+    EXPECT_EQ(received, 0);
 }
 
 TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
 {
     miditest::LoopbackRig rig;
-    InstrumentLink link{TestInputs(), TestLogViews()};
-    EXPECT_FALSE(link.OutputOpen());
-    link.SendCC(0xB0, 1, 2);
-    link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
-    link.SendProgramChange(0xC0, 1, 1);
+    {
+        // On no back end at all: opening opens nothing.
+        InstrumentPort none{nullptr, TestLogViews()};
+        InstrumentLink link{TestSession(), none, TestInputs()};
+        link.Ports().OutPortName = "Peer In";
+        link.Open();
+        EXPECT_FALSE(link.OutputOpen());
+        link.SendCC(0xB0, 1, 2);
+        link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+        link.SendProgramChange(0xC0, 1, 1);
+    }
+    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
+    InstrumentLink link{TestSession(), port, TestInputs()};
     link.Ports().OutPortName = "Peer In";
-    link.Use(miditest::LoopbackBackEnd(rig.hub));
-    link.SendCC(0xB0, 9, 9); // chosen, not open yet
+    EXPECT_FALSE(link.OutputOpen());
+    link.SendCC(0xB0, 9, 9); // made on its back end, not open yet
+    link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
     link.Open();
     link.SendCC(0xB0, 1, 2);
     link.Close();
@@ -131,8 +145,8 @@ TEST(InstrumentLinkSettings, OnlyTheOpeningAndClosingWithTheFileReadAndWriteIt)
         void Write(MidiLinks::MidiPorts& ports) override { calls.push_back("write " + ports.OutPortName); }
     } file;
     miditest::LoopbackRig rig;
-    InstrumentLink link{TestInputs(), TestLogViews()};
-    link.Use(miditest::LoopbackBackEnd(rig.hub));
+    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
+    InstrumentLink link{TestSession(), port, TestInputs()};
     link.Open();
     link.Close();
     EXPECT_TRUE(file.calls.empty());

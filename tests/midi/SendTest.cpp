@@ -19,7 +19,7 @@ protected:
     {
         TestLink().Ports().OutPortName = "Peer In";
         TestLink().Ports().InPortName = "Peer Out";
-        rig.Start(!GetParam());
+        rig.Start();
         ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
         QObject::disconnect(&TestSession(), &EditSession::StatusText, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status = t.toStdString(); });
@@ -33,7 +33,8 @@ protected:
         return out;
     }
 
-    LoopbackRig rig;
+    // The parameter: true for the main back end.
+    LoopbackRig rig{GetParam() ? TestMidiSystem::Kind::Client : TestMidiSystem::Kind::Device};
     std::string status;
 };
 
@@ -141,10 +142,10 @@ TEST(SendSysex, BlockSendingBackEnd)
         {"one-block switch", true, 600, {"s600", "p2"}},
     };
     for (const auto& c : cases) {
-        LoopbackRig rig;
+        LoopbackRig rig(TestMidiSystem::Kind::Device);
         TestLink().Ports().SysexOneBlock = c.oneBlock;
         TestLink().Ports().OutPortName = "Peer In";
-        rig.Start(true);
+        rig.Start();
         TestLink().SendSysex(Dump(c.size));
         std::vector<std::string> got;
         for (const auto& e : *rig.timeline)
@@ -155,8 +156,8 @@ TEST(SendSysex, BlockSendingBackEnd)
 
 TEST(SendSysex, NothingWithoutAnOpenOutputOnTheBlockSendingBackEnd)
 {
-    LoopbackRig rig;
-    rig.Start(true); // no saved output name: nothing opens
+    LoopbackRig rig(TestMidiSystem::Kind::Device);
+    rig.Start(); // no saved output name: nothing opens
     TestLink().SendSysex(Dump(300));
     TestLink().SendCC(0xB0, 1, 2);
     TestLink().SendProgramChange(0xC0, 1, 1);

@@ -23,34 +23,36 @@ void StopBackEnd()
 void OpenOutputTo(const std::shared_ptr<platform::LoopbackHub>& hub, const std::string& destination)
 {
     InstrumentLink& link = TestLink();
-    link.Use(LoopbackBackEnd(hub));
+    TestMidiSystem::PlugIn(hub);
     link.Open();
     // By number, whatever a settings file of an earlier test left in the ports.
     link.Ports().OutPortNumber = platform::FindLastName(link.Listing().Destinations, destination);
     link.ActivateOut();
 }
 
-LoopbackRig::LoopbackRig() : hub(platform::LoopbackHub::Create()), timeline(std::make_shared<std::vector<Event>>())
+LoopbackRig::LoopbackRig(TestMidiSystem::Kind kind) : hub(platform::LoopbackHub::Create()), timeline(std::make_shared<std::vector<Event>>())
 {
     peerOut = hub->AddSource("Peer Out");
     auto tl = timeline;
     peerIn = hub->AddDestination("Peer In", [tl](const Bytes& b) { tl->push_back({b, 0}); });
     platform::SetPauseClock(std::make_shared<RecordingClock>(timeline));
-    TestLink().Use(LoopbackBackEnd(hub));
+    TestMidiSystem::PlugIn(hub);
+    // What was open on another system closes; the next opening reaches this one.
+    if (kind != TestMidiSystem::Chosen())
+        TestMidiSystem::NewSessionOn(kind);
+    else
+        TestLink().Close();
 }
 
 LoopbackRig::~LoopbackRig()
 {
     // The connection stops before the hub it lists goes.
     StopBackEnd();
+    TestMidiSystem::Unplug();
     platform::SetPauseClock(nullptr);
 }
 
-void LoopbackRig::Start(bool deviceBackEnd)
-{
-    TestLink().Use(LoopbackBackEnd(hub, deviceBackEnd));
-    TestLink().Open();
-}
+void LoopbackRig::Start() { TestLink().Open(); }
 
 void LoopbackRig::Stop() { TestLink().Close(); }
 

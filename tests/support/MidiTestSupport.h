@@ -1,5 +1,6 @@
 #pragma once
 #include "support/TestMidiRoutes.h"
+#include "support/TestMidiSystem.h"
 #include "base/Bytes.h"
 #include "platform/LoopbackMidi.h"
 #include "platform/PauseClock.h"
@@ -29,16 +30,18 @@ private:
 
 // A loopback MIDI system with one simulated device ("Peer Out" source, "Peer In"
 // destination) whose received bytes and the editor's pauses land in one timeline.
-// The test's connection to the instrument uses it (the start-up opens it there too); the pause
-// clock is restored on destruction (the connection itself is the test's own, made fresh for it).
+// It is plugged in as the test's MIDI system: the test's connection opens on it (the start-up
+// opens it there too); it is unplugged and the pause clock restored on destruction (the
+// connection itself is the test's own, made fresh for it).
 class LoopbackRig {
 public:
-    LoopbackRig();
+    // kind: the back end the test's connection opens on; the block-sending device back end
+    // makes a fresh session on it (the client one too, after a device rig in the same test).
+    explicit LoopbackRig(TestMidiSystem::Kind kind = TestMidiSystem::Kind::Client);
     ~LoopbackRig();
 
-    // Opens the test's connection on the client back end, or on the block-sending device
-    // back end (saved names are used).
-    void Start(bool deviceBackEnd = false);
+    // Opens the test's connection on this system (saved names are used).
+    void Start();
     // Closes the connection (as at quit) without touching saved names.
     void Stop();
     // Runs queued deliveries from the device to the editor.
@@ -55,8 +58,8 @@ public:
     std::vector<long long> Pauses() const;
 };
 
-// Opens the test's connection on the client back end over hub with MIDI OUT connected to the
-// destination of that name; closing waits for the next test's fresh connection.
+// Plugs hub in and opens the test's connection on it with MIDI OUT connected to the destination
+// of that name; closing waits for the next test's fresh connection.
 void OpenOutputTo(const std::shared_ptr<platform::LoopbackHub>& hub, const std::string& destination);
 
 // Stops the test connection's back end (ports closed, nothing written), so it lists no hub

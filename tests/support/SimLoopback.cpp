@@ -1,5 +1,6 @@
 #include "SimLoopback.h"
 #include "support/MidiTestSupport.h"
+#include "support/TestMidiSystem.h"
 #include "support/TestSession.h"
 
 class SimLoopback::Clock : public platform::PauseClock {
@@ -25,7 +26,9 @@ SimLoopback::SimLoopback(int model, bool openLink) : sim(model)
     ports.InPortName = "Sim a4 out";
     ports.OutPortName = "Sim a4 in";
     ports.KeyboardPortName.clear();
-    TestLink().Use(miditest::LoopbackBackEnd(hub_));
+    // The instrument's system is the test's: what was open on another one closes.
+    TestMidiSystem::PlugIn(hub_);
+    TestLink().Close();
     if (openLink)
         TestLink().Open();
 }
@@ -48,6 +51,7 @@ void SimLoopback::TurnOn()
 SimLoopback::~SimLoopback()
 {
     miditest::StopBackEnd();
+    TestMidiSystem::Unplug();
     platform::SetPauseClock(nullptr);
 }
 

@@ -12,8 +12,9 @@
 // received-SysEx dispatcher. Pauses are recorded, not slept.
 class SimLoopback {
 public:
-    // model: the model byte the simulated instrument answers as. openLink false leaves the
-    // test's connection chosen on the loopback but closed, for the start-up to open it.
+    // model: the model byte the simulated instrument answers as. The loopback is plugged in as
+    // the test's MIDI system; openLink false leaves the test's connection closed, for the
+    // start-up to open it there.
     explicit SimLoopback(int model = 0x29, bool openLink = true);
     ~SimLoopback();
     SimLoopback(const SimLoopback&) = delete;

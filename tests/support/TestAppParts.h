@@ -6,6 +6,7 @@
 #include "support/TestLibraryHooks.h"
 
 #include "support/TestMidiRoutes.h"
+#include "support/TestMidiSystem.h"
 #include "support/TestProgramHooks.h"
 #include "sequencer/SequenceTemplates.h"
 
@@ -26,6 +27,7 @@ public:
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
+    std::unique_ptr<MidiBackEnd> MakeBackEnd() override { return TestMidiSystem::MakeBackEnd(); }
     UserQuestions& Questions() override { return TestHooks(); }
     ValueMenuHost& ValueMenus() override { return TestValueMenus(); }
     LibrarySink& Library(App&) override { return TestHooks(); }

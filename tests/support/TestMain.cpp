@@ -4,6 +4,7 @@
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
 #include "support/TestFileDialogs.h"
+#include "support/TestMidiSystem.h"
 #include "support/TestScreen.h"
 #ifdef ZOR_TEST_WIDGETS
 #include "support/TestShippedParts.h"
@@ -41,6 +42,7 @@ private:
 #endif
         ResetTestRoutes();
         TestDialogs().Reset();
+        TestMidiSystem::Reset();
         TestApp().NewSession();
         ModuleState::ResetAll();
         QuietHosts::Install();

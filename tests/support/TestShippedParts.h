@@ -3,6 +3,7 @@
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestMidiRoutes.h"
+#include "support/TestMidiSystem.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestEditorViews.h"
 #include "model/ValueMenuHost.h"
@@ -65,6 +66,7 @@ public:
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
+    std::unique_ptr<MidiBackEnd> MakeBackEnd() override { return TestMidiSystem::MakeBackEnd(); }
     // The session asks the tests' hooks; what a test leaves unset goes to the shipped library and
     // Phantom banks. The question boxes are never the shipped ones unless a test asks for them.
     UserQuestions& Questions() override { return TestHooks(); }

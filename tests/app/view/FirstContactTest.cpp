@@ -92,7 +92,7 @@ protected:
 
 TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
 {
-    TestLink().Use(std::make_unique<ClientBackEnd>([] { return std::make_unique<NoMidiSystem>(); }));
+    TestMidiSystem::PlugIn([] { return std::make_unique<NoMidiSystem>(); });
     start();
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.empty()) << "shown before the main window, it opened under it";
@@ -119,7 +119,7 @@ TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
 
 TEST_F(FirstContact, TheDamagedFileMessageWaitsForTheMainWindowAfterTheClientBox)
 {
-    TestLink().Use(std::make_unique<ClientBackEnd>([] { return std::make_unique<NoMidiSystem>(); }));
+    TestMidiSystem::PlugIn([] { return std::make_unique<NoMidiSystem>(); });
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
     Write(folder + "dunmere_x4.dat", DataFiles::StartMarker + std::string(70000, '\x21'));

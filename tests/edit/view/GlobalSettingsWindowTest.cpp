@@ -466,9 +466,9 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
     ASSERT_TRUE(g);
     EXPECT_EQ(g->Slider(0)->value(), 0);
     {
-        InstrumentLink link(TestInputs(), TestLogViews());
-        EditSession other(link, link, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
-        link.Attach(other);
+        InstrumentPort port(nullptr, TestLogViews());
+        EditSession other(port, port, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
+        InstrumentLink link(other, port, TestInputs());
         other.SetQuiet(1);
         RerezA4Globals::MainParameter(other, 0, 24);
         RerezA4Globals::DisplayMain(other);

@@ -11,6 +11,7 @@
 #include "model/RunState.h"
 #include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
+#include "support/TestMidiSystem.h"
 #include "platform/RtMidiClient.h"
 
 namespace {
@@ -22,7 +23,7 @@ void RestoreEditor(fuzz::Editor& e)
 {
     fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession()),
                     ToBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
-    TestLink().Use(miditest::LoopbackBackEnd(e.hub));
+    TestMidiSystem::PlugIn(e.hub);
     TestLink().Open(TestApp().MidiSettings());
 }
 
@@ -54,7 +55,7 @@ void run(const uint8_t* data, size_t size)
     MidiLinks::MidiPorts read;
     RunState::ReadWriteMIDI(TestSession(), read, "R");
     const std::string asRead[3] = {read.InPortName, read.KeyboardPortName, read.OutPortName};
-    TestLink().Use(miditest::LoopbackBackEnd(hub));
+    TestMidiSystem::PlugIn(hub);
     TestLink().Open(TestApp().MidiSettings());
     const int numbers[3] = {TestLink().Ports().InPortNumber, TestLink().Ports().KeyboardPortNumber, TestLink().Ports().OutPortNumber};
     const std::string opened[3] = {TestLink().Ports().InPortName, TestLink().Ports().KeyboardPortName, TestLink().Ports().OutPortName};

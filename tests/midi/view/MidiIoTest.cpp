@@ -418,7 +418,8 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 
     // The same on the block-sending back end: OK only hides the window.
     TestApp().Setup().Destroy();
-    rig.Start(true);
+    TestMidiSystem::NewSessionOn(TestMidiSystem::Kind::Device);
+    rig.Start();
     int hidden = 0;
     struct CountingView final : SetupWindowView {
         int& hidden;

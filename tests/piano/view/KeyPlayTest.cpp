@@ -181,8 +181,8 @@ TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
 
 TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)
 {
-    PlayState::SetSilence(TestLink());
-    PlayState::SetSilence(TestLink());
+    PlayState::SetSilence(TestLink().Port());
+    PlayState::SetSilence(TestLink().Port());
     const auto got = Take();
     ASSERT_EQ(got.size(), 32u);
     for (size_t i = 0; i < got.size(); ++i)

@@ -1,0 +1,60 @@
+#pragma once
+#include "base/Bytes.h"
+#include "midi/MidiBackEnd.h"
+#include "midi/MidiTrafficLog.h"
+#include "model/InstrumentOut.h"
+#include "model/MidiLayerLink.h"
+#include "model/MidiSettings.h"
+#include <memory>
+
+class EditSession;
+class TrafficLogView;
+
+// The connection's way out: the back end, the ports and the traffic log. Made before the
+// editing session, which sends through it; the receiving side (InstrumentLink) is made after,
+// with both.
+class InstrumentPort final : public InstrumentOut, public MidiLayerLink, public TrafficLogOwner {
+public:
+    // backEnd: what the connection opens on, for its whole life (none: it never opens and sends
+    // nothing); made with it, not started.
+    InstrumentPort(std::unique_ptr<MidiBackEnd> backEnd, TrafficLogView& logView);
+    ~InstrumentPort() override;
+    InstrumentPort(const InstrumentPort&) = delete;
+    InstrumentPort& operator=(const InstrumentPort&) = delete;
+
+    MidiBackEnd* BackEnd() const { return backEnd_.get(); }
+
+    MidiLinks::MidiPorts& Ports() { return ports_; }
+    // The settings files' view: these ports, and the session's channel and velocity.
+    MidiLinks::MidiSettings GetMidiSettings(EditSession& session) override;
+    void SetMidiSettings(EditSession& session, const MidiLinks::MidiSettings& settings) override;
+    const PortListing& Listing() const { return listing_; }
+    void ListPorts();
+    bool ListChanged();
+    void ActivateIn();
+    void ActivateOut();
+    void ActivateKbd();
+    void DeactivateKbd();
+
+    // Nothing goes out while no back end is open.
+    void SendCC(int status, int data1, int data2) override;
+    void SendSysex(const Bytes& message) override;
+    void SendProgramChange(int status, int program, int extra) override;
+    bool OutputOpen() const override;
+    void SendThru(const Bytes& message);
+
+    void LogTraffic(bool on) { logTraffic_ = on; }
+    MidiTrafficLog& TrafficLog();
+    MidiTrafficLog* ExistingTrafficLog() const { return log_.get(); }
+    void CloseTrafficLog() override;
+    void LogReceived(const Bytes& packet);
+    void LogSent(const Bytes& message) override;
+
+private:
+    std::unique_ptr<MidiBackEnd> backEnd_;
+    MidiLinks::MidiPorts ports_;
+    PortListing listing_;
+    TrafficLogView& logView_;
+    bool logTraffic_ = false;
+    std::unique_ptr<MidiTrafficLog> log_;
+};
