@@ -1,5 +1,9 @@
 #include "app/App.h"
 #include "app/AppParts.h"
+#include "library/SnapshotServices.h"
+#include "model/LibrarySink.h"
+#include "model/PhantomBankSink.h"
+#include "sequencer/SequenceTemplates.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/ProgramLibrary.h"
@@ -46,7 +50,9 @@ private:
 }
 
 App::App(AppParts& parts, TickClock& clock)
-    : parts_(parts), clock_(clock), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this))
+    : parts_(parts), clock_(clock), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this)),
+      snapshots_(parts.MakeSnapshotServices(*this)), templateFiles_(parts.MakeTemplateFiles(*this)),
+      librarySink_(parts.MakeLibrarySink(*this)), phantomSink_(parts.MakePhantomSink(*this))
 {
     NewSession();
 }
@@ -62,7 +68,7 @@ EditSession& App::NewSession()
     setup_.reset();
     auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
-        *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
+        *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), *librarySink_, *phantomSink_, parts_.ValueMenus()},
         std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
     auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());

@@ -16,6 +16,12 @@ class BankReceive;
 class EditSession;
 class InstrumentLink;
 class KeyNoteScan;
+class LibrarySink;
+class PhantomBankSink;
+class SnapshotServices;
+namespace SeqShared {
+class TemplateTargets;
+}
 class MidiSettingsFile;
 class MidiSetup;
 class PhantomCollection;
@@ -44,6 +50,9 @@ public:
     KeyNoteScan& NoteScan() { return *noteScan_; }
     // What the application was made with on the windows' side.
     AppParts& Parts() { return parts_; }
+    // What the snapshot list and the template window reach, made with the application.
+    SnapshotServices& Snapshots() { return *snapshots_; }
+    SeqShared::TemplateTargets& TemplateFiles() { return *templateFiles_; }
     // A fresh connection and editing state in place of the old ones (each test starts on them);
     // the wiring kept for the old state goes first.
     EditSession& NewSession();
@@ -101,6 +110,12 @@ private:
     // start-up's messages.
     std::string folderProblems_;
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
+    // Made with the application, before the first session, which is handed the sinks: they
+    // outlive every session.
+    std::unique_ptr<SnapshotServices> snapshots_;
+    std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
+    std::unique_ptr<LibrarySink> librarySink_;
+    std::unique_ptr<PhantomBankSink> phantomSink_;
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;
     // Made on the session, so declared after it: they go before it.
