@@ -117,7 +117,8 @@ void ShippedAppParts::LoadSequenceTemplates(App& app, const Bytes& data)
 
 std::unique_ptr<SnapshotServices> ShippedAppParts::MakeSnapshotServices(App& app)
 {
-    return NewSnapshotServices(app, tools_.Snapshots, tools_.KeyStatus, menus_);
+    // The menus are the application's, as the editor's links have them.
+    return NewSnapshotServices(app, tools_.Snapshots, tools_.KeyStatus, app.Parts().Menus());
 }
 
 std::unique_ptr<LibrarySink> ShippedAppParts::MakeLibrarySink(App& app) { return NewLibrarySink(app); }
