@@ -1,5 +1,9 @@
 #include "app/App.h"
 #include "app/AppParts.h"
+#include "library/SnapshotServices.h"
+#include "model/LibrarySink.h"
+#include "model/PhantomBankSink.h"
+#include "sequencer/SequenceTemplates.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/ProgramLibrary.h"
@@ -45,7 +49,9 @@ private:
 }
 
 App::App(AppParts& parts, TickClock& clock)
-    : parts_(parts), clock_(clock), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this))
+    : parts_(parts), clock_(clock), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this)),
+      snapshots_(parts.MakeSnapshotServices(*this)), templateFiles_(parts.MakeTemplateFiles(*this)),
+      librarySink_(parts.MakeLibrarySink(*this)), phantomSink_(parts.MakePhantomSink(*this))
 {
     NewSession();
 }
@@ -65,7 +71,7 @@ EditSession& App::NewSession(std::shared_ptr<const InstrumentModel> model)
     setup_.reset();
     auto port = std::make_unique<InstrumentPort>(parts_.MakeBackEnd(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
-        *port, *port, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this), parts_.ValueMenus()},
+        *port, *port, parts_.MidiHost(), SessionServices{parts_.Questions(), *librarySink_, *phantomSink_, parts_.ValueMenus()},
         std::move(model));
     auto link = std::make_unique<InstrumentLink>(*fresh, *port, parts_.InputTargets());
     auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());

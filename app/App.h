@@ -18,6 +18,12 @@ class InstrumentLink;
 class InstrumentModel;
 class InstrumentPort;
 class KeyNoteScan;
+class LibrarySink;
+class PhantomBankSink;
+class SnapshotServices;
+namespace SeqShared {
+class TemplateTargets;
+}
 class MidiSettingsFile;
 class MidiSetup;
 class PhantomCollection;
@@ -47,6 +53,9 @@ public:
     KeyNoteScan& NoteScan() { return *noteScan_; }
     // What the application was made with on the windows' side.
     AppParts& Parts() { return parts_; }
+    // What the snapshot list and the template window reach, made with the application.
+    SnapshotServices& Snapshots() { return *snapshots_; }
+    SeqShared::TemplateTargets& TemplateFiles() { return *templateFiles_; }
     // A fresh connection and editing state in place of the old ones (each test starts on them),
     // the state made for the given instrument model, or for the one this build serves; the
     // wiring kept for the old state goes first. A null model throws std::invalid_argument and
@@ -107,6 +116,12 @@ private:
     // start-up's messages.
     std::string folderProblems_;
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
+    // Made with the application, before the first session, which is handed the sinks: they
+    // outlive every session.
+    std::unique_ptr<SnapshotServices> snapshots_;
+    std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
+    std::unique_ptr<LibrarySink> librarySink_;
+    std::unique_ptr<PhantomBankSink> phantomSink_;
     // The way out, then the session that sends through it, then the link made on both: each
     // goes before what it was made on.
     std::unique_ptr<InstrumentPort> port_;

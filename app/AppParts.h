@@ -38,13 +38,14 @@ public:
     // The generator window's settings files, when the window is open; it closes.
     virtual void SaveGeneratorSettings(App& app) = 0;
     // A sequence templates file the user opened, into the template list and its window.
-    // app's current editor shows them.
     virtual void LoadSequenceTemplates(App& app, const Bytes& data) = 0;
     // The library's dialogs and bank write, and its list view: the library is made with them.
     virtual ProgramLibrary::Services& LibraryServices() = 0;
     virtual LibraryCommands::View& LibraryView() = 0;
     // What the snapshot list of the application's session reaches (its window, the copy buffer).
-    virtual SnapshotServices& Snapshots(App& app) = 0;
+    // Made by app's constructor and kept by it for the run (App::Snapshots()): app is still
+    // being made, so it is kept and asked nothing yet.
+    virtual std::unique_ptr<SnapshotServices> MakeSnapshotServices(App& app) = 0;
     // Handed to every connection the application makes: where received notes and released
     // computer keys go, the question box and the main window's watch timers, and the traffic
     // log's window.
@@ -57,15 +58,16 @@ public:
     // back end on the platform's MIDI system. Made with the connection, not started.
     virtual std::unique_ptr<MidiBackEnd> MakeBackEnd() = 0;
     // Handed to every session the application makes: the user's answers to the program model's
-    // questions, and the library and the Phantom banks as it asks them (made with the
-    // application the first time it asks).
+    // questions, and the library and the Phantom banks as it asks them (made by app's
+    // constructor, which keeps them for the run).
     virtual UserQuestions& Questions() = 0;
-    virtual LibrarySink& Library(App& app) = 0;
-    virtual PhantomBankSink& Phantoms(App& app) = 0;
+    virtual std::unique_ptr<LibrarySink> MakeLibrarySink(App& app) = 0;
+    virtual std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) = 0;
     // Pops the value menus up for every session the application makes.
     virtual ValueMenuHost& ValueMenus() = 0;
-    // The template list's files, which the template window loads and saves.
-    virtual SeqShared::TemplateTargets& TemplateFiles(App& app) = 0;
+    // The template list's files, which the template window loads and saves; made by app's
+    // constructor, which keeps them for the run (App::TemplateFiles()).
+    virtual std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App& app) = 0;
     // The MIDI setup window, handed to each session's setup state.
     virtual SetupWindowView& SetupWindow() = 0;
     // The pop-up menus the editor's commands and lists show.

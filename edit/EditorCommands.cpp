@@ -156,9 +156,11 @@ void AccessPRO(EditSession& session, EditorLinks& links, int code, int, int)
     }
 }
 
-int SetCategory(EditSession& session, EditorLinks& links)
+int SetCategory(EditSession& session, EditorLinks& links) { return SetCategory(session, links.Menus()); }
+
+int SetCategory(EditSession& session, MenuPresenter& menus)
 {
-    const int c = PopupMenu(links, CategoryMenu(session));
+    const int c = menus.PopupMenu(CategoryMenu(session));
     return (c >= 0 && c <= 31) ? c : -1;
 }
 

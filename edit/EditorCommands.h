@@ -32,6 +32,8 @@ void AccessPRO(EditSession& session, EditorLinks& links, int code, int unused1, 
 void RenameEditProgram(EditSession& session, EditorLinks& links);
 // Category chosen in the pop-up, or -1.
 int SetCategory(EditSession& session, EditorLinks& links);
+// The same, popped up through menus.
+int SetCategory(EditSession& session, MenuPresenter& menus);
 // Category pop-up that writes the choice by rename mode "RN", "ED", "BN", "WR".
 void CatMenuPop(EditSession& session, EditorLinks& links, const std::string& mode, int bank, int program);
 

@@ -468,11 +468,11 @@ void PhantomCollection::ExeInitializePhantom()
     ReselectRun(first, count);
 }
 
-void PhantomCollection::ExeChangeName()
+void PhantomCollection::ExeChangeName(const RenameDialog& rename)
 {
     if (!active_ || !AssertBp())
         return;
-    services_.RenameDialog(writeProgram_);
+    rename(writeProgram_);
     UpdateRow(writeProgram_);
 }
 
@@ -610,24 +610,24 @@ std::vector<std::pair<std::string, int>> PhantomCollection::ProgMenuItems()
     return items;
 }
 
-void PhantomCollection::ConstructProgPopmenu(int x, int y)
+void PhantomCollection::ConstructProgPopmenu(int x, int y, const RenameDialog& rename)
 {
     const auto items = ProgMenuItems();
     if (items.empty())
         return;
     const int code = services_.PopMenu(items, x, y);
     if (code != 0)
-        ExeProgMenu(code);
+        ExeProgMenu(code, rename);
 }
 
-void PhantomCollection::ExeProgMenu(int code)
+void PhantomCollection::ExeProgMenu(int code, const RenameDialog& rename)
 {
     if (!AssertBp())
         return;
     switch (code) {
     case 1: ExeCopyFromPhantom(); break;
     case 2: ExePasteToPhantom(); break;
-    case 3: ExeChangeName(); break;
+    case 3: ExeChangeName(rename); break;
     case 4: ExeInitializePhantom(); break;
     case 5:
         services_.RequestEditBuffer();

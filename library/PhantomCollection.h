@@ -6,6 +6,7 @@
 #include "model/Program.h"
 #include "model/WholeFile.h"
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,7 +105,9 @@ public:
     void ExePasteToPhantom();
     void ExeInitializePhantom();
     void MenuEditInitialize() { ExeInitializePhantom(); }
-    void ExeChangeName();
+    // Opens the rename dialog on a row of the shown bank.
+    using RenameDialog = std::function<void(int row)>;
+    void ExeChangeName(const RenameDialog& rename);
     void ExeRenamePhantomRow(int row);
     void ExeChangeCategory();
     void ExeRenamePhantomBank(int row);
@@ -113,8 +116,8 @@ public:
 
     // Pop-up menu.
     std::vector<std::pair<std::string, int>> ProgMenuItems();
-    void ConstructProgPopmenu(int x, int y);
-    void ExeProgMenu(int code);
+    void ConstructProgPopmenu(int x, int y, const RenameDialog& rename);
+    void ExeProgMenu(int code, const RenameDialog& rename);
     std::vector<int> GetSelected();
     std::string StringPhantomRange(int first, int last) const;
 

@@ -33,7 +33,6 @@ public:
     virtual int PopCategory() = 0;                   // chosen category, -1 dismissed
     // Pop-up menu of (caption, code); "-" is a separator. Chosen code or 0.
     virtual int PopMenu(const std::vector<std::pair<std::string, int>>& items, int x, int y) = 0;
-    virtual void RenameDialog(int row) = 0;          // rename dialog on a row of the shown bank
     virtual std::vector<Bytes> TopKids() = 0;        // the generator's top offspring, 256 bytes each
     virtual void TransmitPhantomBank(int bank) = 0;
     virtual Bytes FactoryFile() = 0;                 // the model's factory bank file, whole

@@ -34,8 +34,6 @@ public:
     virtual int CopyCount() = 0;
     virtual std::string CopyRangeString(bool all) = 0;
     virtual std::vector<std::shared_ptr<Program>> CopyPrograms() = 0;
-    // The rename dialog.
-    virtual void SetRename(std::shared_ptr<Program> program, int bank, int index, const std::string& mode) = 0;
     // Save and load by file kind.
     virtual void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) = 0;
     virtual void LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;

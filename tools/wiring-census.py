@@ -90,6 +90,17 @@ each figure lists its places (file:line and what stands there).
                             followed by `_`, a digit or a capital that begins a word
                             (`KBWindow`, `LayoutDK`, `InitGeneratorKb`, but not `Kbd`,
                             `portKbd_`, `currentSourceKBD_` or `MOKBox`)
+  parts made on first use    `if (!x_) x_ = ...` (or `x_ == nullptr`, braced or not, also
+                            `x_.reset(` / `x_.emplace(`) whose right side makes an object
+                            (`new`, `make_unique`, `make_shared`, `New...(`, `Make...(`): a
+                            part made when first asked instead of by its owner when the owner
+                            is made; the windows made when first shown and the caches named in
+                            FIRST_USE_ALLOWED (each with its reason) are listed apart
+  App::Wiring() asked outside App
+                            calls of `.Wiring()` / `->Wiring()` / `App::Wiring()` outside
+                            app/App.h and app/App.cpp (App is the only class with one): a
+                            part that reaches the current wiring instead of being handed what
+                            it needs
   classes mixing public data and private state
                             classes and structs with public non-static data members and also
                             private or protected members or virtual functions
@@ -101,6 +112,21 @@ import re
 import sys
 
 LEFT_OUT = {"tests", "bench", "tools", "docs"}
+# Made on first use and fine so: (file, member) -> why.
+FIRST_USE_ALLOWED = {
+    ("banks/view/BankViewPanel.cpp", "catBank_"): "made in the constructor: a blank stand-in where the maker gives no list",
+    ("banks/view/BankWindowToolBar.cpp", "onLine_"): "made in the constructor: a blank stand-in where the maker gives no mark",
+    ("edit/view/EditorWindows.cpp", "main_"): "a window its owner makes when it is first shown",
+    ("edit/view/EditorWindows.cpp", "section_"): "a window its owner makes when it is first shown",
+    ("edit/view/EditorWindows.cpp", "track_"): "a window its owner makes when it is first shown",
+    ("piano/view/VPianoView.cpp", "transBox_"): "a window its owner makes when it is first shown",
+    ("midi/MidiSetup.cpp", "instance_"): "the setup window's state, made when the window is first shown and gone with it",
+    ("midi/InstrumentLink.cpp", "log_"): "the traffic log, kept while its window is open and gone when it closes",
+    ("edit/view/FrontPanel.cpp", "straight_"): "a cache of what the panel drew",
+    ("edit/view/FrontPanel.cpp", "besideDrawn_"): "a cache of what the panel drew",
+    ("model/EditSession.cpp", "edit_"): "data, not a part: the edit program a session without one takes",
+    ("model/Program.cpp", "data_"): "data, not a part: the bytes of a program that has none yet",
+}
 IDENT = r"[A-Za-z_][A-Za-z_0-9]*"
 KEYWORDS = {"return", "else", "co_return", "throw", "case", "new", "delete", "do", "goto", "typename"}
 CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof", "noexcept",
@@ -990,6 +1016,48 @@ def main(argv):
     figure("per-model variants: files", var_files, subs=[("files with a name ending in one", ending),
                                                          ("names (first place in each file)", var_names),
                                                          ("uses", [None] * var_uses)])
+
+    # ---- parts made on first use ----
+    # "if (!part_) part_ = New...(...)": a part made the first time someone asks instead of by
+    # its owner when the owner is made. A window made when first shown and a cache of what is
+    # read or drawn are made on first use by nature; they are allowed here, each with its reason.
+    made_late, allowed_late = [], []
+    making = re.compile(r"(?<![\w])(?:new\b|(?:std\s*::\s*)?make_(?:unique|shared)\b|(?:" + IDENT + r"\s*::\s*)*(?:New|Make)[A-Z]\w*\s*\(|(?:New|Make)\s*\()")
+    for s in sources:
+        for m in re.finditer(r"(?<![\w])if\s*\(\s*(?:!\s*(?:this\s*->\s*)?(" + IDENT + r"_)|(?:this\s*->\s*)?(" + IDENT + r"_)\s*==\s*nullptr)\s*\)", s.code):
+            member = m.group(1) or m.group(2)
+            rest = s.code[m.end():]
+            lead = re.match(r"\s*\{", rest)
+            if lead:
+                o = m.end() + lead.end() - 1
+                body = s.code[o + 1:s.match.get(o, o)]
+            else:
+                body = rest.split(";", 1)[0] + ";"
+            made = None
+            for a in re.finditer(r"(?<![\w.>])(?:this\s*->\s*)?" + re.escape(member) + r"\s*(?:=(?!=)|\.\s*(?:reset|emplace)\s*\()([^;]*);", body):
+                if making.search(a.group(1)):
+                    made = a
+                    break
+            if not made:
+                continue
+            text = "%s  %s  (%s)" % (s.where(m.start()), member, " ".join(made.group(0).split())[:90])
+            reason = FIRST_USE_ALLOWED.get((s.path, member))
+            if reason:
+                allowed_late.append(text + "  -- " + reason)
+            else:
+                made_late.append(text)
+    figure("parts made on first use", made_late, subs=[("windows and caches made when first asked, left out", allowed_late)])
+
+    # ---- the current wiring asked of the application ----
+    # What needs a per-session object of the windows' side is handed it by whoever makes it;
+    # only App itself keeps and drops its wiring.
+    wiring_asks = []
+    for s in sources:
+        if s.path in ("app/App.h", "app/App.cpp"):
+            continue
+        for m in re.finditer(r"(?:\.|->|\bApp\s*::)\s*Wiring\s*\(\s*\)", s.code):
+            wiring_asks.append(s.where(m.start()) + "  " + " ".join(src_snip(s, max(0, s.code.rfind("\n", 0, m.start()) + 1)).split())[:100])
+    figure("App::Wiring() asked outside App", wiring_asks)
 
     # ---- classes that are neither a plain struct nor keep their state private ----
     spec = importlib.util.spec_from_file_location("mixed_classes", os.path.join(os.path.dirname(os.path.abspath(__file__)), "mixed-classes.py"))

@@ -148,8 +148,8 @@ public:
     BankWindowPanelsImpl(App& app, EditorLinks& links, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
                          RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
                          BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), links_(links), bank_(bank), libraryOps_(libraryOps),
-          grid_(app, links, rename, renameWindow, writeViews), toolBar_(toolBar), bankView_(bankView)
+        : app_(app), session_(app.Session()), links_(links), bank_(bank), libraryOps_(libraryOps), rename_(rename),
+          renameWindow_(renameWindow), grid_(app, links, rename, renameWindow, writeViews), toolBar_(toolBar), bankView_(bankView)
     {
     }
     QWidget* Librarian(QWidget* parent) override
@@ -163,7 +163,9 @@ public:
     {
         if (!app_.PhantomStore())
             return nullptr;
-        auto* panel = new PhantomPanel(*app_.PhantomStore(), app_.DragController(), parent);
+        // Its rename dialog sends and pops its categories up through this session's links.
+        auto rename = [this](int row) { RenameWindow::SetRenamePhan(renameWindow_, session_, links_, rename_, row); };
+        auto* panel = new PhantomPanel(*app_.PhantomStore(), app_.DragController(), rename, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
@@ -270,6 +272,9 @@ private:
     EditorLinks& links_;
     WindowOwner<BankWindow>& bank_;
     LibraryPanelServices& libraryOps_;
+    // What the Phantom panel's rename dialog renames, and its owner.
+    RenameRules::Targets& rename_;
+    WindowOwner<RenameWindow>& renameWindow_;
     // The librarian panel's bank list is made with the copy buffer and menus these hold.
     LibrarianGridOps grid_;
     ToolBarLinks& toolBar_;

@@ -103,13 +103,17 @@ public:
     }
     void ShowSnap() override
     {
-        SnapshotWindow* w = SnapshotWindow::Open(tools_.Snapshots, *session_, app_->Parts().Snapshots(*app_));
+        // Its Rename item opens this session's rename dialog, as the commands' rename does.
+        SnapshotWindow* w = SnapshotWindow::Open(tools_.Snapshots, *session_, app_->Snapshots(),
+                                                 [this](std::shared_ptr<Program> p, int bank, int index, const std::string& mode) {
+                                                     SetRename(std::move(p), bank, index, mode);
+                                                 });
         w->show();
         w->raise();
     }
     void ShowSeqlib() override
     {
-        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, *session_, app_->Parts().TemplateFiles(*app_));
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, *session_, app_->TemplateFiles());
         w->show();
         w->raise();
     }
@@ -117,7 +121,7 @@ public:
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
-            SnapshotList::AddSnapShot(*session_, app_->Parts().Snapshots(*app_), *p);
+            SnapshotList::AddSnapShot(*session_, app_->Snapshots(), *p);
     }
     void WriteDialogSetCategory(int category) override
     {

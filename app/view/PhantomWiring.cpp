@@ -1,7 +1,6 @@
 #include "app/view/PhantomWiring.h"
 #include "app/App.h"
 #include "model/view/EditorName.h"
-#include "app/view/SnapshotsWiring.h"
 #include "model/EditSession.h"
 #include "model/BundleFiles.h"
 #include "app/UserFiles.h"
@@ -20,8 +19,6 @@
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
 #include "model/BankDumps.h"
-#include "edit/RenameRules.h"
-#include "edit/view/RenameWindow.h"
 #include "app/view/ToolWindows.h"
 #include "banks/WritePhantomStore.h"
 #include "model/RunState.h"
@@ -108,8 +105,7 @@ private:
 class WiredPhantomServices final : public PhantomServices {
 public:
     WiredPhantomServices(App& app, FileDialogs& dialogs, ToolWindows& tools)
-        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app, tools.Snapshots, tools.Banks.Bank)),
-          renameWindow_(tools.Rename), bank_(tools.Banks.Bank)
+        : app_(app), session_(&app.Session()), dialogs_(dialogs), bank_(tools.Banks.Bank)
     {
     }
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
@@ -193,12 +189,6 @@ public:
         return a ? a->data().toInt() : 0;
     }
     void TransmitPhantomBank(int bank) override { BankDumps::TransmitPhantomBank(*session_, bank); }
-    void RenameDialog(int row) override
-    {
-        // The dialog's sends and category pop-up are those the current wiring made.
-        if (AppWiring* wiring = app_.Wiring())
-            RenameWindow::SetRenamePhan(renameWindow_, *session_, wiring->Links(), *rename_, row);
-    }
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
     std::string FactorySelection() override
     {
@@ -211,9 +201,6 @@ private:
     // The session of the collection made with these services.
     EditSession* session_;
     FileDialogs& dialogs_;
-    // What the rename dialog opened from the Phantom list renames, as long as the collection.
-    std::unique_ptr<RenameRules::Targets> rename_;
-    WindowOwner<RenameWindow>& renameWindow_;
     // The bank window whose Phantom view the factory selection is read from.
     const WindowOwner<BankWindow>& bank_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)

@@ -13,7 +13,7 @@ class PhantomBankSink;
 class ToolWindows;
 
 // The Phantom store of app's session, its file read, its dialogs and sends through the editor;
-// its rename opens the rename dialog of tools.
+// the factory selection is read from the Phantom view of tools' bank window.
 std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs, ToolWindows& tools);
 
 // The write dialog's Phantom page of session: the edit program into its collection.

@@ -107,38 +107,21 @@ void ShippedAppParts::SaveGeneratorSettings(App&) { ::SaveGeneratorSettings(tool
 
 void ShippedAppParts::LoadSequenceTemplates(App& app, const Bytes& data)
 {
-    // The templates show in the window of the editor's wiring; without one there is none to fill.
-    if (app.Wiring())
-        SeqTemplatesWindow::Open(tools_.SeqTemplates, app.Session(), TemplateFiles(app))->LoadSequenceTemplates(data);
+    // The template window asked for the file: it is open, and takes the templates.
+    SeqTemplatesWindow::Open(tools_.SeqTemplates, app.Session(), app.TemplateFiles())->LoadSequenceTemplates(data);
 }
 
-SnapshotServices& ShippedAppParts::Snapshots(App& app)
+std::unique_ptr<SnapshotServices> ShippedAppParts::MakeSnapshotServices(App& app)
 {
-    if (!snapshots_)
-        snapshots_ = NewSnapshotServices(app, tools_.Snapshots);
-    return *snapshots_;
+    // The menus are the application's, as the editor's links have them.
+    return NewSnapshotServices(app, tools_.Snapshots, tools_.KeyStatus, app.Parts().Menus());
 }
 
-LibrarySink& ShippedAppParts::Library(App& app)
-{
-    if (!library_)
-        library_ = NewLibrarySink(app);
-    return *library_;
-}
+std::unique_ptr<LibrarySink> ShippedAppParts::MakeLibrarySink(App& app) { return NewLibrarySink(app); }
 
-PhantomBankSink& ShippedAppParts::Phantoms(App& app)
-{
-    if (!phantoms_)
-        phantoms_ = NewPhantomSink(app, tools_.Banks.Bank);
-    return *phantoms_;
-}
+std::unique_ptr<PhantomBankSink> ShippedAppParts::MakePhantomSink(App& app) { return NewPhantomSink(app, tools_.Banks.Bank); }
 
-SeqShared::TemplateTargets& ShippedAppParts::TemplateFiles(App& app)
-{
-    if (!templateFiles_)
-        templateFiles_ = NewTemplateFiles(app);
-    return *templateFiles_;
-}
+std::unique_ptr<SeqShared::TemplateTargets> ShippedAppParts::MakeTemplateFiles(App& app) { return NewTemplateFiles(app); }
 
 ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return *libraryDialogs_; }
 

@@ -18,7 +18,7 @@ public:
     std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) override;
     void SaveGeneratorSettings(App& app) override;
     void LoadSequenceTemplates(App& app, const Bytes& data) override;
-    SnapshotServices& Snapshots(App& app) override;
+    std::unique_ptr<SnapshotServices> MakeSnapshotServices(App& app) override;
     ProgramLibrary::Services& LibraryServices() override;
     LibraryCommands::View& LibraryView() override;
     MidiInputTargets& InputTargets() override { return *input_; }
@@ -27,10 +27,10 @@ public:
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
     std::unique_ptr<MidiBackEnd> MakeBackEnd() override;
     UserQuestions& Questions() override { return *questions_; }
-    LibrarySink& Library(App& app) override;
-    PhantomBankSink& Phantoms(App& app) override;
+    std::unique_ptr<LibrarySink> MakeLibrarySink(App& app) override;
+    std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) override;
     ValueMenuHost& ValueMenus() override { return *valueMenus_; }
-    SeqShared::TemplateTargets& TemplateFiles(App& app) override;
+    std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App& app) override;
     // The owners of the windows each editor wiring makes on demand. They outlive every wiring
     // (each deletes its windows as it goes), so what is made for the whole application reaches
     // the windows of the current one.
@@ -48,16 +48,10 @@ private:
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;
     std::unique_ptr<LibraryCommands::View> libraryView_;
-    // Made with the application the first time it asks.
-    std::unique_ptr<SnapshotServices> snapshots_;
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
     std::unique_ptr<UserQuestions> questions_;
     std::unique_ptr<ValueMenuHost> valueMenus_;
-    // Made with the application the first time it asks.
-    std::unique_ptr<LibrarySink> library_;
-    std::unique_ptr<PhantomBankSink> phantoms_;
-    std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
     MidiTrafficWindow::LogView logWindow_;
     SetupWindowScreen setupWindow_;
     EditorCommandsView::CursorMenus menus_;

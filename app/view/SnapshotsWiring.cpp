@@ -1,5 +1,7 @@
 #include "app/view/SnapshotsWiring.h"
-#include "edit/EditorLinks.h"
+#include "edit/MenuPresenter.h"
+#include "piano/ComputerKeys.h"
+#include "piano/view/KeyStatusPopup.h"
 #include "model/EditSession.h"
 #include "midi/PlayState.h"
 
@@ -10,7 +12,6 @@
 #include "midi/ProgramSend.h"
 #include "model/view/BundlePictures.h"
 #include "model/EditViews.h"
-#include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "edit/RenameRules.h"
 #include "library/ProgramLibrary.h"
@@ -32,7 +33,10 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
-    WiredSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window) : app_(&app), window_(window) {}
+    WiredSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window, WindowOwner<KeyStatusPopup>& keyStatus, MenuPresenter& menus)
+        : app_(&app), window_(window), keyStatus_(keyStatus), menus_(menus)
+    {
+    }
     void AddRow(int n) override
     {
         if (Session().Run().SnapshotWindowOpened == 1)
@@ -50,9 +54,10 @@ public:
     void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorLinks* links = Links();
-        for (size_t i = 0; i < programs.size() && links; ++i)
-            links->Targets().CopyAddOneProgram(programs[i], i == 0);
+        ProgramLibrary* library = app_->Library();
+        for (size_t i = 0; i < programs.size() && library; ++i)
+            if (programs[i])
+                library->CopyAddOneProgram(*programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
     int CopyCount() override { return app_->Library() ? int(app_->Library()->CopyCount()) : 0; }
@@ -71,23 +76,13 @@ public:
             }
         return programs;
     }
-    int SetCategory() override
-    {
-        EditorLinks* links = Links();
-        return links ? EditorCommands::SetCategory(Session(), *links) : -1;
-    }
+    int SetCategory() override { return EditorCommands::SetCategory(Session(), menus_); }
     int PopupMenu(const MenuItems& items) override
     {
         std::vector<EditorCommands::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        EditorLinks* links = Links();
-        return links ? EditorCommands::PopupMenu(*links, menu) : -1;
-    }
-    void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
-    {
-        if (EditorLinks* links = Links())
-            links->Targets().SetRename(p, bank, index, mode);
+        return menus_.PopupMenu(menu);
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
@@ -103,19 +98,18 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        EditorLinks* links = Links();
-        return links && EditorWindowActions::PlayKey(links->Services(), key);
+        return ComputerKeys::PlayNoteON(Session(), key, KeyStatusPopup::StatusIn(keyStatus_));
     }
     std::shared_ptr<const QImage> SendPicture() override { return BundlePictures::SendPhUp(); }
 
 private:
     App* app_;
     WindowOwner<SnapshotWindow>& window_;
+    // The key status pop-up the computer keyboard's notes show in.
+    WindowOwner<KeyStatusPopup>& keyStatus_;
+    MenuPresenter& menus_;
     // The application's session when asked: the services outlive a session.
     EditSession& Session() { return app_->Session(); }
-    // What the wiring of that session made of the editor; none before the windows' side has
-    // made one (an engine test).
-    EditorLinks* Links() { return app_->Wiring() ? &app_->Wiring()->Links() : nullptr; }
     SnapshotWindow* Window() { return window_.Window(); }
 };
 }
@@ -180,9 +174,10 @@ std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<Sna
     return std::make_unique<WiredRenameTargets>(app, snapshots, bank);
 }
 
-std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window)
+std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window,
+                                                      WindowOwner<KeyStatusPopup>& keyStatus, MenuPresenter& menus)
 {
-    return std::make_unique<WiredSnapshotServices>(app, window);
+    return std::make_unique<WiredSnapshotServices>(app, window, keyStatus, menus);
 }
 
 std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app)

@@ -4,6 +4,8 @@
 class App;
 class BankWindow;
 class EditSession;
+class KeyStatusPopup;
+class MenuPresenter;
 class SnapshotServices;
 class SnapshotWindow;
 template <class W>
@@ -21,8 +23,10 @@ std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<Sna
                                                        WindowOwner<BankWindow>& bank);
 
 // What the snapshot list and window of the application's session reach: the window, the copy
-// buffer, the editor, the files and the instrument; the window is window's.
-std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window);
+// buffer, the editor, the files and the instrument; the window is window's, the computer
+// keyboard's notes show in keyStatus's pop-up and the menus pop up through menus.
+std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window,
+                                                      WindowOwner<KeyStatusPopup>& keyStatus, MenuPresenter& menus);
 
 // The sequence template list's files, through the application's file kinds.
 std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app);

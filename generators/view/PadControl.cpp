@@ -60,7 +60,7 @@ CommandButton* MakeButton(QWidget* parent, const char* name, int left, int top, 
 }
 
 PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& services, QWidget* parent)
-    : QWidget(parent), links_(links), services_(services)
+    : QWidget(parent), services_(services), padPresets_(links)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -90,7 +90,7 @@ PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& servic
         connect(b, &CommandButton::Changed, this, [b, this] { AxisClicked(b); });
     connect(presets_, &CommandButton::Changed, this, [this] {
         const QPoint at = QCursor::pos();
-        SetPreset(padPresets_->SelectPreset(at.x(), at.y()));
+        SetPreset(padPresets_.SelectPreset(at.x(), at.y()));
     });
 }
 
@@ -113,8 +113,7 @@ void PadControl::EventOpen()
     if (opened_)
         return;
     opened_ = true;
-    if (!padPresets_)
-        padPresets_ = std::make_unique<PadPresets>(links_);
+    presetsInUse_ = true;
     pad_->setGeometry(int(double(width() - 170) / 2.0), 4, 170, 170);
     SetPreset(0);
     if (!services_.UsesClientBackEnd())
@@ -125,21 +124,21 @@ void PadControl::EventOpen()
 
 std::string PadControl::GetParDescription(int64_t entry) const
 {
-    if (entry < 0 || !padPresets_ || entry >= int64_t(padPresets_->Engine().EntryDescription().size()))
+    if (entry < 0 || !presetsInUse_ || entry >= int64_t(padPresets_.Engine().EntryDescription().size()))
         return "NONE";
-    return padPresets_->Engine().EntryDescription()[size_t(entry)];
+    return padPresets_.Engine().EntryDescription()[size_t(entry)];
 }
 
 void PadControl::Assign(CommandButton* button, int64_t entry)
 {
     if (button == xa_)
-        padPresets_->SetPadXa(entry);
+        padPresets_.SetPadXa(entry);
     else if (button == xb_)
-        padPresets_->SetPadXb(entry);
+        padPresets_.SetPadXb(entry);
     else if (button == ya_)
-        padPresets_->SetPadYa(entry);
+        padPresets_.SetPadYa(entry);
     else
-        padPresets_->SetPadYb(entry);
+        padPresets_.SetPadYb(entry);
     button->SetTag(entry);
     button->SetCaption(GetParDescription(entry));
 }
@@ -152,7 +151,7 @@ void PadControl::SetPadYB(int64_t entry) { Assign(yb_, entry); }
 void PadControl::AxisClicked(CommandButton* button)
 {
     const QPoint at = QCursor::pos();
-    const int64_t chosen = padPresets_->Engine().PadPop(at.x(), at.y());
+    const int64_t chosen = padPresets_.Engine().PadPop(at.x(), at.y());
     if (chosen <= 999)
         Assign(button, chosen);
 }
@@ -168,40 +167,39 @@ void PadControl::SetMousePad(const std::string& name, int64_t xa, int64_t xb, in
 
 void PadControl::SetPreset(int64_t n)
 {
-    if (n < 0 || !padPresets_ || n > padPresets_->Size())
+    if (n < 0 || !presetsInUse_ || n > padPresets_.Size())
         return;
     presets_->SetTag(n);
-    padPresets_->SetCurPad(n);
-    SetMousePad(padPresets_->GetPadName(), padPresets_->GetPadXa(), padPresets_->GetPadXb(), padPresets_->GetPadYa(),
-                padPresets_->GetPadYb());
+    padPresets_.SetCurPad(n);
+    SetMousePad(padPresets_.GetPadName(), padPresets_.GetPadXa(), padPresets_.GetPadXb(), padPresets_.GetPadYa(),
+                padPresets_.GetPadYb());
 }
 
 void PadControl::LoadPad(const Bytes& record)
 {
-    if (!padPresets_)
-        padPresets_ = std::make_unique<PadPresets>(links_);
+    presetsInUse_ = true;
     if (record.size() < PadPresets::RecordSize)
         return;
-    padPresets_->PadAdd(record);
-    SetPreset(padPresets_->FactorySize() + 1);
+    padPresets_.PadAdd(record);
+    SetPreset(padPresets_.FactorySize() + 1);
 }
 
 Bytes PadControl::SavePad() const
 {
-    return padPresets_ ? padPresets_->PadCollect() : Bytes(PadPresets::RecordSize, 0);
+    return presetsInUse_ ? padPresets_.PadCollect() : Bytes(PadPresets::RecordSize, 0);
 }
 
 void PadControl::ButtonWheel(CommandButton* button, int verticalDelta)
 {
     // A purely horizontal scroll says nothing about up or down.
-    if (verticalDelta == 0 || !padPresets_)
+    if (verticalDelta == 0 || !presetsInUse_)
         return;
     const int64_t next = button->Tag() + (verticalDelta < 0 ? -1 : 1);
     if (button == presets_) {
-        SetPreset(ValueFit::AssertSize(next, -1, padPresets_->Size()));
+        SetPreset(ValueFit::AssertSize(next, -1, padPresets_.Size()));
         return;
     }
-    Assign(button, ValueFit::AssertSize(next, -1, padPresets_->Engine().LastUsableEntry()));
+    Assign(button, ValueFit::AssertSize(next, -1, padPresets_.Engine().LastUsableEntry()));
 }
 
 bool PadControl::eventFilter(QObject* watched, QEvent* event)
@@ -247,9 +245,9 @@ void PadControl::TimeParAction() { PadDrag(dragX_, dragY_); }
 
 void PadControl::PadDrag(int64_t x, int64_t y)
 {
-    if (!padPresets_)
+    if (!presetsInUse_)
         return;
-    if (apply_.PadDrag(x, y, *padPresets_))
+    if (apply_.PadDrag(x, y, padPresets_))
         pad_->update();
 }
 

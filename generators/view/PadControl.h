@@ -22,8 +22,8 @@ public:
     PadControl(GeneratorServices& links, GeneratorWindowServices& services, QWidget* parent = nullptr);
     ~PadControl() override;
 
-    // The presets, made when the pad first opens or loads a record.
-    PadPresets* PresetList() const { return padPresets_.get(); }
+    // The presets, made with the pad; they count once it opens or loads a record.
+    PadPresets& PresetList() { return padPresets_; }
 
     CommandButton* PadXAssignA() const { return xa_; }
     CommandButton* PadXAssignB() const { return xb_; }
@@ -65,7 +65,6 @@ protected:
 
 private:
     friend class PadCanvas;
-    GeneratorServices& links_;
     GeneratorWindowServices& services_;
     int64_t MaxOf(int64_t byte) override;
     void Send(int64_t byte, int64_t value) override;
@@ -83,7 +82,10 @@ private:
     LedCheck* resetB_ = nullptr;
     QTimer timePar_;
     PadApply apply_{*this};
-    std::unique_ptr<PadPresets> padPresets_;
+    PadPresets padPresets_;
+    // The presets count once the pad has shown or loaded one: until then it saves a blank
+    // record and ignores the wheel and drags, as a pad never opened.
+    bool presetsInUse_ = false;
     bool pressed_ = false; // a press on the pad started a drag
     bool opened_ = false;
     int64_t dragX_ = 0, dragY_ = 0; // the drag's last point, clamped to the pad

@@ -44,8 +44,8 @@ ToolBarButtonView* MakeButton(QWidget* parent, int left, int width, const std::s
 }
 }
 
-PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* parent)
-    : QWidget(parent), collection_(phc_), drag_(drag)
+PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::function<void(int row)> rename, QWidget* parent)
+    : QWidget(parent), collection_(phc_), drag_(drag), rename_(std::move(rename))
 {
     setObjectName("PhantomPanel");
     setFixedSize(DesignWidth, DesignHeight);
@@ -85,7 +85,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* 
             PlayState::SetSilence(collection_.Session().Out());
         }
     };
-    programEvents.ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y()); };
+    programEvents.ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y(), rename_); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
     programEvents.DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
         std::string text;

@@ -2,6 +2,7 @@
 #include "library/PhantomList.h"
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class PhantomCollection;
 class PhantomListView;
@@ -16,8 +17,11 @@ class ToolBarButtonView;
 class PhantomPanel : public QWidget {
     Q_OBJECT
 public:
-    // drag: the run's drag controller, null when the start-up did not make it.
-    PhantomPanel(PhantomCollection& phc, ProgramDrag* drag, QWidget* parent = nullptr);
+    // drag: the run's drag controller, null when the start-up did not make it; the program
+    // menu's rename opens rename on the row.
+    PhantomPanel(PhantomCollection& phc, ProgramDrag* drag, std::function<void(int row)> rename, QWidget* parent = nullptr);
+    // The rename dialog the program menu opens on a row.
+    const std::function<void(int row)>& Rename() const { return rename_; }
 
     void ShowPhantom();  // "PHANTOM BANKS"
     void ShowFactory();  // "FACTORY BANKS"
@@ -66,4 +70,5 @@ private:
     QTimer timerStat_;
     PhantomCollection& collection_;
     ProgramDrag* const drag_;
+    std::function<void(int row)> rename_;
 };

@@ -104,11 +104,12 @@ void SnapGrid::focusOutEvent(QFocusEvent* e)
 
 // ---- Window ----
 
-SnapshotWindow* SnapshotWindow::Open(WindowOwner<SnapshotWindow>& owner, EditSession& session, SnapshotServices& services)
+SnapshotWindow* SnapshotWindow::Open(WindowOwner<SnapshotWindow>& owner, EditSession& session, SnapshotServices& services,
+                                     RenameDialog rename)
 {
     QPointer<SnapshotWindow>& window = owner.Slot();
     if (!window) {
-        window = new SnapshotWindow(session, services);
+        window = new SnapshotWindow(session, services, std::move(rename));
         window->EventOpen();
         window->show();
     }
@@ -119,8 +120,8 @@ SnapshotWindow* SnapshotWindow::Open(WindowOwner<SnapshotWindow>& owner, EditSes
 // longer whole.
 SnapshotWindow::~SnapshotWindow() { grid_->Detach(); }
 
-SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services)
-    : QWidget(nullptr, Qt::Window), session_(session), services_(services)
+SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services, RenameDialog rename)
+    : QWidget(nullptr, Qt::Window), session_(session), services_(services), rename_(std::move(rename))
 {
     setWindowTitle("Snapshots");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -394,7 +395,7 @@ void SnapshotWindow::MnuRename()
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return;
-    services_.SetRename(p, 0, int(currentSnapshot_), "SN");
+    rename_(p, 0, int(currentSnapshot_), "SN");
 }
 
 void SnapshotWindow::ResizeMe()

@@ -4,8 +4,10 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 class EditSession;
+class Program;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -37,8 +39,11 @@ private:
 class SnapshotWindow : public QWidget {
     Q_OBJECT
 public:
-    // The owner's window, made (and shown) on first use.
-    static SnapshotWindow* Open(WindowOwner<SnapshotWindow>& owner, EditSession& session, SnapshotServices& services);
+    // Opens the rename dialog on a program: its bank, its index and the dialog's mode.
+    using RenameDialog = std::function<void(std::shared_ptr<Program> program, int bank, int index, const std::string& mode)>;
+    // The owner's window, made (and shown) on first use; its Rename item opens rename.
+    static SnapshotWindow* Open(WindowOwner<SnapshotWindow>& owner, EditSession& session, SnapshotServices& services,
+                                RenameDialog rename);
     EditSession& Session() const { return session_; }
     SnapshotServices& Services() const { return services_; }
     ~SnapshotWindow() override;
@@ -77,9 +82,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    SnapshotWindow(EditSession& session, SnapshotServices& services);
+    SnapshotWindow(EditSession& session, SnapshotServices& services, RenameDialog rename);
     EditSession& session_;
     SnapshotServices& services_;
+    RenameDialog rename_;
     void EventOpen();
     int NumberOfRow(int row) const; // the "No." cell minus one, -1 when none
     std::string SnapshotCaption() const;

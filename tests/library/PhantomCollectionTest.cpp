@@ -88,7 +88,6 @@ protected:
         void ShowEditor() override {}
         int PopCategory() override { return -1; }
         int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }
-        void RenameDialog(int) override {}
         std::vector<Bytes> TopKids() override { return t.topKids; }
         void TransmitPhantomBank(int) override {}
         Bytes FactoryFile() override { return t.factoryFile; }
@@ -411,7 +410,7 @@ TEST_F(Phantom, PasteInitializeAndPopup)
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[1].first, "Copy: 5  P4... to 9  P8");
     EXPECT_EQ(items[3].first, "Initialize: 5  P4... to 9  P8");
-    phc.ExeProgMenu(1);
+    phc.ExeProgMenu(1, [](int) {});
     ASSERT_EQ(copyBuffer.size(), 5u);
     items = phc.ProgMenuItems();
     EXPECT_EQ(items[2].first, "Paste P4...P8");

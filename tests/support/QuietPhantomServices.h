@@ -22,7 +22,6 @@ struct QuietPhantomServices final : PhantomServices {
     void ShowEditor() override {}
     int PopCategory() override { return -1; }
     int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }
-    void RenameDialog(int) override {}
     std::vector<Bytes> TopKids() override { return {}; }
     void TransmitPhantomBank(int) override {}
     Bytes FactoryFile() override { return {}; }

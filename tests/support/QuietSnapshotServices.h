@@ -16,7 +16,6 @@ struct QuietSnapshotServices : SnapshotServices {
     int CopyCount() override { return 0; }
     std::string CopyRangeString(bool) override { return {}; }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override { return {}; }
-    void SetRename(std::shared_ptr<Program>, int, int, const std::string&) override {}
     void SaveToFile(int, const std::string&, int, const Bytes&) override {}
     void LoadFromFile(int, const std::string&, int, int) override {}
     void ShowEditor() override {}

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppParts.h"
+#include "support/HookSinks.h"
 #include "support/QuietSnapshotServices.h"
 #include "model/DataFiles.h"
 #include "support/TestFileDialogs.h"
@@ -20,7 +21,7 @@ public:
     std::shared_ptr<PhantomCollection> MakePhantomStore(App&) override { return nullptr; }
     void SaveGeneratorSettings(App&) override {}
     void LoadSequenceTemplates(App&, const Bytes& data) override { templates = data; }
-    SnapshotServices& Snapshots(App&) override { return snapshots; }
+    std::unique_ptr<SnapshotServices> MakeSnapshotServices(App&) override { return std::make_unique<NoSnapshotWindow>(); }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     LibraryCommands::View& LibraryView() override { return TestLibrary(); }
     MidiInputTargets& InputTargets() override { return TestInputs(); }
@@ -30,9 +31,9 @@ public:
     std::unique_ptr<MidiBackEnd> MakeBackEnd() override { return TestMidiSystem::MakeBackEnd(); }
     UserQuestions& Questions() override { return TestHooks(); }
     ValueMenuHost& ValueMenus() override { return TestValueMenus(); }
-    LibrarySink& Library(App&) override { return TestHooks(); }
-    PhantomBankSink& Phantoms(App&) override { return TestHooks(); }
-    SeqShared::TemplateTargets& TemplateFiles(App&) override { return noTemplateFiles; }
+    std::unique_ptr<LibrarySink> MakeLibrarySink(App&) override { return std::make_unique<HookLibrarySink>(); }
+    std::unique_ptr<PhantomBankSink> MakePhantomSink(App&) override { return std::make_unique<HookPhantomSink>(); }
+    std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App&) override { return std::make_unique<NoTemplateFiles>(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     MenuPresenter& Menus() override { return TestMenus(); }
     Bytes templates;
@@ -40,9 +41,9 @@ public:
     struct NoTemplateFiles final : SeqShared::TemplateTargets {
         void LoadFromFile(int, const std::string&, int, int) override {}
         void SaveToFile(int, const std::string&, int, const Bytes&) override {}
-    } noTemplateFiles;
+    };
 
     struct NoSnapshotWindow final : QuietSnapshotServices {
         void LoadLibrarySysexFile(const Bytes& data) override { DataFiles::LoadLibrarySysexFile(data); }
-    } snapshots;
+    };
 };

@@ -1,5 +1,8 @@
 #pragma once
 #include "app/view/ShippedAppParts.h"
+#include "library/SnapshotServices.h"
+#include "sequencer/SequenceTemplates.h"
+#include "support/HookSinks.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestMidiRoutes.h"
@@ -59,7 +62,7 @@ public:
     }
     void SaveGeneratorSettings(App& app) override { shipped_.SaveGeneratorSettings(app); }
     void LoadSequenceTemplates(App& app, const Bytes& data) override { shipped_.LoadSequenceTemplates(app, data); }
-    SnapshotServices& Snapshots(App& app) override { return shipped_.Snapshots(app); }
+    std::unique_ptr<SnapshotServices> MakeSnapshotServices(App& app) override { return shipped_.MakeSnapshotServices(app); }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     LibraryCommands::View& LibraryView() override { return TestLibrary(); }
     MidiInputTargets& InputTargets() override { return TestInputs(); }
@@ -73,17 +76,19 @@ public:
     // The menus a test scripts (TestViews().ValuePopup) go to the test; the others pop up as
     // shipped once the shipped windows are wired, and are dismissed before.
     ValueMenuHost& ValueMenus() override { return menus_; }
-    LibrarySink& Library(App& app) override
+    std::unique_ptr<LibrarySink> MakeLibrarySink(App& app) override
     {
-        TestHooks().Behind(&shipped_.Library(app), &shipped_.Phantoms(app));
-        return TestHooks();
+        shippedLibrary_ = shipped_.MakeLibrarySink(app);
+        TestHooks().Behind(shippedLibrary_.get(), shippedPhantoms_.get());
+        return std::make_unique<HookLibrarySink>();
     }
-    PhantomBankSink& Phantoms(App& app) override
+    std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) override
     {
-        TestHooks().Behind(&shipped_.Library(app), &shipped_.Phantoms(app));
-        return TestHooks();
+        shippedPhantoms_ = shipped_.MakePhantomSink(app);
+        TestHooks().Behind(shippedLibrary_.get(), shippedPhantoms_.get());
+        return std::make_unique<HookPhantomSink>();
     }
-    SeqShared::TemplateTargets& TemplateFiles(App& app) override { return shipped_.TemplateFiles(app); }
+    std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App& app) override { return shipped_.MakeTemplateFiles(app); }
     ToolWindows& Tools() { return shipped_.Tools(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     MenuPresenter& Menus() override { return TestMenus(); }
@@ -91,6 +96,9 @@ public:
 private:
     ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
+    // The shipped library and Phantom banks behind the hooks, made with the application.
+    std::unique_ptr<LibrarySink> shippedLibrary_;
+    std::unique_ptr<PhantomBankSink> shippedPhantoms_;
     struct Menus final : ValueMenuHost {
         ValueMenuHost& shipped;
         explicit Menus(ValueMenuHost& s) : shipped(s) {}

@@ -169,6 +169,23 @@ void Find(EditSession& session, QWidget* window)
     for (QWidget* c : window->findChildren<QWidget*>()) {}
 }
 SRC
+cat > "$dir/app/Late.cpp" <<'SRC'
+Part& Owner::Get()
+{
+    if (!part_)
+        part_ = NewPart(app_);
+    if (other_ == nullptr) { other_.reset(new Other); }
+    if (!count_) count_ = 3;
+    if (!w) w = new Window;
+    // if (!gone_) gone_ = std::make_unique<Gone>();
+    EditorLinks* links = app_->Wiring() ? &app_.
+        Wiring()->Links() : nullptr;
+    return *part_;
+}
+SRC
+cat > "$dir/app/App.cpp" <<'SRC'
+void App::Keep() { if (Wiring()) wiring_.reset(); this->Wiring(); }
+SRC
 cat > "$dir/tests/T.cpp" <<'SRC'
 void T(EditSession& session) { RunState::Of(session); session.Part<int>(); }
 SRC
@@ -215,6 +232,8 @@ done
 for name in Hooks::Hooks Hooks::SetName Hooks::Copy Hooks::Use2; do
     if grep -qE " $name\(" <<<"$out"; then echo "counted $name"; fail=1; fi
 done
+expect "parts made on first use" 2
+expect "App::Wiring\(\) asked outside App" 2
 for name in Mixed Virt; do
     grep -qE "ui/Shapes.h:[0-9]+ +$name " <<<"$out" || { echo "missed the mixed class $name"; fail=1; }
 done
@@ -232,7 +251,8 @@ for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator 
         "event callbacks set after construction" "data-supplying callback fields set after construction" \
         "pointers written into parts" "parts found by name or type on the session" "window-list scans" "window finders" "window finder calls" \
         "ModelId:: outside models/" "per-model variants: files" "layout asked by name outside models/" \
-        "classes mixing public data and private state"; do
+        "classes mixing public data and private state" "parts made on first use" \
+        "App::Wiring() asked outside App"; do
     grep -qF "$title" <<<"$real" || { echo "no figure '$title' on the sources"; exit 1; }
 done
 # A figure above its ceiling fails, one at or below it passes.

@@ -132,10 +132,10 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(panel->BankCombo()->ListCount(), 3);
     EXPECT_EQ(panel->BankCombo()->Cell(2, 1), "INITIAL PROGRAMS");
 
-    // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
+    // Rename on a row opens the panel's rename dialog on that Phantom program; OK renames it in the list.
     TestApp().PhantomStore()->ListProg()->SetListIndex(5);
     QApplication::processEvents();
-    TestApp().PhantomStore()->ExeChangeName();
+    TestApp().PhantomStore()->ExeChangeName(panel->Rename());
     EXPECT_EQ(TestApp().PhantomStore()->WriteProgram(), 5);
     RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);

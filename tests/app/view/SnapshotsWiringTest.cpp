@@ -23,6 +23,10 @@
 #include "library/ProgramLibrary.h"
 #include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
+#include "edit/view/RenameWindow.h"
+#include "piano/view/KeyStatusPopup.h"
+#include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include "support/MidiTestSupport.h"
 #include "model/LibrarySink.h"
 #include "model/Program.h"
@@ -291,6 +295,58 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     Program inBuffer = lib.CopyBuffer()[0]; // shares the buffer's block
     inBuffer.SetName("Changed");
     EXPECT_EQ(SnapshotList::At(TestSession(), 3)->TrimName(), "Lead"); // a copy, not the buffer's program
+}
+
+// The window's keys play the computer keyboard (its status in the key pop-up), and its Rename
+// opens the rename dialog of the wiring that opened the window, which renames the snapshot.
+TEST_F(SnapshotsWiring, KeysPlayTheKeyboardAndRenameOpensTheRenameDialog)
+{
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 800, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0);
+    SnapshotWindow* w = ShippedTools().Snapshots.Window();
+    ASSERT_TRUE(w);
+    QTest::keyPress(w, Qt::Key_Z, {}, -1);
+    const auto noteOn = std::find_if(sent.begin(), sent.end(), [](const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0x90; });
+    ASSERT_NE(noteOn, sent.end());
+    EXPECT_EQ((*noteOn)[2], TestSession().Playing().MIDIVolume);
+    QTest::keyPress(w, Qt::Key_I, {}, -1); // velocity up
+    KeyStatusPopup* status = ShippedTools().KeyStatus.Window();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->StatusText()->text().startsWith("Note Velocity: "));
+
+    w->SnGrid()->SetListIndex(0);
+    answer = 3; // Rename
+    ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    RenameWindow* rename = ShippedTools().Rename.Window();
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->NameEdit()->text(), "First Sound");
+    rename->NameEdit()->setText("Warm Pad");
+    QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Warm Pad");
+    EXPECT_EQ(w->SnGrid()->Cell(0, 1), "Warm Pad");
+}
+
+// The template window's Save and Load go through the application's file commands; the file
+// loaded fills the window that asked for it.
+TEST_F(SnapshotsWiring, TemplateWindowSavesAndLoadsItsListThroughTheFileCommands)
+{
+    EditorCommands::AccessPRO(TestSession(), WiredLinks(), 700, 0, 0);
+    SeqTemplatesWindow* w = ShippedTools().SeqTemplates.Window();
+    ASSERT_TRUE(w);
+    w->BevelBAction(4); // "Clear"
+    QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+    SetEdit("Second", 2);
+    QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+    QTest::mouseClick(w->SaveButton(), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(dir.filePath("snaps.m_l")));
+    w->BevelBAction(4);
+    EXPECT_EQ(w->LBGrid()->ListCount(), 0);
+
+    w->BevelBAction(3); // "Load"
+    ASSERT_EQ(w->LBGrid()->ListCount(), 2);
+    EXPECT_EQ(w->LBGrid()->Cell(0, 1), "First Sound     ");
+    EXPECT_EQ(w->LBGrid()->Cell(1, 1), "Second          ");
+    EXPECT_EQ(ShippedTools().SeqTemplates.Window(), w);
 }
 
 } // namespace

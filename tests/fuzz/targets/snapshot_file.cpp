@@ -29,7 +29,7 @@ void run(const uint8_t* data, size_t size)
     if (count > 0) {
         const Bytes saved = SnapshotList::SaveSnapPrg(TestApp().Session());
         SnapshotList::Clear(TestApp().Session());
-        SnapshotList::LoadProgramSnaps(TestApp().Session(), TestApp().Parts().Snapshots(TestApp()), saved);
+        SnapshotList::LoadProgramSnaps(TestApp().Session(), TestApp().Snapshots(), saved);
         fuzz::Check(TestApp().Session().Snapshots().SnapPrgCount == count, "snapshot count changed on the way through the file");
         fuzz::Check(SnapshotList::SaveSnapPrg(TestApp().Session()) == saved, "snapshot file does not read back");
     }
@@ -44,7 +44,7 @@ std::vector<Bytes> Seeds()
     for (const char* name : {"Snap One", "< Virir  Libr", "Snap Three"}) {
         Program p;
         p.SetData(ProgramFixtures::SampleData(unsigned(name[0]), name, 3));
-        SnapshotList::AddSnapShot(TestApp().Session(), TestApp().Parts().Snapshots(TestApp()), p);
+        SnapshotList::AddSnapShot(TestApp().Session(), TestApp().Snapshots(), p);
     }
     const Bytes snaps = SnapshotList::SaveSnapPrg(TestApp().Session());
     SnapshotList::Clear(TestApp().Session());

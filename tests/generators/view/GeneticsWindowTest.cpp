@@ -238,7 +238,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
     PadControl* pad = ShippedTools().Generators.Window()->SndMut()->PadC();
     EXPECT_EQ(pad->Presets()->Caption(), "LFO 1 + 2");
-    EXPECT_EQ(pad->PresetList()->GetCurPad(), 5);
+    EXPECT_EQ(pad->PresetList().GetCurPad(), 5);
     pad->SetPreset(1);
 
     // A change after the last switch is not lost when the user quits with the window open.

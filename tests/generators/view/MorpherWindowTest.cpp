@@ -164,7 +164,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->StepSlider()->Caption(), "41 %");
     EXPECT_TRUE(m->ResetMBut()->Value());
     EXPECT_TRUE(m->ResetDBut()->Value());
-    EXPECT_EQ(m->PadC()->PresetList()->GetCurPad(), 1);
+    EXPECT_EQ(m->PadC()->PresetList().GetCurPad(), 1);
     EXPECT_EQ(m->PadC()->Presets()->Caption(), "LPF Feedback");
     EXPECT_EQ(m->ButA(11)->Caption(), "By Category");
     EXPECT_EQ(m->ButB(3)->Caption(), "Bank U4");

@@ -302,7 +302,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(pad->PadXAssignB()->Caption(), "Glide Mode");
 
     // Tempo 30..250 on X-A: low positions are raised to 30, the right edge gives 250.
-    PadPresets& pc = *pad->PresetList();
+    PadPresets& pc = pad->PresetList();
     pad->SetPadXA(EntryOf(pc, 101));
     pad->SetPadXB(-1);
     pad->SetPadYA(-1);
@@ -317,12 +317,12 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     // Wheel: up from none gives entry 0, horizontal-only does nothing, clamped at 168.
     pad->SetPadXA(-1);
     wheel(pad->PadXAssignA(), 120);
-    EXPECT_EQ(pad->PresetList()->GetPadXa(), 0);
+    EXPECT_EQ(pad->PresetList().GetPadXa(), 0);
     wheel(pad->PadXAssignA(), 0);
-    EXPECT_EQ(pad->PresetList()->GetPadXa(), 0);
+    EXPECT_EQ(pad->PresetList().GetPadXa(), 0);
     pad->SetPadXA(168);
     wheel(pad->PadXAssignA(), 120);
-    EXPECT_EQ(pad->PresetList()->GetPadXa(), 168);
+    EXPECT_EQ(pad->PresetList().GetPadXa(), 168);
     wheel(pad->Presets(), 120);
     EXPECT_EQ(pad->Presets()->Caption(), "LPF Feedback");
     wheel(pad->Presets(), -120);
@@ -392,7 +392,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     PadControl* pad = w->PadC();
     EXPECT_EQ(pad->Presets()->Caption(), "Lead");
     EXPECT_EQ(pad->PadXAssignA()->Caption(), "Resonance");
-    EXPECT_EQ(pad->PresetList()->Size(), 5);
+    EXPECT_EQ(pad->PresetList().Size(), 5);
 
     w->close(); // the close box hides
     EXPECT_FALSE(w->isVisible());
@@ -454,12 +454,25 @@ TEST_F(PadWindow, ShippedCommandShowsTheOneWindowAndTheQuitWritesItsFileOnce)
     EXPECT_EQ(*TestApp().PreferenceFileLoadBin(MousePad::FileName), *mark) << "written again";
 }
 
+// The presets are made with the pad, but a pad never opened saves a blank record until it loads
+// one, as before it had any.
+TEST_F(PadWindow, APadNeverOpenedSavesABlankRecordUntilItLoadsOne)
+{
+    ForwardingGeneratorWindow services;
+    PadControl pad(*shipped, services);
+    EXPECT_EQ(pad.SavePad(), Bytes(PadPresets::RecordSize, 0));
+    const Bytes lead = RecordOf("Lead", {0x00, 20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    pad.LoadPad(lead);
+    EXPECT_EQ(pad.SavePad(), lead);
+    EXPECT_EQ(pad.Presets()->Caption(), "Lead");
+}
+
 TEST_F(PadWindow, ShortPadFileIsIgnored)
 {
     file = Bytes(99, 0x41);
     OpenPad();
     ASSERT_TRUE(own->Window());
     EXPECT_EQ(own->Window()->PadC()->Presets()->Caption(), "VCO 1-2 Shaping");
-    EXPECT_EQ(own->Window()->PadC()->PresetList()->Size(), 4);
+    EXPECT_EQ(own->Window()->PadC()->PresetList().Size(), 4);
     EXPECT_FALSE(own->Window()->PadRecord());
 }
