@@ -43,12 +43,7 @@ public:
         connect(&told, &BankWindows::UpdateCaptions, this, &BankModuleLinks::UpdateCaptions);
         connect(&told, &BankWindows::WriteDialogSetCategory, this, &BankModuleLinks::WriteDialogSetCategory);
     }
-    void RefreshAll()
-    {
-        BankWindow* w = owners_.Bank.Window();
-        if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
-            c->BankHolder()->RefreshAll();
-    }
+    void RefreshAll() { panels_.BanksRefreshAll(); }
     void PrgGridRefreshMe() { panels_.LibrarianPrgGridRefreshMe(); }
     void UpdateCaptions()
     {

@@ -1,4 +1,5 @@
 #include "app/view/PhantomWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "app/App.h"
 #include "model/view/EditorName.h"
 #include "app/view/SnapshotsWiring.h"
@@ -32,29 +33,22 @@
 
 namespace {
 
-// The Phantom panel: the Phantom view of the bank window bank holds, once the window exists.
-PhantomPanel* ShownPhantomPanel(const WindowOwner<BankWindow>& bank)
-{
-    BankWindow* w = bank.Window();
-    return w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
-}
-
 QWidget* Active() { return QApplication::activeWindow(); }
 
 // A received edit buffer bound for the collection, and the shown bank's programs once the
 // Phantom panel has shown one.
 class PhantomSink final : public PhantomBankSink {
 public:
-    PhantomSink(App& app, const WindowOwner<BankWindow>& bank) : app_(app), bank_(bank) {}
+    PhantomSink(App& app, const BankPanelViews& bankPanels) : app_(app), bankPanels_(bankPanels) {}
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
         return app_.PhantomStore() && app_.PhantomStore()->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return app_.PhantomStore() && ShownPhantomPanel(bank_) ? app_.PhantomStore()->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return app_.PhantomStore() && bankPanels_.Phantom() ? app_.PhantomStore()->ShownProgram(p) : nullptr; }
 
 private:
     App& app_;
-    const WindowOwner<BankWindow>& bank_;
+    const BankPanelViews& bankPanels_;
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -108,8 +102,8 @@ private:
 class WiredPhantomServices final : public PhantomServices {
 public:
     WiredPhantomServices(App& app, FileDialogs& dialogs, ToolWindows& tools)
-        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app, tools.Snapshots, tools.Banks.Bank)),
-          renameWindow_(tools.Rename), bank_(tools.Banks.Bank)
+        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app, tools.Snapshots, tools.BankPanels)),
+          renameWindow_(tools.Rename), bankPanels_(tools.BankPanels)
     {
     }
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
@@ -202,7 +196,7 @@ public:
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
     std::string FactorySelection() override
     {
-        PhantomPanel* panel = ShownPhantomPanel(bank_);
+        PhantomPanel* panel = bankPanels_.Phantom();
         return panel ? panel->FactorySelection() : std::string();
     }
 
@@ -215,7 +209,7 @@ private:
     std::unique_ptr<RenameRules::Targets> rename_;
     WindowOwner<RenameWindow>& renameWindow_;
     // The bank window whose Phantom view the factory selection is read from.
-    const WindowOwner<BankWindow>& bank_;
+    const BankPanelViews& bankPanels_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
         if (!p)
@@ -239,7 +233,7 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app) { return std::make_unique<PhantomWriteLinks>(app); }
 
-std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const WindowOwner<BankWindow>& bank)
+std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const BankPanelViews& bankPanels)
 {
-    return std::make_unique<PhantomSink>(app, bank);
+    return std::make_unique<PhantomSink>(app, bankPanels);
 }

@@ -95,7 +95,7 @@ public:
 ShippedAppParts::ShippedAppParts() : ShippedAppParts(ownDialogs_) {}
 
 ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
-    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView(tools_.Banks.Bank)), input_(std::make_unique<Inputs>()),
+    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView(tools_.BankPanels)), input_(std::make_unique<Inputs>()),
       host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>()),
       valueMenus_(std::make_unique<PoppedMenus>())
 {
@@ -103,7 +103,7 @@ ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
 
 ShippedAppParts::~ShippedAppParts() = default;
 
-std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app, tools_.Generators, tools_.Banks.Bank); }
+std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app, tools_.Generators, tools_.BankPanels); }
 
 std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_, tools_); }
 
@@ -133,7 +133,7 @@ LibrarySink& ShippedAppParts::Library(App& app)
 PhantomBankSink& ShippedAppParts::Phantoms(App& app)
 {
     if (!phantoms_)
-        phantoms_ = NewPhantomSink(app, tools_.Banks.Bank);
+        phantoms_ = NewPhantomSink(app, tools_.BankPanels);
     return *phantoms_;
 }
 
