@@ -268,7 +268,7 @@ TEST_F(BankWindowWiringTest, ThePanelsTheirMakersKeepAreTheWindowsOwnAndGoWithIt
     ASSERT_TRUE(panels.MenuBar(0));
     EXPECT_EQ(panels.MenuBar(0)->Bar(), w->CurrentMenuBar());
     EXPECT_FALSE(panels.MenuBar(1));
-    QTest::keyClick(w, Qt::Key_F3);
+    ChooseInEditor("m_File_ProgramLibrary");
     ASSERT_TRUE(panels.MenuBar(1));
     EXPECT_EQ(panels.MenuBar(1)->Bar(), w->CurrentMenuBar());
     EXPECT_FALSE(panels.MenuBar(3));

@@ -171,14 +171,15 @@ TEST_F(MidiIoWindowTest, AClosedWindowDropsTheViewsOfTheSetupsControlsAndKeepsIt
     TestApp().Setup().Show();
     QPointer<PortSetupWindow> w = ShippedSetupScreen().Window();
     ASSERT_TRUE(w && w->Control("cbk"));
+    const QPointer<QWidget> views[] = {w->ControllerPorts(), w->InstrumentInPorts(), w->InstrumentOutPorts(),
+                                       w->ControllerSwitch(), w->ClockThruSwitch(),   w->MChannel(),
+                                       w->PortsTab(),         w->ControllerTab(),     w->EmptyTab()};
     QTest::keyClick(w.data(), Qt::Key_Return);
     ASSERT_TRUE(w); // until its deferred delete
     EXPECT_EQ(w->Shown(), nullptr);
     // The views held the ended setup's controls: none is left to paint them.
-    EXPECT_TRUE(w->findChildren<PortListView*>().isEmpty());
-    EXPECT_TRUE(w->findChildren<LedSwitchView*>().isEmpty());
-    EXPECT_TRUE(w->findChildren<ChannelSelectorView*>().isEmpty());
-    EXPECT_TRUE(w->findChildren<MSButtonView*>().isEmpty());
+    for (const QPointer<QWidget>& view : views)
+        EXPECT_TRUE(view.isNull());
     for (const char* name : {"cbk", "cbi", "Cbo", "ChKbd", "MIDIClock1", "MSButton1", "MSButton2", "MSButton3", "MChannel"})
         EXPECT_EQ(w->Control(name), nullptr) << name;
     EXPECT_EQ(w->ControllerPorts(), nullptr);
