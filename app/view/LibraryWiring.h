@@ -31,7 +31,7 @@ std::unique_ptr<LibrarySink> NewLibrarySink(App& app);
 
 // The library's dialogs and bank write, and the librarian panel's list as the library redraws it.
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs);
-// The list is the librarian of bank's window, while it is open.
+// The list is the librarian panel among bankPanels, while the bank window is open.
 std::unique_ptr<LibraryCommands::View> NewLibraryListView(const BankPanelViews& bankPanels);
 
 // What the librarian panel of the application's session is made with; its rename item opens

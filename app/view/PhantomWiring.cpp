@@ -208,7 +208,7 @@ private:
     // What the rename dialog opened from the Phantom list renames, as long as the collection.
     std::unique_ptr<RenameRules::Targets> rename_;
     WindowOwner<RenameWindow>& renameWindow_;
-    // The bank window whose Phantom view the factory selection is read from.
+    // The bank window's panels: the factory selection is read from its Phantom view.
     const BankPanelViews& bankPanels_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
