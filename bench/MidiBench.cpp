@@ -190,7 +190,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
     const int value = 77 + (k ^ 1);
     if (Edit()[index] != value)
         state.SkipWithError("the NRPN did not reach the edit program");
-    if (windows && TestApp().Session().Controls()[index]->CurrentValue != value)
+    if (windows && TestApp().Session().Controls()[index]->CurrentValue() != value)
         state.SkipWithError("the knob does not show the received value");
     if (!editor.WindowsAsSet())
         state.SkipWithError("the windows are not as the variant says");
@@ -346,7 +346,7 @@ void BM_KnobDragStep(benchmark::State& state)
         state.SkipWithError("a drag step did not send its value");
     if (!paints.OnlyShown(panel, QRect(r.Left, r.Top, r.Width, r.Height), state.iterations()))
         state.SkipWithError("a frame did not show the knob, or showed more");
-    if (TestApp().Session().Controls()[size_t(KnobIndex)]->CurrentValue != Edit()[size_t(KnobIndex)])
+    if (TestApp().Session().Controls()[size_t(KnobIndex)]->CurrentValue() != Edit()[size_t(KnobIndex)])
         state.SkipWithError("the knob does not show the edit program");
     state.counters["paint_events_per_step"] = benchmark::Counter(double(paints.frames), benchmark::Counter::kAvgIterations);
 }

@@ -36,36 +36,36 @@ int ParameterControl::PrefControl(EditSession& session, int element)
 void ParameterControl::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,
                                int min, int max, int type, int kind, int labelWidth, int group)
 {
-    CurrentValue = -1;
-    Group = group;
-    Index = index;
-    Caption = caption;
-    Min = min;
-    Max = max;
-    CntType = type;
-    Param = kind;
-    LabWidth = labelWidth;
-    CurrentValue = 0;
-    UnscaledLeft = float(left);
-    UnscaledTop = float(top - 16);
-    UnscaledWidth = float(width);
-    UnscaledHeight = float(height);
+    currentValue_ = -1;
+    group_ = group;
+    index_ = index;
+    caption_ = caption;
+    min_ = min;
+    max_ = max;
+    controlType_ = type;
+    captionKind_ = kind;
+    labelWidth_ = labelWidth;
+    currentValue_ = 0;
+    unscaledLeft_ = float(left);
+    unscaledTop_ = float(top - 16);
+    unscaledWidth_ = float(width);
+    unscaledHeight_ = float(height);
     ++definitions_;
 }
 
 void ParameterControl::InitializePAR(int index, const std::string& caption, int min, int max, int group)
 {
-    CurrentValue = -1;
-    Group = group;
-    Index = index;
-    Caption = caption;
-    Min = min;
-    Max = max;
+    currentValue_ = -1;
+    group_ = group;
+    index_ = index;
+    caption_ = caption;
+    min_ = min;
+    max_ = max;
 }
 
 void ParameterControl::ShowValue(int value)
 {
-    CurrentValue = Limit(value, Min, Max);
+    currentValue_ = Limit(value, min_, max_);
     ++valuesShown_;
 }
 
@@ -73,20 +73,20 @@ void ParameterControl::SetValue(EditSession& session, int value, bool send)
 {
     ShowValue(value);
     // The text names the value the program holds, even outside the range.
-    ValueText = ValueCaptions::SndValDes(session, Param, value);
+    valueText_ = ValueCaptions::SndValDes(session, captionKind_, value);
     if (send)
-        SendParamChange(session, 1, Index, Param, Nrpn, value, true);
+        SendParamChange(session, 1, index_, captionKind_, nrpn_, value, true);
 }
 
 void ParameterControl::ValueChanging(int value, const std::string& text)
 {
     ShowValue(value);
-    ValueText = text;
+    valueText_ = text;
 }
 
 void ParameterControl::SendChange(EditSession& session)
 {
-    RequestedValue = Limit(RequestedValue, Min, Max);
-    if (RequestedValue != CurrentValue)
-        SendParamChange(session, 1, Index, Param, Nrpn, RequestedValue, true);
+    requestedValue_ = Limit(requestedValue_, min_, max_);
+    if (requestedValue_ != currentValue_)
+        SendParamChange(session, 1, index_, captionKind_, nrpn_, requestedValue_, true);
 }

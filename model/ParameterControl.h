@@ -26,23 +26,9 @@ struct ZeltPicture {
 // calls setValue back.
 class ParameterControl {
 public:
-    // Control types (CntType).
+    // Control types (ControlType()).
     enum : int { TypeList = 0, TypeSwitch = 1, TypeKnob = 3, TypeSlider = 4, TypeToggle = 5,
                  TypeArmed = 9, TypeLed = 101, TypeHidden = -1 };
-
-    int CntType = 0;
-    std::string ValueText;    // value text of the present value
-    int LabWidth = 0;
-    std::string Caption;     // the parameter's caption, drawn as label
-    int Param = 0;           // caption kind: value text and value menu
-    int CurrentValue = 0;          // current value
-    int Index = 0;          // parameter index
-    int RequestedValue = 0;         // value requested by the last edit
-    int Min = 0;
-    int Max = 0;
-    int Nrpn = 0;
-    float UnscaledLeft = 0, UnscaledTop = 0, UnscaledWidth = 0, UnscaledHeight = 0; // unscaled rectangle
-    int Group = 0;
 
     virtual ~ParameterControl() = default;
 
@@ -56,8 +42,33 @@ public:
     // The calls that may send take the session the edit goes to.
     virtual void SetValue(EditSession& session, int value, bool send);
     virtual void ValueChanging(int value, const std::string& text);
-    // Sends RequestedValue, limited to the range, unless it is the value shown.
+    // Sends the requested value, limited to the range, unless it is the value shown.
     virtual void SendChange(EditSession& session);
+
+    // The descriptor, as InitializeMe or InitializePAR set it. Read on every value a panel
+    // receives, so kept inline.
+    int ControlType() const { return controlType_; }
+    const std::string& Caption() const { return caption_; } // drawn as the label
+    int CaptionKind() const { return captionKind_; }        // picks the value text and value menu
+    int LabelWidth() const { return labelWidth_; }
+    int Index() const { return index_; }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Group() const { return group_; }
+    int Nrpn() const { return nrpn_; }
+    // The table gives the NRPN apart from the rest of the row.
+    void SetNrpn(int nrpn) { nrpn_ = nrpn; }
+    // The rectangle the table gives, before any scale.
+    float UnscaledLeft() const { return unscaledLeft_; }
+    float UnscaledTop() const { return unscaledTop_; }
+    float UnscaledWidth() const { return unscaledWidth_; }
+    float UnscaledHeight() const { return unscaledHeight_; }
+
+    int CurrentValue() const { return currentValue_; }
+    const std::string& ValueText() const { return valueText_; } // the text of the value shown
+    // The value the last edit asked for; SendChange limits and sends it.
+    int RequestedValue() const { return requestedValue_; }
+    void RequestValue(int value) { requestedValue_ = value; }
 
     // Counts the definitions (InitializeMe) and the values shown: a view that drew for other
     // counts defines or draws itself again.
@@ -72,7 +83,7 @@ public:
     };
     Place At(float scale) const
     {
-        return {int(scale * UnscaledLeft), int(scale * UnscaledTop), int(scale * UnscaledWidth), int(scale * UnscaledHeight)};
+        return {int(scale * unscaledLeft_), int(scale * unscaledTop_), int(scale * unscaledWidth_), int(scale * unscaledHeight_)};
     }
 
     // An edit goes to the EditSession as a request (source, index, caption kind, NRPN, value,
@@ -87,6 +98,19 @@ public:
     }
 
 private:
+    int controlType_ = 0;
+    std::string caption_;
+    int captionKind_ = 0;
+    int labelWidth_ = 0;
+    int index_ = 0;
+    int min_ = 0;
+    int max_ = 0;
+    int group_ = 0;
+    int nrpn_ = 0;
+    float unscaledLeft_ = 0, unscaledTop_ = 0, unscaledWidth_ = 0, unscaledHeight_ = 0;
+    int currentValue_ = 0;
+    std::string valueText_;
+    int requestedValue_ = 0;
     unsigned definitions_ = 0;
     unsigned valuesShown_ = 0;
     void ShowValue(int value);

@@ -21,7 +21,7 @@ void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
     for (size_t k = 0; k < count; ++k) {
         const ParamRow& r = rows[k];
         if (r.Kind == RowKind::Full && r.Index <= 110 && ParV[size_t(r.Index)])
-            ParV[size_t(r.Index)]->Nrpn = r.Nrpn;
+            ParV[size_t(r.Index)]->SetNrpn(r.Nrpn);
     }
 }
 
@@ -35,7 +35,7 @@ void ConstructTq(EditSession& session)
         ApplyPanelRows(ParV, session.Instrument().PanelRows(), 111);
     auto& max = session.Run().ValueMaxima;
     for (size_t i = 0; i <= 110; ++i)
-        max[i] = ParV[i] ? ParV[i]->Max : 0;
+        max[i] = ParV[i] ? ParV[i]->Max() : 0;
 
     const ParamRow* table = session.Instrument().ParameterRows();
     for (int i = 120; i < ParamCount; ++i) {

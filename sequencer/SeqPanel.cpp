@@ -117,7 +117,7 @@ void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
     }
     for (int i = 0; i < 8; ++i)
         if (parS_[size_t(i)])
-            parS_[size_t(i)]->Nrpn = rows[i].Nrpn;
+            parS_[size_t(i)]->SetNrpn(rows[i].Nrpn);
 }
 
 void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)

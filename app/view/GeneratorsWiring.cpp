@@ -52,7 +52,7 @@ public:
     {
         ParamLimits lim;
         if (const ParameterControl* c = ParameterOfByte(Session(), byte))
-            lim = {c->Min, c->Max, c->Group};
+            lim = {c->Min(), c->Max(), c->Group()};
         return lim;
     }
     std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) override
@@ -153,13 +153,13 @@ public:
     int64_t ParamMax(int64_t byte) override
     {
         const ParameterControl* c = ParameterOfByte(Session(), byte);
-        return c ? c->Max : 0;
+        return c ? c->Max() : 0;
     }
     void SendParam(int64_t byte, int64_t value) override
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
         if (ParameterControl* c = ParameterOfByte(Session(), byte))
-            c->SetValue(Session(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
+            c->SetValue(Session(), int(std::clamp<int64_t>(value, c->Min(), c->Max())), true);
     }
     bool UsesClientBackEnd() override { return StartValues::UseClientBackEnd; }
     WindowOwner<AddToWin>& AddToWindow() override { return addTo_; }

@@ -474,8 +474,9 @@ void EnvelopeGraphControl::DrawStale()
         // The rows the envelope's moved part lies on, moved sideways over the plain columns.
         const int width = shift.To - shift.From + 1;
         auto* bits = picture_.bits();
+        const qsizetype stride = picture_.bytesPerLine();
         for (int y = shift.Top; y <= shift.Bottom; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(bits + y * picture_.bytesPerLine());
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
             std::memmove(row + shift.From, row + shift.From - shift.By, size_t(width) * 4);
         }
         untaken_ |= QRect(shift.From, shift.Top, width, shift.Bottom - shift.Top + 1);
@@ -486,12 +487,12 @@ void EnvelopeGraphControl::DrawStale()
     // The background laid on a clear picture is the background: its pixels are copied.
     const bool copy = !background_.isNull() && background_.size() == picture_.size() && background_.format() == picture_.format();
     uchar* const bits = picture_.bits();
+    const uchar* const backgroundBits = background_.constBits();
     const qsizetype stride = picture_.bytesPerLine(), backgroundStride = background_.bytesPerLine();
     for (int y = part.top(); y <= part.bottom(); ++y) {
         auto* to = reinterpret_cast<QRgb*>(bits + y * stride) + part.left();
         if (copy)
-            std::memcpy(to, reinterpret_cast<const QRgb*>(background_.constBits() + y * backgroundStride) + part.left(),
-                        size_t(part.width()) * 4);
+            std::memcpy(to, reinterpret_cast<const QRgb*>(backgroundBits + y * backgroundStride) + part.left(), size_t(part.width()) * 4);
         else
             std::fill(to, to + part.width(), QRgb(0));
     }

@@ -173,9 +173,12 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
         // Only where the widget may have drawn since the window took its pixels.
         const QRect unsure = p.Marked->Source->Unsure(p.Rect) & p.Rect;
         const QPoint skip = unsure.topLeft() - p.Rect.topLeft();
-        const QRect changed = unsure.isEmpty() ? QRect()
-                                               : Differing(*source, from + skip, *image, p.InWindow.topLeft() + skip, unsure.size())
-                                                     .translated(skip);
+        // What the widget knows it redrew is sent as it is: comparing a moved envelope's part
+        // costs more than sending the few pixels around it that did not change.
+        const QRect redrawn = p.Marked->Source->Redrawn(p.Rect) & p.Rect;
+        const QRect changed = (unsure.isEmpty() || redrawn.contains(unsure) ? QRect()
+                               : Differing(*source, from + skip, *image, p.InWindow.topLeft() + skip, unsure.size()).translated(skip))
+                              | redrawn.translated(-p.Rect.topLeft());
         shown.push_back({p.Marked->Widget, p.Rect, changed.translated(p.Rect.topLeft())});
         if (changed.isEmpty())
             continue;

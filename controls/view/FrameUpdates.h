@@ -30,6 +30,10 @@ public:
     // frame then compares with the window; all of rect unless the widget keeps account of what
     // it drew.
     virtual QRect Unsure(const QRect& rect) { return rect; }
+    // Asked with Unsure: the part of rect the widget drew anew since and knows to have changed
+    // (a graph's moved part), which the frame puts on screen without comparing it with the
+    // window; empty unless the widget keeps such account.
+    virtual QRect Redrawn(const QRect& /*rect*/) { return QRect(); }
     // Whether the widget's pixels hold what its child shows (the child paints nothing itself),
     // so that the child does not hide them.
     virtual bool Holds(const QWidget& /*child*/) { return false; }

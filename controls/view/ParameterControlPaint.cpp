@@ -25,7 +25,7 @@ namespace {
 // A control as laid out: its unscaled place and its caption.
 ControlPaintCache::Place PlaceOf(const ParameterControlView& c)
 {
-    return {int(c.Value().UnscaledLeft), int(c.Value().UnscaledTop), int(c.Value().UnscaledWidth), c.Value().Caption};
+    return {int(c.Value().UnscaledLeft()), int(c.Value().UnscaledTop()), int(c.Value().UnscaledWidth()), c.Value().Caption()};
 }
 
 std::pair<float, float> RoomOf(const ParameterControlView& c)
@@ -83,9 +83,9 @@ BundlePicture LedFor(const ParameterControlView& c)
 {
     if (c.LedType() != 1)
         return {};
-    if (c.Value().CurrentValue == 0)
+    if (c.Value().CurrentValue() == 0)
         return BundlePictures::LedRect0();
-    if (c.Value().CurrentValue == 1 || c.Value().CurrentValue == 2)
+    if (c.Value().CurrentValue() == 1 || c.Value().CurrentValue() == 2)
         return BundlePictures::LedRect1();
     return {};
 }
@@ -97,10 +97,10 @@ void DrawGround(QImage& img, const ParameterControlView& c)
     g.setRenderHint(QPainter::TextAntialiasing);
     const float s = c.Scale();
     g.fillRect(QRect(0, 0, c.Width(), c.Height()), ZeltDraw::Rgb(RunState::PanelColor));
-    switch (c.Value().CntType) {
+    switch (c.Value().ControlType()) {
     case ParameterControl::TypeList:
         DrawPicture(g, BundlePictures::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
-        DrawPicture(g, BundlePictures::LabelBoxR(), QRectF((c.Value().UnscaledWidth - 14) * s, 0, 14 * s, 18 * s),
+        DrawPicture(g, BundlePictures::LabelBoxR(), QRectF((c.Value().UnscaledWidth() - 14) * s, 0, 14 * s, 18 * s),
                     QRectF(0, 0, 14, 18));
         break;
     case ParameterControl::TypeSwitch:
@@ -108,10 +108,10 @@ void DrawGround(QImage& img, const ParameterControlView& c)
         const BundlePicture led = LedFor(c);
         if (!led)
             break;
-        if (c.Value().CntType == ParameterControl::TypeSwitch)
+        if (c.Value().ControlType() == ParameterControl::TypeSwitch)
             DrawPicture(g, led, QRectF(0, 3 * s, 19 * s, 12 * s), QRectF(0, 0, 20, 12));
         else
-            DrawPicture(g, led, QRectF((c.Value().UnscaledWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
+            DrawPicture(g, led, QRectF((c.Value().UnscaledWidth() - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
         break;
     }
     case ParameterControl::TypeKnob: {
@@ -127,14 +127,14 @@ void DrawGround(QImage& img, const ParameterControlView& c)
 
 const QImage& Ground(const ParameterControlView& c)
 {
-    ControlPaintCache::GroundKey key{c.Value().CntType, 0, c.Picture()->Width, c.Picture()->Height, c.Scale(), c.Value().UnscaledWidth, RunState::PanelColor, 0};
-    switch (c.Value().CntType) {
+    ControlPaintCache::GroundKey key{c.Value().ControlType(), 0, c.Picture()->Width, c.Picture()->Height, c.Scale(), c.Value().UnscaledWidth(), RunState::PanelColor, 0};
+    switch (c.Value().ControlType()) {
     case ParameterControl::TypeList:
         key.Pictures = KeyOf(BundlePictures::LabelBoxL()) * 31 + KeyOf(BundlePictures::LabelBoxR());
         break;
     case ParameterControl::TypeSwitch:
     case ParameterControl::TypeLed:
-        key.Look = c.LedType() != 1 ? -1 : c.Value().CurrentValue == 0 ? 0 : (c.Value().CurrentValue == 1 || c.Value().CurrentValue == 2) ? 1 : 2;
+        key.Look = c.LedType() != 1 ? -1 : c.Value().CurrentValue() == 0 ? 0 : (c.Value().CurrentValue() == 1 || c.Value().CurrentValue() == 2) ? 1 : 2;
         key.Pictures = KeyOf(LedFor(c));
         break;
     case ParameterControl::TypeKnob:
@@ -235,8 +235,8 @@ CaptionPlace Caption(const ParameterControlView& c, float s)
     auto it = entries.find(&c);
     if (it != entries.end()) {
         const ControlPaintCache::CaptionEntry& e = it->second;
-        if (e.Rooms == cache.RoomsChanged() && e.Type == c.Value().CntType && e.Scale == s && e.UnscaledWidth == c.Value().UnscaledWidth && e.UnscaledLeft == c.Value().UnscaledLeft
-            && e.UnscaledTop == c.Value().UnscaledTop && e.Caption == c.Value().Caption
+        if (e.Rooms == cache.RoomsChanged() && e.Type == c.Value().ControlType() && e.Scale == s && e.UnscaledWidth == c.Value().UnscaledWidth() && e.UnscaledLeft == c.Value().UnscaledLeft()
+            && e.UnscaledTop == c.Value().UnscaledTop() && e.Caption == c.Value().Caption()
             && (e.CaptionAt.Whole.isEmpty() || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, e.CaptionAt.Size)))
             return e.CaptionAt;
     } else {
@@ -244,8 +244,8 @@ CaptionPlace Caption(const ParameterControlView& c, float s)
             entries.clear();
         it = entries.emplace(&c, ControlPaintCache::CaptionEntry()).first;
     }
-    it->second = {c.Value().Caption, c.Value().CntType,   c.Value().UnscaledLeft,    c.Value().UnscaledTop,
-                  c.Value().UnscaledWidth,  s,                   cache.RoomsChanged(), MakeCaption(c, s)};
+    it->second = {c.Value().Caption(), c.Value().ControlType(),   c.Value().UnscaledLeft(),    c.Value().UnscaledTop(),
+                  c.Value().UnscaledWidth(),  s,                   cache.RoomsChanged(), MakeCaption(c, s)};
     return it->second.CaptionAt;
 }
 
@@ -253,20 +253,20 @@ namespace {
 CaptionPlace MakeCaption(const ParameterControlView& c, float s)
 {
     CaptionPlace cap;
-    if (c.Value().Caption.empty())
+    if (c.Value().Caption().empty())
         return cap;
     cap.Size = 11 * s;
     cap.Font = ZeltDraw::SystemFont(nullptr, cap.Size);
     // Blanks that end a caption show nothing.
-    cap.Whole = ZeltDraw::Text(c.Value().Caption);
+    cap.Whole = ZeltDraw::Text(c.Value().Caption());
     while (cap.Whole.endsWith(' '))
         cap.Whole.chop(1);
-    const int width = int(s * c.Value().UnscaledWidth);
+    const int width = int(s * c.Value().UnscaledWidth());
     const QFontMetrics fm(cap.Font);
     int left = 0;
     float baseline = 0;
     bool centre = true;
-    switch (c.Value().CntType) {
+    switch (c.Value().ControlType()) {
     case ParameterControl::TypeList: baseline = 30 * s; break;
     case ParameterControl::TypeSwitch:
         left = int(30 * s);
@@ -301,7 +301,7 @@ CaptionPlace MakeCaption(const ParameterControlView& c, float s)
     if (centre) {
         // Centred under the control, moved aside only as far as its neighbours make it.
         const int w = ZeltDraw::Advance(cap.Font, cap.Shown);
-        x = std::clamp(Centred(nullptr, cap.Font, cap.Shown, c.Value().UnscaledWidth, s), left, std::max(left, right - w));
+        x = std::clamp(Centred(nullptr, cap.Font, cap.Shown, c.Value().UnscaledWidth(), s), left, std::max(left, right - w));
     }
     cap.Baseline = QPointF(x, baseline);
     return cap;
@@ -319,7 +319,7 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl
     if (cap.Whole.isEmpty())
         return;
     const QRect room = cap.Room.translated(left, top);
-    const QRect picture(left, top, int(scale * c.Value().UnscaledWidth), int(scale * c.Value().UnscaledHeight));
+    const QRect picture(left, top, int(scale * c.Value().UnscaledWidth()), int(scale * c.Value().UnscaledHeight()));
     if (!picture.contains(room)) {
         // The panel's ground beside the picture, then the caption's ends on it.
         p.save();
@@ -412,14 +412,14 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
     }
     // What the picture shows now: the ground, the value text laid on it, the caption over both.
     const QImage& ground = Ground(c);
-    const QString t = ZeltDraw::Text(c.Value().ValueText);
+    const QString t = ZeltDraw::Text(c.Value().ValueText());
     const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
     const double size = place ? place->Size : 0;
     const QPointF at = place ? place->Baseline : QPointF();
     const ZeltDraw::Stamp* stamp = place ? &ZeltDraw::SystemStamp(place->Size, false, t, place->Colour, place->Baseline) : nullptr;
     const QPoint origin = place ? ZeltDraw::StampOrigin(place->Baseline) : QPoint();
     const QRect text = stamp ? stamp->Bounds.translated(origin) & whole : QRect();
-    const CaptionPlace cap = c.Value().Caption.empty() ? CaptionPlace() : Caption(c, c.Scale());
+    const CaptionPlace cap = c.Value().Caption().empty() ? CaptionPlace() : Caption(c, c.Scale());
     // Outside the pixels where the grounds differ and the old and new value texts lie (when the
     // text changed), the target holds what the picture shows, but on the caption's rows: where
     // those are reached they are laid whole.
@@ -479,7 +479,7 @@ void PaintCnt(ParameterControlView& c)
     pic.Opaque = c.Width() >= pic.Width && c.Height() >= pic.Height;
 }
 
-ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().CntType, c.Value().UnscaledWidth, c.Scale()}; }
+ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().ControlType(), c.Value().UnscaledWidth(), c.Scale()}; }
 
 void MakeValueStamp(const ValueBox& c, const std::string& caption)
 {
@@ -490,7 +490,7 @@ void MakeValueStamp(const ValueBox& c, const std::string& caption)
 
 void MakeKnobGround(const ParameterControlView& c, int value)
 {
-    if (c.Value().CntType != ParameterControl::TypeKnob || !c.Picture() || c.Picture()->Pixels.empty())
+    if (c.Value().ControlType() != ParameterControl::TypeKnob || !c.Picture() || c.Picture()->Pixels.empty())
         return;
     ParameterControlView at(c); // shares the picture; only the frame differs
     at.SetKnobIndex(c.GetValueK(value));
@@ -511,7 +511,7 @@ void DrawCnt(const ParameterControlView& c, const Canvas& to)
     const qsizetype stride = ground.bytesPerLine() / 4;
     for (int y = 0; y < to.Height; ++y)
         std::copy(from + y * stride, from + y * stride + to.Width, to.Row(y));
-    const QString t = ZeltDraw::Text(c.Value().ValueText);
+    const QString t = ZeltDraw::Text(c.Value().ValueText());
     const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
     if (!place)
         return;
@@ -520,7 +520,7 @@ void DrawCnt(const ParameterControlView& c, const Canvas& to)
 
 void DrawCap(const ParameterControlView& c, const Canvas& to)
 {
-    if (c.Value().Caption.empty())
+    if (c.Value().Caption().empty())
         return;
     const CaptionPlace cap = Caption(c, c.Scale());
     if (cap.Shown.isEmpty())

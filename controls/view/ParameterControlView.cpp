@@ -18,23 +18,23 @@ void ParameterControlView::Define()
 {
     const ParameterControl& v = *value_;
     scale_ = 1.0f;
-    width_ = int(v.UnscaledWidth);
-    height_ = int(v.UnscaledHeight);
+    width_ = int(v.UnscaledWidth());
+    height_ = int(v.UnscaledHeight());
     picture_ = ParameterControl::NewPicture(width_, height_);
-    left_ = int(v.UnscaledLeft);
-    top_ = int(v.UnscaledTop);
+    left_ = int(v.UnscaledLeft());
+    top_ = int(v.UnscaledTop());
     ledType_ = 1;
     stale_ = false;
-    if (v.CntType == ParameterControl::TypeKnob) {
+    if (v.ControlType() == ParameterControl::TypeKnob) {
         knobIndex_ = 0;
-        range_ = v.Max - v.Min;
-    } else if (v.CntType == ParameterControl::TypeArmed) {
+        range_ = v.Max() - v.Min();
+    } else if (v.ControlType() == ParameterControl::TypeArmed) {
         knobIndex_ = 2;
-    } else if (v.CntType == ParameterControl::TypeSlider) {
+    } else if (v.ControlType() == ParameterControl::TypeSlider) {
         thumbSize_ = 31;
         sliderZone_ = height_;
-        range_ = int(std::trunc(double(v.Max - v.Min) / 61.0));
-        MoveSlider(v.Min);
+        range_ = int(std::trunc(double(v.Max() - v.Min()) / 61.0));
+        MoveSlider(v.Min());
     }
 }
 
@@ -47,10 +47,10 @@ void ParameterControlView::Follow()
     }
     if (valuesShown_ != v.ValuesShown()) {
         valuesShown_ = v.ValuesShown();
-        if (v.CntType == ParameterControl::TypeKnob)
-            knobIndex_ = GetValueK(v.CurrentValue);
-        else if (v.CntType == ParameterControl::TypeSlider)
-            MoveSlider(v.CurrentValue);
+        if (v.ControlType() == ParameterControl::TypeKnob)
+            knobIndex_ = GetValueK(v.CurrentValue());
+        else if (v.ControlType() == ParameterControl::TypeSlider)
+            MoveSlider(v.CurrentValue());
         stale_ = true;
     }
 }
@@ -60,10 +60,10 @@ void ParameterControlView::ScaleMe(float scale)
     Follow();
     const ParameterControl& v = *value_;
     scale_ = scale;
-    left_ = int(scale * v.UnscaledLeft);
-    top_ = int(scale * v.UnscaledTop);
-    width_ = int(scale * v.UnscaledWidth);
-    height_ = int(scale * v.UnscaledHeight);
+    left_ = int(scale * v.UnscaledLeft());
+    top_ = int(scale * v.UnscaledTop());
+    width_ = int(scale * v.UnscaledWidth());
+    height_ = int(scale * v.UnscaledHeight());
     if (width_ == 0 || height_ == 0) {
         picture_ = ParameterControl::NewPicture(1, 1);
         return;
@@ -74,7 +74,7 @@ void ParameterControlView::ScaleMe(float scale)
 
 void ParameterControlView::Toggle()
 {
-    value_->RequestedValue = value_->CurrentValue == 0 ? 1 : 0;
+    value_->RequestValue(value_->CurrentValue() == 0 ? 1 : 0);
     value_->SendChange(*session_);
 }
 
@@ -84,7 +84,7 @@ bool ParameterControlView::MouseDown(int x, int y)
     pressX_ = x;
     pressY_ = y;
     const float s = scale_;
-    switch (value_->CntType) {
+    switch (value_->ControlType()) {
     case ParameterControl::TypeList:
         if (float(y) < 18.0f * s) {
             downOn_ = true;
@@ -93,14 +93,14 @@ bool ParameterControlView::MouseDown(int x, int y)
         return false;
     case ParameterControl::TypeKnob:
         dragOn_ = true;
-        dragStartValue_ = value_->CurrentValue;
+        dragStartValue_ = value_->CurrentValue();
         dragAngle_ = -1;
         dragHeldEnd_ = 0;
         return true;
     case ParameterControl::TypeSlider:
     case ParameterControl::TypeArmed:
         dragOn_ = true;
-        dragStartValue_ = value_->CurrentValue;
+        dragStartValue_ = value_->CurrentValue();
         return false;
     case ParameterControl::TypeToggle:
         Toggle();
@@ -110,7 +110,7 @@ bool ParameterControlView::MouseDown(int x, int y)
             Toggle();
         return false;
     case ParameterControl::TypeLed: {
-        const float a = (value_->UnscaledWidth - 20.0f) / 2.0f;
+        const float a = (value_->UnscaledWidth() - 20.0f) / 2.0f;
         if (a * s < float(x) && float(x) < (a + 20.0f) * s)
             Toggle();
         return false;
@@ -123,11 +123,11 @@ bool ParameterControlView::MouseDown(int x, int y)
 void ParameterControlView::MouseUp(int, int y)
 {
     ParameterControl& v = *value_;
-    if (v.CntType == ParameterControl::TypeList && downOn_ && float(y) < 18.0f * scale_) {
+    if (v.ControlType() == ParameterControl::TypeList && downOn_ && float(y) < 18.0f * scale_) {
         dragOn_ = false;
         downOn_ = false;
         // A value menu request carries the maximum, not the value.
-        ParameterControl::SendParamChange(*session_, 99, v.Index, v.Param, v.Nrpn, v.Max, true);
+        ParameterControl::SendParamChange(*session_, 99, v.Index(), v.CaptionKind(), v.Nrpn(), v.Max(), true);
         return;
     }
     dragOn_ = false;
@@ -139,8 +139,8 @@ void ParameterControlView::MouseDrag(int x, int y)
     if (!dragOn_)
         return;
     ParameterControl& v = *value_;
-    const double d = v.Max < 15 ? 15.0 : 1.0;
-    if (v.CntType == ParameterControl::TypeKnob) {
+    const double d = v.Max() < 15 ? 15.0 : 1.0;
+    if (v.ControlType() == ParameterControl::TypeKnob) {
         switch (ParameterControl::PrefControl(*session_, 1)) {
         case 0: {
             const int m = int(std::trunc(double(width_) / 2.0));
@@ -152,29 +152,29 @@ void ParameterControlView::MouseDrag(int x, int y)
             if (dragAngle_ >= 0 && std::abs(a - dragAngle_) > 180.0)
                 dragHeldEnd_ = dragHeldEnd_ != 0 ? 0 : (dragAngle_ > 180.0 ? 1 : -1);
             dragAngle_ = a;
-            const int n = dragHeldEnd_ > 0   ? v.Max
-                          : dragHeldEnd_ < 0 ? v.Min
-                                            : std::max(std::min(KnobImgTurn(x, y, m) + v.Min, v.Max), v.Min);
-            if (n == v.RequestedValue)
+            const int n = dragHeldEnd_ > 0   ? v.Max()
+                          : dragHeldEnd_ < 0 ? v.Min()
+                                            : std::max(std::min(KnobImgTurn(x, y, m) + v.Min(), v.Max()), v.Min());
+            if (n == v.RequestedValue())
                 return;
-            v.RequestedValue = n;
+            v.RequestValue(n);
             v.SendChange(*session_);
             break;
         }
         case 1:
-            v.RequestedValue = dragStartValue_ - int(std::trunc(double(y - pressY_) / d));
+            v.RequestValue(dragStartValue_ - int(std::trunc(double(y - pressY_) / d)));
             v.SendChange(*session_);
             break;
         case 2:
-            v.RequestedValue = dragStartValue_ - int(std::trunc(double(y - pressY_) / d))
-                + int(std::trunc(double(x - pressX_) / d));
+            v.RequestValue(dragStartValue_ - int(std::trunc(double(y - pressY_) / d))
+                           + int(std::trunc(double(x - pressX_) / d)));
             v.SendChange(*session_);
             break;
         default:
             break;
         }
-    } else if (v.CntType == ParameterControl::TypeSlider) {
-        v.RequestedValue = ValueAtY(y);
+    } else if (v.ControlType() == ParameterControl::TypeSlider) {
+        v.RequestValue(ValueAtY(y));
         v.SendChange(*session_);
     }
 }
@@ -184,10 +184,10 @@ bool ParameterControlView::MouseWheel(int delta)
     ParameterControl& v = *value_;
     const int step = ParameterControl::PrefControl(*session_, 0);
     if (delta < 0) {
-        v.RequestedValue = v.CurrentValue - step;
+        v.RequestValue(v.CurrentValue() - step);
         v.SendChange(*session_);
     } else if (delta > 0) {
-        v.RequestedValue = v.CurrentValue + step;
+        v.RequestValue(v.CurrentValue() + step);
         v.SendChange(*session_);
     }
     return false;
@@ -198,7 +198,7 @@ int ParameterControlView::GetValueK(int value) const
     if (range_ <= 0)
         return 0;
     const float k = float(290.0 / double(range_));
-    float f = float(290.0f - float(range_ - (value - value_->Min)) * k);
+    float f = float(290.0f - float(range_ - (value - value_->Min())) * k);
     f = float(double(f) / 4.9);
     if (f > 60.0f)
         f = 60.0f;
@@ -209,7 +209,7 @@ int ParameterControlView::GetValueK(int value) const
 
 int ParameterControlView::ValueAtY(int y) const
 {
-    return value_->Max - int(std::trunc(double(y) - double(thumbSize_) / 2.0)) * range_;
+    return value_->Max() - int(std::trunc(double(y) - double(thumbSize_) / 2.0)) * range_;
 }
 
 void ParameterControlView::MoveSlider(int value)
@@ -218,7 +218,7 @@ void ParameterControlView::MoveSlider(int value)
         thumbPosition_ = 0;
         return;
     }
-    thumbPosition_ = int(std::trunc(double(value_->Max - value) / double(range_) + 1.0));
+    thumbPosition_ = int(std::trunc(double(value_->Max() - value) / double(range_) + 1.0));
 }
 
 int ParameterControlView::KnobImgTurn(int x, int y, int m) const
@@ -228,7 +228,7 @@ int ParameterControlView::KnobImgTurn(int x, int y, int m) const
         g = 0.0;
     if (g > 290.0)
         g = 290.0;
-    const float k = float(double(value_->Max - value_->Min) / 290.0);
+    const float k = float(double(value_->Max() - value_->Min()) / 290.0);
     return int(k * float(g));
 }
 

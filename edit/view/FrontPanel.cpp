@@ -314,7 +314,7 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         // already when the graph draws straight into the panel's picture.
         const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
         if (env->DrawsInto(buffer_, origin)) {
-            Drew(part);
+            redrawn_[g] |= part;
             return;
         }
         uchar* const to = buffer_.bits();
@@ -322,7 +322,7 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         for (int y = part.top(); y <= part.bottom(); ++y)
             std::memcpy(to + y * buffer_.bytesPerLine() + part.left() * 4,
                         from + (y - origin.y()) * picture.bytesPerLine() + (part.left() - origin.x()) * 4, size_t(part.width()) * 4);
-        Drew(part);
+        redrawn_[g] |= part;
         return;
     }
     if (!whole && changed.isEmpty())
@@ -341,32 +341,52 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
     Drew(box);
 }
 
+namespace {
+// What rect takes of part: part's pixels within rect. Part is left with the rest: nothing when
+// rect holds it, less what rect takes from an end of it (a region's bands, top to bottom, take a
+// part that reaches over several of them band by band), else whole.
+QRect Take(QRect& part, const QRect& rect)
+{
+    const QRect taken = part & rect;
+    if (rect.contains(part)) {
+        part = QRect();
+    } else if (rect.left() <= part.left() && rect.right() >= part.right()) {
+        if (rect.top() <= part.top() && rect.bottom() >= part.top())
+            part.setTop(rect.bottom() + 1);
+        else if (rect.bottom() >= part.bottom() && rect.top() <= part.bottom())
+            part.setBottom(rect.top() - 1);
+    } else if (rect.top() <= part.top() && rect.bottom() >= part.bottom()) {
+        if (rect.left() <= part.left() && rect.right() >= part.left())
+            part.setLeft(rect.right() + 1);
+        else if (rect.right() >= part.right() && rect.left() <= part.right())
+            part.setRight(rect.left() - 1);
+    }
+    return taken;
+}
+}
+
+QRect FrontPanel::Redrawn(const QRect& rect)
+{
+    QRect redrawn;
+    for (QRect& r : redrawn_)
+        if (!r.isEmpty())
+            redrawn |= Take(r, rect);
+    return redrawn;
+}
+
 QRect FrontPanel::Unsure(const QRect& rect)
 {
     if (allUnsure_)
         return rect;
-    // The parts wholly within rect go on screen now; the others stay for their own frames,
-    // less what rect takes from an end of them (a region's bands, top to bottom, take a part
-    // that reaches over several of them band by band).
+    // The parts wholly within rect go on screen now; the others stay for their own frames.
     QRect unsure;
     for (size_t i = 0; i < unsure_.size();) {
         QRect& u = unsure_[i];
-        unsure |= u & rect;
-        if (rect.contains(u)) {
+        unsure |= Take(u, rect);
+        if (u.isEmpty()) {
             u = unsure_.back();
             unsure_.pop_back();
             continue;
-        }
-        if (rect.left() <= u.left() && rect.right() >= u.right()) {
-            if (rect.top() <= u.top() && rect.bottom() >= u.top())
-                u.setTop(rect.bottom() + 1);
-            else if (rect.bottom() >= u.bottom() && rect.top() <= u.bottom())
-                u.setBottom(rect.top() - 1);
-        } else if (rect.top() <= u.top() && rect.bottom() >= u.bottom()) {
-            if (rect.left() <= u.left() && rect.right() >= u.left())
-                u.setLeft(rect.right() + 1);
-            else if (rect.right() >= u.right() && rect.left() <= u.right())
-                u.setRight(rect.left() - 1);
         }
         ++i;
     }
@@ -381,8 +401,8 @@ void FrontPanel::GiveCaptionsRoom()
     };
     std::vector<Span> taken;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
-        if (const ParameterControl* c = session_->Control(i); c && c->UnscaledLeft > 0)
-            taken.push_back({c->UnscaledLeft, c->UnscaledTop, c->UnscaledLeft + c->UnscaledWidth, c->UnscaledTop + c->UnscaledHeight});
+        if (const ParameterControl* c = session_->Control(i); c && c->UnscaledLeft() > 0)
+            taken.push_back({c->UnscaledLeft(), c->UnscaledTop(), c->UnscaledLeft() + c->UnscaledWidth(), c->UnscaledTop() + c->UnscaledHeight()});
     for (const auto& led : {FrontPanelLayout::SyncOscLed(), FrontPanelLayout::SyncEnvLed()})
         taken.push_back({double(led.Left), double(led.Top), double(led.Left + led.Width), double(led.Top + led.Height)});
     for (const int top : {171, 334, 497})
@@ -391,21 +411,21 @@ void FrontPanel::GiveCaptionsRoom()
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i) {
         ParameterControlView* view = ControlAt(i);
         const ParameterControl* c = view ? &view->Value() : nullptr;
-        if (!c || c->UnscaledLeft <= 0 || c->Caption.empty())
+        if (!c || c->UnscaledLeft() <= 0 || c->Caption().empty())
             continue;
         ParameterControlPaint::SetCaptionRoom(*view, 0, 0);
         const QRect line = ParameterControlPaint::Caption(*view, 1.0f).Room;
-        const double top = c->UnscaledTop + line.top(), bottom = c->UnscaledTop + line.bottom() + 1;
-        const double centre = c->UnscaledLeft + c->UnscaledWidth / 2;
+        const double top = c->UnscaledTop() + line.top(), bottom = c->UnscaledTop() + line.bottom() + 1;
+        const double centre = c->UnscaledLeft() + c->UnscaledWidth() / 2;
         // Within the control's box, up to its neighbours on the caption's line.
         double low = 0, high = FrontPanelLayout::BaseWidth;
         for (const auto& b : FrontPanelLayout::Boxes())
-            if (b.X <= centre && centre < b.X + b.W && b.Y <= c->UnscaledTop && c->UnscaledTop < b.Y + b.H) {
+            if (b.X <= centre && centre < b.X + b.W && b.Y <= c->UnscaledTop() && c->UnscaledTop() < b.Y + b.H) {
                 low = std::max(low, b.X);
                 high = std::min(high, b.X + b.W);
             }
         for (const Span& t : taken) {
-            if (t.Left == c->UnscaledLeft && t.Top == c->UnscaledTop)
+            if (t.Left == c->UnscaledLeft() && t.Top == c->UnscaledTop())
                 continue;
             if (t.Top >= bottom || t.Bottom <= top)
                 continue;
@@ -414,7 +434,7 @@ void FrontPanel::GiveCaptionsRoom()
             else
                 high = std::min(high, t.Left);
         }
-        ParameterControlPaint::SetCaptionRoom(*view, float(c->UnscaledLeft - low - gap), float(high - gap - (c->UnscaledLeft + c->UnscaledWidth)));
+        ParameterControlPaint::SetCaptionRoom(*view, float(c->UnscaledLeft() - low - gap), float(high - gap - (c->UnscaledLeft() + c->UnscaledWidth())));
         if (view->Picture())
             ParameterControlPaint::Paint(*view);
     }
@@ -780,6 +800,9 @@ void FrontPanel::paintEvent(QPaintEvent* e)
         unsure_.erase(std::remove_if(unsure_.begin(), unsure_.end(), [&](const QRect& u) { return painted.contains(u); }),
                       unsure_.end());
     }
+    for (QRect& r : redrawn_)
+        if (painted.contains(r))
+            r = QRect();
     if (!warming_)
         StartWarming();
 }
@@ -813,11 +836,11 @@ void FrontPanel::StartWarming()
         const ParameterControl* model = session_->Control(index);
         const ParameterControlView* c = ControlAt(index);
         if (!model || !c || c->Scale() <= 0
-            || (model->CntType != ParameterControl::TypeKnob && model->CntType != ParameterControl::TypeList))
+            || (model->ControlType() != ParameterControl::TypeKnob && model->ControlType() != ParameterControl::TypeList))
             continue;
-        auto& texts = (*captions)[model->Param];
-        for (int v = int(texts.size()); v <= model->Max; ++v)
-            texts.push_back(ValueCaptions::SndValDes(*session_, model->Param, v));
+        auto& texts = (*captions)[model->CaptionKind()];
+        for (int v = int(texts.size()); v <= model->Max(); ++v)
+            texts.push_back(ValueCaptions::SndValDes(*session_, model->CaptionKind(), v));
         items.push_back({ParameterControlPaint::BoxOf(*c), &texts});
     }
     warming_->Add([captions, items = std::move(items), item = size_t(0), value = size_t(0)]() mutable {
@@ -837,7 +860,7 @@ void FrontPanel::StartWarming()
     std::vector<int> knobs;
     for (int index = 0; index <= 110; ++index)
         if (const ParameterControl* model = session_->Control(index); model && ControlAt(index)
-                                                                       && model->CntType == ParameterControl::TypeKnob)
+                                                                       && model->ControlType() == ParameterControl::TypeKnob)
             knobs.push_back(index);
     warming_->Add([this, session = QPointer<EditSession>(session_), knobs = std::move(knobs), item = size_t(0),
                    value = 0, frames = std::set<int>()]() mutable {
@@ -848,9 +871,9 @@ void FrontPanel::StartWarming()
             const ParameterControl* model = session->Control(knobs[item]);
             if (!c || !model)
                 continue;
-            for (; model->Min + value <= model->Max; ++value)
-                if (frames.insert(c->GetValueK(model->Min + value)).second) {
-                    ParameterControlPaint::MakeKnobGround(*c, model->Min + value++);
+            for (; model->Min() + value <= model->Max(); ++value)
+                if (frames.insert(c->GetValueK(model->Min() + value)).second) {
+                    ParameterControlPaint::MakeKnobGround(*c, model->Min() + value++);
                     return true;
                 }
         }
@@ -868,8 +891,8 @@ void FrontPanel::StartWarming()
     std::set<int> numbers;
     for (int index = FrontPanelLayout::FirstControl; index <= FrontPanelLayout::LastControl; ++index)
         if (const ParameterControl* model = session_->Control(index);
-            model && ControlAt(index) && model->Nrpn >= 0 && model->Max >= model->Min && numbers.insert(model->Nrpn).second)
-            ranges.push_back({model->Nrpn, model->Min, model->Max});
+            model && ControlAt(index) && model->Nrpn() >= 0 && model->Max() >= model->Min() && numbers.insert(model->Nrpn()).second)
+            ranges.push_back({model->Nrpn(), model->Min(), model->Max()});
     warming_->Add([label = QPointer<ZeltLabel>(statusLine_), ranges = std::move(ranges), range = size_t(0), value = 0, received = true]() mutable {
         for (int looked = 0; label && range < ranges.size() && looked < 16; ++looked) {
             if (ZeltDraw::StampCount() >= ZeltDraw::StampLimit * 3 / 4)

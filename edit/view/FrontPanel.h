@@ -120,6 +120,7 @@ private:
     // FrameUpdates::Pixels: Buffer, with the pending controls drawn.
     const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
     QRect Unsure(const QRect& rect) override;
+    QRect Redrawn(const QRect& rect) override;
     bool Holds(const QWidget& child) override;
     // Draws what changed of graph g into Buffer (all of it with whole), over the panel's ground.
     void DrawGraph(std::optional<QPainter>& painter, size_t g, bool whole);
@@ -174,6 +175,9 @@ private:
     // with the window): the parts drawn since, or all of it.
     std::vector<QRect> unsure_;
     bool allUnsure_ = true;
+    // The parts of BUFF each graph drew anew since the frame took them: they changed, and are
+    // put on screen without comparing.
+    std::array<QRect, 3> redrawn_;
     void Drew(const QRect& part);
     void DrewAll();
 };

@@ -40,7 +40,7 @@ protected:
                                 r.LabWidth, r.Group);
             else if (r.Kind == ParameterTable::RowKind::Value)
                 c->InitializePAR(i, r.Caption, r.Min, r.Max, r.Group);
-            c->Nrpn = r.Nrpn;
+            c->SetNrpn(r.Nrpn);
             TestSession().Controls()[size_t(i)] = c;
         }
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had

@@ -28,11 +28,10 @@ protected:
         });
     }
 
-    static ParameterControl knob(int min = 0, int max = 127)
+    static ParameterControl knob(int min = 0, int max = 127, int captionKind = 0)
     {
         ParameterControl c;
-        c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, min, max, ParameterControl::TypeKnob, 0, 0, 0);
-        c.Nrpn = 0;
+        c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, min, max, ParameterControl::TypeKnob, captionKind, 0, 0);
         return c;
     }
 };
@@ -40,9 +39,9 @@ protected:
 TEST_F(ParameterControlTest, DefinitionAndPlace)
 {
     ParameterControl c = knob();
-    EXPECT_FLOAT_EQ(c.UnscaledLeft, 20.0f);
-    EXPECT_FLOAT_EQ(c.UnscaledTop, 26.0f);
-    EXPECT_EQ(c.CurrentValue, 0);
+    EXPECT_FLOAT_EQ(c.UnscaledLeft(), 20.0f);
+    EXPECT_FLOAT_EQ(c.UnscaledTop(), 26.0f);
+    EXPECT_EQ(c.CurrentValue(), 0);
     EXPECT_EQ(c.Definitions(), 1u);
     // Placed at a scale as a panel places it: each edge truncated.
     const ParameterControl::Place p = c.At(1.5f);
@@ -57,32 +56,31 @@ TEST_F(ParameterControlTest, DefinitionAndPlace)
 
     ParameterControl d;
     d.InitializePAR(130, "Seq 1 Step 11", 0, 127, 16);
-    EXPECT_EQ(d.CurrentValue, -1);
-    EXPECT_EQ(d.Group, 16);
-    EXPECT_EQ(d.CntType, 0);
+    EXPECT_EQ(d.CurrentValue(), -1);
+    EXPECT_EQ(d.Group(), 16);
+    EXPECT_EQ(d.ControlType(), 0);
     EXPECT_EQ(d.Definitions(), 0u) << "a value-only row has no place";
 }
 
 // The text is the session's value text of the value given, the value the range's.
 TEST_F(ParameterControlTest, SetValueClampsButNamesTheValueGiven)
 {
-    ParameterControl c = knob();
-    c.Param = 91; // the tempo's text
+    ParameterControl c = knob(0, 127, 91); // the tempo's text
     c.SetValue(TestSession(), 300, false);
-    EXPECT_EQ(c.CurrentValue, 127);
-    EXPECT_EQ(c.ValueText, "300 bpm");
+    EXPECT_EQ(c.CurrentValue(), 127);
+    EXPECT_EQ(c.ValueText(), "300 bpm");
     EXPECT_TRUE(sent.empty());
 
-    c.Nrpn = 5;
+    c.SetNrpn(5);
     c.SetValue(TestSession(), -4, true);
-    EXPECT_EQ(c.CurrentValue, 0);
+    EXPECT_EQ(c.CurrentValue(), 0);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (SentParam{1, 0, 91, 5, -4, true}));
     EXPECT_EQ(c.ValuesShown(), 2u);
 
     c.ValueChanging(200, "two hundred");
-    EXPECT_EQ(c.CurrentValue, 127);
-    EXPECT_EQ(c.ValueText, "two hundred");
+    EXPECT_EQ(c.CurrentValue(), 127);
+    EXPECT_EQ(c.ValueText(), "two hundred");
     EXPECT_EQ(c.ValuesShown(), 3u);
 }
 
@@ -90,15 +88,15 @@ TEST_F(ParameterControlTest, SendChangeOnlyWhenDifferent)
 {
     ParameterControl c = knob();
     c.SetValue(TestSession(), 10, false);
-    c.RequestedValue = 10;
+    c.RequestValue(10);
     c.SendChange(TestSession());
     EXPECT_TRUE(sent.empty());
-    c.RequestedValue = 500;
+    c.RequestValue(500);
     c.SendChange(TestSession());
-    EXPECT_EQ(c.RequestedValue, 127);
+    EXPECT_EQ(c.RequestedValue(), 127);
     ASSERT_EQ(sent.size(), 1u);
     // The control waits for the send path to show the value.
-    EXPECT_EQ(c.CurrentValue, 10);
+    EXPECT_EQ(c.CurrentValue(), 10);
 }
 
 TEST(ModuleGenSupport, FormatPrg)

@@ -30,14 +30,14 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     StartValues::LoadLabels(first);
     ParameterTable::ConstructTq(first);
     ASSERT_NE(first.Control(0), nullptr);
-    first.Control(0)->CurrentValue = 99;
+    first.Control(0)->ValueChanging(99, "99");
     first.Run().LiveEdit = true;
 
     EditSession second(out, out, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
     EXPECT_EQ(second.Control(0), nullptr) << "controls are built for a session, not shared";
     EXPECT_FALSE(second.Run().LiveEdit) << "the model layer's parts are the session's own";
     EXPECT_TRUE(first.Run().LiveEdit);
-    EXPECT_EQ(first.Control(0)->CurrentValue, 99);
+    EXPECT_EQ(first.Control(0)->CurrentValue(), 99);
     EXPECT_EQ(first.Control(-1), nullptr);
     EXPECT_EQ(first.Control(201), nullptr);
 }

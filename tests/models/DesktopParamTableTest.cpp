@@ -72,21 +72,21 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
     const auto& rows = DesktopParamTable::Rows();
     for (int i = 0; i <= 110; ++i) {
         const ParameterControl& c = *ParV[size_t(i)];
-        EXPECT_EQ(c.Caption, rows[size_t(i)].Caption) << i;
-        EXPECT_EQ(c.Min, rows[size_t(i)].Min) << i;
-        EXPECT_EQ(c.Max, rows[size_t(i)].Max) << i;
-        EXPECT_EQ(c.Nrpn, rows[size_t(i)].Nrpn) << i;
+        EXPECT_EQ(c.Caption(), rows[size_t(i)].Caption) << i;
+        EXPECT_EQ(c.Min(), rows[size_t(i)].Min) << i;
+        EXPECT_EQ(c.Max(), rows[size_t(i)].Max) << i;
+        EXPECT_EQ(c.Nrpn(), rows[size_t(i)].Nrpn) << i;
         EXPECT_EQ(TestSession().Run().ValueMaxima[size_t(i)], rows[size_t(i)].Max) << i;
     }
-    EXPECT_EQ(ParV[5]->Caption, "Sub Osc 1");
-    EXPECT_EQ(ParV[5]->Nrpn, 114);
-    EXPECT_EQ(ParV[95]->Min, 30);
-    EXPECT_EQ(ParV[95]->Max, 250);
-    EXPECT_EQ(ParV[101]->UnscaledTop, -2016.f);
-    EXPECT_EQ(ParV[109]->UnscaledLeft, -1017.f);
-    EXPECT_EQ(ParV[109]->Group, -1);
-    EXPECT_EQ(ParV[109]->Nrpn, 0);
-    EXPECT_EQ(ParV[98]->Caption, "");
+    EXPECT_EQ(ParV[5]->Caption(), "Sub Osc 1");
+    EXPECT_EQ(ParV[5]->Nrpn(), 114);
+    EXPECT_EQ(ParV[95]->Min(), 30);
+    EXPECT_EQ(ParV[95]->Max(), 250);
+    EXPECT_EQ(ParV[101]->UnscaledTop(), -2016.f);
+    EXPECT_EQ(ParV[109]->UnscaledLeft(), -1017.f);
+    EXPECT_EQ(ParV[109]->Group(), -1);
+    EXPECT_EQ(ParV[109]->Nrpn(), 0);
+    EXPECT_EQ(ParV[98]->Caption(), "");
 }
 
 // Numbers the Desktop map leaves unpaired read 0 there; they must not reach

@@ -55,7 +55,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
     const int index = SimInstrument::ParameterIndexOfNrpn(number);
     ParameterControl* control = TestSession().Control(index);
     ASSERT_TRUE(control);
-    const int turned = control->CurrentValue == 70 ? 71 : 70;
+    const int turned = control->CurrentValue() == 70 ? 71 : 70;
 
     QTest::mouseClick(editor->TBarBank(), Qt::LeftButton, {}, QPoint(10, 8));
     BankWindow* banks = ShippedBanks().Bank.Window();
@@ -64,7 +64,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
 
     sim->sim.SendNrpn(number, turned);
     sim->Deliver();
-    EXPECT_EQ(control->CurrentValue, turned);
+    EXPECT_EQ(control->CurrentValue(), turned);
 
     // EDIT on the bank window's tool bar; the editor, active again, asks for the edit buffer.
     auto* bar = dynamic_cast<BankWindowToolBar*>(banks->ToolBarC());
@@ -73,7 +73,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
     ASSERT_TRUE(editor->isVisible());
     // Another value changed on the instrument without a message: only its dump brings it.
     const int other = index == 22 ? 23 : 22;
-    const int quiet = TestSession().Control(other)->CurrentValue == 5 ? 6 : 5;
+    const int quiet = TestSession().Control(other)->CurrentValue() == 5 ? 6 : 5;
     sim->sim.EditBuffer[size_t(other)] = uint8_t(quiet);
     const size_t sent = sim->packets.size();
     editor->EventActivate();
@@ -82,7 +82,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
     ASSERT_NE(std::find(sim->packets.begin() + long(sent), sim->packets.end(), request), sim->packets.end());
     sim->Deliver();
 
-    EXPECT_EQ(TestSession().Control(other)->CurrentValue, quiet) << "the edit buffer's dump arrived";
-    EXPECT_EQ(control->CurrentValue, turned) << "the instrument's edit buffer holds the turned value";
+    EXPECT_EQ(TestSession().Control(other)->CurrentValue(), quiet) << "the edit buffer's dump arrived";
+    EXPECT_EQ(control->CurrentValue(), turned) << "the instrument's edit buffer holds the turned value";
     EXPECT_EQ(TestSession().EditProgram()->GetData()[size_t(index)], turned);
 }

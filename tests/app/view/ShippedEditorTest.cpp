@@ -295,10 +295,10 @@ TEST_F(ShippedEditor, AListControlOpensItsMenuAndTheChosenEntryGoesToTheInstrume
 {
     const int glide = IndexOf("Glide Mode");
     ASSERT_GE(glide, 0);
-    const int nrpnNumber = TestSession().Controls()[size_t(glide)]->Nrpn;
+    const int nrpnNumber = TestSession().Controls()[size_t(glide)]->Nrpn();
     PickFromNextMenu(2); // the second entry: value 1
     ClickControl(glide);
-    EXPECT_EQ(TestSession().Controls()[size_t(glide)]->CurrentValue, 1);
+    EXPECT_EQ(TestSession().Controls()[size_t(glide)]->CurrentValue(), 1);
     EXPECT_TRUE(received(nrpn(nrpnNumber, 1)));
     EXPECT_EQ(Status(), "Trn NRPN Index: " + std::to_string(nrpnNumber) + " Val: 1");
 }
@@ -370,7 +370,7 @@ TEST_F(ShippedEditor, TheModelKeepsItsCheckMarkWhenChosen)
 TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
 {
     const int note = 96; // "Play Note": the one control of caption kind 111
-    ASSERT_EQ(TestSession().Controls()[size_t(note)]->Param, 111);
+    ASSERT_EQ(TestSession().Controls()[size_t(note)]->CaptionKind(), 111);
     ClickControl(note);
     ASSERT_TRUE(ShippedTools().NotePicker.Window());
     NotePickerWindow* picker = ShippedTools().NotePicker.Window();
@@ -379,7 +379,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_EQ(TestSession().Run().NotePickerOpen, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(320, 40));
-    EXPECT_EQ(TestSession().Controls()[96]->CurrentValue, 60);
+    EXPECT_EQ(TestSession().Controls()[96]->CurrentValue(), 60);
     EXPECT_TRUE(received(nrpn(111, 60)));
     for (int ch = 0; ch < 16; ++ch)
         EXPECT_TRUE(received(Bytes{uint8_t(0xB0 + ch), 123, 0})) << ch;
@@ -744,7 +744,7 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
     EXPECT_EQ(paints.regions[0], QRegion(rect));
     EXPECT_EQ(paints.Pictures(), 1);
     EXPECT_EQ(OnScreen(*panel, rect), DrawnNow(*panel, rect));
-    EXPECT_EQ(TestSession().Controls()[size_t(index)]->CurrentValue, value);
+    EXPECT_EQ(TestSession().Controls()[size_t(index)]->CurrentValue(), value);
     // The status line names the value, on screen as it draws it now.
     ZeltLabel* status = window->StatLab();
     ASSERT_TRUE(status && status->isVisible());

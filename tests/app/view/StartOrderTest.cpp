@@ -116,7 +116,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
     EXPECT_TRUE(splash && splash->isVisible());
     FinishSplash();
     ASSERT_NE(mainWindow(), nullptr);
-    EXPECT_EQ(TestSession().Controls()[index]->CurrentValue, 77);
+    EXPECT_EQ(TestSession().Controls()[index]->CurrentValue(), 77);
 }
 
 TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)

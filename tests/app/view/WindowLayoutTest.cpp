@@ -1419,21 +1419,21 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
     ControlPaintCache paint;
     int menus = 0;
     for (const auto& control : TestSession().Controls()) {
-        if (!control || control->CntType != ParameterControl::TypeList || control->UnscaledWidth <= 0)
+        if (!control || control->ControlType() != ParameterControl::TypeList || control->UnscaledWidth() <= 0)
             continue;
         ++menus;
         for (float scale : scales) {
             ParameterControlView probe(TestSession(), paint, std::make_shared<ParameterControl>(*control));
             probe.ScaleMe(scale); // a picture of its own
-            const int arrowLeft = int((probe.Value().UnscaledWidth - 14) * scale);
+            const int arrowLeft = int((probe.Value().UnscaledWidth() - 14) * scale);
             const QRect box(0, 0, probe.Width(), std::min(probe.Height(), int(18 * scale)));
             auto drawn = [&probe, &box](int value, const std::string& text) {
                 probe.Value().ValueChanging(value, text);
                 ParameterControlPaint::PaintCnt(probe);
                 return ParameterControlPaint::Image(probe).copy(box);
             };
-            for (int v = probe.Value().Min; v <= probe.Value().Max; ++v) {
-                const std::string text = ValueCaptions::SndValDes(TestSession(), probe.Value().Param, v);
+            for (int v = probe.Value().Min(); v <= probe.Value().Max(); ++v) {
+                const std::string text = ValueCaptions::SndValDes(TestSession(), probe.Value().CaptionKind(), v);
                 if (QString::fromStdString(text).trimmed().isEmpty())
                     continue;
                 const QImage without = drawn(v, ""), with = drawn(v, text);
@@ -1445,8 +1445,8 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
                             last = std::max(last, x);
                         }
                 const QString where = QStringLiteral("%1 (%2) at scale %3: \"%4\"")
-                                          .arg(QString::fromStdString(probe.Value().Caption))
-                                          .arg(probe.Value().Index)
+                                          .arg(QString::fromStdString(probe.Value().Caption()))
+                                          .arg(probe.Value().Index())
                                           .arg(scale)
                                           .arg(QString::fromStdString(text));
                 if (last < 0)

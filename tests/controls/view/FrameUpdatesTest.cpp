@@ -89,3 +89,66 @@ TEST(FrameUpdates, AFrameSendsOnlyThePixelsThatChanged)
         EXPECT_EQ(OnScreen(picture), picture.image.convertToFormat(QImage::Format_RGB32)) << c.Name;
     }
 }
+
+namespace {
+// A picture that keeps account of what it drew: the parts it may have changed, and the parts it
+// knows it redrew.
+class AccountedPicture : public Picture {
+public:
+    using Picture::Picture;
+    QRect unsure, redrawn;
+    QRect Unsure(const QRect& rect) override { return unsure & rect; }
+    QRect Redrawn(const QRect& rect) override { return redrawn & rect; }
+};
+} // namespace
+
+// What a widget knows it redrew goes on screen as it is, without being compared; what it only
+// may have changed is compared as before. The marked part need not start at the widget's corner.
+TEST(FrameUpdates, APartKnownRedrawnIsSentWithoutComparing)
+{
+    QWidget window;
+    window.resize(100, 60);
+    AccountedPicture picture(&window);
+    picture.move(20, 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen(picture) == picture.image.convertToFormat(QImage::Format_RGB32); }));
+
+    struct Case {
+        std::string Name;
+        QRect Marked, Unsure, Redrawn;
+        std::vector<QPoint> Changed;
+        QRect Expected;
+    };
+    const std::vector<Case> cases = {
+        {"redrawn, one pixel of it changed", QRect(2, 1, 11, 8), QRect(), QRect(3, 2, 6, 5), {{5, 4}}, QRect(3, 2, 6, 5)},
+        {"redrawn and unchanged: sent all the same", QRect(2, 1, 11, 8), QRect(), QRect(4, 3, 2, 2), {}, QRect(4, 3, 2, 2)},
+        {"redrawn beside a compared change", QRect(2, 1, 11, 8), QRect(2, 1, 11, 8), QRect(3, 2, 3, 3), {{12, 8}},
+         QRect(QPoint(3, 2), QPoint(12, 8))},
+        {"redrawn beyond the marked part: cut to it", QRect(0, 0, 6, 9), QRect(), QRect(4, 4, 6, 3), {{5, 5}, {8, 5}},
+         QRect(4, 4, 2, 3)},
+    };
+    int shade = 0;
+    for (const Case& c : cases) {
+        const QImage before = picture.image.copy();
+        for (const QPoint& p : c.Changed)
+            picture.image.setPixel(p, qRgb(90, 100 + shade % 100, 150));
+        ++shade;
+        picture.unsure = c.Unsure;
+        picture.redrawn = c.Redrawn;
+        FrameUpdates::Update(&picture, c.Marked, &picture);
+        FrameUpdates::HandOut();
+        const FrameUpdates::Shown* shown = ShownOf(picture);
+        ASSERT_NE(shown, nullptr) << c.Name;
+        EXPECT_EQ(shown->Changed, c.Expected) << c.Name;
+        // The screen shows the picture within the marked part, and what it showed outside it.
+        QImage expected = before;
+        QPainter(&expected).drawImage(c.Marked.topLeft(), picture.image.copy(c.Marked));
+        EXPECT_EQ(OnScreen(picture), expected.convertToFormat(QImage::Format_RGB32)) << c.Name;
+        // Put the rest on screen for the next case.
+        picture.unsure = picture.rect();
+        picture.redrawn = QRect();
+        FrameUpdates::Update(&picture, picture.rect(), &picture);
+        FrameUpdates::HandOut();
+    }
+}

@@ -38,6 +38,12 @@ ParameterControlView Made(ControlPaintCache& paint, int index, const std::string
     return ParameterControlView(TestSession(), paint, c);
 }
 
+// A new caption with no new definition: the drawing has to notice the caption itself.
+void Recaption(ParameterControl& v, const std::string& caption)
+{
+    v.InitializePAR(v.Index(), caption, v.Min(), v.Max(), v.Group());
+}
+
 class ParameterControlPaintTest : public ::testing::Test {
 protected:
     TestPictures pics;
@@ -77,7 +83,7 @@ TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
 TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShows)
 {
     auto fresh = [this](const ParameterControlView& like, int value) {
-        ParameterControlView f = Made(paint, 0, like.Value().Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+        ParameterControlView f = Made(paint, 0, like.Value().Caption(), 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
         f.ScaleMe(like.Scale());
         f.Value().SetValue(TestSession(), value, false);
         return ParameterControlPaint::Image(f).copy();
@@ -96,7 +102,7 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
                           {124, "LPF Attack", 1.5f}, {0, "LPF Attack", 1.5f},
                           {7, "Glide", 1.0f}};
     for (const Step& step : steps) {
-        c.Value().Caption = step.Caption;
+        Recaption(c.Value(), step.Caption);
         if (c.Scale() != step.Scale)
             c.ScaleMe(step.Scale);
         c.Value().SetValue(TestSession(), step.Value, false);
@@ -126,7 +132,7 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
                 ParameterControlView fresh(*c);
                 fresh.SetPicture(ParameterControl::NewPicture(c->Picture()->Width, c->Picture()->Height));
                 EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy())
-                    << c->Value().Caption << " " << value << " at " << scale;
+                    << c->Value().Caption() << " " << value << " at " << scale;
             }
             QImage around = target.copy();
             QPainter(&around).fillRect(place, panel);
@@ -166,17 +172,17 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
                           {3, "LPF Attack", 1.0f, 7}, {2, "LPF Attack", 1.0f, 7}, {1, "LPF Attack", 1.5f, 7},
                           {3, "LPF Attack", 1.5f, 7}, {0, "LPF Attack", 1.5f, 40}, {1, "LPF Attack", 1.5f, 40}};
     for (ParameterControlView* c : {&knob, &list}) {
-        const std::string firstCaption = c->Value().Caption;
+        const std::string firstCaption = c->Value().Caption();
         c->ScaleMe(1.0f);
         QImage target(301, 203, QImage::Format_ARGB32_Premultiplied);
         target.fill(panel);
         ParameterControlPaint::Straight last;
         int partly = 0;
         for (const Step& step : steps) {
-            c->Value().Caption = step.Caption ? step.Caption : firstCaption;
+            Recaption(c->Value(), step.Caption ? step.Caption : firstCaption);
             if (c->Scale() != step.Scale)
                 c->ScaleMe(step.Scale);
-            const int value = std::min(step.Value, c->Value().Max);
+            const int value = std::min(step.Value, c->Value().Max());
             c->Value().SetValue(TestSession(), value, false);
             const QRect place(step.Left, 5, c->Picture()->Width, c->Picture()->Height);
             const QImage before = target.copy();
@@ -184,7 +190,7 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
             ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top(), &last, &changed));
             ParameterControlView fresh(*c);
             fresh.SetPicture(ParameterControl::NewPicture(c->Picture()->Width, c->Picture()->Height));
-            const std::string what = c->Value().Caption + " " + std::to_string(value) + " at " + std::to_string(step.Scale);
+            const std::string what = c->Value().Caption() + " " + std::to_string(value) + " at " + std::to_string(step.Scale);
             EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy()) << what;
             const QRect drawn = changed.translated(place.topLeft());
             for (int y = 0; y < target.height(); ++y)
@@ -268,10 +274,10 @@ TEST_F(ParameterControlPaintTest, AValueStampMadeAheadIsTheOneDrawnAndLooksTheSa
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "x", 0xFFFFFFFFu, {});
     }
     for (Case& k : cases) {
-        ParameterControlView fresh = Made(paint, k.Control->Value().Index, k.Control->Value().Caption, int(k.Control->Value().UnscaledLeft),
-                                          int(k.Control->Value().UnscaledTop), int(k.Control->Value().UnscaledWidth), int(k.Control->Value().UnscaledHeight),
-                                          k.Control->Value().Min, k.Control->Value().Max, k.Control->Value().CntType, k.Control->Value().Param,
-                                          k.Control->Value().LabWidth, k.Control->Value().Group);
+        ParameterControlView fresh = Made(paint, k.Control->Value().Index(), k.Control->Value().Caption(), int(k.Control->Value().UnscaledLeft()),
+                                          int(k.Control->Value().UnscaledTop()), int(k.Control->Value().UnscaledWidth()), int(k.Control->Value().UnscaledHeight()),
+                                          k.Control->Value().Min(), k.Control->Value().Max(), k.Control->Value().ControlType(), k.Control->Value().CaptionKind(),
+                                          k.Control->Value().LabelWidth(), k.Control->Value().Group());
         fresh.ScaleMe(k.Scale);
         const size_t before = ZeltDraw::StampCount();
         fresh.Value().ValueChanging(2, k.Caption);

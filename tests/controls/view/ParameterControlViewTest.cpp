@@ -73,8 +73,8 @@ TEST_F(ParameterControlViewTest, DefinitionAndScaling)
 {
     ParameterControlView c = knob();
     EXPECT_EQ(c.Top(), 26);
-    EXPECT_FLOAT_EQ(c.Value().UnscaledTop, 26.0f);
-    EXPECT_EQ(c.Value().CurrentValue, 0);
+    EXPECT_FLOAT_EQ(c.Value().UnscaledTop(), 26.0f);
+    EXPECT_EQ(c.Value().CurrentValue(), 0);
     EXPECT_EQ(c.Range(), 127);
     EXPECT_EQ(c.LedType(), 1);
     ASSERT_TRUE(c.Picture());
@@ -211,7 +211,7 @@ TEST_F(ParameterControlViewTest, WheelOverSwitchAndHiddenControl)
     sw.MouseWheel(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value, 1);
-    EXPECT_EQ(sw.Value().CurrentValue, 1);
+    EXPECT_EQ(sw.Value().CurrentValue(), 1);
 
     ParameterControlView hidden = Made(40, "Pan Spread", 0, 16, 10, 10, 0, 127, ParameterControl::TypeHidden, 0, 0, 0);
     sent.clear();
@@ -225,7 +225,7 @@ TEST_F(ParameterControlViewTest, WheelOverSwitchAndHiddenControl)
 TEST_F(ParameterControlViewTest, ValueListPressAndMenuRequest)
 {
     ParameterControlView l = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
-    l.Value().Nrpn = 13;
+    l.Value().SetNrpn(13);
     l.Value().SetValue(TestSession(), 2, false);
     // A press below the label box is not taken.
     EXPECT_FALSE(l.MouseDown(10, 18));

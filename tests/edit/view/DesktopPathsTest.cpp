@@ -94,7 +94,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
 
     Receive(61, 40); // the third envelope's attack
     EXPECT_EQ(Byte(65), 40);
-    EXPECT_EQ(TestSession().Controls()[65]->CurrentValue, 40);
+    EXPECT_EQ(TestSession().Controls()[65]->CurrentValue(), 40);
     EXPECT_TRUE(NrpnsReceived().empty()) << "nothing is echoed";
 }
 
@@ -109,5 +109,5 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     EXPECT_THAT(NrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
     EXPECT_EQ(Byte(36), 70);
     EXPECT_EQ(Byte(65), 127);
-    EXPECT_EQ(TestSession().Controls()[65]->CurrentValue, 127);
+    EXPECT_EQ(TestSession().Controls()[65]->CurrentValue(), 127);
 }

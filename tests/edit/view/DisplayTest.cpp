@@ -260,11 +260,11 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
     ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     for (int i = 0; i <= 110; ++i) {
         const auto* c = TestSession().Controls()[size_t(i)].get();
-        if (c->Max > c->Min) {
-            EXPECT_EQ(c->CurrentValue, std::clamp<int>(d[size_t(i)], c->Min, c->Max)) << "control " << i;
+        if (c->Max() > c->Min()) {
+            EXPECT_EQ(c->CurrentValue(), std::clamp<int>(d[size_t(i)], c->Min(), c->Max())) << "control " << i;
         }
     }
-    EXPECT_EQ(TestSession().Controls()[0]->CurrentValue, 120);
+    EXPECT_EQ(TestSession().Controls()[0]->CurrentValue(), 120);
     EXPECT_EQ(panel.CurSndN()->text(), QStringLiteral("D:128"));
     EXPECT_EQ(panel.CurSndT()->text(), QStringLiteral("Warm Pad        "));
     EXPECT_TRUE(sent.empty()) << "showing a program sends nothing";
@@ -342,15 +342,15 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
                           Want{5, 96, 12, 92, 100, 20, 92}, Want{6, 99, 5, 94, 110, 15, 94},
                           Want{7, 100, 1, 102, 110, 15, 101}}) {
         const ParameterControl& k = *panel.ParS()[size_t(w.knob)];
-        EXPECT_EQ(k.Index, w.parameter) << "knob " << w.knob;
-        EXPECT_EQ(k.Max, w.max) << "knob " << w.knob;
-        EXPECT_EQ(k.Param, w.param) << "knob " << w.knob;
-        EXPECT_EQ(k.LabWidth, w.labWidth) << "knob " << w.knob;
-        EXPECT_EQ(k.Group, w.group) << "knob " << w.knob;
-        EXPECT_EQ(k.Nrpn, w.nrpn) << "knob " << w.knob;
+        EXPECT_EQ(k.Index(), w.parameter) << "knob " << w.knob;
+        EXPECT_EQ(k.Max(), w.max) << "knob " << w.knob;
+        EXPECT_EQ(k.CaptionKind(), w.param) << "knob " << w.knob;
+        EXPECT_EQ(k.LabelWidth(), w.labWidth) << "knob " << w.knob;
+        EXPECT_EQ(k.Group(), w.group) << "knob " << w.knob;
+        EXPECT_EQ(k.Nrpn(), w.nrpn) << "knob " << w.knob;
     }
-    EXPECT_EQ(panel.ParS()[0]->Caption, "Destination");
-    EXPECT_EQ(panel.ParS()[4]->Min, 30);
+    EXPECT_EQ(panel.ParS()[0]->Caption(), "Destination");
+    EXPECT_EQ(panel.ParS()[4]->Min(), 30);
 
     FakeSequencer pop;
     TestViews().TrackPopupWindow_SQ = [&] { return &pop; };

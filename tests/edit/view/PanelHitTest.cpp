@@ -164,7 +164,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
     // A plain press and release on another knob first: the contextual press leaves it current.
     int other = 1;
-    while (!TestSession().Control(other) || TestSession().Control(other)->CntType != ParameterControl::TypeKnob)
+    while (!TestSession().Control(other) || TestSession().Control(other)->ControlType() != ParameterControl::TypeKnob)
         ++other;
     const Rect place = mainPanel.ControlRect(other);
     EXPECT_TRUE(mainPanel.EventMouseDown(place.Left + place.Width / 2, place.Top + place.Height / 2, false));

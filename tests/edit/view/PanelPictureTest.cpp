@@ -143,7 +143,7 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     EXPECT_EQ(seen.Count, 1);
     const auto r = panel.ControlRect(0);
     EXPECT_EQ(seen.Region, QRegion(r.Left, r.Top, r.Width, r.Height));
-    EXPECT_EQ(TestSession().Control(0)->CurrentValue, 49);
+    EXPECT_EQ(TestSession().Control(0)->CurrentValue(), 49);
     // What the panel shows is the knob drawn afresh for that value.
     ParameterControlView fresh(knob);
     fresh.SetPicture(ParameterControl::NewPicture(fresh.Width(), fresh.Height()));
@@ -170,7 +170,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
     ASSERT_TRUE(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
     const auto set = [&](int index, int step, bool shown) {
         const ParameterControl& c = *TestSession().Control(index);
-        panel.ParSetValue(index, c.Min + step % (c.Max - c.Min + 1), false, shown);
+        panel.ParSetValue(index, c.Min() + step % (c.Max() - c.Min() + 1), false, shown);
     };
     // Knobs the frame puts on screen from the panel's picture (no other widget over them).
     const auto frameShows = [&](int index) {
@@ -181,7 +181,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
     };
     std::vector<int> knobs;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl && knobs.size() < 2; ++i)
-        if (const ParameterControl* c = TestSession().Control(i); c && c->CntType == ParameterControl::TypeKnob
+        if (const ParameterControl* c = TestSession().Control(i); c && c->ControlType() == ParameterControl::TypeKnob
                                                                   && panel.ControlRect(i).Left != 0) {
             set(i, 0, true);
             FrameUpdates::HandOut();
@@ -243,7 +243,7 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
     auto setAll = [&](int step) {
         for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
             if (ParameterControl* c = TestSession().Control(i))
-                panel.ParSetValue(i, (c->Min + step * 37 + i) % (c->Max - c->Min + 1) + c->Min, false, false);
+                panel.ParSetValue(i, (c->Min() + step * 37 + i) % (c->Max() - c->Min() + 1) + c->Min(), false, false);
         panel.DrawPending();
     };
     setAll(1);
@@ -278,15 +278,15 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
     int shown = 0;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; i += 7) {
         const ParameterControl* c = TestSession().Control(i);
-        if (!c || c->CntType != ParameterControl::TypeKnob)
+        if (!c || c->ControlType() != ParameterControl::TypeKnob)
             continue;
-        for (const int v : {c->Min, (c->Min + c->Max) / 2, c->Max}) {
+        for (const int v : {c->Min(), (c->Min() + c->Max()) / 2, c->Max()}) {
             const size_t before = ZeltDraw::StampCount();
             const size_t groundsBefore = grounds.size();
             panel.ParSetValue(i, v, false, true);
             panel.DrawPending();
             for (const bool received : {true, false}) {
-                status.Caption(NrpnStatus::Text(received, c->Nrpn, v));
+                status.Caption(NrpnStatus::Text(received, c->Nrpn(), v));
                 status.Picture();
             }
             EXPECT_EQ(ZeltDraw::StampCount(), before) << "control " << i << " value " << v;
@@ -350,10 +350,18 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
     panel.installEventFilter(&paints);
     graph->installEventFilter(&paints);
     const QRect box(graph->pos() + QPoint(graph->GraphLeft(), graph->GraphTop()), QSize(graph->GraphWidth(), graph->GraphHeight()));
-    // The filter envelope's attack, decay, sustain and release.
-    const std::pair<int, int> values[] = {{23, 90}, {24, 20}, {25, 127}, {26, 70}, {23, 5}, {25, 0}, {26, 0}};
-    for (const auto& [nrpn, value] : values) {
+    // The filter envelope's attack, decay, sustain and release; some with the resonance knob in
+    // the same frame, whose rows the graph shares (the frame's region then cuts the graph's part
+    // into bands).
+    struct Value {
+        int nrpn, value, resonance;
+    };
+    const Value values[] = {{23, 90, -1}, {24, 20, -1}, {25, 127, -1}, {26, 70, -1}, {23, 5, -1},
+                            {25, 0, -1},  {26, 0, -1},  {23, 60, 100}, {24, 90, 3},  {26, 30, 64}};
+    for (const auto& [nrpn, value, resonance] : values) {
         TestSession().ReceiveNrpn(nrpn, value);
+        if (resonance >= 0)
+            TestSession().ReceiveNrpn(16, resonance);
         ASSERT_TRUE(FrameUpdates::Pending());
         FrameUpdates::HandOut();
         QCoreApplication::processEvents();

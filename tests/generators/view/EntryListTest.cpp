@@ -65,7 +65,7 @@ TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterT
         const int64_t b = e->EntryParameter()[j];
         EXPECT_TRUE(named.insert(b).second) << "byte named twice: " << b;
         // The bar graph colours by the table's group; the filter boxes by the list's.
-        EXPECT_EQ(TestSession().Controls()[size_t(b)]->Group, e->EntryGroup()[j]) << "entry " << j;
+        EXPECT_EQ(TestSession().Controls()[size_t(b)]->Group(), e->EntryGroup()[j]) << "entry " << j;
     }
     std::set<int64_t> missing;
     for (int64_t b = 0; b < 200; ++b)

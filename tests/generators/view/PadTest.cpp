@@ -44,7 +44,7 @@ protected:
         GenTest::SetUp();
         for (size_t i = 0; i < TestSession().Controls().size(); ++i)
             if (TestSession().Controls()[i])
-                maxOf[int64_t(i)] = TestSession().Controls()[i]->Max;
+                maxOf[int64_t(i)] = TestSession().Controls()[i]->Max();
     }
     std::map<int64_t, int64_t> maxOf;
     // Generator entry that drives a parameter byte.
