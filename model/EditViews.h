@@ -65,6 +65,8 @@ public:
     virtual TrackView* SeqC(int track) = 0;
     // Repaints the whole panel.
     virtual void ReDraw(bool erase) { for (int t = 0; t < 4; ++t) RefreshSeq(t); }
+    // Marks steps first..last of a track (0..3) as selected or not; track -1 clears every track.
+    virtual void SelectSteps(int track, int first, int last, bool on) = 0;
 };
 
 // The main editor window (EditorWindow): what the note picker is placed by.
@@ -99,6 +101,7 @@ public:
     virtual void SetLeft(int left) = 0;
     // Remembers the index it sets, takes its width and shows itself (not modal).
     virtual void ShowMe(int index) = 0;
+    virtual void CloseMe() = 0;
 };
 
 }

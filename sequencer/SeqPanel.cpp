@@ -295,10 +295,8 @@ void SeqPanel::SelectPenMode(int x, int y)
 void SeqPanel::CloseMe()
 {
     // The selection lives on the main window's panel, whichever panel is asked.
-    SeqPanel* main = this;
-    if (auto* p = dynamic_cast<SeqPanel*>(views_.EditorSQ()))
-        main = p;
-    main->SelectSteps(-1, 0, 15, false);
+    EditViews::SequencerPanel* main = views_.EditorSQ();
+    (main ? main : this)->SelectSteps(-1, 0, 15, false);
     if (session_->Sequencer().FunctionsWindowOpen > 0)
         emit session_->EditorEvents().HideSeqFun();
 }

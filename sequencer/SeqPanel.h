@@ -105,7 +105,7 @@ public:
     ParameterControl::Place KnobPlace(int knob) const;
     virtual void FlashMe(int track);
     void SeqSetValue(int index, int value, bool send, bool redraw) override;
-    virtual void SelectSteps(int track, int first, int last, bool state);
+    void SelectSteps(int track, int first, int last, bool state) override;
     void RefreshSeq(int track) override;
     virtual void ReDraw(bool erase);
     virtual void ReDrawRect(int x, int y, int width, int height, bool erase);

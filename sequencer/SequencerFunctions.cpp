@@ -22,11 +22,6 @@ const std::vector<std::vector<int>> chordOffsets{
     {0, 4}, {0, 4, 7}, {0, 3, 7}, {0, 7, 12, 16, 19}, {0, 7, 12, 15, 19},
     {0, 4, 7, 10}, {0, 3, 7, 10}, {0, 7, 10, 12, 16, 19}, {0, 7, 10, 12, 15, 19},
 };
-
-SeqPanel* MainPanel(EditorViews& views)
-{
-    return dynamic_cast<SeqPanel*>(views.EditorSQ());
-}
 }
 
 int SequencerFunctions::RandomIn(int low, int high)
@@ -165,7 +160,7 @@ void SequencerFunctions::ButUAction()
 
 void SequencerFunctions::SelectSteps(int track, int first, int last, bool on)
 {
-    if (SeqPanel* sq = MainPanel(*views_))
+    if (EditViews::SequencerPanel* sq = views_->EditorSQ())
         sq->SelectSteps(track, first, last, on);
 }
 

@@ -78,6 +78,12 @@ each figure lists its places (file:line and what stands there).
                             reach the session instead are listed beside them
   window finder calls       calls of such a finder, qualified or from inside its class, and
                             the files with one
+  window parts found by downcast or name
+                            every dynamic_cast / qobject_cast, findChild / findChildren and
+                            comparison of an objectName(): a part a window or the wiring made
+                            found again by type or name; below it those allowed (LOOKUP_ALLOWED:
+                            file, what is cast, why) and those reading the session, which the
+                            session's figures count
   ModelId:: outside models/ every `ModelId::` outside models/, its `case` labels and files
   layout asked by name outside models/
                             `ProgramLayout::Desktop` / `::Keyboard` and calls of
@@ -969,6 +975,10 @@ def main(argv):
                   ["%s  %s::%s" % (declared[k], *k) for k in sorted(set(declared) - scanning, key=lambda k: declared[k])])])
     figure("window finder calls", finder_calls, subs=[("files with a call", sorted(finder_files))])
 
+    found, allowed, on_session = window_parts_found(sources)
+    figure("window parts found by downcast or name", found,
+           subs=[("allowed, with why", allowed), ("on the session, left to the session's figures", on_session)])
+
     # ---- what differs between models, outside models/ ----
     model_ids, cases, id_files = [], [], set()
     for s in sources:
@@ -1087,6 +1097,67 @@ def main(argv):
             print("%s: %d, above its ceiling of %d" % (title, counted[title], limit))
             over += 1
     return 1 if over else 0
+
+
+# Casts and child searches that are not a look-up of a window's part: each file, what is
+# cast or searched (a regular expression over the written argument, or over the receiver of a
+# child search) and why it stays.
+LOOKUP_ALLOWED = [
+    ("controls/view/WindowSight.cpp", "qobject_cast", r"^watched$",
+     "an event filter: the object watched comes as a QObject"),
+    ("model/view/TextFit.cpp", "", r"",
+     "text fitted by widget kind: a label, a button and a menu each measure their text their own way"),
+    ("midi/view/PortListView.cpp", "dynamic_cast", r"\.device\(\)$",
+     "the painter's device, a widget or a picture"),
+    ("midi/view/KeyStateFilter.cpp", "qobject_cast", r"instance\(\)$",
+     "the application instance, which has a GUI or not"),
+    ("app/view/ShippedFileDialogs.cpp", "findChild", r"treeView",
+     "the file dialog's own list, which Qt names and keeps to itself"),
+    ("edit/view/EditorWindow.cpp", "findChildren<QWidget*>", r"^$", "every child repainted, none picked out"),
+    ("edit/view/SectionPopupWindow.cpp", "findChildren<QWidget*>", r"^$", "every child repainted, none picked out"),
+    ("edit/view/GlobalsWindow.cpp", "findChildren<QWidget*>", r"^$", "every child's text fitted, none picked out"),
+]
+
+
+def window_parts_found(sources):
+    """Each dynamic_cast / qobject_cast, findChild / findChildren and comparison of an
+    objectName() in product code: (counted, allowed, on the session)."""
+    found, allowed, on_session = [], [], []
+    reads_session = re.compile(r"\b[Ss]ession\w*\b")
+    for s in sources:
+        places = []
+        for m in re.finditer(r"(?<![\w])(dynamic_cast|qobject_cast|findChildren|findChild)\s*<", s.code):
+            depth, j = 1, m.end()
+            while j < len(s.code) and depth:
+                depth += {"<": 1, ">": -1}.get(s.code[j], 0)
+                j += 1
+            kind = m.group(1) + "<" + " ".join(s.code[m.end():j - 1].split()) + ">"
+            paren = re.match(r"\s*\(", s.code[j:])
+            if not paren:
+                continue
+            open_at = j + paren.end() - 1
+            _, close_at = args_at(s.code, open_at)
+            written = " ".join(s.text[open_at + 1:close_at].split())
+            receiver = ""
+            if m.group(1).startswith("findChild"):
+                r = re.search(r"([\w.>()\-*]*?)\s*(?:\.|->)\s*$", s.code[max(0, m.start() - 80):m.start()])
+                receiver = r.group(1) if r else ""
+            places.append((m.start(), kind, written, receiver))
+        for m in re.finditer(r"objectName\s*\(\s*\)\s*(?:==|!=)|(?:==|!=)\s*[\w.>\-]*objectName\s*\(\s*\)", s.code):
+            places.append((m.start(), "objectName", " ".join(s.text[m.start():m.end()].split()), ""))
+        for pos, kind, written, receiver in sorted(places):
+            shown = written if kind == "objectName" else "%s(%s)" % (kind, written)
+            text = "%s  %s%s" % (s.where(pos), shown, "  on " + receiver if receiver else "")
+            if reads_session.search(written) or reads_session.search(receiver):
+                on_session.append(text)
+                continue
+            why = next((w for f, k, pattern, w in LOOKUP_ALLOWED
+                        if f == s.path and kind.startswith(k) and re.search(pattern, written)), None)
+            if why:
+                allowed.append(text + "  -- " + why)
+            else:
+                found.append(text)
+    return found, allowed, on_session
 
 
 def src_snip(s, pos):

@@ -149,15 +149,14 @@ QWidget* Start(App& app, ToolWindows& tools, EditorWiring*& made)
         return nullptr;
     // Messages of the start-up wait for the main window, which the first window opens later.
     wiring.Messages().Hold();
-    QWidget* first = FirstWindow(app, wiring);
+    SplashWindow* first = FirstWindow(app, wiring);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     WaitUntilShown(first);
     // From now on a window nobody sees paints nothing until it is seen.
     wiring.KeepWindowSight(std::make_unique<WindowSight>(std::initializer_list<QWidget*>{first}));
     app.EventOpen();
-    if (auto* splash = qobject_cast<SplashWindow*>(first))
-        splash->StartUpDone();
+    first->StartUpDone();
     return first;
 }
 

@@ -29,8 +29,9 @@ namespace {
 class Windows final : public QObject {
 public:
     Windows(EditSession& session, EditorLinks& links, BankWindowOwners& owners, BankWindowPanels& panels,
-            WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
-        : session_(session), links_(links), owners_(owners), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
+            const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
+        : session_(session), links_(links), owners_(owners), panels_(panels), shownPanels_(shownPanels), phantomWrite_(phantomWrite),
+          keyStatus_(keyStatus)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::SelectInBankWindow, this, [this](int bank, int program, bool onlyIfMade) {
@@ -49,7 +50,7 @@ public:
     void SelectInBankWindow(int bank, int program)
     {
         for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
-            if (UserBankList* g = BankPanelsWiring::ShownBankList(owners_.Bank, i))
+            if (UserBankList* g = BankPanelsWiring::ShownBankList(shownPanels_, i))
                 g->SetListindex(i == bank ? program : -1);
         if (bank == session_.Reception().CurrentBank)
             panels_.LibrarianPrgGridSetListIndex(program);
@@ -99,6 +100,7 @@ private:
     EditorLinks& links_;
     BankWindowOwners& owners_;
     BankWindowPanels& panels_;
+    const BankPanelViews& shownPanels_;
     WritePhantomStore& phantomWrite_;
     WindowOwner<KeyStatusPopup>& keyStatus_;
 };
@@ -106,7 +108,8 @@ private:
 }
 
 std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, BankWindowOwners& owners, BankWindowPanels& panels,
-                                         WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
+                                         const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite,
+                                         WindowOwner<KeyStatusPopup>& keyStatus)
 {
-    return std::make_unique<Windows>(session, links, owners, panels, phantomWrite, keyStatus);
+    return std::make_unique<Windows>(session, links, owners, panels, shownPanels, phantomWrite, keyStatus);
 }

@@ -2,6 +2,7 @@
 #include "banks/view/WriteDialog.h"
 #include <memory>
 
+class BankPanelViews;
 class BankWindowOwners;
 class BankWindowPanels;
 class QObject;
@@ -17,7 +18,8 @@ class WritePhantomStore;
 // with the bank window's panels and the write dialog's Phantom page; the write dialog's keys
 // show their status in keyStatus's pop-up, its category menu goes through links.
 std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, BankWindowOwners& owners, BankWindowPanels& panels,
-                                         WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus);
+                                         const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite,
+                                         WindowOwner<KeyStatusPopup>& keyStatus);
 
 // What the write dialog of session needs of the editor: the note player (its status shown in
 // keyStatus's pop-up) and the category menu (through links).

@@ -33,9 +33,7 @@ BankModuleWiring::BankModuleWiring(EditSession& session, BankWindowPanels& panel
 
 void BankModuleWiring::RefreshAll()
 {
-    BankWindow* w = owners_.Bank.Window();
-    if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
-        c->BankHolder()->RefreshAll();
+    panels_.BanksRefreshAll();
 }
 
 void BankModuleWiring::UpdateCaptions()

@@ -1,4 +1,5 @@
 #include "app/view/BankPanelsWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "app/view/ToolWindows.h"
 #include "app/App.h"
 #include "app/AppParts.h"
@@ -24,30 +25,18 @@
 #include <QPointer>
 
 namespace BankPanelsWiring {
-BankViewPanel* ShownBankView(const WindowOwner<BankWindow>& bank)
+UserBankList* ShownBankList(const BankPanelViews& panels, int list)
 {
-    BankWindow* w = bank.Window();
-    return w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr;
-}
-
-LibraryPanel* Librarian(const WindowOwner<BankWindow>& bank)
-{
-    BankWindow* w = bank.Window();
-    return w ? qobject_cast<LibraryPanel*>(w->Librarian()) : nullptr;
-}
-
-UserBankList* ShownBankList(const WindowOwner<BankWindow>& bank, int list)
-{
-    BankViewPanel* p = ShownBankView(bank);
+    BankViewPanel* p = panels.Banks();
     if (!p || !p->BankHolder() || list < 0 || list > 3)
         return nullptr;
     return p->BankHolder()->PGrid(list);
 }
 
 // The row height the list view mode has just set, on the librarian panel's two lists.
-void LibrarianChangeView(EditSession& session, const WindowOwner<BankWindow>& bank)
+void LibrarianChangeView(EditSession& session, const BankPanelViews& panels)
 {
-    if (LibraryPanel* w = Librarian(bank)) {
+    if (LibraryPanel* w = panels.Librarian()) {
         w->PrgGrid()->SetDefaultRowHeight(session.Run().BankRowsHeight);
         w->LibGrid()->SetDefaultRowHeight(session.Run().BankRowsHeight);
         w->ShowCurrentCategory();
@@ -55,15 +44,8 @@ void LibrarianChangeView(EditSession& session, const WindowOwner<BankWindow>& ba
 }
 }
 using BankPanelsWiring::ShownBankList;
-using BankPanelsWiring::ShownBankView;
 
 namespace {
-CategoryBankPanel* CatView(const WindowOwner<BankWindow>& bank)
-{
-    BankViewPanel* p = ShownBankView(bank);
-    return p ? dynamic_cast<CategoryBankPanel*>(p->CatBank()) : nullptr;
-}
-
 void ShowSearch(WindowOwner<ProgramSearchWindow>& owner, EditSession& session)
 {
     ProgramSearchWindow* s = ProgramSearchWindow::OpenFor(owner, session);
@@ -75,7 +57,10 @@ void ShowSearch(WindowOwner<ProgramSearchWindow>& owner, EditSession& session)
 // The tool bar's clicks: the bank and category views, the search window, back to the editor.
 class ToolBarLinksImpl final : public ToolBarLinks {
 public:
-    ToolBarLinksImpl(EditSession& session, BankWindowOwners& owners) : session_(session), owners_(owners) {}
+    ToolBarLinksImpl(EditSession& session, BankWindowOwners& owners, const BankPanelViews& panels)
+        : session_(session), owners_(owners), panels_(panels)
+    {
+    }
 
     void ShowBank() override
     {
@@ -84,7 +69,7 @@ public:
     }
     void BanksShowCatlist() override
     {
-        if (BankViewPanel* c = ShownBankView(owners_.Bank))
+        if (BankViewPanel* c = panels_.Banks())
             c->ShowCatlist();
     }
     void ShowProgSearch() override { ShowSearch(owners_.Search, session_); }
@@ -97,13 +82,14 @@ public:
 private:
     EditSession& session_;
     BankWindowOwners& owners_;
+    const BankPanelViews& panels_;
 };
 }
 
 namespace BankPanelsWiring {
-std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session, BankWindowOwners& owners)
+std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session, BankWindowOwners& owners, const BankPanelViews& panels)
 {
-    return std::make_unique<ToolBarLinksImpl>(session, owners);
+    return std::make_unique<ToolBarLinksImpl>(session, owners, panels);
 }
 }
 
@@ -112,28 +98,32 @@ namespace {
 // The write spool's window and the row height of the bank window's lists.
 class BankWriteLinks final : public BankWriteViews {
 public:
-    BankWriteLinks(EditSession& session, BankWindowOwners& owners) : session_(session), owners_(owners) {}
+    BankWriteLinks(EditSession& session, BankWindowOwners& owners, const BankPanelViews& panels)
+        : session_(session), owners_(owners), panels_(panels)
+    {
+    }
     void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(owners_.WriteSpool, session_, fill); }
     void ApplyListViewMode(int mode) override
     {
         for (int i = 0; i <= 3; ++i)
-            if (UserBankList* g = ShownBankList(owners_.Bank, i))
+            if (UserBankList* g = ShownBankList(panels_, i))
                 g->ChangeView(mode);
-        if (CategoryBankPanel* c = CatView(owners_.Bank); c && c->PrCat())
+        if (CategoryBankPanel* c = panels_.CategoryView(); c && c->PrCat())
             c->PrCat()->ChangeView(mode);
-        BankPanelsWiring::LibrarianChangeView(session_, owners_.Bank);
+        BankPanelsWiring::LibrarianChangeView(session_, panels_);
     }
 
 private:
     EditSession& session_;
     BankWindowOwners& owners_;
+    const BankPanelViews& panels_;
 };
 
 }
 
 namespace BankPanelsWiring {
-std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session, BankWindowOwners& owners)
+std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session, BankWindowOwners& owners, const BankPanelViews& panels)
 {
-    return std::make_unique<BankWriteLinks>(session, owners);
+    return std::make_unique<BankWriteLinks>(session, owners, panels);
 }
 }

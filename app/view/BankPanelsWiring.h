@@ -1,14 +1,11 @@
 #pragma once
-#include "model/view/WindowOwner.h"
 #include <memory>
 
 class App;
-class BankWindow;
+class BankPanelViews;
 class BankWindowOwners;
 class EditSession;
 class UserBankList;
-class BankViewPanel;
-class LibraryPanel;
 class BankWriteViews;
 class ToolBarLinks;
 
@@ -16,17 +13,13 @@ class ToolBarLinks;
 // the commands reach them.
 namespace BankPanelsWiring {
 // What the bank window's tool bar of session is made with: the bank window and the search
-// window of owners.
-std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session, BankWindowOwners& owners);
+// window of owners, the bank view among panels.
+std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session, BankWindowOwners& owners, const BankPanelViews& panels);
 // The write spool's window and the lists' row height, as the write commands of session reach
-// them: the spool and the bank window of owners.
-std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session, BankWindowOwners& owners);
-// The bank view of the bank window bank holds, and its list of bank 0..3; null while the
-// window has none.
-BankViewPanel* ShownBankView(const WindowOwner<BankWindow>& bank);
-// The librarian panel of the bank window bank holds, or null.
-LibraryPanel* Librarian(const WindowOwner<BankWindow>& bank);
-UserBankList* ShownBankList(const WindowOwner<BankWindow>& bank, int list);
+// them: the spool of owners, the bank window's lists among panels.
+std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session, BankWindowOwners& owners, const BankPanelViews& panels);
+// The bank view's list of bank 0..3 among panels; null while the bank window has none.
+UserBankList* ShownBankList(const BankPanelViews& panels, int list);
 // The librarian panel's lists take the row height of the list view mode session has just set.
-void LibrarianChangeView(EditSession& session, const WindowOwner<BankWindow>& bank);
+void LibrarianChangeView(EditSession& session, const BankPanelViews& panels);
 }

@@ -1,4 +1,5 @@
 #include "app/view/BankViewWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
@@ -38,7 +39,10 @@ int DropOnBankList(ProgramDrag* d, const std::string& text, int bank)
 // its paste text comes from the library.
 class BankViewLinksImpl final : public BankViewLinks, public BankModuleServices {
 public:
-    BankViewLinksImpl(App& app, EditorLinks& links) : app_(app), session_(app.Session()), links_(links) {}
+    BankViewLinksImpl(App& app, EditorLinks& links, BankPanelViews& panels)
+        : app_(app), session_(app.Session()), links_(links), panels_(panels)
+    {
+    }
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
@@ -74,15 +78,24 @@ public:
     {
         return app_.Library() ? app_.Library()->CopyRangeString(all) : std::string();
     }
-    QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session_, parent); }
+    QWidget* MakeCatBank(QWidget* parent) override
+    {
+        auto* view = new CategoryBankPanel(session_, parent);
+        panels_.Keep(view);
+        return view;
+    }
 
 private:
     App& app_;
     EditSession& session_;
     EditorLinks& links_;
+    BankPanelViews& panels_;
 };
 }
 
 namespace BankViewWiring {
-std::unique_ptr<BankViewLinks> MakeBankView(App& app, EditorLinks& links) { return std::make_unique<BankViewLinksImpl>(app, links); }
+std::unique_ptr<BankViewLinks> MakeBankView(App& app, EditorLinks& links, BankPanelViews& panels)
+{
+    return std::make_unique<BankViewLinksImpl>(app, links, panels);
+}
 }

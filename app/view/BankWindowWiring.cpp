@@ -7,6 +7,7 @@
 #include "edit/EditorLinks.h"
 #include "app/view/BankViewWiring.h"
 #include "app/view/BankPanelsWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "app/App.h"
 #include "app/AppParts.h"
 #include "app/FileCommands.h"
@@ -53,25 +54,12 @@
 #include <map>
 
 namespace {
-// The object name of a bank-window view's menu bar view.
-QString BarName(int view) { return QStringLiteral("BankMenuBar%1").arg(view); }
-
 // The handlers of one bar, kept as long as the window that shows it.
 class BarHandlers : public QObject {
 public:
     explicit BarHandlers(QObject* parent) : QObject(parent) {}
     MenuHandlers Handlers;
 };
-
-// The librarian panel lives only in the bank window; it is reached while the window is
-// still being built, so its opening can mark the current bank.
-LibraryPanel* ShownLibrarian(const WindowOwner<BankWindow>& bank) { return BankPanelsWiring::Librarian(bank); }
-LibrarianBankList* ShownLibrarianList(const WindowOwner<BankWindow>& bank)
-{
-    LibraryPanel* w = ShownLibrarian(bank);
-    return w ? dynamic_cast<LibrarianBankList*>(w->PrgGrid()) : nullptr;
-}
-
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
 void PasteToBank(App& app, int bank, int first)
@@ -122,39 +110,46 @@ private:
 class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
 public:
     LibrarianGridOps(App& app, EditorLinks& links, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
-                     BankWriteViews& writeViews)
-        : session_(app.Session()), services_(app, links, rename, renameWindow, writeViews)
+                     BankWriteViews& writeViews, BankPanelViews& panels)
+        : session_(app.Session()), services_(app, links, rename, renameWindow, writeViews), panels_(panels)
     {
     }
     Listbox* Make(QWidget* parent, const ListHolder& holder, Listbox::RowDrag drag) override
     {
-        return new LibrarianBankList(session_, services_, holder, std::move(drag), parent);
+        auto* list = new LibrarianBankList(session_, services_, holder, std::move(drag), parent);
+        made_ = list;
+        panels_.Keep(list);
+        return list;
     }
     void SetListIndex(Listbox* list, int row) override
     {
-        if (auto* p = dynamic_cast<LibrarianBankList*>(list))
-            p->SetListIndexQuietly(row);
+        if (made_ && list == made_)
+            made_->SetListIndexQuietly(row);
     }
 
 private:
     EditSession& session_;
     BankListServices services_;
+    BankPanelViews& panels_;
+    // The list made last, the one the librarian panel shows.
+    QPointer<LibrarianBankList> made_;
 };
 
 // The bank window's panels: the librarian view (the current bank beside the library), the
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    BankWindowPanelsImpl(App& app, EditorLinks& links, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
+    BankWindowPanelsImpl(App& app, EditorLinks& links, BankPanelViews& panels, LibraryPanelServices& libraryOps,
                          RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
                          BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), links_(links), bank_(bank), libraryOps_(libraryOps), rename_(rename),
-          renameWindow_(renameWindow), grid_(app, links, rename, renameWindow, writeViews), toolBar_(toolBar), bankView_(bankView)
+        : app_(app), session_(app.Session()), links_(links), panels_(panels), libraryOps_(libraryOps), rename_(rename),
+          renameWindow_(renameWindow), grid_(app, links, rename, renameWindow, writeViews, panels), toolBar_(toolBar), bankView_(bankView)
     {
     }
     QWidget* Librarian(QWidget* parent) override
     {
         auto* w = new LibraryPanel(session_, app_.Library(), app_.DragController(), libraryOps_, grid_, parent);
+        panels_.Keep(w);
         w->ShowCurrentCategory();
         return w;
     }
@@ -168,15 +163,20 @@ public:
         auto* panel = new PhantomPanel(*app_.PhantomStore(), app_.DragController(), rename, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        panels_.Keep(panel);
         return panel;
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return new BankWindowToolBar(session_, toolBar_, parent);
+        auto* toolBar = new BankWindowToolBar(session_, toolBar_, parent);
+        panels_.Keep(toolBar);
+        return toolBar;
     }
     QWidget* Banks(QWidget* parent) override
     {
-        return new BankViewPanel(session_, bankView_, parent);
+        auto* banks = new BankViewPanel(session_, bankView_, parent);
+        panels_.Keep(banks);
+        return banks;
     }
 
     void BanksResizeMe() override
@@ -191,9 +191,7 @@ public:
     }
     void PhantomResizeMe() override
     {
-        BankWindow* w = bank_.Window();
-        auto* panel = w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
-        if (panel)
+        if (PhantomPanel* panel = panels_.Phantom())
             panel->ResizeMe();
     }
 
@@ -206,6 +204,11 @@ public:
     {
         if (BankViewPanel* c = ShownBankView())
             c->ShowCatlist();
+    }
+    void BanksRefreshAll() override
+    {
+        if (BankViewPanel* c = ShownBankView(); c && c->BankHolder())
+            c->BankHolder()->RefreshAll();
     }
 
     void LibrarianPrgGridSetEnabled(bool enabled) override
@@ -229,7 +232,7 @@ public:
             w->ShowCurrentBank();
     }
     // The row height the list view mode has just set.
-    void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session_, bank_); }
+    void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session_, panels_); }
     void LibrarianBankNoSetValue(int bank, bool on) override
     {
         if (LibraryPanel* w = ShownLibrarian(); w && on)
@@ -238,8 +241,7 @@ public:
 
     void ToolBarCSetOnLine(bool) override
     {
-        BankWindow* w = bank_.Window();
-        auto* t = w ? dynamic_cast<BankWindowToolBar*>(w->ToolBarC()) : nullptr;
+        BankWindowToolBar* t = panels_.ToolBar();
         if (t && t->StatOnLine())
             t->StatOnLine()->update();
     }
@@ -254,7 +256,7 @@ public:
                                     : view == 1 ? static_cast<const MenuBarModel&>(LibrarianViewMenuBar::Table())
                                                 : static_cast<const MenuBarModel&>(PhantomViewMenuBar::Table());
         auto* bar = new MenuBarView(model, holder->Handlers, window);
-        bar->setObjectName(BarName(view));
+        panels_.Keep(view, bar);
         return bar->Bar();
     }
     bool PlayNoteON(const std::string& key) override
@@ -263,14 +265,14 @@ public:
     }
 
 private:
-    LibraryPanel* ShownLibrarian() { return ::ShownLibrarian(bank_); }
-    LibrarianBankList* ShownLibrarianList() { return ::ShownLibrarianList(bank_); }
-    BankViewPanel* ShownBankView() { return BankPanelsWiring::ShownBankView(bank_); }
+    LibraryPanel* ShownLibrarian() { return panels_.Librarian(); }
+    LibrarianBankList* ShownLibrarianList() { return panels_.LibrarianList(); }
+    BankViewPanel* ShownBankView() { return panels_.Banks(); }
 
     App& app_;
     EditSession& session_;
     EditorLinks& links_;
-    WindowOwner<BankWindow>& bank_;
+    BankPanelViews& panels_;
     LibraryPanelServices& libraryOps_;
     // What the Phantom panel's rename dialog renames, and its owner.
     RenameRules::Targets& rename_;
@@ -316,10 +318,10 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    BankWindowServicesImpl(App& app, EditorLinks& links, BankWindowOwners& owners, LibraryPanelServices& libraryOps,
-                           BankWriteViews& writeViews, EditorWindows& windows)
-        : app_(app), session_(app.Session()), links_(links), owners_(owners), libraryOps_(libraryOps), writeViews_(writeViews),
-          windows_(windows)
+    BankWindowServicesImpl(App& app, EditorLinks& links, BankWindowOwners& owners, const BankPanelViews& panels,
+                           LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
+        : app_(app), session_(app.Session()), links_(links), owners_(owners), panels_(panels), libraryOps_(libraryOps),
+          writeViews_(writeViews), windows_(windows)
     {
     }
     // ---- the window itself ----
@@ -481,13 +483,14 @@ public:
     int AskYesNoCancel(const std::string& text) override { return app_.Parts().LibraryServices().AskYesNoCancel(text); }
     BankWriteViews& WriteViews() override { return writeViews_; }
 
-    LibraryPanel* ShownLibrarian() { return ::ShownLibrarian(owners_.Bank); }
-    LibrarianBankList* ShownLibrarianList() { return ::ShownLibrarianList(owners_.Bank); }
+    LibraryPanel* ShownLibrarian() { return panels_.Librarian(); }
+    LibrarianBankList* ShownLibrarianList() { return panels_.LibrarianList(); }
 
     App& app_;
     EditSession& session_;
     EditorLinks& links_;
     BankWindowOwners& owners_;
+    const BankPanelViews& panels_;
     LibraryPanelServices& libraryOps_;
     BankWriteViews& writeViews_;
     EditorWindows& windows_;
@@ -537,27 +540,18 @@ private:
 }
 
 namespace BankWindowWiring {
-MenuBarView* MenuBar(const WindowOwner<BankWindow>& bank, int view)
-{
-    if (BankWindow* w = bank.Window())
-        for (QObject* child : w->children())
-            if (child->objectName() == BarName(view))
-                return dynamic_cast<MenuBarView*>(child);
-    return nullptr;
-}
-
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, EditorLinks& links, WindowOwner<BankWindow>& bank,
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, EditorLinks& links, BankPanelViews& panels,
                                              LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
                                              WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar, BankViewLinks& bankView,
                                              BankWriteViews& writeViews)
 {
-    return std::make_unique<BankWindowPanelsImpl>(app, links, bank, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
+    return std::make_unique<BankWindowPanelsImpl>(app, links, panels, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
 }
 
-std::unique_ptr<BankWindowServices> MakeServices(App& app, EditorLinks& links, BankWindowOwners& owners,
+std::unique_ptr<BankWindowServices> MakeServices(App& app, EditorLinks& links, BankWindowOwners& owners, const BankPanelViews& panels,
                                                  LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
 {
-    return std::make_unique<BankWindowServicesImpl>(app, links, owners, libraryOps, writeViews, windows);
+    return std::make_unique<BankWindowServicesImpl>(app, links, owners, panels, libraryOps, writeViews, windows);
 }
 
 std::unique_ptr<QObject> MakeRoutes(EditSession& session, InstrumentLink& link, BankWindowOwners& owners,

@@ -4,6 +4,7 @@
 #include <memory>
 
 class App;
+class BankPanelViews;
 class BankReceive;
 class BankWindow;
 class BankWindowOwners;
@@ -16,7 +17,6 @@ class EditorLinks;
 class EditorWindows;
 class InstrumentLink;
 class LibraryPanelServices;
-class MenuBarView;
 class RenameWindow;
 template <class W>
 class WindowOwner;
@@ -29,19 +29,16 @@ class Targets;
 // The bank window: its panels, its three menu bars with the commands behind them, and the
 // routes that make it and open it in a view (the editor's BANKS button, F2, F3, F4).
 namespace BankWindowWiring {
-// The menu bar view of a bank-window view (0 bank, 1 librarian, 2 Phantom) of the bank window
-// bank holds; null until the window has first shown that view.
-MenuBarView* MenuBar(const WindowOwner<BankWindow>& bank, int view);
-// The panels the bank window of app's session (the one bank holds) is made with: the
-// librarian panel with libraryOps, the bank program list's rename dialog (renameWindow's) on
-// rename; what they reach of the editor goes through links.
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, EditorLinks& links, WindowOwner<BankWindow>& bank,
+// The panels the bank window of app's session is made with, each kept in panels as it is made:
+// the librarian panel with libraryOps, the bank program list's rename dialog (renameWindow's)
+// on rename; what they reach of the editor goes through links.
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, EditorLinks& links, BankPanelViews& panels,
                                              LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
                                              WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar, BankViewLinks& bankView,
                                              BankWriteViews& writeViews);
-// What the bank window's menu commands reach (the windows of owners among them, the editor's
-// commands through links).
-std::unique_ptr<BankWindowServices> MakeServices(App& app, EditorLinks& links, BankWindowOwners& owners,
+// What the bank window's menu commands reach (the windows of owners and the panels among them,
+// the editor's commands through links).
+std::unique_ptr<BankWindowServices> MakeServices(App& app, EditorLinks& links, BankWindowOwners& owners, const BankPanelViews& panels,
                                                  LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows);
 // The routes into the bank window of session and its receive window (those of owners),
 // connected while the object returned lives; they make the bank window with panels and

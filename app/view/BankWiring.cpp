@@ -21,13 +21,13 @@
 BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools, EditorLinks& links)
     : session_(app.Session()),
       owners_(tools.Banks),
-      writeViews_(BankPanelsWiring::MakeWriteViews(session_, owners_)),
-      toolBar_(BankPanelsWiring::MakeToolBar(session_, owners_)),
-      bankView_(BankViewWiring::MakeBankView(app, links)),
-      panels_(BankWindowWiring::MakePanels(app, links, owners_.Bank, librarian.LibraryPanelOps(), librarian.Rename(), tools.Rename, *toolBar_,
-                                           *bankView_, *writeViews_)),
-      services_(BankWindowWiring::MakeServices(app, links, owners_, librarian.LibraryPanelOps(), *writeViews_, windows)),
-      windows_(MakeBankWindows(session_, links, owners_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
+      writeViews_(BankPanelsWiring::MakeWriteViews(session_, owners_, tools.BankPanels)),
+      toolBar_(BankPanelsWiring::MakeToolBar(session_, owners_, tools.BankPanels)),
+      bankView_(BankViewWiring::MakeBankView(app, links, tools.BankPanels)),
+      panels_(BankWindowWiring::MakePanels(app, links, tools.BankPanels, librarian.LibraryPanelOps(), librarian.Rename(), tools.Rename,
+                                           *toolBar_, *bankView_, *writeViews_)),
+      services_(BankWindowWiring::MakeServices(app, links, owners_, tools.BankPanels, librarian.LibraryPanelOps(), *writeViews_, windows)),
+      windows_(MakeBankWindows(session_, links, owners_, *panels_, tools.BankPanels, librarian.PhantomWrite(), tools.KeyStatus)),
       lists_(std::make_unique<BankModuleWiring>(session_, *panels_, owners_)),
       routes_(BankWindowWiring::MakeRoutes(session_, app.Link(), owners_, app.RunningBankReceive(), *panels_, *services_))
 {

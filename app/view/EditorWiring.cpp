@@ -37,7 +37,7 @@ EditorWiring::EditorWiring(App& app, ToolWindows& tools) : tools_(tools)
     // What the editor's windows and commands reach outside the editor, made before the windows
     // that are handed it.
     services_ = NewWindowServices(app, *art_, tools_);
-    rename_ = NewRenameTargets(app, tools_.Snapshots, tools_.Banks.Bank);
+    rename_ = NewRenameTargets(app, tools_.Snapshots, tools_.BankPanels);
     // The XY pad window's owner, which the X-Y PAD command reaches.
     pad_ = NewXYPad(app, tools_.AddTo, *services_);
     // The editor's commands and menus: the program model, the files and the instrument.

@@ -6,9 +6,9 @@
 #include "ui/view/SplashWindow.h"
 
 namespace AppView {
-QWidget* FirstWindow(App& app, EditorWiring& wiring) { return FirstWindow(app, wiring, wiring.Art()); }
+SplashWindow* FirstWindow(App& app, EditorWiring& wiring) { return FirstWindow(app, wiring, wiring.Art()); }
 
-QWidget* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art)
+SplashWindow* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art)
 {
     return new SplashWindow(art, [&wiring] { wiring.MakeMenus(); }, [&wiring] {
         EditorWindow& editor = wiring.Windows().Main();

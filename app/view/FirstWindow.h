@@ -2,7 +2,7 @@
 
 class App;
 class EditorWiring;
-class QWidget;
+class SplashWindow;
 namespace SplashArt {
 class Source;
 }
@@ -11,7 +11,7 @@ namespace AppView {
 // Makes the first window of the run: the splash window drawing the wiring's art, which has the
 // wiring make its hidden menus window on its way and later opens the main editor window of the
 // application's session.
-QWidget* FirstWindow(App& app, EditorWiring& wiring);
+SplashWindow* FirstWindow(App& app, EditorWiring& wiring);
 // The same, drawing art instead of the wiring's.
-QWidget* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art);
+SplashWindow* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art);
 }

@@ -1,4 +1,5 @@
 #include "app/view/LibraryWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "model/view/EditorName.h"
 #include "app/view/BankPanelsWiring.h"
 #include "model/EditSession.h"
@@ -87,7 +88,9 @@ public:
         }
         // The spool's window is held here while it runs; no list's view mode changes.
         BankWindowOwners spool;
-        BankWriteCommands::ExePasteToProgramBank(*BankPanelsWiring::MakeWriteViews(session, spool), bank, first, last, line1, line2, copy);
+        const BankPanelViews noPanels(spool.Bank);
+        BankWriteCommands::ExePasteToProgramBank(*BankPanelsWiring::MakeWriteViews(session, spool, noPanels), bank, first, last, line1, line2,
+                                                 copy);
     }
 
 private:
@@ -97,26 +100,26 @@ private:
 // The library panel (the bank window's librarian view) is redrawn after every command.
 class WiredLibraryListView final : public LibraryCommands::View {
 public:
-    explicit WiredLibraryListView(const WindowOwner<BankWindow>& bank) : bank_(bank) {}
+    explicit WiredLibraryListView(const BankPanelViews& bankPanels) : bankPanels_(bankPanels) {}
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
+        if (LibraryPanel* w = bankPanels_.Librarian())
             w->ShowCurrentCategory();
     }
     void DisplayBank() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
+        if (LibraryPanel* w = bankPanels_.Librarian())
             w->ShowCurrentBank();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
+        if (LibraryPanel* w = bankPanels_.Librarian())
             w->ShowImportProgress(done, total);
     }
 
 private:
-    const WindowOwner<BankWindow>& bank_;
+    const BankPanelViews& bankPanels_;
 };
 
 class RunLibrarySink final : public LibrarySink {
@@ -142,8 +145,8 @@ private:
 // list; made with the controller, in its session.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
-    WiredProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, WindowOwner<BankWindow>& bank)
-        : app_(app), generators_(generators), bank_(bank), session_(app.Session())
+    WiredProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, const BankPanelViews& bankPanels)
+        : app_(app), generators_(generators), bankPanels_(bankPanels), session_(app.Session())
     {
     }
     const Program* Kid(int64_t row) override
@@ -189,14 +192,14 @@ public:
     }
     void LibListRefresh() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
+        if (LibraryPanel* w = bankPanels_.Librarian())
             w->LibGrid()->viewport()->update();
     }
 
 private:
     App& app_;
     WindowOwner<GeneratorsWindow>& generators_;
-    WindowOwner<BankWindow>& bank_;
+    const BankPanelViews& bankPanels_;
     EditSession& session_;
 };
 }
@@ -237,9 +240,9 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
     return std::make_unique<WiredLibraryServices>(dialogs);
 }
 
-std::unique_ptr<LibraryCommands::View> NewLibraryListView(const WindowOwner<BankWindow>& bank)
+std::unique_ptr<LibraryCommands::View> NewLibraryListView(const BankPanelViews& bankPanels)
 {
-    return std::make_unique<WiredLibraryListView>(bank);
+    return std::make_unique<WiredLibraryListView>(bankPanels);
 }
 
 std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename, EditorLinks& links,
@@ -249,15 +252,15 @@ std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::
     return std::make_unique<WiredLibraryPanelOps>(app, rename, links, keyStatus, renameWindow);
 }
 
-std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, WindowOwner<BankWindow>& bank)
+std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, const BankPanelViews& bankPanels)
 {
     // The targets live as long as the controller that reaches through them.
     struct Made {
         WiredProgramDrag Targets;
         ProgramDrag Drag;
-        Made(App& a, WindowOwner<GeneratorsWindow>& g, WindowOwner<BankWindow>& b) : Targets(a, g, b), Drag(a.Session(), Targets) {}
+        Made(App& a, WindowOwner<GeneratorsWindow>& g, const BankPanelViews& b) : Targets(a, g, b), Drag(a.Session(), Targets) {}
     };
-    auto made = std::make_shared<Made>(app, generators, bank);
+    auto made = std::make_shared<Made>(app, generators, bankPanels);
     return std::shared_ptr<ProgramDrag>(made, &made->Drag);
 }
 

@@ -1,4 +1,5 @@
 #include "app/view/PhantomWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "app/App.h"
 #include "model/view/EditorName.h"
 #include "model/EditSession.h"
@@ -29,29 +30,22 @@
 
 namespace {
 
-// The Phantom panel: the Phantom view of the bank window bank holds, once the window exists.
-PhantomPanel* ShownPhantomPanel(const WindowOwner<BankWindow>& bank)
-{
-    BankWindow* w = bank.Window();
-    return w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
-}
-
 QWidget* Active() { return QApplication::activeWindow(); }
 
 // A received edit buffer bound for the collection, and the shown bank's programs once the
 // Phantom panel has shown one.
 class PhantomSink final : public PhantomBankSink {
 public:
-    PhantomSink(App& app, const WindowOwner<BankWindow>& bank) : app_(app), bank_(bank) {}
+    PhantomSink(App& app, const BankPanelViews& bankPanels) : app_(app), bankPanels_(bankPanels) {}
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
         return app_.PhantomStore() && app_.PhantomStore()->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return app_.PhantomStore() && ShownPhantomPanel(bank_) ? app_.PhantomStore()->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return app_.PhantomStore() && bankPanels_.Phantom() ? app_.PhantomStore()->ShownProgram(p) : nullptr; }
 
 private:
     App& app_;
-    const WindowOwner<BankWindow>& bank_;
+    const BankPanelViews& bankPanels_;
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -105,7 +99,7 @@ private:
 class WiredPhantomServices final : public PhantomServices {
 public:
     WiredPhantomServices(App& app, FileDialogs& dialogs, ToolWindows& tools)
-        : app_(app), session_(&app.Session()), dialogs_(dialogs), bank_(tools.Banks.Bank)
+        : app_(app), session_(&app.Session()), dialogs_(dialogs), bankPanels_(tools.BankPanels)
     {
     }
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
@@ -192,7 +186,7 @@ public:
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
     std::string FactorySelection() override
     {
-        PhantomPanel* panel = ShownPhantomPanel(bank_);
+        PhantomPanel* panel = bankPanels_.Phantom();
         return panel ? panel->FactorySelection() : std::string();
     }
 
@@ -201,8 +195,8 @@ private:
     // The session of the collection made with these services.
     EditSession* session_;
     FileDialogs& dialogs_;
-    // The bank window whose Phantom view the factory selection is read from.
-    const WindowOwner<BankWindow>& bank_;
+    // The bank window's panels: the factory selection is read from its Phantom view.
+    const BankPanelViews& bankPanels_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
         if (!p)
@@ -226,7 +220,7 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app) { return std::make_unique<PhantomWriteLinks>(app); }
 
-std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const WindowOwner<BankWindow>& bank)
+std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const BankPanelViews& bankPanels)
 {
-    return std::make_unique<PhantomSink>(app, bank);
+    return std::make_unique<PhantomSink>(app, bankPanels);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 class App;
-class BankWindow;
+class BankPanelViews;
 class EditSession;
 class FileDialogs;
 class PhantomCollection;
@@ -20,5 +20,5 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app);
 
 // The Phantom banks of app's current session as a destination of a received edit buffer, and
-// the programs of the bank the Phantom view (of the bank window bank holds) shows.
-std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const WindowOwner<BankWindow>& bank);
+// the programs of the bank the Phantom view (among bankPanels) shows.
+std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const BankPanelViews& bankPanels);

@@ -84,7 +84,7 @@ public:
 ShippedAppParts::ShippedAppParts() : ShippedAppParts(ownDialogs_) {}
 
 ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
-    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView(tools_.Banks.Bank)), input_(std::make_unique<Inputs>()),
+    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView(tools_.BankPanels)), input_(std::make_unique<Inputs>()),
       host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>()),
       valueMenus_(std::make_unique<PoppedMenus>())
 {
@@ -92,7 +92,7 @@ ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
 
 ShippedAppParts::~ShippedAppParts() = default;
 
-std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app, tools_.Generators, tools_.Banks.Bank); }
+std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app, tools_.Generators, tools_.BankPanels); }
 
 std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_, tools_); }
 
@@ -119,7 +119,7 @@ std::unique_ptr<SnapshotServices> ShippedAppParts::MakeSnapshotServices(App& app
 
 std::unique_ptr<LibrarySink> ShippedAppParts::MakeLibrarySink(App& app) { return NewLibrarySink(app); }
 
-std::unique_ptr<PhantomBankSink> ShippedAppParts::MakePhantomSink(App& app) { return NewPhantomSink(app, tools_.Banks.Bank); }
+std::unique_ptr<PhantomBankSink> ShippedAppParts::MakePhantomSink(App& app) { return NewPhantomSink(app, tools_.BankPanels); }
 
 std::unique_ptr<SeqShared::TemplateTargets> ShippedAppParts::MakeTemplateFiles(App& app) { return NewTemplateFiles(app); }
 

@@ -1,4 +1,5 @@
 #include "app/view/SnapshotsWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "edit/MenuPresenter.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/KeyStatusPopup.h"
@@ -119,8 +120,8 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    WiredRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots, WindowOwner<BankWindow>& bank)
-        : app_(app), snapshots_(snapshots), bank_(bank), session_(&app.Session())
+    WiredRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots, const BankPanelViews& bankPanels)
+        : app_(app), snapshots_(snapshots), bankPanels_(bankPanels), session_(&app.Session())
     {
     }
     std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session_, i); }
@@ -144,7 +145,7 @@ public:
     }
     void LibraryListRedraw() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian(bank_))
+        if (LibraryPanel* w = bankPanels_.Librarian())
             w->ShowCurrentCategory();
     }
     // The collection's own program (not owned by the pointer).
@@ -163,15 +164,15 @@ public:
 private:
     App& app_;
     WindowOwner<SnapshotWindow>& snapshots_;
-    WindowOwner<BankWindow>& bank_;
+    const BankPanelViews& bankPanels_;
     EditSession* session_;
 };
 }
 
 std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots,
-                                                       WindowOwner<BankWindow>& bank)
+                                                       const BankPanelViews& bankPanels)
 {
-    return std::make_unique<WiredRenameTargets>(app, snapshots, bank);
+    return std::make_unique<WiredRenameTargets>(app, snapshots, bankPanels);
 }
 
 std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window,

@@ -2,7 +2,7 @@
 #include <memory>
 
 class App;
-class BankWindow;
+class BankPanelViews;
 class EditSession;
 class KeyStatusPopup;
 class MenuPresenter;
@@ -20,7 +20,7 @@ class TemplateTargets;
 // What the rename dialog of app's session renames besides bank programs: snapshots, library
 // entries and the rows of the shown Phantom bank; the snapshot list redrawn is snapshots' window.
 std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots,
-                                                       WindowOwner<BankWindow>& bank);
+                                                       const BankPanelViews& bankPanels);
 
 // What the snapshot list and window of the application's session reach: the window, the copy
 // buffer, the editor, the files and the instrument; the window is window's, the computer

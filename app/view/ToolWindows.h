@@ -1,4 +1,5 @@
 #pragma once
+#include "app/view/BankPanelViews.h"
 #include "banks/view/BankWindowOwners.h"
 #include "model/view/WindowOwner.h"
 
@@ -44,4 +45,6 @@ public:
     WindowOwner<VPianoView> Piano;
     // The bank window and the windows it opens.
     BankWindowOwners Banks;
+    // The bank window's panels, as their makers keep them.
+    BankPanelViews BankPanels{Banks.Bank};
 };

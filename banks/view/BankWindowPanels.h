@@ -26,6 +26,8 @@ public:
     // The bank view: bank lists or category view.
     virtual void BanksShowBanklist() = 0;
     virtual void BanksShowCatlist() = 0;
+    // Redraws every bank list of the bank view.
+    virtual void BanksRefreshAll() = 0;
 
     // The librarian panel's lists and bank buttons.
     virtual void LibrarianPrgGridSetEnabled(bool enabled) = 0;

@@ -95,9 +95,10 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     sequencer_.Widget->setGeometry(1160, 20, 1148, 690);
     sequencer_.Widget->hide();
 
-    auto makeBut = [c, &commands](int index, int left, int top) {
+    auto makeBut = [this, c, &commands](int index, int left, int top) {
         auto* b = new CommandButton(commands, c, index);
         b->SetBounds(left, top, 66, 15);
+        toolBarButtons_.push_back(b);
         return b;
     };
     tbar_[0] = makeBut(0, 38, -53);
@@ -251,8 +252,8 @@ void EditorWindow::EventActivate()
 {
     ParameterPaths::State& flags = session_->PathFlags();
     if (session_->Run().NotePickerOpen == 1)
-        if (auto* w = dynamic_cast<QWidget*>(views_.NotePicker()))
-            w->close();
+        if (EditViews::NotePicker* picker = views_.NotePicker())
+            picker->CloseMe();
     if (flags.SectionPopupUp == 1)
         emit session_->EditorEvents().HideSectionPopup();
     if (flags.TrackPopupUp == 1)
@@ -304,8 +305,8 @@ void EditorWindow::PlaceStatusLine()
             toolbarEnd = std::max(toolbarEnd, button->geometry().right() + 1);
     const int panel = woodR_->isVisible() ? woodR_->x() : content_->width();
     // A tool bar button that reaches the side panel (the window drawn smaller) stays above it.
-    for (auto* button : findChildren<CommandButton*>())
-        if (button->parentWidget() == content_ && button->isVisible() && button->geometry().right() >= panel)
+    for (CommandButton* button : toolBarButtons_)
+        if (button->isVisible() && button->geometry().right() >= panel)
             button->raise();
     int left = std::max(toolbarEnd + 4, std::min(statLab_->x(), panel - Width));
     int right = panel, top = Top;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class FrontPanel;
 class ParameterControlViews;
@@ -153,6 +154,8 @@ private:
     CommandButton* tbarWrite_ = nullptr;
     CommandButton* tbarBank_ = nullptr;
     CommandButton* tbarSeq_ = nullptr;
+    // Every tool bar button, in the order they were made.
+    std::vector<CommandButton*> toolBarButtons_;
     FrontPanel* programWidget_ = nullptr;
     ZeltLabel* statLab_ = nullptr;
     WoodPanel* woodL_ = nullptr;

@@ -85,6 +85,8 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     mChannel_ = new ChannelSelectorView(&model.MChannel(), this);
     QLabel* mSChanCap = MakeLabel(this, "MIDI Global Channel:", 12, PortSetup::White);
     emptyTab_ = new MSButtonView(&model.EmptyTab(), this);
+    modelViews_ = {controllerPorts_, instrumentInPorts_, instrumentOutPorts_, controllerSwitch_, clockThruSwitch_,
+                   portsTab_,        controllerTab_,     mChannel_,           emptyTab_};
 
     controls_ = {{"Welcl", welcl_}, {"PollButton", pollButton_}, {"StatC", statC_}, {"CheckMS", checkMs_}, {"RealCheck", realCheck_},
                  {"SysChk", sysChk_}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", controllerPorts_}, {"cbi", instrumentInPorts_},
@@ -129,13 +131,13 @@ void PortSetupWindow::Detach()
         return;
     model_->OnChanged(nullptr);
     // The control views hold the instance's controls; drop them with it.
-    for (auto& [name, w] : controls_) {
-        if (dynamic_cast<PortListView*>(w) || dynamic_cast<LedSwitchView*>(w) || dynamic_cast<ChannelSelectorView*>(w)
-            || dynamic_cast<MSButtonView*>(w)) {
-            delete w;
-            w = nullptr;
-        }
+    for (QWidget* view : modelViews_) {
+        for (auto& [name, w] : controls_)
+            if (w == view)
+                w = nullptr;
+        delete view;
     }
+    modelViews_.clear();
     controllerPorts_ = instrumentInPorts_ = instrumentOutPorts_ = nullptr;
     controllerSwitch_ = clockThruSwitch_ = nullptr;
     mChannel_ = nullptr;

@@ -2,6 +2,7 @@
 #include <QtWidgets/QWidget>
 #include <map>
 #include <string>
+#include <vector>
 
 class EditSession;
 class PortSetup;
@@ -56,6 +57,8 @@ protected:
 private:
     PortSetup* model_;
     std::map<std::string, QWidget*> controls_;
+    // The views drawing the instance's own controls, dropped with it.
+    std::vector<QWidget*> modelViews_;
     QLabel* statC_ = nullptr;
     QPushButton* welcl_ = nullptr;
     QPushButton* pollButton_ = nullptr;

@@ -101,6 +101,7 @@ public:
     }
     void SeqSetValue(int step, int value, bool send, bool redraw) override { steps.push_back({step, value, send, redraw}); }
     void RefreshSeq(int) override {}
+    void SelectSteps(int, int, int, bool) override {}
     EditViews::TrackView* SeqC(int t) override { return t >= 0 && t < 4 ? &tracks[t] : nullptr; }
     void ReDraw(bool) override { ++redraws; }
 };

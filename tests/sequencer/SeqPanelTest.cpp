@@ -288,6 +288,7 @@ TEST_F(PanelFixture, NoteAreaReleaseOpensThePicker)
         void SetTop(int) override {}
         void SetLeft(int) override {}
         void ShowMe(int index) override { shown.push_back(index); }
+        void CloseMe() override {}
         std::vector<int> shown;
     } picker;
     TestViews().NotePickerWindow = [&] { return &picker; };

@@ -256,6 +256,7 @@ public:
     void SetTop(int) override {}
     void SetLeft(int) override {}
     void ShowMe(int index) override { shown.push_back(index); }
+    void CloseMe() override {}
     std::vector<int> shown;
 };
 

@@ -106,6 +106,11 @@ void SequencerPanel::RefreshSeq(int track)
     log_.push_back(name_ + ".RefreshSeq(" + I(track) + ")");
 }
 
+void SequencerPanel::SelectSteps(int track, int first, int last, bool on)
+{
+    log_.push_back(name_ + ".SelectSteps(" + I(track) + "," + I(first) + "," + I(last) + "," + (on ? "on" : "off") + ")");
+}
+
 EditViews::TrackView* SequencerPanel::SeqC(int track)
 {
     return track >= 0 && track < 4 ? &tracks[static_cast<size_t>(track)] : nullptr;
@@ -127,6 +132,8 @@ void NotePicker::ShowMe(int index)
 {
     log_.push_back("NotePickerWindow.ShowMe(" + I(index) + ")");
 }
+
+void NotePicker::CloseMe() { log_.push_back("NotePickerWindow.Close"); }
 
 Menus::Menus(Log& log)
     : saved_(TestViews().ValuePopup)

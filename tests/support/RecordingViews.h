@@ -68,6 +68,7 @@ public:
     void SeqSetValue(int step, int value, bool send, bool redraw) override;
     void RefreshSeq(int track) override;
     EditViews::TrackView* SeqC(int track) override;
+    void SelectSteps(int track, int first, int last, bool on) override;
 
     std::map<int, int> knobs; // last value per knob
     std::map<int, int> steps; // last value per step index
@@ -94,6 +95,7 @@ public:
     void SetTop(int t) override;
     void SetLeft(int l) override;
     void ShowMe(int index) override;
+    void CloseMe() override;
     int top = 0, left = 0;
 private:
     Log& log_;

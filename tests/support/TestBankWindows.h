@@ -21,6 +21,14 @@ inline BankWindowOwners& ShippedBanks()
     return TestShippedParts::Made() ? TestShippedParts::Made()->Tools().Banks : none;
 }
 
+// The bank window's panels as the test application's parts keep them.
+inline BankPanelViews& ShippedBankPanels()
+{
+    static BankWindowOwners noWindows;
+    static BankPanelViews none(noWindows.Bank);
+    return TestShippedParts::Made() ? TestShippedParts::Made()->Tools().BankPanels : none;
+}
+
 // The write spool's window on screen while it runs, whoever holds it (the library's writes
 // hold theirs only while they run).
 inline WriteSpoolWindow* ShownWriteSpool()

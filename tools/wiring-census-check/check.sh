@@ -189,6 +189,26 @@ SRC
 cat > "$dir/tests/T.cpp" <<'SRC'
 void T(EditSession& session) { RunState::Of(session); session.Part<int>(); }
 SRC
+mkdir -p "$dir/app/view" "$dir/controls/view"
+cat > "$dir/app/view/Found.cpp" <<'SRC'
+void Look(BankWindow* w, QObject* child, EditSession& session)
+{
+    auto* banks = dynamic_cast<BankViewPanel*>(
+        w->Banks());
+    auto* bar = qobject_cast<MenuBarView*>(child);
+    if (child->objectName()
+        == QStringLiteral("BankMenuBar1")) {}
+    auto* list = w->findChild<QListView*>("list");
+    for (QWidget* c : w->findChildren<QWidget*>()) {}
+    auto* timer = session.findChild<QTimer*>("redraw");
+    auto* main = qobject_cast<EditorWindow*>(session.Panels().MainWindow);
+    // dynamic_cast<BankViewPanel*>(w) in a comment
+    const char* t = "qobject_cast<X*>(y) objectName() ==";
+}
+SRC
+cat > "$dir/controls/view/WindowSight.cpp" <<'SRC'
+bool Seen(QObject* watched, QObject* other) { return qobject_cast<QWidget*>(watched) && qobject_cast<QWidget*>(other); }
+SRC
 out=$(python3 "$census" --list "$dir")
 fail=0
 expect() {
@@ -244,6 +264,10 @@ for name in portKbd_ MOKBox currentSourceKBD_ LayoutKB; do
     if grep -qE " $name\$" <<<"$out"; then echo "counted $name"; fail=1; fi
 done
 grep -qE "model/Parts.cpp:12 +RunState::Of\(session\)" <<<"$out" || { echo "missed the call over three lines"; fail=1; }
+expect "window parts found by downcast or name" 6
+expect "allowed, with why" 1
+expect "on the session, left to the session's figures" 2
+grep -qE "app/view/Found.cpp:6 +objectName\(\) ==" <<<"$out" || { echo "missed the name compared over two lines"; fail=1; }
 [ $fail = 0 ] || { echo "$out"; exit 1; }
 # On the editor's own sources it runs through and prints every figure (it reports, it does not fail).
 real=$(python3 "$census" "$1")

@@ -61,6 +61,8 @@ void NotePickerWindow::closeEvent(QCloseEvent* event)
 void NotePickerWindow::SetTop(int top) { move(x(), top); }
 void NotePickerWindow::SetLeft(int left) { move(left, y()); }
 
+void NotePickerWindow::CloseMe() { close(); }
+
 void NotePickerWindow::ShowMe(int target)
 {
     target_ = target;

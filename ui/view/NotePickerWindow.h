@@ -35,6 +35,7 @@ public:
     void SetTop(int top) override;
     void SetLeft(int left) override;
     void ShowMe(int target) override;
+    void CloseMe() override;
 
     ~NotePickerWindow() override;
 

@@ -14,6 +14,7 @@
 #include "app/view/BankViewWiring.h"
 #include "banks/view/BankViewLinks.h"
 #include "app/view/BankPanelsWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankWindowToolBar.h"
 #include "support/ModuleState.h"
@@ -40,6 +41,8 @@ class BankPanelsWiringTest : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
     // What the shipped bank view is made with, kept as long as the panel.
+    BankWindowOwners noWindow;
+    BankPanelViews madePanels{noWindow.Bank};
     std::unique_ptr<BankViewLinks> links;
     std::unique_ptr<UserBanksPanel> panel;
     std::vector<std::string> asked;
@@ -63,7 +66,7 @@ protected:
             asked.push_back(q);
             return true;
         };
-        links = BankViewWiring::MakeBankView(TestApp(), WiredLinks());
+        links = BankViewWiring::MakeBankView(TestApp(), WiredLinks(), madePanels);
         panel = std::make_unique<UserBanksPanel>(TestSession(), *links);
         panel->resize(976, 500);
         panel->show();
@@ -190,7 +193,7 @@ TEST_F(BankPanelsWiringTest, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 TEST_F(BankPanelsWiringTest, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEditor)
 {
     QWidget window;
-    const auto links = BankPanelsWiring::MakeToolBar(TestSession(), ShippedBanks());
+    const auto links = BankPanelsWiring::MakeToolBar(TestSession(), ShippedBanks(), ShippedBankPanels());
     auto* bar = new BankWindowToolBar(TestSession(), *links, &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);

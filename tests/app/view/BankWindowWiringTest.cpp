@@ -151,7 +151,7 @@ protected:
     }
     static QAction* item(int view, const char* name, int index = -1)
     {
-        MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, view);
+        MenuBarView* bar = ShippedBankPanels().MenuBar(view);
         return bar ? bar->ActionNamed(name, index) : nullptr;
     }
     static BankWindow* ActiveWindow()
@@ -249,19 +249,49 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
 }
 
+TEST_F(BankWindowWiringTest, ThePanelsTheirMakersKeepAreTheWindowsOwnAndGoWithIt)
+{
+    const BankPanelViews& panels = ShippedBankPanels();
+    EXPECT_FALSE(panels.Banks());
+    BankSelection::ShowBanks(TestSession());
+    BankWindow* w = ShippedBanks().Bank.Window();
+    ASSERT_TRUE(w);
+    const std::pair<QWidget*, QWidget*> same[] = {
+        {panels.Banks(), w->Banks()}, {panels.Librarian(), w->Librarian()}, {panels.Phantom(), w->Phantom()}, {panels.ToolBar(), w->ToolBarC()}};
+    for (const auto& [typed, shown] : same) {
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(typed, shown);
+    }
+    EXPECT_EQ(panels.LibrarianList(), panels.Librarian()->PrgGrid());
+    EXPECT_EQ(panels.CategoryView(), panels.Banks()->CatBank());
+    // A view's menu bar is made when the view first shows.
+    ASSERT_TRUE(panels.MenuBar(0));
+    EXPECT_EQ(panels.MenuBar(0)->Bar(), w->CurrentMenuBar());
+    EXPECT_FALSE(panels.MenuBar(1));
+    ChooseInEditor("m_File_ProgramLibrary");
+    ASSERT_TRUE(panels.MenuBar(1));
+    EXPECT_EQ(panels.MenuBar(1)->Bar(), w->CurrentMenuBar());
+    EXPECT_FALSE(panels.MenuBar(3));
+
+    delete w;
+    EXPECT_FALSE(panels.Banks() || panels.Librarian() || panels.LibrarianList() || panels.Phantom() || panels.ToolBar()
+                 || panels.CategoryView() || panels.MenuBar(0) || panels.MenuBar(1));
+}
+
 TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 {
     // Made as the routes make it, with the shipped panels and services, held by owners of its own.
     BankWindowOwners owners;
-    const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession(), owners);
-    const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners);
-    const auto bankView = BankViewWiring::MakeBankView(TestApp(), WiredLinks());
+    BankPanelViews shown(owners.Bank);
+    const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession(), owners, shown);
+    const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners, shown);
+    const auto bankView = BankViewWiring::MakeBankView(TestApp(), WiredLinks(), shown);
     WindowOwner<SnapshotWindow> snapshots;
-    const auto rename = NewRenameTargets(TestApp(), snapshots, owners.Bank);
+    const auto rename = NewRenameTargets(TestApp(), snapshots, shown);
     WindowOwner<KeyStatusPopup> keyStatus;
     WindowOwner<RenameWindow> renameWindow;
     const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, WiredLinks(), keyStatus, renameWindow);
-    const auto panels = BankWindowWiring::MakePanels(TestApp(), WiredLinks(), owners.Bank, *libraryOps, *rename, renameWindow, *toolBar,
+    const auto panels = BankWindowWiring::MakePanels(TestApp(), WiredLinks(), shown, *libraryOps, *rename, renameWindow, *toolBar,
                                                      *bankView, *writeViews);
     const SeqPanelSlots sequencer;
     struct NoTools final : EditorToolViews {
@@ -269,7 +299,7 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
         EditViews::NotePicker* NotePicker(EditorViews&) override { return nullptr; }
     } tools;
     EditorWindows windows(TestSession(), TestLink(), WiredLinks(), sequencer, tools);
-    const auto services = BankWindowWiring::MakeServices(TestApp(), WiredLinks(), owners, *libraryOps, *writeViews, windows);
+    const auto services = BankWindowWiring::MakeServices(TestApp(), WiredLinks(), owners, shown, *libraryOps, *writeViews, windows);
     BankWindow* w = BankWindow::Open(owners.Bank, TestSession(), *panels, *services);
     // Gone before the parts it was made with.
     struct Deleted {
@@ -424,7 +454,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
     // The list view mode reaches the bank lists.
-    const auto views = BankPanelsWiring::MakeWriteViews(TestSession(), ShippedBanks());
+    const auto views = BankPanelsWiring::MakeWriteViews(TestSession(), ShippedBanks(), ShippedBankPanels());
     BankWriteCommands::ChangeListViewMode(TestSession(), *views, 1);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 20);
     ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->Librarian()));

@@ -125,7 +125,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     EXPECT_EQ(TestApp().PhantomStore()->WriteBank(), 1);
     EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms()[0].Data(), ProgramFixtures::SampleData(200, "Prog0"));
-    MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
+    MenuBarView* bar = ShippedBankPanels().MenuBar(2);
     ASSERT_TRUE(bar);
     bar->ActionNamed("ph_EditAddIntializedbank")->trigger();
     QApplication::processEvents();
@@ -188,7 +188,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     TestApp().EventOpen();
     ASSERT_TRUE(TestApp().PhantomStore());
     BankSelection::ShowPhantoms(TestSession());
-    MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
+    MenuBarView* bar = ShippedBankPanels().MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
@@ -243,7 +243,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     PhantomListView* list = panel->ProgramCombo();
     ASSERT_EQ(list->ListCount(), 128);
     const Bytes first = *TestApp().PhantomStore()->BankPrograms()[0].Data();
-    MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
+    MenuBarView* bar = ShippedBankPanels().MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
         link.sim.EditBuffer = ProgramFixtures::SampleData(unsigned(300 + row), name, 4);

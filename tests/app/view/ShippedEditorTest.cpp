@@ -273,8 +273,8 @@ protected:
         ClickControl(96); // "Play Note": the note picker
         emit TestSession().EditorEvents().FillTrackPopup();
         emit TestSession().EditorEvents().ShowTrackPopup(2);
-        ASSERT_TRUE(BankWindowWiring::MenuBar(ShippedBanks().Bank, 0));
-        QAction* receive = BankWindowWiring::MenuBar(ShippedBanks().Bank, 0)->ActionNamed("m_MIDI_Receive_Banks", 3);
+        ASSERT_TRUE(ShippedBankPanels().MenuBar(0));
+        QAction* receive = ShippedBankPanels().MenuBar(0)->ActionNamed("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
         receive->trigger(); // the bank receive window, from the bank window's MIDI menu
         QCoreApplication::processEvents();
@@ -390,6 +390,18 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ShippedTools().NotePicker.Window());
+}
+
+TEST_F(ShippedEditor, TheMainWindowComingToTheFrontClosesAnOpenNotePicker)
+{
+    ClickControl(96);
+    QPointer<NotePickerWindow> picker = ShippedTools().NotePicker.Window();
+    ASSERT_TRUE(picker && picker->isVisible());
+    window->EventActivate();
+    EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
+    EXPECT_FALSE(ShippedTools().NotePicker.Window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picker.isNull());
 }
 
 TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)

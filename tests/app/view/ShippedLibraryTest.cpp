@@ -384,7 +384,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
-    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 1)->trigger();
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo();
@@ -429,7 +429,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     for (int b : {0, 1})
-        BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", b)->trigger();
+        ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 3);
     PhantomListView* banks = panel->BankCombo();
@@ -499,7 +499,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
         TestSession().Generated().TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
     TestSession().Generated().TopKidsCount = 3;
-    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
     EXPECT_EQ(TestApp().PhantomStore()->BankName()[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
@@ -532,7 +532,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const auto load = [&] {
         Write(path, std::string(file.begin(), file.end()));
         messages.clear();
-        BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_FileLoadBankFrom")->trigger();
+        ShippedBankPanels().MenuBar(2)->ActionNamed("ph_FileLoadBankFrom")->trigger();
         QCoreApplication::processEvents();
     };
 
@@ -556,7 +556,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
-    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 0)->trigger();
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
@@ -596,7 +596,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 3)->trigger();
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
     ShippedBanks().Bank.Window()->close();
     window->ShowAndActivate();
@@ -1016,7 +1016,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     BankWindow* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
-    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 0)->trigger();
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
@@ -1054,7 +1054,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     libw->LibGrid()->FunDisplayCat(11);
     bankWindow("m_File_PhantomBanks");
     auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
-    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 3)->trigger();
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* phanList = panel->ProgramCombo();
     phanList->Refresh();
@@ -1215,7 +1215,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         chosen = appDir + "cut" + std::to_string(c.size) + ".virir_banks";
         Write(chosen, ToString(Bytes(collection.begin(), collection.begin() + long(c.size))));
         messages.clear();
-        BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
+        ShippedBankPanels().MenuBar(2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
         ASSERT_EQ(phc.BankCount(), 2);
@@ -1308,7 +1308,7 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         chosen = appDir + f.name;
         Write(chosen, ToString(f.content));
         messages.clear();
-        BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
+        ShippedBankPanels().MenuBar(2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{"This file is not a Virir Bank Collection:\n" + chosen
                                                      + "\n\nThe Phantom banks are unchanged."});

@@ -5,6 +5,7 @@
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "app/view/BankPanelsWiring.h"
+#include "app/view/BankPanelViews.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/BankWriteViews.h"
 #include "banks/WriteSpool.h"
@@ -39,6 +40,7 @@ protected:
     std::vector<Bytes> before;
     // The write commands' views as the shipped editor makes them, with owners of their own.
     BankWindowOwners owners;
+    BankPanelViews panels{owners.Bank};
     std::unique_ptr<BankWriteViews> views;
 
     void SetUp() override
@@ -46,7 +48,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         link = std::make_unique<SimLoopback>();
-        views = BankPanelsWiring::MakeWriteViews(TestSession(), owners);
+        views = BankPanelsWiring::MakeWriteViews(TestSession(), owners, panels);
         for (int p = 0; p < 128; ++p)
             TestSession().SetSlot(1, p, program(unsigned(500 + p), "Old " + std::to_string(p)));
         for (int p = 0; p < 128; ++p)

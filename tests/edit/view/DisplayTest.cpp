@@ -79,6 +79,7 @@ public:
         quiet = quiet && TestSession().Quiet() == 1;
     }
     void RefreshSeq(int) override {}
+    void SelectSteps(int, int, int, bool) override {}
     EditViews::TrackView* SeqC(int t) override { return &tracks[t]; }
     void ReDraw(bool) override { ++redraws; }
     std::map<int, int> knobs, steps;

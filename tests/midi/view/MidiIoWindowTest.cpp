@@ -164,6 +164,27 @@ TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
     EXPECT_EQ(ShippedSetupScreen().Window(), next);
 }
 
+TEST_F(MidiIoWindowTest, AClosedWindowDropsTheViewsOfTheSetupsControlsAndKeepsItsCaptions)
+{
+    TestApp().Setup().Show();
+    QPointer<PortSetupWindow> w = ShippedSetupScreen().Window();
+    ASSERT_TRUE(w && w->Control("cbk"));
+    const QPointer<QWidget> views[] = {w->ControllerPorts(), w->InstrumentInPorts(), w->InstrumentOutPorts(),
+                                       w->ControllerSwitch(), w->ClockThruSwitch(),   w->MChannel(),
+                                       w->PortsTab(),         w->ControllerTab(),     w->EmptyTab()};
+    QTest::keyClick(w.data(), Qt::Key_Return);
+    ASSERT_TRUE(w); // until its deferred delete
+    EXPECT_EQ(w->Shown(), nullptr);
+    // The views held the ended setup's controls: none is left to paint them.
+    for (const QPointer<QWidget>& view : views)
+        EXPECT_TRUE(view.isNull());
+    for (const char* name : {"cbk", "cbi", "Cbo", "ChKbd", "MIDIClock1", "MSButton1", "MSButton2", "MSButton3", "MChannel"})
+        EXPECT_EQ(w->Control(name), nullptr) << name;
+    EXPECT_EQ(w->ControllerPorts(), nullptr);
+    for (const char* name : {"StatC", "Welcl", "ChKbd_LB", "cbi_LB", "mSChanCap"})
+        EXPECT_NE(w->Control(name), nullptr) << name;
+}
+
 TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 {
     TestApp().Setup().Poll();
