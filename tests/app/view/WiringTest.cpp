@@ -198,7 +198,6 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
 {
     ModuleState::ResetAll();
     ProgramFixtures::BlankPrograms();
-    TestSession().SetModel(std::make_shared<RerezA4Model>());
     EditorWiring& wiring = AppView::InstallHooks(TestApp(), PartsTools());
     EditorWindows& windows = wiring.Windows();
     EXPECT_EQ(windows.MainProgramPanel(), nullptr);
