@@ -127,7 +127,7 @@ FIRST_USE_ALLOWED = {
     ("edit/view/EditorWindows.cpp", "track_"): "a window its owner makes when it is first shown",
     ("piano/view/VPianoView.cpp", "transBox_"): "a window its owner makes when it is first shown",
     ("midi/MidiSetup.cpp", "instance_"): "the setup window's state, made when the window is first shown and gone with it",
-    ("midi/InstrumentLink.cpp", "log_"): "the traffic log, kept while its window is open and gone when it closes",
+    ("midi/InstrumentPort.cpp", "log_"): "the traffic log, kept while its window is open and gone when it closes",
     ("edit/view/FrontPanel.cpp", "straight_"): "a cache of what the panel drew",
     ("edit/view/FrontPanel.cpp", "besideDrawn_"): "a cache of what the panel drew",
     ("model/EditSession.cpp", "edit_"): "data, not a part: the edit program a session without one takes",

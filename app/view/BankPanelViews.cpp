@@ -28,15 +28,3 @@ MenuBarView* BankPanelViews::MenuBar(int view) const
     return view >= 0 && view < int(menuBars_.size()) ? Shown(menuBars_[size_t(view)]) : nullptr;
 }
 
-void BankPanelViews::Keep(LibraryPanel* panel) { librarian_ = panel; }
-void BankPanelViews::Keep(LibrarianBankList* list) { librarianList_ = list; }
-void BankPanelViews::Keep(PhantomPanel* panel) { phantom_ = panel; }
-void BankPanelViews::Keep(BankWindowToolBar* toolBar) { toolBar_ = toolBar; }
-void BankPanelViews::Keep(BankViewPanel* panel) { banks_ = panel; }
-void BankPanelViews::Keep(CategoryBankPanel* panel) { categoryView_ = panel; }
-
-void BankPanelViews::Keep(int view, MenuBarView* bar)
-{
-    if (view >= 0 && view < int(menuBars_.size()))
-        menuBars_[size_t(view)] = bar;
-}

@@ -2,6 +2,7 @@
 #include "model/view/WindowOwner.h"
 #include <QPointer>
 #include <array>
+#include <utility>
 
 class BankViewPanel;
 class BankWindow;
@@ -33,18 +34,35 @@ public:
     // first shown that view.
     MenuBarView* MenuBar(int view) const;
 
-    // Each maker keeps what it made here as it makes it.
-    void Keep(LibraryPanel* panel);
-    void Keep(LibrarianBankList* list);
-    void Keep(PhantomPanel* panel);
-    void Keep(BankWindowToolBar* toolBar);
-    void Keep(BankViewPanel* panel);
-    void Keep(CategoryBankPanel* panel);
-    void Keep(int view, MenuBarView* bar);
+    // The bank window's makers make its panels here, so each is kept typed for as long as it
+    // lives.
+    template <class T, class... Args>
+    T* Make(Args&&... args)
+    {
+        T* made = new T(std::forward<Args>(args)...);
+        Slot(static_cast<T*>(nullptr)) = made;
+        return made;
+    }
+    // The menu bar of a view (0 bank, 1 librarian, 2 Phantom), made and kept the same way.
+    template <class... Args>
+    MenuBarView* MakeMenuBar(int view, Args&&... args)
+    {
+        auto* made = new MenuBarView(std::forward<Args>(args)...);
+        if (view >= 0 && view < int(menuBars_.size()))
+            menuBars_[size_t(view)] = made;
+        return made;
+    }
 
 private:
     template <class T>
     T* Shown(const QPointer<T>& panel) const;
+
+    QPointer<LibraryPanel>& Slot(LibraryPanel*) { return librarian_; }
+    QPointer<LibrarianBankList>& Slot(LibrarianBankList*) { return librarianList_; }
+    QPointer<PhantomPanel>& Slot(PhantomPanel*) { return phantom_; }
+    QPointer<BankWindowToolBar>& Slot(BankWindowToolBar*) { return toolBar_; }
+    QPointer<BankViewPanel>& Slot(BankViewPanel*) { return banks_; }
+    QPointer<CategoryBankPanel>& Slot(CategoryBankPanel*) { return categoryView_; }
 
     const WindowOwner<BankWindow>& bank_;
     QPointer<LibraryPanel> librarian_;

@@ -80,9 +80,7 @@ public:
     }
     QWidget* MakeCatBank(QWidget* parent) override
     {
-        auto* view = new CategoryBankPanel(session_, parent);
-        panels_.Keep(view);
-        return view;
+        return panels_.Make<CategoryBankPanel>(session_, parent);
     }
 
 private:

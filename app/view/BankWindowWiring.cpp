@@ -116,9 +116,8 @@ public:
     }
     Listbox* Make(QWidget* parent, const ListHolder& holder, Listbox::RowDrag drag) override
     {
-        auto* list = new LibrarianBankList(session_, services_, holder, std::move(drag), parent);
+        auto* list = panels_.Make<LibrarianBankList>(session_, services_, holder, std::move(drag), parent);
         made_ = list;
-        panels_.Keep(list);
         return list;
     }
     void SetListIndex(Listbox* list, int row) override
@@ -148,8 +147,7 @@ public:
     }
     QWidget* Librarian(QWidget* parent) override
     {
-        auto* w = new LibraryPanel(session_, app_.Library(), app_.DragController(), libraryOps_, grid_, parent);
-        panels_.Keep(w);
+        auto* w = panels_.Make<LibraryPanel>(session_, app_.Library(), app_.DragController(), libraryOps_, grid_, parent);
         w->ShowCurrentCategory();
         return w;
     }
@@ -160,23 +158,18 @@ public:
             return nullptr;
         // Its rename dialog sends and pops its categories up through this session's links.
         auto rename = [this](int row) { RenameWindow::SetRenamePhan(renameWindow_, session_, links_, rename_, row); };
-        auto* panel = new PhantomPanel(*app_.PhantomStore(), app_.DragController(), rename, parent);
+        auto* panel = panels_.Make<PhantomPanel>(*app_.PhantomStore(), app_.DragController(), rename, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        panels_.Keep(panel);
         return panel;
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        auto* toolBar = new BankWindowToolBar(session_, toolBar_, parent);
-        panels_.Keep(toolBar);
-        return toolBar;
+        return panels_.Make<BankWindowToolBar>(session_, toolBar_, parent);
     }
     QWidget* Banks(QWidget* parent) override
     {
-        auto* banks = new BankViewPanel(session_, bankView_, parent);
-        panels_.Keep(banks);
-        return banks;
+        return panels_.Make<BankViewPanel>(session_, bankView_, parent);
     }
 
     void BanksResizeMe() override
@@ -255,8 +248,7 @@ public:
         const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(BankViewMenuBar::Table())
                                     : view == 1 ? static_cast<const MenuBarModel&>(LibrarianViewMenuBar::Table())
                                                 : static_cast<const MenuBarModel&>(PhantomViewMenuBar::Table());
-        auto* bar = new MenuBarView(model, holder->Handlers, window);
-        panels_.Keep(view, bar);
+        auto* bar = panels_.MakeMenuBar(view, model, holder->Handlers, window);
         return bar->Bar();
     }
     bool PlayNoteON(const std::string& key) override
