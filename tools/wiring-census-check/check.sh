@@ -228,7 +228,7 @@ expect "setter functions" 1
 expect "pointers written into parts" 5
 expect "of the session's parts" 4
 expect "a new object or null written into a session's part, left out" 2
-expect "parts found by name or type on the session" 2
+expect "parts found by name or type on the session" 4
 expect "direct calls" 1
 expect "OpenWindow/WindowShowing uses" 1
 expect "window finders" 1
@@ -264,9 +264,9 @@ for name in portKbd_ MOKBox currentSourceKBD_ LayoutKB; do
     if grep -qE " $name\$" <<<"$out"; then echo "counted $name"; fail=1; fi
 done
 grep -qE "model/Parts.cpp:12 +RunState::Of\(session\)" <<<"$out" || { echo "missed the call over three lines"; fail=1; }
-expect "window parts found by downcast or name" 6
+expect "window parts found by downcast or name" 7
 expect "allowed, with why" 1
-expect "on the session, left to the session's figures" 2
+expect "on the session, left to the session's figures" 4
 grep -qE "app/view/Found.cpp:6 +objectName\(\) ==" <<<"$out" || { echo "missed the name compared over two lines"; fail=1; }
 [ $fail = 0 ] || { echo "$out"; exit 1; }
 # On the editor's own sources it runs through and prints every figure (it reports, it does not fail).
