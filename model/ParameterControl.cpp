@@ -36,12 +36,7 @@ int ParameterControl::PrefControl(EditSession& session, int element)
 void ParameterControl::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,
                                int min, int max, int type, int kind, int labelWidth, int group)
 {
-    currentValue_ = -1;
-    group_ = group;
-    index_ = index;
-    caption_ = caption;
-    min_ = min;
-    max_ = max;
+    Describe(index, caption, min, max, group);
     controlType_ = type;
     captionKind_ = kind;
     labelWidth_ = labelWidth;
@@ -54,6 +49,11 @@ void ParameterControl::InitializeMe(int index, const std::string& caption, int l
 }
 
 void ParameterControl::InitializePAR(int index, const std::string& caption, int min, int max, int group)
+{
+    Describe(index, caption, min, max, group);
+}
+
+void ParameterControl::Describe(int index, const std::string& caption, int min, int max, int group)
 {
     currentValue_ = -1;
     group_ = group;

@@ -98,6 +98,8 @@ public:
     }
 
 private:
+    // What both definitions set: the value unknown until shown.
+    void Describe(int index, const std::string& caption, int min, int max, int group);
     int controlType_ = 0;
     std::string caption_;
     int captionKind_ = 0;

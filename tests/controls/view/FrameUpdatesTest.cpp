@@ -48,6 +48,16 @@ const FrameUpdates::Shown* ShownOf(const QWidget& widget)
     return nullptr;
 }
 
+// The picture at (20, 10) in a 100 x 60 window, shown, once the window shows it whole.
+void ShowInWindow(QWidget& window, Picture& picture)
+{
+    window.resize(100, 60);
+    picture.move(20, 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen(picture) == picture.image.convertToFormat(QImage::Format_RGB32); }));
+}
+
 } // namespace
 
 // A frame sends the display only the pixels of a part that differ from what the window shows,
@@ -55,12 +65,8 @@ const FrameUpdates::Shown* ShownOf(const QWidget& widget)
 TEST(FrameUpdates, AFrameSendsOnlyThePixelsThatChanged)
 {
     QWidget window;
-    window.resize(100, 60);
     Picture picture(&window);
-    picture.move(20, 10);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen(picture) == picture.image.convertToFormat(QImage::Format_RGB32); }));
+    ASSERT_NO_FATAL_FAILURE(ShowInWindow(window, picture));
 
     struct Case {
         std::string Name;
@@ -107,12 +113,8 @@ public:
 TEST(FrameUpdates, APartKnownRedrawnIsSentWithoutComparing)
 {
     QWidget window;
-    window.resize(100, 60);
     AccountedPicture picture(&window);
-    picture.move(20, 10);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen(picture) == picture.image.convertToFormat(QImage::Format_RGB32); }));
+    ASSERT_NO_FATAL_FAILURE(ShowInWindow(window, picture));
 
     struct Case {
         std::string Name;
