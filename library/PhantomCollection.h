@@ -164,7 +164,6 @@ private:
     PhantomList* listBank_ = nullptr;
     bool active_ = false;
     std::array<Program, Programs> bankPrograms_;
-    int writeType_ = 0;
     int writeBank_ = -1;
     int writeProgram_ = -1;
     bool lastLoadFellBack_ = false;

@@ -142,7 +142,6 @@ public:
 
 private:
     std::array<Bytes, CatCount + 1> categoryData_;
-    int64_t itemSize_ = 256;
     std::array<std::string, LabelCount> categoryLabels_;
     int64_t currentCategory_ = 0;
     std::vector<Program> copyBuffer_;

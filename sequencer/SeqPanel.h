@@ -107,7 +107,7 @@ public:
     void SeqSetValue(int index, int value, bool send, bool redraw) override;
     void SelectSteps(int track, int first, int last, bool state) override;
     void RefreshSeq(int track) override;
-    virtual void ReDraw(bool erase);
+    void ReDraw(bool erase) override;
     virtual void ReDrawRect(int x, int y, int width, int height, bool erase);
     int FindFlash(int x, int y) const;
 

@@ -44,10 +44,10 @@ public:
         return made;
     }
     // The menu bar of a view (0 bank, 1 librarian, 2 Phantom), made and kept the same way.
-    template <class... Args>
-    MenuBarView* MakeMenuBar(int view, Args&&... args)
+    template <class Bar = MenuBarView, class... Args>
+    Bar* MakeMenuBar(int view, Args&&... args)
     {
-        auto* made = new MenuBarView(std::forward<Args>(args)...);
+        auto* made = new Bar(std::forward<Args>(args)...);
         if (view >= 0 && view < int(menuBars_.size()))
             menuBars_[size_t(view)] = made;
         return made;
