@@ -51,7 +51,7 @@ void LibrarianBankList::EventOpen()
     ignoreSelection_ = false;
 }
 
-void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
+void LibrarianBankList::PaintRow(QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = session_.Reception().CurrentBank;
     const auto p = SlotAt(session_, bank, row);
@@ -70,14 +70,14 @@ bool LibrarianBankList::EventCellBackgroundPaint(QPainter& g, QSize cell, int ro
         g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
         return true;
     }
-    drawRow(g, cell, row, Selected(row));
+    PaintRow(g, cell, row, Selected(row));
     return true;
 }
 
 bool LibrarianBankList::EventCellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
 {
     if (row < ListCount() && Selected(row))
-        drawRow(g, cell, row, true);
+        PaintRow(g, cell, row, true);
     return true;
 }
 

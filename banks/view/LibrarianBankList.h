@@ -62,5 +62,5 @@ private:
     Hooks& hooks_;
     const ListHolder& holder_;
     std::vector<std::string> MenuItems();
-    void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
+    void PaintRow(QPainter& g, QSize cell, int row, bool selected) const;
 };
