@@ -49,8 +49,6 @@ void BlackKey(QPainter& p, double w, double h, bool down)
     p.restore();
 }
 
-// Black keys of one octave of the large keyboard (left edges; width 11, rows 0..62).
-constexpr double BigBlack[5] = {11, 32, 65, 84, 104};
 // Small keyboard: left edges, width 8, rows 0..28.
 constexpr double SmallBlack[5] = {6, 15, 33, 42, 51};
 
