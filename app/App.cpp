@@ -141,7 +141,7 @@ void App::EventOpen()
         Session().Setup().BankReceiveKind = -1;
         StartMeUp();
         Session().Run().WoodON = true;
-        Session().SetEditProgram(std::make_shared<Program>());
+        Session().NewEditProgram();
         Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
         ParameterTable::ConstructTq(Session());

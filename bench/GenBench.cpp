@@ -47,7 +47,7 @@ Engine engine()
     TestApp().Session().SetSlot(0, 1, RandomProgram(2));
     Engine e;
     e->SetLayerFilter(0, true);
-    e->SetMorphPrograms(TestApp().Session().Slot(0, 0), TestApp().Session().Slot(0, 1));
+    e->SetMorphPrograms(*TestApp().Session().Slot(0, 0), *TestApp().Session().Slot(0, 1));
     return e;
 }
 }

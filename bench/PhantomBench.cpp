@@ -98,9 +98,9 @@ static void BM_PhantomSwitchBank(benchmark::State& state)
     FullCollection f;
     // The program rows name their categories through the library the wiring connects.
     AppView::InstallHooks(TestApp(), PartsTools());
-    PhantomList banks, progs;
+    PhantomList& banks = f.phc.BankRows();
     banks.On().SelectionChanged = [&] { f.phc.SelectBank(); };
-    f.phc.Populate(&banks, &progs);
+    f.phc.Populate();
     int b = 0;
     for (auto _ : state) {
         b = (b + 397) % f.banks;

@@ -41,10 +41,20 @@ void GeneratorEngine::BuildList()
     lastEntry_ = int64_t(entryParameter_.size()) - 1;
 }
 
-void GeneratorEngine::SetMorphPrograms(std::shared_ptr<Program> a, std::shared_ptr<Program> b)
+namespace {
+Program OwnCopy(const Program& p)
 {
-    morphA_ = std::move(a);
-    morphB_ = std::move(b);
+    Program copy;
+    if (p.Data())
+        copy.SetData(*p.Data());
+    return copy;
+}
+}
+
+void GeneratorEngine::SetMorphPrograms(const Program& a, const Program& b)
+{
+    morphA_ = OwnCopy(a);
+    morphB_ = OwnCopy(b);
 }
 
 bool GeneratorEngine::Included(int64_t entry) const

@@ -1,18 +1,19 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/Program.h"
 #include "model/ValueCaptions.h"
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class GenRandom;
 class GeneratorServices;
-class Program;
 
 // Breeding function codes: the index of the genetics panel's function buttons.
 namespace GeneratorFunctionCode {
@@ -94,9 +95,12 @@ public:
     int64_t LastUsableEntry() const { return lastUsableEntry_; } // the last before the name characters
 
     // ---- the morpher's programs A (step 0) and B (step 100), set before each morph ----
-    void SetMorphPrograms(std::shared_ptr<Program> a, std::shared_ptr<Program> b);
-    const std::shared_ptr<Program>& MorphA() const { return morphA_; }
-    const std::shared_ptr<Program>& MorphB() const { return morphB_; }
+    // Kept as copies of their bytes, so a later change in the bank memory leaves the morph
+    // alone; a program without a whole block morphs nothing.
+    void SetMorphPrograms(const Program& a, const Program& b);
+    // The copies last set; null before the first.
+    const Program* MorphA() const { return morphA_ ? &*morphA_ : nullptr; }
+    const Program* MorphB() const { return morphB_ ? &*morphB_ : nullptr; }
 
     const Graph& GraphData() const { return graph_; }
 
@@ -128,7 +132,7 @@ private:
     std::vector<int64_t> entryGroup_;
     int64_t lastEntry_ = 0;
     int64_t lastUsableEntry_ = 0;
-    std::shared_ptr<Program> morphA_, morphB_;
+    std::optional<Program> morphA_, morphB_;
     Graph graph_;
     bool settingsTried_ = false;
     Bytes groupBoxes_, excludedEntries_, padRecord_, parentsRecord_;

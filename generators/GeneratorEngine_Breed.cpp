@@ -11,7 +11,7 @@ namespace {
 using Row = std::array<int64_t, 256>;
 
 // The 256 data bytes of a program as unsigned values; false when it has no full block.
-bool Snapshot(const std::shared_ptr<Program>& p, Row& row)
+bool Snapshot(const Program* p, Row& row)
 {
     if (!p || !p->Data() || p->Data()->size() < 256)
         return false;
@@ -46,8 +46,8 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
 {
     std::unique_ptr<GenRandom> random = random_ ? random_() : GenRandom::Platform();
     Row a{}, b{};
-    if (!Snapshot(links_.BankProgram(bank1, program1), a)
-        || !Snapshot(links_.BankProgram(bank2, program2), b))
+    if (!Snapshot(links_.BankProgram(bank1, program1).get(), a)
+        || !Snapshot(links_.BankProgram(bank2, program2).get(), b))
         return; // no parents: the children of the last run stay
     Row w = a;
     std::array<std::shared_ptr<Program>, 128> kids;
@@ -87,7 +87,7 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
 void GeneratorEngine::MorphFunction()
 {
     Row a{}, b{};
-    if (!Snapshot(morphA_, a) || !Snapshot(morphB_, b))
+    if (!Snapshot(MorphA(), a) || !Snapshot(MorphB(), b))
         return; // no programs: the steps of the last morph stay
     Row w = a;
     for (int64_t i = 0; i <= 100; ++i) {
@@ -114,8 +114,8 @@ void GeneratorEngine::CollectGraph(int64_t step)
     graph_.BarsResult.clear();
     graph_.BarGroups.clear();
     Row a{}, b{}, r{};
-    if (step < 0 || step > 100 || !Snapshot(morphA_, a) || !Snapshot(morphB_, b)
-        || !Snapshot(links_.Results().Morphers[size_t(step)], r)) {
+    if (step < 0 || step > 100 || !Snapshot(MorphA(), a) || !Snapshot(MorphB(), b)
+        || !Snapshot(links_.Results().Morphers[size_t(step)].get(), r)) {
         SpaceGraphBars(); // nothing to show
         return;
     }

@@ -18,12 +18,7 @@ bool MorpherCore::Morph(GeneratorEngine& engine, Slot a, Slot b)
     const std::shared_ptr<Program> pa = ProgramAt(a), pb = ProgramAt(b);
     if (!Whole(pa) || !Whole(pb))
         return false;
-    // Copies, so a later change in the bank memory leaves this morph alone.
-    auto mom = std::make_shared<Program>();
-    mom->CopyFrom(*pa);
-    auto dad = std::make_shared<Program>();
-    dad->CopyFrom(*pb);
-    engine.SetMorphPrograms(std::move(mom), std::move(dad));
+    engine.SetMorphPrograms(*pa, *pb);
     engine.MorphFunction();
     slidTag_ = -1;
     return true;

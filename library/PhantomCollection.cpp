@@ -280,15 +280,14 @@ void PhantomCollection::AddBank(const Bytes& data, const std::string& name)
     }
     banks_[u] = std::make_shared<PhantomBank>(data.data());
     bankName_[u] = name.size() < 3 ? std::to_string(usedCount_ + 1) : name;
-    if (listBank_) {
-        listBank_->AddRow(std::to_string(listBank_->RowCount() + 1) + ".");
-        const int row = listBank_->RowCount() - 1;
-        listBank_->SetCell(row, 1, bankName_[u]);
-        listBank_->SetListIndex(row);
-        if (listProg_)
-            listProg_->SetListIndex(0);
-        writeBank_ = listBank_->ListIndex();
-        writeProgram_ = listProg_ ? listProg_->ListIndex() : -1;
+    if (listed_) {
+        bankRows_.AddRow(std::to_string(bankRows_.RowCount() + 1) + ".");
+        const int row = bankRows_.RowCount() - 1;
+        bankRows_.SetCell(row, 1, bankName_[u]);
+        bankRows_.SetListIndex(row);
+        progRows_.SetListIndex(0);
+        writeBank_ = bankRows_.ListIndex();
+        writeProgram_ = progRows_.ListIndex();
     }
 }
 
@@ -319,57 +318,57 @@ void PhantomCollection::SetPrgData(int bank, int prog, const Bytes& block)
 
 // ---- lists ----
 
-void PhantomCollection::Populate(PhantomList* bankList, PhantomList* progList)
+void PhantomCollection::Populate()
 {
-    listBank_ = bankList;
-    listProg_ = progList;
-    if (!listBank_ || !listProg_)
+    bankRows_.DeleteAllRows();
+    progRows_.DeleteAllRows();
+    listed_ = true;
+    Refill();
+}
+
+void PhantomCollection::Refill()
+{
+    if (!listed_)
         return;
-    listBank_->DeleteAllRows();
+    bankRows_.DeleteAllRows();
     for (int i = 0; i < BankCount(); ++i) {
-        listBank_->AddRow(std::to_string(i + 1) + ".");
-        listBank_->SetCell(i, 1, bankName_[size_t(i)]);
+        bankRows_.AddRow(std::to_string(i + 1) + ".");
+        bankRows_.SetCell(i, 1, bankName_[size_t(i)]);
     }
-    if (writeBank_ < listBank_->RowCount()) {
-        listBank_->SetListIndex(writeBank_);
+    if (writeBank_ < bankRows_.RowCount()) {
+        bankRows_.SetListIndex(writeBank_);
     } else {
-        listBank_->SetListIndex(-1);
-        listProg_->DeleteAllRows();
-        listProg_->SetListIndex(-1);
+        bankRows_.SetListIndex(-1);
+        progRows_.DeleteAllRows();
+        progRows_.SetListIndex(-1);
     }
-    if (writeProgram_ < listProg_->RowCount())
-        listProg_->SetListIndex(writeProgram_);
-    writeBank_ = listBank_->ListIndex();
-    writeProgram_ = listProg_->ListIndex();
-    if (writeBank_ < 0 && listBank_->RowCount() > 0)
-        listBank_->SetListIndex(0);
+    if (writeProgram_ < progRows_.RowCount())
+        progRows_.SetListIndex(writeProgram_);
+    writeBank_ = bankRows_.ListIndex();
+    writeProgram_ = progRows_.ListIndex();
+    if (writeBank_ < 0 && bankRows_.RowCount() > 0)
+        bankRows_.SetListIndex(0);
 }
 
 void PhantomCollection::SelectBank()
 {
-    if (!listBank_ || listBank_->RowCount() == 0 || !listProg_)
+    if (!listed_ || bankRows_.RowCount() == 0)
         return;
-    writeBank_ = listBank_->ListIndex();
+    writeBank_ = bankRows_.ListIndex();
     if (writeBank_ < 0 || writeBank_ >= BankCount() || banks_[size_t(writeBank_)]->size() != size_t(BankSize))
         return;
-    listProg_->DeleteAllRows();
+    progRows_.DeleteAllRows();
     char num[8];
     for (int i = 0; i < Programs; ++i) {
         bankPrograms_[size_t(i)].SetBlock(std::make_shared<Bytes>(GetPrgData(writeBank_, i)));
         std::snprintf(num, sizeof num, "%03d", i);
-        listProg_->AddRow(num);
-        listProg_->SetCell(i, 1, NameText(bankPrograms_[size_t(i)]));
-        listProg_->SetCell(i, 2, CategoryText(session_.Library(), bankPrograms_[size_t(i)]));
+        progRows_.AddRow(num);
+        progRows_.SetCell(i, 1, NameText(bankPrograms_[size_t(i)]));
+        progRows_.SetCell(i, 2, CategoryText(session_.Library(), bankPrograms_[size_t(i)]));
     }
-    listProg_->SetListIndex(writeProgram_);
-    writeBank_ = listBank_->ListIndex();
-    writeProgram_ = listProg_->ListIndex();
-}
-
-void PhantomCollection::ReleaseLists(PhantomList& bankList, PhantomList& progList)
-{
-    if (listBank_ != &bankList || listProg_ != &progList)
-        Populate(&bankList, &progList);
+    progRows_.SetListIndex(writeProgram_);
+    writeBank_ = bankRows_.ListIndex();
+    writeProgram_ = progRows_.ListIndex();
 }
 
 // ---- program operations ----
@@ -396,8 +395,8 @@ PhantomServices::Answer PhantomCollection::AskUser(const std::string& text, bool
 
 bool PhantomCollection::AssertBp()
 {
-    writeBank_ = listBank_ ? listBank_->ListIndex() : -1;
-    writeProgram_ = listProg_ ? listProg_->ListIndex() : -1;
+    writeBank_ = listed_ ? bankRows_.ListIndex() : -1;
+    writeProgram_ = listed_ ? progRows_.ListIndex() : -1;
     return writeBank_ >= 0 && writeProgram_ >= 0;
 }
 
@@ -406,8 +405,8 @@ void PhantomCollection::UpdateRow(int row)
     if (!AssertBp() || row < 0 || row >= Programs)
         return;
     const Program& p = bankPrograms_[size_t(row)];
-    listProg_->SetCell(row, 1, NameText(p));
-    listProg_->SetCell(row, 2, CategoryText(session_.Library(), p));
+    progRows_.SetCell(row, 1, NameText(p));
+    progRows_.SetCell(row, 2, CategoryText(session_.Library(), p));
     if (p.Data() && writeBank_ < BankCount())
         SetPrgData(writeBank_, row, *p.Data());
 }
@@ -419,16 +418,16 @@ void PhantomCollection::ExeCopyFromPhantom()
     if (!AssertBp())
         return;
     services_.CopyClear();
-    for (int r = 0; r < listProg_->RowCount() && r < Programs; ++r)
-        if (listProg_->Selected(r))
+    for (int r = 0; r < progRows_.RowCount() && r < Programs; ++r)
+        if (progRows_.Selected(r))
             services_.CopyAdd(bankPrograms_[size_t(r)]);
 }
 
 void PhantomCollection::ReselectRun(int first, int count)
 {
-    listProg_->SetListIndex(first);
-    for (int r = first + 1; r < first + count && r < listProg_->RowCount(); ++r)
-        listProg_->SetSelected(r, true);
+    progRows_.SetListIndex(first);
+    for (int r = first + 1; r < first + count && r < progRows_.RowCount(); ++r)
+        progRows_.SetSelected(r, true);
     AssertBp();
 }
 
@@ -458,8 +457,8 @@ void PhantomCollection::ExeInitializePhantom()
     const int first = writeProgram_;
     int count = 0;
     const Bytes init = InitialData();
-    for (int r = 0; r < Programs && r < listProg_->RowCount(); ++r) {
-        if (!listProg_->Selected(r))
+    for (int r = 0; r < Programs && r < progRows_.RowCount(); ++r) {
+        if (!progRows_.Selected(r))
             continue;
         bankPrograms_[size_t(r)].SetData(init);
         UpdateRow(r);
@@ -478,10 +477,10 @@ void PhantomCollection::ExeChangeName(const RenameDialog& rename)
 
 void PhantomCollection::ExeRenamePhantomRow(int row)
 {
-    if (row < 0 || row >= Programs || !listProg_ || !bankPrograms_[size_t(row)].Data())
+    if (row < 0 || row >= Programs || !listed_ || !bankPrograms_[size_t(row)].Data())
         return;
-    bankPrograms_[size_t(row)].SetName(listProg_->Cell(row, 1));
-    if (active_ && listBank_ && listBank_->ListIndex() >= 0)
+    bankPrograms_[size_t(row)].SetName(progRows_.Cell(row, 1));
+    if (active_ && listed_ && bankRows_.ListIndex() >= 0)
         UpdateRow(row);
 }
 
@@ -495,15 +494,15 @@ void PhantomCollection::ExeChangeCategory()
     const int row = writeProgram_;
     bankPrograms_[size_t(row)].SetCat(c);
     UpdateRow(row);
-    listProg_->SetListIndex(row);
+    progRows_.SetListIndex(row);
     AssertBp();
 }
 
 void PhantomCollection::ExeRenamePhantomBank(int row)
 {
-    if (!active_ || !listBank_ || listBank_->ListIndex() < 0 || row < 0 || row >= BankCount())
+    if (!active_ || !listed_ || bankRows_.ListIndex() < 0 || row < 0 || row >= BankCount())
         return;
-    bankName_[size_t(row)] = listBank_->Cell(row, 1);
+    bankName_[size_t(row)] = bankRows_.Cell(row, 1);
 }
 
 bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category, bool ask_)
@@ -512,7 +511,7 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
         return false;
     try {
         if (ask_) {
-            if (!listBank_ || listBank_->RowCount() == 0) {
+            if (!listed_ || bankRows_.RowCount() == 0) {
                 ShowMessage("No banks avaiable!");
                 return false;
             }
@@ -523,7 +522,7 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
         } else if (writeBank_ < 0 || writeProgram_ < 0) {
             return false;
         }
-        if (writeProgram_ >= Programs || writeBank_ >= BankCount() || !listProg_)
+        if (writeProgram_ >= Programs || writeBank_ >= BankCount() || !listed_)
             return false;
         Program& slot = bankPrograms_[size_t(writeProgram_)];
         if (ask_) {
@@ -543,7 +542,7 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
         store.SetCat(category);
         slot.SetData(store.GetData());
         UpdateRow(writeProgram_);
-        listProg_->SetListIndex(writeProgram_);
+        progRows_.SetListIndex(writeProgram_);
         AssertBp();
         return true;
     } catch (...) {
@@ -566,8 +565,8 @@ std::vector<int> PhantomCollection::GetSelected()
     std::vector<int> rows;
     if (!AssertBp())
         return rows;
-    for (int r = 0; r < listProg_->RowCount(); ++r)
-        if (listProg_->Selected(r))
+    for (int r = 0; r < progRows_.RowCount(); ++r)
+        if (progRows_.Selected(r))
             rows.push_back(r);
     return rows;
 }
@@ -659,7 +658,7 @@ void PhantomCollection::MenuEditNewCollection()
     }
     usedCount_ = -1;
     ExeAddInitializedBank();
-    Populate(listBank_, listProg_);
+    Refill();
 }
 
 void PhantomCollection::MenuFileLoadBankCollectionFile()
@@ -681,7 +680,7 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
         ShowMessage("This file is not a Virir Bank Collection:\n" + *path + "\n\nThe Phantom banks are unchanged.");
         return;
     }
-    Populate(listBank_, listProg_);
+    Refill();
     if (lastLoadFellBack_)
         ShowMessage(DamagedFiles::NoteChosen(session_, *path, LastLoadKept()));
 }
@@ -812,9 +811,9 @@ void PhantomCollection::MenuEditAddCurrentProgram()
 
 void PhantomCollection::MenuEditClearBank()
 {
-    if (!active_ || !listBank_)
+    if (!active_ || !listed_)
         return;
-    const int row = listBank_->ListIndex();
+    const int row = bankRows_.ListIndex();
     if (row < 0 || row >= BankCount())
         return;
     for (int i = row; i < BankCount() - 1; ++i) {
@@ -822,7 +821,7 @@ void PhantomCollection::MenuEditClearBank()
         bankName_[size_t(i)] = bankName_[size_t(i) + 1];
     }
     --usedCount_;
-    Populate(listBank_, listProg_);
+    Refill();
     SelectBank();
 }
 
@@ -859,7 +858,7 @@ Bytes PhantomCollection::FactoryBank(const Bytes& factoryFile, int n)
 
 void PhantomCollection::ChangeFactoryList(int n)
 {
-    if (n < 0 || !listProg_)
+    if (n < 0 || !listed_)
         return;
     Bytes bank = FactoryBank(services_.FactoryFile(), n);
     // A missing factory file shows initial programs rather than garbage.
@@ -869,17 +868,17 @@ void PhantomCollection::ChangeFactoryList(int n)
         for (int i = 0; i < Programs; ++i)
             bank.insert(bank.end(), init.begin(), init.end());
     }
-    listProg_->DeleteAllRows();
+    progRows_.DeleteAllRows();
     for (int k = 0; k < Programs; ++k) {
         bankPrograms_[size_t(k)] = Program();
         bankPrograms_[size_t(k)].SetBlock(std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size));
-        listProg_->AddRow(FormatPhan(k));
-        listProg_->SetCell(k, 1, NameText(bankPrograms_[size_t(k)]));
-        listProg_->SetCell(k, 2, CategoryText(session_.Library(), bankPrograms_[size_t(k)]));
+        progRows_.AddRow(FormatPhan(k));
+        progRows_.SetCell(k, 1, NameText(bankPrograms_[size_t(k)]));
+        progRows_.SetCell(k, 2, CategoryText(session_.Library(), bankPrograms_[size_t(k)]));
     }
-    listProg_->SetListIndex(0);
-    writeBank_ = listBank_ ? listBank_->ListIndex() : -1;
-    writeProgram_ = listProg_->ListIndex();
+    progRows_.SetListIndex(0);
+    writeBank_ = bankRows_.ListIndex();
+    writeProgram_ = progRows_.ListIndex();
 }
 
 // ---- other windows ----
@@ -918,11 +917,11 @@ bool PhantomCollection::StoreProgram(int bank, int slot, const Program& program)
         return false;
     SetPrgData(bank, slot, *program.Data());
     // The shown bank's program and row follow.
-    if (listBank_ && listBank_->ListIndex() == bank && active_) {
+    if (listed_ && bankRows_.ListIndex() == bank && active_) {
         bankPrograms_[size_t(slot)].SetData(*program.Data());
-        if (listProg_ && slot < listProg_->RowCount()) {
-            listProg_->SetCell(slot, 1, NameText(bankPrograms_[size_t(slot)]));
-            listProg_->SetCell(slot, 2, CategoryText(session_.Library(), bankPrograms_[size_t(slot)]));
+        if (slot < progRows_.RowCount()) {
+            progRows_.SetCell(slot, 1, NameText(bankPrograms_[size_t(slot)]));
+            progRows_.SetCell(slot, 2, CategoryText(session_.Library(), bankPrograms_[size_t(slot)]));
         }
     }
     return true;

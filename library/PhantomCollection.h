@@ -19,8 +19,8 @@ struct FileType;
 // raw 32768-byte blocks (only the shown bank is unpacked into BankPrograms). Read at start-up from
 // tesk_phantombanks.dat and written back at quit.
 //
-// It fills one bank list and one program list at a time (the pair bound last by populate).
-// Active is true while the editable banks are shown and false while a read-only factory bank
+// It keeps the rows it shows, a bank list and a program list, whose selection its operations
+// act on; a panel draws them. Active is true while the editable banks are shown and false while a read-only factory bank
 // is; everything that changes the collection does nothing while it is false.
 class PhantomCollection {
 public:
@@ -33,9 +33,11 @@ public:
     // The banks, grown to at most MaxBanks, and their names.
     const std::vector<std::shared_ptr<PhantomBank>>& Banks() const { return banks_; }
     const std::vector<std::string>& BankName() const { return bankName_; }
-    // The lists the collection fills now (null before Populate).
-    PhantomList* ListProg() const { return listProg_; }
-    PhantomList* ListBank() const { return listBank_; }
+    // The rows shown: filled from the first Populate on, empty before.
+    PhantomList& BankRows() { return bankRows_; }
+    const PhantomList& BankRows() const { return bankRows_; }
+    PhantomList& ProgRows() { return progRows_; }
+    const PhantomList& ProgRows() const { return progRows_; }
     // Whether the Phantom page shows: drags into and out of its list act on the shown bank.
     bool Active() const { return active_; }
     void SetActive(bool on) { active_ = on; }
@@ -50,6 +52,8 @@ public:
 
     // Empty, until a file is read with Load.
     PhantomCollection(EditSession& session, PhantomServices& services) : services_(services), session_(session) {}
+    PhantomCollection(const PhantomCollection&) = delete;
+    PhantomCollection& operator=(const PhantomCollection&) = delete;
     // As the start-up makes it: loaded from PathPhantomData.
     struct FromSavedFile {};
     PhantomCollection(EditSession& session, PhantomServices& services, FromSavedFile);
@@ -90,12 +94,11 @@ public:
     void SetPrgData(int bank, int prog, const Bytes& block);
     int BankCount() const { return int(usedCount_ + 1); }
 
-    // Lists.
-    void Populate(PhantomList* bankList, PhantomList* progList);
+    // Lists. A panel that opens shows the rows afresh: both emptied, then the banks, the write
+    // bank selected and its programs; the collection keeps them up to date from then on.
+    void Populate();
+    // The programs of the bank selected in the bank list.
     void SelectBank();
-    // A dialog that bound its own lists hands the collection back to the lists given (the
-    // panel's, which show it when no one else has bound theirs).
-    void ReleaseLists(PhantomList& bankList, PhantomList& progList);
 
     // Program operations.
     bool AssertBp();
@@ -160,8 +163,10 @@ private:
     std::vector<std::shared_ptr<PhantomBank>> banks_;
     std::string newLine_ = "\r\n";
     std::vector<std::string> bankName_;
-    PhantomList* listProg_ = nullptr;
-    PhantomList* listBank_ = nullptr;
+    PhantomList bankRows_;
+    PhantomList progRows_;
+    // Whether the rows are shown yet: until then nothing fills them.
+    bool listed_ = false;
     bool active_ = false;
     std::array<Program, Programs> bankPrograms_;
     int writeBank_ = -1;
@@ -177,4 +182,6 @@ private:
     void ShowMessage(const std::string& text) const;
     PhantomServices::Answer AskUser(const std::string& text, bool cancel) const;
     void ReselectRun(int first, int count);
+    // The rows again after a change of the banks, once they are shown.
+    void Refill();
 };

@@ -27,7 +27,7 @@ namespace {
 Program& EditProgram(EditSession& session)
 {
     if (!session.EditProgram())
-        session.SetEditProgram(std::make_shared<Program>());
+        session.NewEditProgram();
     return *session.EditProgram();
 }
 

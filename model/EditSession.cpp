@@ -38,9 +38,9 @@ void EditSession::ConnectModelPaths()
 
 EditSession::~EditSession() = default;
 
-void EditSession::SetEditProgram(std::shared_ptr<Program> program)
+void EditSession::NewEditProgram()
 {
-    edit_ = std::move(program);
+    edit_ = std::make_shared<Program>();
     emit ProgramChanged(false);
 }
 

@@ -77,8 +77,9 @@ public:
 
     // ---- Edit program: null until the start-up makes it ----
     const std::shared_ptr<Program>& EditProgram() const { return edit_; }
-    // A new edit program object, announced as a change the views need not show yet.
-    void SetEditProgram(std::shared_ptr<Program> program);
+    // A fresh empty edit program in place of the old one (whoever holds the old keeps it),
+    // announced as a change the views need not show yet.
+    void NewEditProgram();
     // A received or chosen program (or its 256 bytes) becomes the edit program's contents,
     // announced as a program change the editor shows unless show is false; a blank edit
     // program is made first when there is none.

@@ -59,7 +59,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::func
     // factory mode, so the text stays only in the cell.
     PhantomListView::Events bankEvents;
     bankEvents.Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
-    bankCombo_ = new PhantomListView(bankRows_, PhantomListView::Look::Banks, bankEvents, this);
+    bankCombo_ = new PhantomListView(collection_.BankRows(), PhantomListView::Look::Banks, bankEvents, this);
     bankCombo_->setGeometry(6, 64, ListWidth, 106);
     facList_ = new PhantomListView(factoryRows_, PhantomListView::Look::Banks, bankEvents, this);
     facList_->setGeometry(565, -115, ListWidth, 106);
@@ -77,8 +77,8 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::func
             collection_.ExeChangeCategory();
         } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && collection_.BankPrograms()[size_t(row)].Data()) {
             // The program goes to the edit buffer; the editor stays where it is.
-            if (progRows_.ListIndex() != row)
-                progRows_.SetListIndex(row);
+            if (collection_.ProgRows().ListIndex() != row)
+                collection_.ProgRows().SetListIndex(row);
             const Program& p = collection_.BankPrograms()[size_t(row)];
             collection_.Services().SendEdit(p);
             UpdateStatus("Sent: " + p.Name());
@@ -104,7 +104,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::func
         if (drag_)
             drag_->DropToPhantom(text);
     };
-    programCombo_ = new PhantomListView(progRows_, PhantomListView::Look::Programs, std::move(programEvents), this);
+    programCombo_ = new PhantomListView(collection_.ProgRows(), PhantomListView::Look::Programs, std::move(programEvents), this);
     programCombo_->setGeometry(6, 203, ListWidth, 254);
     programCombo_->setFont(PixelFont("Helvetica", 11));
 
@@ -112,22 +112,21 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::func
         factoryRows_.AddRow("");
         factoryRows_.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
     }
-    bankRows_.On().SelectionChanged = [this] { collection_.SelectBank(); };
+    collection_.BankRows().On().SelectionChanged = [this] { collection_.SelectBank(); };
     factoryRows_.On().SelectionChanged = [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); };
     timerStat_.setSingleShot(true);
     timerStat_.setInterval(1000);
     connect(&timerStat_, &QTimer::timeout, this, [this] { stat_->setText(""); });
 
-    collection_.Populate(&bankRows_, &progRows_);
+    collection_.Populate();
     ShowPhantom();
 }
 
-void PhantomPanel::showEvent(QShowEvent* e)
+// The collection outlives the panel: its rows must no longer call the lists' views or this panel.
+PhantomPanel::~PhantomPanel()
 {
-    QWidget::showEvent(e);
-    // Another window may have bound its own lists meanwhile.
-    if (collection_.Active())
-        collection_.ReleaseLists(bankRows_, progRows_);
+    collection_.BankRows().On() = {};
+    collection_.ProgRows().On() = {};
 }
 
 void PhantomPanel::resizeEvent(QResizeEvent* e)
@@ -158,11 +157,7 @@ void PhantomPanel::ShowPhantom()
     facList_->move(-2000, facList_->y());
     bankCombo_->move(programCombo_->x(), labelB_->y() + labelB_->height());
     bankCombo_->show();
-    // The write dialog may have bound its own lists meanwhile.
-    if (collection_.ListBank() != &bankRows_)
-        collection_.Populate(&bankRows_, &progRows_);
-    else
-        collection_.SelectBank();
+    collection_.SelectBank();
     programCombo_->show();
     ResizeMe();
 }
@@ -171,8 +166,6 @@ void PhantomPanel::ShowFactory()
 {
     collection_.SetActive(false);
     programCombo_->move(6, programCombo_->y());
-    if (collection_.ListBank() != &bankRows_)
-        collection_.Populate(&bankRows_, &progRows_);
     bankCombo_->hide();
     bankCombo_->move(-2000, bankCombo_->y());
     facList_->move(programCombo_->x(), labelB_->y() + labelB_->height());

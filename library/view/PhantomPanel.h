@@ -12,14 +12,14 @@ class ToolBarButtonView;
 
 // The Phantom panel: the collection's bank list and program list (Phantom mode) or the four
 // factory banks (factory mode), the EDIT button and a status line. Self-contained, so the
-// bank window can host it; binds its lists to the collection when it opens and again each
-// time it is shown.
+// bank window can host it; it draws the collection's rows, shown afresh when it opens.
 class PhantomPanel : public QWidget {
     Q_OBJECT
 public:
     // drag: the run's drag controller, null when the start-up did not make it; the program
     // menu's rename opens rename on the row.
     PhantomPanel(PhantomCollection& phc, ProgramDrag* drag, std::function<void(int row)> rename, QWidget* parent = nullptr);
+    ~PhantomPanel() override;
     // The rename dialog the program menu opens on a row.
     const std::function<void(int row)>& Rename() const { return rename_; }
 
@@ -29,10 +29,6 @@ public:
     // Lays the labels and lists out down the panel's height.
     void ResizeMe();
 
-    PhantomList& BankRows() { return bankRows_; }
-    const PhantomList& BankRows() const { return bankRows_; }
-    PhantomList& ProgRows() { return progRows_; }
-    const PhantomList& ProgRows() const { return progRows_; }
     PhantomList& FactoryRows() { return factoryRows_; }
     const PhantomList& FactoryRows() const { return factoryRows_; }
     PhantomListView* BankCombo() const { return bankCombo_; }
@@ -51,12 +47,9 @@ public:
     std::string FactorySelection() const;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    PhantomList bankRows_;
-    PhantomList progRows_;
     PhantomList factoryRows_;
     PhantomListView* bankCombo_ = nullptr;
     PhantomListView* facList_ = nullptr;

@@ -50,10 +50,9 @@ protected:
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };
         host = std::make_unique<miditest::FakeHostServices>();
         QObject::connect(&TestSession().EditorEvents(), &EditorViewEvents::StartDumpWatch, [this] { log.push_back("watchdog"); });
-        auto edit = std::make_shared<Program>();
-        edit->SetBlock(std::make_shared<Bytes>(256, 0));
-        edit->SetName("Edit Me");
-        TestSession().SetEditProgram(edit);
+        TestSession().NewEditProgram();
+        TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
+        TestSession().EditProgram()->SetName("Edit Me");
         TestSession().CopiedLayer().clear();
         EditorWindowActions::AddMenuHandlers(handlers, *this, *links);
     }

@@ -52,11 +52,11 @@ protected:
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int, int index, int, int, int value, bool) {
             sent.push_back({index, value});
         });
-        auto edit = std::make_shared<Program>();
-        edit->SetBlock(std::make_shared<Bytes>(256, 0));
+        TestSession().NewEditProgram();
+        Bytes edit(256, 0);
         for (int i = 0; i < 256; ++i)
-            (*edit->Data())[size_t(i)] = uint8_t((i * 7 + 3) % 128);
-        TestSession().SetEditProgram(edit);
+            edit[size_t(i)] = uint8_t((i * 7 + 3) % 128);
+        TestSession().EditProgram()->SetData(edit);
         TestSession().Reception().CurrentBank = 0;
         TestSession().Reception().CurrentProgram = 0;
         // A program taken in shows on the panels, as the start-up connects it.

@@ -39,7 +39,7 @@ protected:
 
     void SetUp() override
     {
-        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().NewEditProgram();
         TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         for (int i = 0; i <= 110; ++i)
             if (const auto* row = TestModels::A4Row(i))

@@ -117,13 +117,14 @@ protected:
     Bytes factoryFile;
     Fake fake{*this};
     PhantomCollection phc{TestSession(), fake};
-    PhantomList banks, progs;
+    PhantomList& banks = phc.BankRows();
+    PhantomList& progs = phc.ProgRows();
 
     void SetUp() override
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().NewEditProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         banks.On().SelectionChanged = [this] { phc.SelectBank(); };
     }
@@ -139,7 +140,7 @@ protected:
 
 TEST_F(Phantom, CollectionFileLayoutAndReadBack)
 {
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     ThreeBanks();
     // The user clears the second bank's name in place.
     phc.SetActive(true);
@@ -270,7 +271,7 @@ TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
 
     // The user removes the only bank; quit writes the empty collection and the next start keeps it empty.
     phc.SetActive(true);
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     phc.MenuEditClearBank();
     EXPECT_EQ(phc.BankCount(), 0);
     EXPECT_EQ(banks.RowCount(), 0);
@@ -286,7 +287,7 @@ TEST_F(Phantom, SaveSetWritesItsFileAndNewCollectionKeepsOnCancelledSave)
 {
     ThreeBanks();
     phc.SetActive(true);
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     savePath = Path("set.virir_banks");
     phc.MenuFileSaveBankCollectionFile();
     EXPECT_EQ(ReadFile(*savePath), phc.FormatCollection());
@@ -322,7 +323,7 @@ TEST_F(Phantom, AddBankAndPopulate)
 {
     phc.AddBank(Bytes(32767, 0), "Short");
     EXPECT_EQ(phc.BankCount(), 0);
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     for (int i = 0; i < 4; ++i)
         phc.AddBank(BankOf(unsigned(i + 1)), "Bank" + std::to_string(i));
     phc.AddBank(BankOf(9), "ab");
@@ -338,18 +339,18 @@ TEST_F(Phantom, AddBankAndPopulate)
     banks.SetListIndex(1);
     progs.SetListIndex(5);
     phc.AssertBp();
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     EXPECT_EQ(banks.ListIndex(), 1);
     EXPECT_EQ(progs.ListIndex(), 5);
     EXPECT_EQ(*phc.BankPrograms()[5].Data(), phc.GetPrgData(1, 5));
 
-    // The write dialog binds its own pair; when it hands back, the panel's lists show the collection again.
-    PhantomList dlgBanks, dlgProgs;
-    dlgBanks.On().SelectionChanged = [this] { phc.SelectBank(); };
-    phc.Populate(&dlgBanks, &dlgProgs);
+    // A store the rows do not show yet (the banks are not active) shows when a panel opens
+    // again: the rows afresh, on the same write bank and program.
     ASSERT_TRUE(phc.StoreProgram(1, 6, phc.BankPrograms()[0]));
-    phc.ReleaseLists(banks, progs);
-    EXPECT_EQ(phc.ListBank(), &banks);
+    EXPECT_NE(progs.Cell(6, 1), progs.Cell(0, 1));
+    phc.Populate();
+    EXPECT_EQ(banks.ListIndex(), 1);
+    EXPECT_EQ(progs.ListIndex(), 5);
     EXPECT_EQ(progs.Cell(6, 1), progs.Cell(0, 1));
 }
 
@@ -357,7 +358,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
 {
     ThreeBanks();
     phc.SetActive(true);
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     banks.SetListIndex(0);
     const Bytes edit = ProgramFixtures::SampleData(5, "Edit Prog", 3);
     TestSession().EditProgram()->SetData(edit);
@@ -390,9 +391,8 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     EXPECT_FALSE(phc.ExeAddCurrentProg("X", 1, true));
     EXPECT_TRUE(messages.empty());
     PhantomCollection empty{TestSession(), fake};
-    PhantomList b2, p2;
     empty.SetActive(true);
-    empty.Populate(&b2, &p2);
+    empty.Populate();
     EXPECT_FALSE(empty.ExeAddCurrentProg("X", 1, true));
     EXPECT_EQ(messages, std::vector<std::string>{"No banks avaiable!"});
 }
@@ -401,7 +401,7 @@ TEST_F(Phantom, PasteInitializeAndPopup)
 {
     ThreeBanks();
     phc.SetActive(true);
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     banks.SetListIndex(0);
     progs.SetListIndex(4);
     for (int r = 5; r <= 8; ++r)
@@ -440,7 +440,7 @@ TEST_F(Phantom, ExportAndLoadBack)
 {
     ThreeBanks();
     phc.SetActive(true);
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     banks.SetListIndex(0);
     Bytes& saved = savedAs;
     phc.MenuExportBank(3);
@@ -506,7 +506,7 @@ TEST_F(Phantom, FactoryBanks)
     file.insert(file.end(), end.begin(), end.end());
     factoryFile = file;
     ThreeBanks();
-    phc.Populate(&banks, &progs);
+    phc.Populate();
     phc.ChangeFactoryList(1);
     EXPECT_EQ(progs.Cell(0, 0), "1");
     EXPECT_EQ(progs.Cell(127, 0), "128");

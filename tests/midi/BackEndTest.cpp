@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         // Received SysEx goes to the editor's handler: edit-buffer dumps show as program changes.
-        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().NewEditProgram();
         QObject::connect(&TestSession(), &EditSession::ProgramChanged,
                          [this] { programs.push_back(*TestSession().EditProgram()->Data()); });
     }
@@ -177,7 +177,7 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     targets.noteOn = [&](int n) { keys.push_back("on" + std::to_string(n)); };
     targets.noteOff = [&](int n) { keys.push_back("off" + std::to_string(n)); };
     int dispatched = 0;
-    TestSession().SetEditProgram(std::make_shared<Program>());
+    TestSession().NewEditProgram();
     QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&] { ++dispatched; });
     TestLink().Ports().OutPortName = "Peer In";
     TestLink().Ports().KeyboardPortName = "Controller";

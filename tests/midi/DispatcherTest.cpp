@@ -141,7 +141,7 @@ TEST_F(DispatcherTest, BankSelectAndProgramChange)
 
 TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
 {
-    TestSession().SetEditProgram(std::make_shared<Program>());
+    TestSession().NewEditProgram();
     Feed({EditDump(0x14)});
     ASSERT_EQ(programs.size(), 1u);
     EXPECT_EQ(programs[0], Unpacked(0x14));
@@ -168,7 +168,7 @@ TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
 
 TEST_F(DispatcherTest, BufferStartsEmptyAfterEachCompleteMessage)
 {
-    TestSession().SetEditProgram(std::make_shared<Program>());
+    TestSession().NewEditProgram();
     Feed({{0x26, 0x05}}); // continuation before any F0
     // An edit-buffer header closed at once, then stray data that would make a whole dump of it
     // if the buffer kept what it had.

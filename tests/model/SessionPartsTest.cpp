@@ -2,11 +2,13 @@
 #include "model/MidiLayerLink.h"
 #include "model/ParameterControl.h"
 #include "model/ParameterTable.h"
+#include "model/Program.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "support/TestProgramHooks.h"
 #include "support//TestMidiRoutes.h"
 #include <gtest/gtest.h>
+#include <vector>
 #include "models/RerezA4Model.h"
 
 namespace {
@@ -40,4 +42,25 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     EXPECT_EQ(first.Control(0)->CurrentValue(), 99);
     EXPECT_EQ(first.Control(-1), nullptr);
     EXPECT_EQ(first.Control(201), nullptr);
+}
+
+// A fresh edit program replaces the old object: whoever kept the old one (a send in flight, a
+// bank slot it came from) keeps its bytes, and the views are told without being asked to show it.
+TEST(SessionParts, NewEditProgramReplacesTheOldOneAndAnnouncesItUnshown)
+{
+    NoWayOut out;
+    EditSession session(out, out, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
+    EXPECT_EQ(session.EditProgram(), nullptr);
+    std::vector<bool> shown;
+    QObject::connect(&session, &EditSession::ProgramChanged, [&shown](bool show) { shown.push_back(show); });
+
+    session.TakeProgram(Bytes(256, 0x21));
+    const std::shared_ptr<Program> old = session.EditProgram();
+    session.NewEditProgram();
+
+    ASSERT_NE(session.EditProgram(), nullptr);
+    EXPECT_NE(session.EditProgram(), old);
+    EXPECT_FALSE(session.EditProgram()->Data());
+    EXPECT_EQ(*old->Data(), Bytes(256, 0x21));
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
 }

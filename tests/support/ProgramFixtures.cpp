@@ -50,7 +50,7 @@ void GiveFactoryBanks(const Bytes& banks)
 
 void BlankPrograms()
 {
-    TestSession().SetEditProgram(std::make_shared<Program>());
+    TestSession().NewEditProgram();
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     for (int b = 0; b <= EditSession::BankBound; ++b)
         for (int p = 0; p <= EditSession::ProgramBound; ++p) {

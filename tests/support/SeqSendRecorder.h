@@ -22,7 +22,7 @@ public:
     {
         sent.clear();
         StartValues::LoadLabels(session);
-        session.SetEditProgram(std::make_shared<Program>());
+        session.NewEditProgram();
         session.EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         QObject::disconnect(&session, &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&session, &EditSession::EditRequested,

@@ -133,7 +133,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(panel->BankCombo()->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the panel's rename dialog on that Phantom program; OK renames it in the list.
-    TestApp().PhantomStore()->ListProg()->SetListIndex(5);
+    TestApp().PhantomStore()->ProgRows().SetListIndex(5);
     QApplication::processEvents();
     TestApp().PhantomStore()->ExeChangeName(panel->Rename());
     EXPECT_EQ(TestApp().PhantomStore()->WriteProgram(), 5);
@@ -204,8 +204,8 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(TestApp().Library());
-    TestApp().PhantomStore()->ListProg()->SetListIndex(7);
-    TestApp().PhantomStore()->ListProg()->SetSelected(8, true);
+    TestApp().PhantomStore()->ProgRows().SetListIndex(7);
+    TestApp().PhantomStore()->ProgRows().SetSelected(8, true);
     bar->ActionNamed("ph_EditCopy")->trigger();
     ASSERT_EQ(TestApp().Library()->CopyCount(), 2);
     EXPECT_EQ(*TestApp().Library()->CopyBuffer()[0].Data(), ProgramFixtures::SampleData(7, "C7"));
@@ -323,4 +323,39 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     QApplication::processEvents();
     EXPECT_EQ(panel->FactoryRows().Cell(2, 1), "Typed");
     EXPECT_EQ(phc.BankNames(), names);
+}
+
+// The bank window deletes itself on close while the collection lives on: a received program
+// stored and a bank added meanwhile show when the window opens again.
+TEST_F(PhantomWiring, ChangesWhileTheBankWindowIsClosedShowWhenItOpensAgain)
+{
+    AppView::InstallHooks(TestApp(), PartsTools());
+    TestApp().EventOpen();
+    ASSERT_TRUE(ShowPanel());
+    PhantomCollection& phc = *TestApp().PhantomStore();
+    phc.ProgRows().SetListIndex(3);
+    phc.AssertBp();
+    ShippedBanks().Bank.Window()->close();
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !ShippedBanks().Bank.Window();
+    }, 3000));
+
+    TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(9, "Edit"));
+    EXPECT_TRUE(TestSession().Phantoms().AddToPhantom("Arrived", 2, false));
+    phc.ExeAddInitializedBank();
+    ASSERT_EQ(phc.BankCount(), 2);
+
+    PhantomPanel* panel = ShowPanel();
+    ASSERT_TRUE(panel);
+    QApplication::processEvents();
+    ASSERT_EQ(panel->BankCombo()->ListCount(), 2);
+    EXPECT_EQ(panel->BankCombo()->Cell(1, 0), "2.");
+    EXPECT_EQ(panel->BankCombo()->Cell(1, 1), "INITIAL PROGRAMS");
+    EXPECT_EQ(phc.BankRows().ListIndex(), 1); // the added bank, as the add left it
+    panel->BankCombo()->SetListIndex(0);
+    QApplication::processEvents();
+    ASSERT_EQ(panel->ProgramCombo()->ListCount(), 128);
+    EXPECT_NE(panel->ProgramCombo()->Cell(3, 1).find("Arrived"), std::string::npos);
+    EXPECT_EQ(phc.BankPrograms()[3].Cat(), 2);
 }

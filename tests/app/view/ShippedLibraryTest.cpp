@@ -1219,8 +1219,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
         ASSERT_EQ(phc.BankCount(), 2);
-        ASSERT_TRUE(phc.ListBank());
-        EXPECT_EQ(phc.ListBank()->RowCount(), 2);
+        EXPECT_EQ(phc.BankRows().RowCount(), 2);
         EXPECT_EQ(phc.GetPrgData(0, 0), SampleData(3000, "Ph 0-0"));
         EXPECT_EQ(phc.GetPrgData(1, c.lastWhole - 1),
                   SampleData(unsigned(3000 + 128 + c.lastWhole - 1), "Ph 1-" + std::to_string(c.lastWhole - 1)));
@@ -1275,9 +1274,9 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
     };
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     PhantomCollection& phc = *TestApp().PhantomStore();
-    ASSERT_TRUE(phc.ListBank());
     const Bytes before = phc.FormatCollection();
-    const int rows = phc.ListBank()->RowCount();
+    const int rows = phc.BankRows().RowCount();
+    ASSERT_GT(rows, 0); // the panel shows the banks
 
     ProgramLibrary source{TestSession(), TestLibrary(), TestLibrary()};
     for (int i = 0; i < 514; ++i) {
@@ -1313,7 +1312,7 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         EXPECT_EQ(messages, std::vector<std::string>{"This file is not a Virir Bank Collection:\n" + chosen
                                                      + "\n\nThe Phantom banks are unchanged."});
         EXPECT_EQ(phc.FormatCollection(), before);
-        EXPECT_EQ(phc.ListBank()->RowCount(), rows);
+        EXPECT_EQ(phc.BankRows().RowCount(), rows);
     }
     TestDialogs().answer = nullptr;
 }

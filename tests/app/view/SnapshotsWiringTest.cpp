@@ -88,7 +88,7 @@ protected:
     }
     void SetEdit(const std::string& name, int category)
     {
-        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().NewEditProgram();
         TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(unsigned(name.size()), name, category));
     }
     static void ClickCell(Listbox* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)

@@ -32,13 +32,16 @@ protected:
         GenTest::SetUp();
         e = NewEngine();
         e->SetLayerFilter(0, true);
-        e->SetMorphPrograms(program(0), program(0));
+        e->SetMorphPrograms(*a, *b);
     }
-    void at(int byte, uint8_t a, uint8_t b)
+    // Programs A and B with one byte changed, handed to the engine again.
+    void at(int byte, uint8_t valueA, uint8_t valueB)
     {
-        (*e->MorphA()->Data())[size_t(byte)] = a;
-        (*e->MorphB()->Data())[size_t(byte)] = b;
+        (*a->Data())[size_t(byte)] = valueA;
+        (*b->Data())[size_t(byte)] = valueB;
+        e->SetMorphPrograms(*a, *b);
     }
+    std::shared_ptr<Program> a = program(0), b = program(0);
 };
 
 }
@@ -207,7 +210,7 @@ TEST_F(Morph, WithoutLayerSwitchEveryStepIsAnUnclampedCopyOfA)
 {
     auto fresh = NewEngine();
     fresh->SetLayerFilter(1, true);
-    fresh->SetMorphPrograms(program(3), program(90));
+    fresh->SetMorphPrograms(*program(3), *program(90));
     fresh->MorphFunction();
     for (int i = 0; i <= 100; ++i)
         ASSERT_EQ(*TestSession().Generated().Morphers[size_t(i)]->Data(), Bytes(256, 3)) << i;
@@ -223,9 +226,17 @@ TEST_F(Morph, MissingProgramLeavesTheLastStepsAndOldStepsKeepTheirBytes)
     EXPECT_EQ((*old->Data())[MixByte], 50);
     EXPECT_EQ(step(50, MixByte), 100);
     const auto steps = TestSession().Generated().Morphers;
-    e->SetMorphPrograms(e->MorphA(), nullptr);
+    e->SetMorphPrograms(*a, Program());
     e->MorphFunction();
-    e->SetMorphPrograms(e->MorphA(), std::make_shared<Program>());
+    Program shortB;
+    shortB.SetData(Bytes(255, 100));
+    e->SetMorphPrograms(*a, shortB);
     e->MorphFunction();
     EXPECT_EQ(TestSession().Generated().Morphers, steps);
+    // The engine keeps its own copies: a later change to the programs handed leaves them alone.
+    at(MixByte, 0, 100);
+    (*a->Data())[MixByte] = 77;
+    e->MorphFunction();
+    EXPECT_EQ(step(0, MixByte), 0);
+    EXPECT_EQ((*e->MorphA()->Data())[MixByte], 0);
 }

@@ -137,14 +137,15 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     e->SetLayerFilter(0, true);
     for (int j = 0; j <= e->LastEntry(); ++j)
         e->SetParFilter(j, !(j == 15 || j == 24 || j == 100));
-    e->SetMorphPrograms(program(0), program(0));
+    const auto a = program(0), b = program(0);
     auto set = [](const std::shared_ptr<Program>& p, int byte, uint8_t v) { (*p->Data())[size_t(byte)] = v; };
-    set(e->MorphA(), 16, 10);   // Mix, Max 127: drawn as is
-    set(e->MorphB(), 16, 100);
-    set(e->MorphA(), 25, 254);  // LPF Amount, Max 254: halved
-    set(e->MorphB(), 25, 1);
-    set(e->MorphA(), 101, 30);  // BPM Tempo, Max 250: halved
-    set(e->MorphB(), 101, 250);
+    set(a, 16, 10);   // Mix, Max 127: drawn as is
+    set(b, 16, 100);
+    set(a, 25, 254);  // LPF Amount, Max 254: halved
+    set(b, 25, 1);
+    set(a, 101, 30);  // BPM Tempo, Max 250: halved
+    set(b, 101, 250);
+    e->SetMorphPrograms(*a, *b);
     e->MorphFunction();
 
     GenBarGraph graph(*e);

@@ -212,7 +212,8 @@ protected:
     void SetUp() override
     {
         Pad::SetUp();
-        TestSession().SetEditProgram(program(0));
+        TestSession().NewEditProgram();
+        TestSession().EditProgram()->SetData(Bytes(256, 0));
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
     }

@@ -214,9 +214,8 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     auto slot = std::make_shared<Program>();
     slot->SetBlock(std::make_shared<Bytes>(256, 0x33));
     auto saved = TestSession().Slot(1, 5);
-    auto savedEdit = TestSession().EditProgram();
     TestSession().SetSlot(1, 5, slot);
-    TestSession().SetEditProgram(std::make_shared<Program>());
+    TestSession().NewEditProgram();
     TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
     int shown = 0;
     QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&](bool show) { shown += show; });
@@ -234,7 +233,6 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     EXPECT_TRUE(rig.timeline->empty());
 
     TestSession().SetSlot(1, 5, saved);
-    TestSession().SetEditProgram(savedEdit);
 }
 
 TEST_F(ReceiveTest, ProgramChangeAfterNrpnLeavesPairsForTheNextController38)

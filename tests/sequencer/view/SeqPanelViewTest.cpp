@@ -104,7 +104,7 @@ class WiredFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().NewEditProgram();
         TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         StartValues::LoadLabels(TestSession());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had

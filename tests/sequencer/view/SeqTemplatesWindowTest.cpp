@@ -35,7 +35,7 @@ protected:
     {
         ModuleState::ResetAll();
         TestSession().SetQuiet(0);
-        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().NewEditProgram();
         TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(500, "Edit Me"));
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<Program>();

@@ -48,7 +48,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().PathFlags().TrackPopupUp = 0;
         TestSession().SetQuiet(0);
-        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().NewEditProgram();
         TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         StartValues::LoadLabels(TestSession());
         hub = platform::LoopbackHub::Create();
