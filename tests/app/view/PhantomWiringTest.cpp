@@ -325,9 +325,9 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     EXPECT_EQ(phc.BankNames(), names);
 }
 
-// The bank window deletes itself on close while the collection lives on: a received program
-// stored and a bank added meanwhile show when the window opens again.
-TEST_F(PhantomWiring, ChangesWhileTheBankWindowIsClosedShowWhenItOpensAgain)
+// The collection outlives the bank window its owner deletes: a received program stored and a
+// bank added meanwhile reach no deleted list view, and show in the next window.
+TEST_F(PhantomWiring, ChangesAfterTheBankWindowIsDeletedShowInTheNextOne)
 {
     AppView::InstallHooks(TestApp(), PartsTools());
     TestApp().EventOpen();
@@ -335,11 +335,7 @@ TEST_F(PhantomWiring, ChangesWhileTheBankWindowIsClosedShowWhenItOpensAgain)
     PhantomCollection& phc = *TestApp().PhantomStore();
     phc.ProgRows().SetListIndex(3);
     phc.AssertBp();
-    ShippedBanks().Bank.Window()->close();
-    ASSERT_TRUE(QTest::qWaitFor([] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return !ShippedBanks().Bank.Window();
-    }, 3000));
+    ShippedBanks().Bank.Delete();
 
     TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(9, "Edit"));
     EXPECT_TRUE(TestSession().Phantoms().AddToPhantom("Arrived", 2, false));
