@@ -20,8 +20,9 @@ struct FileType;
 // tesk_phantombanks.dat and written back at quit.
 //
 // It keeps the rows it shows, a bank list and a program list, whose selection its operations
-// act on; a panel draws them. Active is true while the editable banks are shown and false while a read-only factory bank
-// is; everything that changes the collection does nothing while it is false.
+// act on; a panel draws them. Active is true while the editable banks are shown and false
+// while a read-only factory bank is; everything that changes the collection does nothing
+// while it is false.
 class PhantomCollection {
 public:
     static constexpr int BankSize = 32768;
