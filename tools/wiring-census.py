@@ -36,7 +36,14 @@ each figure lists its places (file:line and what stands there).
                             `typedef` too) or reference, stored in a member (`m_ = p`,
                             `m_ = std::move(p)`, `m_ = &p`, `m_.reset(p)`, `other->m_ = &p`;
                             a member is `this->x`, a name ending in `_` or a declared data
-                            member); a reference copied into a value is no handle. Each
+                            member); a reference copied into a value is no handle. Kept
+                            too: such a parameter captured into a lambda (a reference by
+                            reference, a pointer, smart pointer or std::function by reference
+                            or copy, also through `[&]` / `[=]`) that is handed to another
+                            object's function (`x->OnPacket([&p] {...})`), to `connect`, or
+                            stored in a member, directly or through a local name (`auto f =
+                            [p] {...}; m_ = f;`); a lambda run where it is handed (a free
+                            function's argument) is not kept. Each
                             function once, split into collaborators, data-supplying
                             callbacks (a std::function that answers) and void callbacks not
                             named On...; then the named setters the rule misses, if any, and
@@ -645,6 +652,24 @@ def kept_lambdas(body, owner, members):
             lhs = re.sub(r"\s", "", st.group(1))
             if lhs.startswith("this->") or lhs.endswith("_") or lhs in members.get(owner, ()):
                 out.append((m.start(), lhs))
+            continue
+        # A lambda named first (`auto f = [&p] {...};`) and kept after by its name.
+        local = re.match(r"\s*(?:const\s+)?auto\s*&?\s*(" + IDENT + r")\s*=\s*$", body[start:m.start()])
+        if not local:
+            continue
+        for use in re.finditer(r"(?<![\w.>:])" + local.group(1) + r"(?![\w(])", body[m.end():]):
+            at = m.end() + use.start()
+            op = enclosing_paren(body, at)
+            callee = op is not None and re.search(r"((?:->|\.)\s*(" + IDENT + r")|(?<![\w])(connect))\s*(?:<[^;{}()]*>)?\s*$", body[:op])
+            if callee:
+                out.append((m.start(), callee.group(2) or callee.group(3)))
+                break
+            st = re.match(r"\s*((?:this\s*->\s*)?" + IDENT + r")\s*=(?!=)\s*(?:std::move\s*\(\s*)?$", body[statement_start(body, at):at])
+            if st:
+                lhs = re.sub(r"\s", "", st.group(1))
+                if lhs.startswith("this->") or lhs.endswith("_") or lhs in members.get(owner, ()):
+                    out.append((m.start(), lhs))
+                    break
     return out
 
 

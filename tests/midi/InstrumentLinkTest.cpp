@@ -100,6 +100,13 @@ TEST_F(InstrumentLinkTest, ALinkThatGoesStopsTheBackEndDeliveringToIt)
         rig.peerOut->Send(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
     rig.Deliver();
     EXPECT_EQ(received, 0);
+
+    // The port outlives it: what its back end would still feed it reaches no link.
+    for (size_t i = 0; i < m.size(); i += 3)
+        port.Arrivals().InstrumentPacket(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+    port.Arrivals().KeyboardNote(0x90, 60);
+    port.Arrivals().Tell("gone");
+    EXPECT_EQ(received, 0);
 }
 
 TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
