@@ -45,6 +45,7 @@ protected:
 
     void SetUp() override
     {
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
@@ -70,7 +71,7 @@ protected:
     }
     void start()
     {
-        first = AppView::Start(TestApp(), PartsTools());
+        first = StartWiredEditor();
         ASSERT_TRUE(first);
     }
     EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }

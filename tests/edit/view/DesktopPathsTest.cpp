@@ -33,12 +33,12 @@ protected:
     EditorWindow* window = nullptr;
     EditorWiring* wiring = nullptr;
 
-    DesktopPaths() : PanelFixture(std::make_shared<DesktopModel>()) {}
+    DesktopPaths() : PanelFixture(Wired(std::make_shared<DesktopModel>())) {}
     void SetUp() override
     {
         PanelFixture::SetUp();
         TestSession().Setup().SkipNextDumpRequest = false;
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
         // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::ConstructTq(TestSession());
         link = std::make_unique<SimLoopback>(0x25);

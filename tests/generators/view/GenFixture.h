@@ -62,10 +62,11 @@ class GenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        WiredSession();
         ModuleState::ResetAll();
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools()); // the shipped start-up wiring
+        wiring = &CurrentWiring(); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
     }

@@ -33,6 +33,7 @@ class SeqTemplatesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        WiredSession();
         ModuleState::ResetAll();
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
@@ -46,7 +47,6 @@ protected:
             TestSession().SetSlot(0, p, prg);
         }
         StartValues::LoadLabels(TestSession());
-        AppView::InstallHooks(TestApp(), PartsTools());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
