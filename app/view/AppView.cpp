@@ -178,7 +178,7 @@ int Run(int argc, char** argv)
         app->Link().LogTraffic(true);
     // Another editor runs on the same files: this one ends having written nothing.
     std::unique_ptr<WindowSight> sight;
-    if (!Start(*app, *parts.Wiring(), sight))
+    if (!Start(*app, *parts.LastWiring(), sight))
         return 1;
     // The windows after the first carry the editor's icon; decoding its picture waits until
     // the first window is up.

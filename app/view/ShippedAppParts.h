@@ -43,7 +43,7 @@ public:
     std::unique_ptr<AppWiring> MakeWiring(App& app) override;
     // The wiring made last: the application's current one while the application keeps it (until
     // its next editing state or its quit); null before the first.
-    EditorWiring* Wiring() const { return wiring_; }
+    EditorWiring* LastWiring() const { return wiring_; }
     // The windows of the traffic log and the MIDI setup, as they own them.
     MidiTrafficWindow::LogView& TrafficLogScreen() { return logWindow_; }
     SetupWindowScreen& SetupScreen() { return setupWindow_; }

@@ -106,7 +106,7 @@ public:
         return wire_ ? shipped_.MakeWiring(app) : nullptr;
     }
     // The wiring of the application's session, null when it has none.
-    EditorWiring* Wired() const { return TestApp().Wiring() ? shipped_.Wiring() : nullptr; }
+    EditorWiring* Wired() const { return TestApp().Wiring() ? shipped_.LastWiring() : nullptr; }
     // The watch on unseen windows the last start-up left (AppView::Start), kept as the editor
     // keeps it: until the wiring goes.
     std::unique_ptr<WindowSight> Sight;

@@ -33,7 +33,6 @@ class SeqTemplatesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WiredSession();
         ModuleState::ResetAll();
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
@@ -92,6 +91,8 @@ protected:
         return w;
     }
 
+    // The wired session first: the panel works on it.
+    EditorWiring& wiring = WiredSession();
     SeqPanelView view{TestSession(), TestCommands(), TestViews()};
     std::vector<int> parts;
     std::vector<std::pair<int, int>> nrpns;
