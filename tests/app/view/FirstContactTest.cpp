@@ -45,9 +45,11 @@ protected:
 
     void SetUp() override
     {
+        // The session is made after the files' hooks, which would take its messages from the
+        // start-up's boxes: these tests read the boxes.
+        AppFiles::SetUp();
         WireSessions();
         ProgramFixtures::InstallInitialProgram();
-        AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         answer.setInterval(1);
         QObject::connect(&answer, &QTimer::timeout, [this] {
