@@ -37,6 +37,11 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
+        // Edits take the model's path, as the wired session has it (the panel fixture records them).
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr);
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [](int source, int index, int kind, int nrpn, int value, bool flag) {
+            TestSession().Instrument().Edit(TestSession(), source, index, kind, nrpn, value, flag);
+        });
         TestSession().Setup().SkipNextDumpRequest = false;
         wiring = &CurrentWiring();
         // What the start-up does for the model byte: the Desktop's rows.
