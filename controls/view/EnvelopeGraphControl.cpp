@@ -81,6 +81,7 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
     maxY_ = 127;
     scale_ = float(double(graphHeight_ - 6) / 127.0);
     drawnIn_ = nullptr;
+    in_ = QImage();
     picture_ = ZeltDraw::NewPicture(graphWidth_, graphHeight_);
     SetValueY(1, 127);
     SetValueX(3, 80);
@@ -233,21 +234,27 @@ bool EnvelopeGraphControl::DrawIn(QImage& host, QPoint at, bool whole, QRect& ch
     if (host.format() != QImage::Format_ARGB32_Premultiplied || area.isEmpty() || !host.rect().contains(area) || picture_.isNull())
         return false;
     uchar* const first = host.bits() + qsizetype(at.y()) * host.bytesPerLine() + at.x() * 4;
-    if (whole || first != drawnIn_ || host.bytesPerLine() != drawnInStride_) {
+    if (first != drawnIn_ || host.bytesPerLine() != drawnInStride_) {
+        // Those pixels as a picture, made again only when they are others (a picture made for
+        // each value costs an allocation).
+        drawnIn_ = first;
+        drawnInStride_ = host.bytesPerLine();
+        in_ = QImage(first, graphWidth_, graphHeight_, host.bytesPerLine(), host.format());
+        whole = true;
+    }
+    if (whole) {
         stale_ = picture_.rect();
         shift_ = {};
     }
-    drawnIn_ = first;
-    drawnInStride_ = host.bytesPerLine();
     // For this call its picture is host's pixels there; its own comes back after.
     lines_.reset();
-    QImage own = std::exchange(picture_, QImage(first, graphWidth_, graphHeight_, host.bytesPerLine(), host.format()));
+    picture_.swap(in_);
     inHost_ = true;
     if (!stale_.isEmpty() || shift_.By != 0)
         DrawStale();
     inHost_ = false;
     lines_.reset();
-    picture_ = std::move(own);
+    picture_.swap(in_);
     changed = std::exchange(untaken_, QRect());
     return true;
 }
@@ -257,6 +264,7 @@ void EnvelopeGraphControl::OwnPicture()
     if (inHost_ || !drawnIn_)
         return;
     drawnIn_ = nullptr;
+    in_ = QImage();
     stale_ = picture_.rect();
     shift_ = {};
 }

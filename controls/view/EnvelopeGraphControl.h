@@ -174,11 +174,13 @@ private:
     int maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool hasBackground_ = false, hasGrid_ = false;
     QImage picture_, background_, dot_;
-    // Where DrawIn last drew (the first pixel and the row's length: only compared, never written
-    // through), none once the graph has drawn its own picture since; and whether it is drawing
-    // there now (its picture is then those pixels).
+    // Where DrawIn last drew (the first pixel and the row's length), none once the graph has
+    // drawn its own picture since; those pixels as a picture, drawn into only while a host
+    // hands in the same pixels again; and whether it is drawing there now (its picture is then
+    // those pixels).
     const uchar* drawnIn_ = nullptr;
     qsizetype drawnInStride_ = 0;
+    QImage in_;
     bool inHost_ = false;
     // Before drawing its own picture: after drawing elsewhere, that is drawn whole.
     void OwnPicture();
