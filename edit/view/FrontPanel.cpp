@@ -287,8 +287,12 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
     EnvelopeGraphControl* env = parts_->Envelopes[g];
     const QPoint origin = env->pos() + QPoint(env->GraphLeft(), env->GraphTop());
     const QRect box = env->geometry() & buffer_.rect();
-    if (env->isHidden() || box.isEmpty())
+    QRect changed;
+    if (env->isHidden() || box.isEmpty()) {
+        // Its own picture: shown again, it draws into the panel's whole.
+        env->TakePicture(changed);
         return;
+    }
     if (box != graphBox_[g]) {
         // Moved since its ground was taken: the panel drawn whole takes it again.
         if (!whole) {
@@ -297,7 +301,6 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         }
         return;
     }
-    QRect changed;
     // Unscaled and opaque, as the graph would paint itself: drawn straight into the panel's
     // picture at its place (the part a value changed; a copy less).
     if (env->ScaleWN() == 1.0f && env->Opaque() && env->DrawIn(buffer_, origin, whole, changed)) {
