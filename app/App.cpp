@@ -69,7 +69,8 @@ EditSession& App::NewSession(std::shared_ptr<const InstrumentModel> model)
     if (link_)
         link_->Watch().OnChanged(nullptr);
     setup_.reset();
-    auto port = std::make_unique<InstrumentPort>(parts_.MakeBackEnd(), parts_.TrafficLogWindow());
+    auto port = std::make_unique<InstrumentPort>([this](MidiReceiver& feeds) { return parts_.MakeBackEnd(feeds); },
+                                                 parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
         *port, *port, parts_.MidiHost(), SessionServices{parts_.Questions(), *librarySink_, *phantomSink_, parts_.ValueMenus()},
         std::move(model));

@@ -12,6 +12,7 @@ class MenuPresenter;
 class MidiBackEnd;
 class MidiHostServices;
 class MidiInputTargets;
+class MidiReceiver;
 class PhantomBankSink;
 class PhantomCollection;
 class SetupWindowView;
@@ -55,8 +56,9 @@ public:
     virtual MidiHostServices& MidiHost() = 0;
     virtual TrafficLogView& TrafficLogWindow() = 0;
     // The back end a new connection opens on for its whole life: the editor's is the client
-    // back end on the platform's MIDI system. Made with the connection, not started.
-    virtual std::unique_ptr<MidiBackEnd> MakeBackEnd() = 0;
+    // back end on the platform's MIDI system. Made with the connection, not started; it feeds
+    // the connection's receiver.
+    virtual std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) = 0;
     // Handed to every session the application makes: the user's answers to the program model's
     // questions, and the library and the Phantom banks as it asks them (made by app's
     // constructor, which keeps them for the run).

@@ -16,24 +16,27 @@ using Ports = PortListing;
 
 } // namespace
 
-ClientBackEnd::ClientBackEnd(ClientFactory factory) : factory_(factory ? std::move(factory) : ClientFactory(&SystemClient)) {}
+ClientBackEnd::ClientBackEnd(MidiReceiver& receiver, ClientFactory factory)
+    : receiver_(receiver), factory_(factory ? std::move(factory) : ClientFactory(&SystemClient))
+{
+}
 
 ClientBackEnd::~ClientBackEnd() { Stop(); }
 
 std::unique_ptr<platform::MidiClient> ClientBackEnd::SystemClient() { return std::make_unique<platform::RtMidiClient>(); }
 
-void ClientBackEnd::Start(MidiReceiver& receiver)
+void ClientBackEnd::Start()
 {
     client_ = factory_();
     if (!client_ || !client_->IsValid())
-        receiver.Tell(NoClientMessage);
+        receiver_.Tell(NoClientMessage);
     if (!client_)
         return;
     outport_ = client_->CreateOutputPort("outport");
     portIn_ = client_->CreateInputPort("inport");
-    portIn_->OnPacket([&receiver](const Bytes& packet) { receiver.InstrumentPacket(packet); });
+    portIn_->OnPacket([this](const Bytes& packet) { receiver_.InstrumentPacket(packet); });
     portKbd_ = client_->CreateInputPort("inport");
-    portKbd_->OnPacket([&receiver](const Bytes& packet) { receiver.KeyboardPacket(packet); });
+    portKbd_->OnPacket([this](const Bytes& packet) { receiver_.KeyboardPacket(packet); });
 }
 
 void ClientBackEnd::Stop()

@@ -13,7 +13,8 @@ class ClientBackEnd final : public MidiBackEnd {
 public:
     // Makes the client when started; the default is the RtMidi client. Tests plug in a loopback.
     using ClientFactory = std::function<std::unique_ptr<platform::MidiClient>()>;
-    explicit ClientBackEnd(ClientFactory factory = {});
+    // receiver: fed by the input ports for the back end's whole life.
+    explicit ClientBackEnd(MidiReceiver& receiver, ClientFactory factory = {});
     ~ClientBackEnd() override;
     // The RtMidi client.
     static std::unique_ptr<platform::MidiClient> SystemClient();
@@ -23,7 +24,7 @@ public:
         "The editor reaches the instrument through a running JACK server or the ALSA sequencer and found "
         "neither. Start one, start the editor again, and choose the instrument's ports in MIDI > MIDI Setup.";
 
-    void Start(MidiReceiver& receiver) override;
+    void Start() override;
     void Stop() override;
     PortListing List() override;
     bool ListChanged(const PortListing& last) override;
@@ -57,6 +58,7 @@ public:
 
 private:
     void SendOut(const Bytes& bytes);
+    MidiReceiver& receiver_;
     ClientFactory factory_;
     std::unique_ptr<platform::MidiClient> client_;
     std::unique_ptr<platform::MidiOutputPort> outport_;

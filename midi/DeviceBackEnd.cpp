@@ -22,6 +22,11 @@ std::string DeviceBackEnd::DeviceNames::OutputDevice(int k) const { return Name(
 
 // ---- input devices ----
 
+DeviceBackEnd::DeviceInput::DeviceInput(Handler handle, DeviceOutput* thru)
+    : handle_(std::move(handle)), thru_(thru), thruAlive_(thru ? thru->Alive() : std::weak_ptr<bool>())
+{
+}
+
 void DeviceBackEnd::DeviceInput::Open(platform::MidiClient* system, const std::string& device, int)
 {
     Close();
@@ -51,13 +56,6 @@ void DeviceBackEnd::DeviceInput::Close()
 {
     started_ = false;
     port_.reset();
-}
-
-void DeviceBackEnd::DeviceInput::Connect(DeviceOutput* output)
-{
-    thru_ = output;
-    thruAlive_ = output ? output->Alive() : std::weak_ptr<bool>();
-    lastError_ = output ? 0 : 1;
 }
 
 void DeviceBackEnd::DeviceInput::Received(const Bytes& p)
@@ -110,7 +108,7 @@ void DeviceBackEnd::DeviceOutput::SendMessage(int status, int data1, int data2)
 
 // ---- the back end ----
 
-DeviceBackEnd::DeviceBackEnd(ClientFactory factory) : factory_(std::move(factory))
+DeviceBackEnd::DeviceBackEnd(MidiReceiver& receiver, ClientFactory factory) : receiver_(receiver), factory_(std::move(factory))
 {
     idle_.setInterval(100);
     QObject::connect(&idle_, &QTimer::timeout, [this] {
@@ -128,11 +126,7 @@ platform::MidiClient* DeviceBackEnd::System()
     return system_.get();
 }
 
-void DeviceBackEnd::Start(MidiReceiver& receiver)
-{
-    receiver_ = &receiver;
-    idle_.start();
-}
+void DeviceBackEnd::Start() { idle_.start(); }
 
 void DeviceBackEnd::Stop()
 {
@@ -186,10 +180,7 @@ void DeviceBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& l
     const int n = ports.InPortNumber;
     if (n < 0)
         return;
-    deviceIn_ = std::make_unique<DeviceInput>([this](const Bytes& packet, bool) {
-        if (receiver_)
-            receiver_->InstrumentPacket(packet);
-    });
+    deviceIn_ = std::make_unique<DeviceInput>([this](const Bytes& packet, bool) { receiver_.InstrumentPacket(packet); });
     deviceIn_->Open(System(), deviceList_ ? deviceList_->InputDevice(n) : std::string(), 65536);
     if (deviceIn_->Lasterror() != 0)
         return;
@@ -205,13 +196,15 @@ void DeviceBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& 
         return;
     DeactivateKbd();
     // Long data from the controller only goes through; short messages may be notes to show.
-    deviceKbd_ = std::make_unique<DeviceInput>([this](const Bytes& packet, bool longData) {
-        if (!longData && receiver_)
-            receiver_->KeyboardNote(packet[0], packet[1]);
-    });
+    deviceKbd_ = std::make_unique<DeviceInput>(
+        [this](const Bytes& packet, bool longData) {
+            if (!longData)
+                receiver_.KeyboardNote(packet[0], packet[1]);
+        },
+        deviceOut_.get());
     deviceKbd_->Open(System(), deviceList_ ? deviceList_->InputDevice(n) : std::string(), 1024);
-    deviceKbd_->Connect(deviceOut_.get());
-    if (deviceKbd_->Lasterror() != 0)
+    // Without an output device there is nowhere to pass the controller's data: it stays closed.
+    if (!deviceOut_)
         return;
     deviceKbd_->Start();
     if (deviceKbd_->Lasterror() == 0)
@@ -269,8 +262,7 @@ void DeviceBackEnd::SendShort(int status, int data1, int data2)
 {
     if (DeviceOutput* out = OpenOutput()) {
         out->SendMessage(status & 0xFF, data1 & 0xFF, data2 & 0xFF);
-        if (receiver_)
-            receiver_->Sent({uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
+        receiver_.Sent({uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
     }
 }
 
@@ -278,8 +270,7 @@ void DeviceBackEnd::SendProgramChange(int status, int program, int extra)
 {
     if (DeviceOutput* out = OpenOutput()) {
         out->SendData({uint8_t(status & 0xFF), uint8_t(program & 0x7F)}, 2);
-        if (receiver_)
-            receiver_->Sent({uint8_t(status & 0xFF), uint8_t(program & 0x7F), uint8_t(extra & 0xFF)});
+        receiver_.Sent({uint8_t(status & 0xFF), uint8_t(program & 0x7F), uint8_t(extra & 0xFF)});
     }
 }
 

@@ -50,18 +50,17 @@ public:
         std::shared_ptr<bool> alive_;
     };
 
-    // An input device: short messages and long (SysEx) data go to handle.
+    // An input device: short messages and long (SysEx) data go to handle; with a thru output,
+    // everything received is also written straight to it while it is alive.
     class DeviceInput {
     public:
         using Handler = std::function<void(const Bytes& packet, bool longData)>;
-        explicit DeviceInput(Handler handle) : handle_(std::move(handle)) {}
+        explicit DeviceInput(Handler handle, DeviceOutput* thru = nullptr);
         // Opens the named input device; Lasterror tells the result.
         void Open(platform::MidiClient* system, const std::string& device, int bufferSize);
         void Start();
         void Close();
         int Lasterror() const { return lastError_; }
-        // Everything received is also written straight to this output (thru).
-        void Connect(DeviceOutput* output);
 
     private:
         void Received(const Bytes& packet);
@@ -74,10 +73,11 @@ public:
         std::weak_ptr<bool> thruAlive_;
     };
 
-    explicit DeviceBackEnd(ClientFactory factory);
+    // receiver: fed by the input devices, and told what the back end sent, for its whole life.
+    DeviceBackEnd(MidiReceiver& receiver, ClientFactory factory);
     ~DeviceBackEnd() override;
 
-    void Start(MidiReceiver& receiver) override;
+    void Start() override;
     void Stop() override;
     PortListing List() override;
     bool ListChanged(const PortListing& last) override;
@@ -108,8 +108,8 @@ public:
 private:
     platform::MidiClient* System();
     DeviceOutput* OpenOutput() const;
+    MidiReceiver& receiver_;
     ClientFactory factory_;
-    MidiReceiver* receiver_ = nullptr;
     // The platform client the devices are opened on; made on first use.
     std::unique_ptr<platform::MidiClient> system_;
     std::unique_ptr<DeviceNames> deviceList_;

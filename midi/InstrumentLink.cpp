@@ -14,6 +14,16 @@ InstrumentLink::InstrumentLink(EditSession& session, InstrumentPort& port, MidiI
     parameterTimer_.setInterval(10);
     parameterTimer_.setSingleShot(true);
     QObject::connect(&parameterTimer_, &QTimer::timeout, [this] { ParameterTimerAction(); });
+    // Straight calls, no queued hop: a packet is handled in the turn of the event loop that
+    // brought it, in the order the back end fed them.
+    MidiRelay* in = &port_.Arrivals();
+    arrivals_ = {
+        QObject::connect(in, &MidiRelay::InstrumentArrived, in, [this](const Bytes& p) { InstrumentPacket(p); }, Qt::DirectConnection),
+        QObject::connect(in, &MidiRelay::KeyboardArrived, in, [this](const Bytes& p) { ReceiveKeyboard(p); }, Qt::DirectConnection),
+        QObject::connect(in, &MidiRelay::KeyboardNoteArrived, in, [this](int status, int data1) { KeyboardNote(status, data1); },
+                         Qt::DirectConnection),
+        QObject::connect(in, &MidiRelay::Told, in, [this](const std::string& text) { Tell(text); }, Qt::DirectConnection),
+    };
 }
 
 InstrumentLink::~InstrumentLink()
@@ -23,6 +33,8 @@ InstrumentLink::~InstrumentLink()
     watch_.Stop();
     if (BackEnd())
         BackEnd()->Stop();
+    for (const QMetaObject::Connection& c : arrivals_)
+        QObject::disconnect(c);
 }
 
 // ---- Opening and closing ----
@@ -48,7 +60,7 @@ void InstrumentLink::OpenWith(MidiSettingsFile* file)
         file->Read(Ports());
     if (!BackEnd())
         return;
-    BackEnd()->Start(*this);
+    BackEnd()->Start();
     ListPorts();
 
     Ports().InPortNumber = SavedEntry(Ports().InPortName, Listing().Sources);

@@ -7,6 +7,7 @@
 #include "model/MidiSettings.h"
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 class MidiTrafficLog;
 class EditSession;
@@ -15,16 +16,17 @@ class MidiSettingsFile;
 
 // The connection to the instrument: made on the editing session and the way out the session
 // sends through (InstrumentPort, made before the session). It opens on the port's back end and
-// receives what the back end's input ports deliver: SysEx is gathered and handed to the SysEx
+// receives what the back end's input ports deliver (the port's arrivals, connected when the link
+// is made and handled as they are emitted): SysEx is gathered and handed to the SysEx
 // dispatcher, NRPN control changes are gathered into pairs and queued, and the received-parameter
 // timer applies them to the session 10 ms later; a value that arrives at the port alone is
 // applied at once. It goes before its session.
-class InstrumentLink final : private MidiReceiver, private PortWatch::Connection {
+class InstrumentLink final : private PortWatch::Connection {
 public:
     // Made with its session, the way out that session was made with, and where received notes
     // and released keys go.
     InstrumentLink(EditSession& session, InstrumentPort& port, MidiInputTargets& input);
-    ~InstrumentLink() override;
+    ~InstrumentLink();
     InstrumentLink(const InstrumentLink&) = delete;
     InstrumentLink& operator=(const InstrumentLink&) = delete;
 
@@ -122,11 +124,9 @@ public:
     void DrainQueue();
 
 private:
-    void InstrumentPacket(const Bytes& packet) override;
-    void KeyboardPacket(const Bytes& packet) override { ReceiveKeyboard(packet); }
-    void KeyboardNote(int status, int data1) override;
-    void Sent(const Bytes& message) override { LogSent(message); }
-    void Tell(const std::string& text) override;
+    void InstrumentPacket(const Bytes& packet);
+    void KeyboardNote(int status, int data1);
+    void Tell(const std::string& text);
     void Separate(const Bytes& packet);
     bool ControlChange(int controller, int value);
     bool QueuePair();
@@ -143,4 +143,6 @@ private:
     Bytes sysexBuffer_;
     QTimer parameterTimer_;
     MidiInputTargets& input_;
+    // To the port's arrivals; cut when the link goes, the port staying.
+    std::vector<QMetaObject::Connection> arrivals_;
 };

@@ -5,9 +5,11 @@
 #include "model/EditSession.h"
 #include <QtCore/QCoreApplication>
 
-InstrumentPort::InstrumentPort(std::unique_ptr<MidiBackEnd> backEnd, TrafficLogView& logView)
-    : backEnd_(std::move(backEnd)), logView_(logView)
+InstrumentPort::InstrumentPort(const BackEndMaker& makeBackEnd, TrafficLogView& logView)
+    : backEnd_(makeBackEnd ? makeBackEnd(arrivals_) : nullptr), logView_(logView)
 {
+    QObject::connect(&arrivals_, &MidiRelay::SentByBackEnd, &arrivals_, [this](const Bytes& message) { LogSent(message); },
+                     Qt::DirectConnection);
 }
 
 InstrumentPort::~InstrumentPort()

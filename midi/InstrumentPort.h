@@ -1,10 +1,12 @@
 #pragma once
 #include "base/Bytes.h"
 #include "midi/MidiBackEnd.h"
+#include "midi/MidiRelay.h"
 #include "midi/MidiTrafficLog.h"
 #include "model/InstrumentOut.h"
 #include "model/MidiLayerLink.h"
 #include "model/MidiSettings.h"
+#include <functional>
 #include <memory>
 
 class EditSession;
@@ -12,17 +14,21 @@ class TrafficLogView;
 
 // The connection's way out: the back end, the ports and the traffic log. Made before the
 // editing session, which sends through it; the receiving side (InstrumentLink) is made after,
-// with both.
+// with both, and connects to what the back end feeds (Arrivals).
 class InstrumentPort final : public InstrumentOut, public MidiLayerLink, public TrafficLogOwner {
 public:
-    // backEnd: what the connection opens on, for its whole life (none: it never opens and sends
-    // nothing); made with it, not started.
-    InstrumentPort(std::unique_ptr<MidiBackEnd> backEnd, TrafficLogView& logView);
+    // Makes the back end the connection opens on for its whole life, feeding the receiver it is
+    // handed; made, not started.
+    using BackEndMaker = std::function<std::unique_ptr<MidiBackEnd>(MidiReceiver& feeds)>;
+    // makeBackEnd empty: the connection never opens and sends nothing.
+    InstrumentPort(const BackEndMaker& makeBackEnd, TrafficLogView& logView);
     ~InstrumentPort() override;
     InstrumentPort(const InstrumentPort&) = delete;
     InstrumentPort& operator=(const InstrumentPort&) = delete;
 
     MidiBackEnd* BackEnd() const { return backEnd_.get(); }
+    // Everything the back end feeds, as signals; what it says it sent goes to the traffic log.
+    MidiRelay& Arrivals() { return arrivals_; }
 
     MidiLinks::MidiPorts& Ports() { return ports_; }
     // The settings files' view: these ports, and the session's channel and velocity.
@@ -51,6 +57,8 @@ public:
     void LogSent(const Bytes& message) override;
 
 private:
+    // Made before the back end that feeds it, and gone after it.
+    MidiRelay arrivals_;
     std::unique_ptr<MidiBackEnd> backEnd_;
     MidiLinks::MidiPorts ports_;
     PortListing listing_;

@@ -24,7 +24,7 @@ struct PortListing {
 // A SysEx string cut into pieces of 256 bytes from its start, each handed to send in order.
 void ForEachSysexPiece(const Bytes& message, const std::function<void(const Bytes& piece)>& send);
 
-// What the back end's input ports feed, on the GUI thread: the connection to the instrument.
+// What a back end feeds, on the GUI thread; handed to the back end when it is made.
 class MidiReceiver {
 public:
     virtual ~MidiReceiver() = default;
@@ -41,14 +41,15 @@ public:
 };
 
 // One way to the platform's MIDI system: the client back end (ClientBackEnd, the one the
-// editor opens) or the block-sending device back end (DeviceBackEnd). The connection to the
-// instrument is opened on one of them and keeps it until it closes.
+// editor opens) or the block-sending device back end (DeviceBackEnd). Each is made with the
+// receiver it feeds for its whole life. The connection to the instrument is opened on one of
+// them and keeps it until it closes.
 class MidiBackEnd {
 public:
     virtual ~MidiBackEnd() = default;
 
-    // Makes the client and its ports, unconnected; the input ports feed receiver.
-    virtual void Start(MidiReceiver& receiver) = 0;
+    // Makes the client and its ports, unconnected; the input ports feed the back end's receiver.
+    virtual void Start() = 0;
     // Closes the ports and the client.
     virtual void Stop() = 0;
 

@@ -36,7 +36,14 @@ each figure lists its places (file:line and what stands there).
                             `typedef` too) or reference, stored in a member (`m_ = p`,
                             `m_ = std::move(p)`, `m_ = &p`, `m_.reset(p)`, `other->m_ = &p`;
                             a member is `this->x`, a name ending in `_` or a declared data
-                            member); a reference copied into a value is no handle. Each
+                            member); a reference copied into a value is no handle. Kept
+                            too: such a parameter captured into a lambda (a reference by
+                            reference, a pointer, smart pointer or std::function by reference
+                            or copy, also through `[&]` / `[=]`) that is handed to another
+                            object's function (`x->OnPacket([&p] {...})`), to `connect`, or
+                            stored in a member, directly or through a local name (`auto f =
+                            [p] {...}; m_ = f;`); a lambda run where it is handed (a free
+                            function's argument) is not kept. Each
                             function once, split into collaborators, data-supplying
                             callbacks (a std::function that answers) and void callbacks not
                             named On...; then the named setters the rule misses, if any, and
@@ -565,12 +572,135 @@ def handed_after_construction(sources):
                         kind = "event" if void and named_on else "unnamed event" if void else "data"
                     else:
                         kind = "collaborator"
-                    kept = (s.where(o + 1 + st.start()), owner + "::" + fn, " ".join(ptype.split()), kind)
+                    kept = (s.where(o + 1 + st.start()), owner + "::" + fn, " ".join(ptype.split()), kind, "stored")
+                    break
+                if kept:
+                    break
+                # Kept by a callback: captured into a lambda that is handed to another object's
+                # function (`x->OnPacket([&p] {...})`, `connect(..., [p] {...})`) or stored in a
+                # member (`m_ = [p] {...}`, `m_ = std::make_unique<X>([&p] {...})`).
+                for lam, setter in kept_lambdas(body, owner, members):
+                    if not captures(body, lam, pname, is_ref):
+                        continue
+                    ft = FUNCTION_TYPE.search(resolved)
+                    if ft:
+                        named_on = re.match(r"(?:Set)?On[A-Z]", fn) or re.match(r"(?:Set)?On[A-Z]", setter)
+                        void = ft.group(1).strip() == "void"
+                        kind = "event" if void and named_on else "unnamed event" if void else "data"
+                    else:
+                        kind = "collaborator"
+                    kept = (s.where(o + 1 + lam), owner + "::" + fn, " ".join(ptype.split()), kind, "captured")
                     break
             if kept:
                 found.append(kept)
     found.sort(key=lambda f: (f[0].split(":")[0], int(f[0].split(":")[1])))
     return found
+
+
+LAMBDA = re.compile(r"\[([^\[\]]*)\]\s*(?:\([^()]*(?:\([^()]*\)[^()]*)*\)\s*)?(?:mutable\s*)?(?:noexcept\s*)?(?:->\s*[^{;]*)?\{")
+
+
+def enclosing_paren(code, pos):
+    """The position of the innermost "(" still open at pos, or None."""
+    depth = 0
+    for i in range(pos - 1, -1, -1):
+        ch = code[i]
+        if ch in ")]}":
+            depth += 1
+        elif ch in "([{":
+            if depth == 0:
+                return i if ch == "(" else None
+            depth -= 1
+    return None
+
+
+def statement_start(code, pos):
+    """Where the statement around pos begins: after the last ";", "{" or "}" outside brackets."""
+    depth = 0
+    for i in range(pos - 1, -1, -1):
+        ch = code[i]
+        if ch in ")]":
+            depth += 1
+        elif ch in "([":
+            if depth == 0:
+                continue
+            depth -= 1
+        elif ch == "}" and depth == 0:
+            return i + 1
+        elif ch in ";{" and depth == 0:
+            return i + 1
+    return 0
+
+
+def kept_lambdas(body, owner, members):
+    """Lambdas in a function body that outlive the call: (offset, the function they are handed
+    to or the member they are stored in)."""
+    out = []
+    for m in LAMBDA.finditer(body):
+        before = body[:m.start()].rstrip()
+        if not re.search(r"(?:[(,={]|\breturn)$", before):
+            continue  # a subscript, an attribute or an array, not a lambda
+        op = enclosing_paren(body, m.start())
+        if op is not None:
+            callee = re.search(r"((?:->|\.)\s*(" + IDENT + r")|(?<![\w])(connect))\s*(?:<[^;{}()]*>)?\s*$", body[:op])
+            if callee:
+                out.append((m.start(), callee.group(2) or callee.group(3)))
+                continue
+        start = statement_start(body, m.start())
+        st = re.match(r"\s*((?:this\s*->\s*)?" + IDENT + r")\s*=(?!=)", body[start:m.start()])
+        if st:
+            lhs = re.sub(r"\s", "", st.group(1))
+            if lhs.startswith("this->") or lhs.endswith("_") or lhs in members.get(owner, ()):
+                out.append((m.start(), lhs))
+            continue
+        # A lambda named first (`auto f = [&p] {...};`) and kept after by its name.
+        local = re.match(r"\s*(?:const\s+)?auto\s*&?\s*(" + IDENT + r")\s*=\s*$", body[start:m.start()])
+        if not local:
+            continue
+        for use in re.finditer(r"(?<![\w.>:])" + local.group(1) + r"(?![\w(])", body[m.end():]):
+            at = m.end() + use.start()
+            op = enclosing_paren(body, at)
+            callee = op is not None and re.search(r"((?:->|\.)\s*(" + IDENT + r")|(?<![\w])(connect))\s*(?:<[^;{}()]*>)?\s*$", body[:op])
+            if callee:
+                out.append((m.start(), callee.group(2) or callee.group(3)))
+                break
+            st = re.match(r"\s*((?:this\s*->\s*)?" + IDENT + r")\s*=(?!=)\s*(?:std::move\s*\(\s*)?$", body[statement_start(body, at):at])
+            if st:
+                lhs = re.sub(r"\s", "", st.group(1))
+                if lhs.startswith("this->") or lhs.endswith("_") or lhs in members.get(owner, ()):
+                    out.append((m.start(), lhs))
+                    break
+    return out
+
+
+def captures(body, lam, pname, is_ref):
+    """Whether the lambda at lam keeps the parameter pname: a reference parameter by reference, a
+    pointer, smart pointer or std::function by reference or by copy."""
+    m = LAMBDA.match(body, lam)
+    items = [" ".join(i.split()) for i in m.group(1).split(",")]
+    end = m.end() - 1
+    depth = 0
+    for i in range(end, len(body)):
+        if body[i] == "{":
+            depth += 1
+        elif body[i] == "}":
+            depth -= 1
+            if depth == 0:
+                end = i
+                break
+    used = re.search(r"(?<![\w.>:])" + re.escape(pname) + r"(?![\w])", body[m.end():end])
+    word = re.escape(pname)
+    for item in items:
+        if re.fullmatch(r"&\s*" + word, item) or re.fullmatch(r"&\s*" + IDENT + r"\s*=\s*" + word, item) \
+                or re.fullmatch(IDENT + r"\s*=\s*&\s*" + word, item):
+            return True
+        if not is_ref and (item == pname or re.fullmatch(IDENT + r"\s*=\s*(?:std::move\s*\(\s*%s\s*\)|%s)" % (word, word), item)):
+            return True
+        if item == "&" and used:
+            return True
+        if item == "=" and used and not is_ref:
+            return True
+    return False
 
 
 def answering_fields_written(sources):
@@ -777,9 +907,10 @@ def main(argv):
     handed = handed_after_construction(sources)
     kept = {f[1] for f in handed}
     named_only = ["%s  %s  (named setter)" % (w, k) for k, w in sorted(setter_defs.items(), key=lambda kv: kv[1]) if k not in kept]
-    setters = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "collaborator"]
-    suppliers = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "data"]
-    unnamed = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "unnamed event"]
+    setters = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind, how in handed if kind == "collaborator"]
+    suppliers = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind, how in handed if kind == "data"]
+    unnamed = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind, how in handed if kind == "unnamed event"]
+    captured = ["%s  %s(%s)" % (w, f, p) for w, f, p, kind, how in handed if how == "captured" and kind != "event"]
     two_step = [c for c in setter_calls if re.search(r"\bConstructor\s*\(", c.split("  ", 1)[1])]
     figure("collaborator setters", setters + suppliers + unnamed + named_only + two_step, subs=[
         ("collaborators kept by a member function", setters),
@@ -787,11 +918,12 @@ def main(argv):
         ("void callbacks not named On... kept by one", unnamed),
         ("named setters the rule above misses", named_only),
         ("two-step Constructor( calls", two_step),
+        ("of them, kept by a callback they are captured into", captured),
         ("collaborator setter calls", setter_calls)] + subs[:-1] + [
         ("setter functions", ["%s  %s" % (w, k) for k, w in sorted(setter_defs.items(), key=lambda kv: kv[1])]),
         ("Constructor() functions", ["%s  %s" % (w, k) for k, w in sorted(constructor_fns.items(), key=lambda kv: kv[1])]),
         ("Constructor( calls in its own constructor, left out", in_construction)])
-    figure("event callbacks set after construction", ["%s  %s(%s)" % (w, f, p) for w, f, p, kind in handed if kind == "event"])
+    figure("event callbacks set after construction", ["%s  %s(%s)" % (w, f, p) for w, f, p, kind, how in handed if kind == "event"])
     figure("data-supplying callback fields set after construction", answering_fields_written(sources))
 
     pointer_members = {}  # class (with its namespaces and classes) -> members of pointer type

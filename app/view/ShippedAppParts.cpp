@@ -96,11 +96,11 @@ std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return
 
 std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_, tools_); }
 
-std::unique_ptr<MidiBackEnd> ShippedAppParts::MakeBackEnd()
+std::unique_ptr<MidiBackEnd> ShippedAppParts::MakeBackEnd(MidiReceiver& feeds)
 {
     if (StartValues::UseClientBackEnd)
-        return std::make_unique<ClientBackEnd>();
-    return std::make_unique<DeviceBackEnd>(&ClientBackEnd::SystemClient);
+        return std::make_unique<ClientBackEnd>(feeds);
+    return std::make_unique<DeviceBackEnd>(feeds, &ClientBackEnd::SystemClient);
 }
 
 void ShippedAppParts::SaveGeneratorSettings(App&) { ::SaveGeneratorSettings(tools_.Generators); }

@@ -25,7 +25,7 @@ public:
     MidiHostServices& MidiHost() override { return *host_; }
     FileDialogs& Dialogs() override { return dialogs_; }
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
-    std::unique_ptr<MidiBackEnd> MakeBackEnd() override;
+    std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) override;
     UserQuestions& Questions() override { return *questions_; }
     std::unique_ptr<LibrarySink> MakeLibrarySink(App& app) override;
     std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) override;

@@ -14,6 +14,7 @@
 #include "midi/KeyNoteScan.h"
 #include "midi/PortSetup.h"
 #include "midi/ClientBackEnd.h"
+#include "midi/MidiRelay.h"
 #include "models/NrpnMap.h"
 #include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
@@ -33,7 +34,8 @@ namespace {
 
 const ClientBackEnd& clientBackEnd()
 {
-    static const ClientBackEnd none;
+    static MidiRelay nowhere;
+    static const ClientBackEnd none(nowhere);
     const auto* backEnd = dynamic_cast<const ClientBackEnd*>(TestLink().BackEnd());
     return backEnd ? *backEnd : none;
 }

@@ -7,6 +7,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/PlayState.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentSysex.h"
 #include "model/EditSession.h"
 #include "model/Program.h"
@@ -219,6 +220,40 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     kbd->Send(dump);
     rig.Deliver();
     EXPECT_EQ(dispatched, 0); // the controller never reaches the dispatcher
+}
+
+// The block-sending back end feeds the connection it was made for: the controller's notes reach
+// the piano and what it sends by itself the traffic log. Without an output device the
+// controller stays closed: it has nowhere to pass its data.
+TEST(KeyboardThru, BlockSendingBackEndShowsNotesAndLogsWhatItSends)
+{
+    LoopbackRig rig(TestMidiSystem::Kind::Device);
+    auto kbd = rig.hub->AddSource("Controller");
+    std::vector<std::string> keys;
+    miditest::FakeInputTargets targets;
+    targets.noteOn = [&](int n) { keys.push_back("on" + std::to_string(n)); };
+    targets.noteOff = [&](int n) { keys.push_back("off" + std::to_string(n)); };
+    TestLink().Ports().KeyboardPortName = "Controller";
+    rig.Start();
+    EXPECT_EQ(TestLink().BackEnd()->OpenKbd(), "");
+
+    TestLink().Ports().OutPortName = "Peer In";
+    rig.Start();
+    ASSERT_EQ(TestLink().BackEnd()->OpenKbd(), "Controller");
+    TestSession().Playing().PianoOpened = 1;
+    kbd->Send({0x90, 0x3C, 0x40});
+    kbd->Send({0x80, 0x3C, 0x40});
+    rig.Deliver();
+    EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
+    EXPECT_EQ(rig.Received(), (std::vector<Bytes>{{0x90, 0x3C, 0x40}, {0x80, 0x3C, 0x40}}));
+
+    TestLink().LogTraffic(true);
+    TestLink().SendCC(0xB0, 7, 100);
+    TestLink().SendProgramChange(0xC0, 5, 2);
+    ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
+    EXPECT_EQ(TestLink().ExistingTrafficLog()->CopyText(), "TRN (3) B0 7 64 \r\nTRN (3) C0 5 2 \r\n");
+    TestLink().CloseTrafficLog();
+    TestLink().LogTraffic(false);
 }
 
 TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)

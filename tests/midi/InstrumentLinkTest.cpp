@@ -32,7 +32,7 @@ protected:
     }
 
     miditest::LoopbackRig rig; // its hub and recording clock; the link opened is this test's
-    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
+    InstrumentPort port{miditest::LoopbackBackEnds(rig.hub), TestLogViews()};
     std::unique_ptr<EditSession> session;
     std::unique_ptr<InstrumentLink> link;
 };
@@ -100,6 +100,13 @@ TEST_F(InstrumentLinkTest, ALinkThatGoesStopsTheBackEndDeliveringToIt)
         rig.peerOut->Send(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
     rig.Deliver();
     EXPECT_EQ(received, 0);
+
+    // The port outlives it: what its back end would still feed it reaches no link.
+    for (size_t i = 0; i < m.size(); i += 3)
+        port.Arrivals().InstrumentPacket(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+    port.Arrivals().KeyboardNote(0x90, 60);
+    port.Arrivals().Tell("gone");
+    EXPECT_EQ(received, 0);
 }
 
 TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
@@ -116,7 +123,7 @@ TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
         link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
         link.SendProgramChange(0xC0, 1, 1);
     }
-    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
+    InstrumentPort port{miditest::LoopbackBackEnds(rig.hub), TestLogViews()};
     InstrumentLink link{TestSession(), port, TestInputs()};
     link.Ports().OutPortName = "Peer In";
     EXPECT_FALSE(link.OutputOpen());
@@ -145,7 +152,7 @@ TEST(InstrumentLinkSettings, OnlyTheOpeningAndClosingWithTheFileReadAndWriteIt)
         void Write(MidiLinks::MidiPorts& ports) override { calls.push_back("write " + ports.OutPortName); }
     } file;
     miditest::LoopbackRig rig;
-    InstrumentPort port{miditest::LoopbackBackEnd(rig.hub), TestLogViews()};
+    InstrumentPort port{miditest::LoopbackBackEnds(rig.hub), TestLogViews()};
     InstrumentLink link{TestSession(), port, TestInputs()};
     link.Open();
     link.Close();

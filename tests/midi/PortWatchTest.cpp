@@ -11,8 +11,8 @@ class PortWatchTest : public ::testing::Test, private PortWatch::Connection, pri
 protected:
     void SetUp() override
     {
-        backEnd = miditest::LoopbackBackEnd(rig.hub);
-        backEnd->Start(*this);
+        backEnd = miditest::LoopbackBackEnd(*this, rig.hub);
+        backEnd->Start();
         ListPorts();
         ports.OutPortNumber = 0;
         ActivateOut();

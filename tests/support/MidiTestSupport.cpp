@@ -6,12 +6,17 @@
 
 namespace miditest {
 
-std::unique_ptr<MidiBackEnd> LoopbackBackEnd(const std::shared_ptr<platform::LoopbackHub>& hub, bool device)
+std::unique_ptr<MidiBackEnd> LoopbackBackEnd(MidiReceiver& feeds, const std::shared_ptr<platform::LoopbackHub>& hub, bool device)
 {
     auto factory = [hub] { return std::make_unique<platform::LoopbackClient>(hub); };
     if (device)
-        return std::make_unique<DeviceBackEnd>(factory);
-    return std::make_unique<ClientBackEnd>(factory);
+        return std::make_unique<DeviceBackEnd>(feeds, factory);
+    return std::make_unique<ClientBackEnd>(feeds, factory);
+}
+
+std::function<std::unique_ptr<MidiBackEnd>(MidiReceiver& feeds)> LoopbackBackEnds(const std::shared_ptr<platform::LoopbackHub>& hub)
+{
+    return [hub](MidiReceiver& feeds) { return LoopbackBackEnd(feeds, hub); };
 }
 
 void StopBackEnd()

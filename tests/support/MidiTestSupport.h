@@ -66,7 +66,9 @@ void OpenOutputTo(const std::shared_ptr<platform::LoopbackHub>& hub, const std::
 // of a test that is ending.
 void StopBackEnd();
 
-// A back end on hub: the client one, or the block-sending device one.
-std::unique_ptr<MidiBackEnd> LoopbackBackEnd(const std::shared_ptr<platform::LoopbackHub>& hub, bool device = false);
+// A back end on hub feeding feeds: the client one, or the block-sending device one.
+std::unique_ptr<MidiBackEnd> LoopbackBackEnd(MidiReceiver& feeds, const std::shared_ptr<platform::LoopbackHub>& hub, bool device = false);
+// What makes a connection's client back end on hub.
+std::function<std::unique_ptr<MidiBackEnd>(MidiReceiver& feeds)> LoopbackBackEnds(const std::shared_ptr<platform::LoopbackHub>& hub);
 
 } // namespace miditest

@@ -28,7 +28,7 @@ public:
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
-    std::unique_ptr<MidiBackEnd> MakeBackEnd() override { return TestMidiSystem::MakeBackEnd(); }
+    std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) override { return TestMidiSystem::MakeBackEnd(feeds); }
     UserQuestions& Questions() override { return TestHooks(); }
     ValueMenuHost& ValueMenus() override { return TestValueMenus(); }
     std::unique_ptr<LibrarySink> MakeLibrarySink(App&) override { return std::make_unique<HookLibrarySink>(); }

@@ -25,11 +25,11 @@ void PlugIn(const std::shared_ptr<platform::LoopbackHub>& hub)
 
 void Unplug() { plugged = nullptr; }
 
-std::unique_ptr<MidiBackEnd> MakeBackEnd()
+std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds)
 {
     if (kind == Kind::Device)
-        return std::make_unique<DeviceBackEnd>(&Reached);
-    return std::make_unique<ClientBackEnd>(&Reached);
+        return std::make_unique<DeviceBackEnd>(feeds, &Reached);
+    return std::make_unique<ClientBackEnd>(feeds, &Reached);
 }
 
 Kind Chosen() { return kind; }

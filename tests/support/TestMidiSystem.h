@@ -5,6 +5,7 @@
 
 class EditSession;
 class MidiBackEnd;
+class MidiReceiver;
 
 // The MIDI system of the test program's machine, and the back end the test application's parts
 // make on it for every connection. As in the editor, the back end is fixed when its connection
@@ -18,8 +19,8 @@ void PlugIn(ClientBackEnd::ClientFactory system);
 void PlugIn(const std::shared_ptr<platform::LoopbackHub>& hub);
 void Unplug();
 // What the test parts hand each connection the application makes: the kind chosen last, on the
-// plugged-in system; made, not started.
-std::unique_ptr<MidiBackEnd> MakeBackEnd();
+// plugged-in system, feeding the connection's receiver; made, not started.
+std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds);
 Kind Chosen();
 // A fresh session (TestApp().NewSession()) whose connection is on kind, as are those made after
 // it in the same test.

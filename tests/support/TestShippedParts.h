@@ -69,7 +69,7 @@ public:
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
-    std::unique_ptr<MidiBackEnd> MakeBackEnd() override { return TestMidiSystem::MakeBackEnd(); }
+    std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) override { return TestMidiSystem::MakeBackEnd(feeds); }
     // The session asks the tests' hooks; what a test leaves unset goes to the shipped library and
     // Phantom banks. The question boxes are never the shipped ones unless a test asks for them.
     UserQuestions& Questions() override { return TestHooks(); }

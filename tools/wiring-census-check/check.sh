@@ -133,6 +133,27 @@ Hooks* Hooks::Make(EditSession& session)
     return made;
 }
 SRC
+cat > "$dir/ui/Feeder.h" <<'SRC'
+class Feeder {
+public:
+    explicit Feeder(Sink& sink) { port_->OnPacket([&sink](const Bytes& p) { sink.Take(p); }); }
+    void Feed(Sink& sink) { port_->OnPacket([&sink](const Bytes& p) { sink.Take(p); }); }
+    void Pass(Engine* e) { QObject::connect(timer_, &QTimer::timeout, [e] { e->Run(); }); }
+    void Later(Engine* e)
+    {
+        auto run = [e] { e->Run(); };
+        done_ = run;
+    }
+    void Each(Sink& sink) { ForEachPiece(data_, [&sink](const Bytes& p) { sink.Take(p); }); }
+    void Copy(const Sink& sink) { port_->OnPacket([sink](const Bytes&) {}); }
+    void Own() { port_->OnPacket([this](const Bytes& p) { Take(p); }); }
+private:
+    Port* port_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::function<void()> done_;
+    Bytes data_;
+};
+SRC
 cat > "$dir/models/Model.cpp" <<'SRC'
 int LayoutKB = ModelId::Keyboard;
 bool Own(const ModelProfile& p) { return p.Layout == ProgramLayout::Desktop; }
@@ -239,8 +260,9 @@ expect "case labels" 1
 expect "per-model variants: files" 1
 expect "layout asked by name outside models/" 2
 expect "classes mixing public data and private state" 2
-expect "collaborator setters" 7
-expect "collaborators kept by a member function" 4
+expect "collaborator setters" 10
+expect "collaborators kept by a member function" 7
+expect "of them, kept by a callback they are captured into" 3
 expect "data-supplying callbacks kept by one" 1
 expect "void callbacks not named On\\.\\.\\. kept by one" 1
 expect "event callbacks set after construction" 1
@@ -249,7 +271,10 @@ grep -qE "ui/Hooks.cpp:14 +Ask = " <<<"$out" || { echo "missed the answering fie
 for name in Popup::SetSession Hooks::Hook Hooks::Keep Hooks::Make Hooks::Rows Hooks::Tell Hooks::OnDone; do
     grep -qE "ui/(Windows|Hooks)\.(h|cpp):[0-9]+ +$name\(" <<<"$out" || { echo "missed the kept handle of $name"; fail=1; }
 done
-for name in Hooks::Hooks Hooks::SetName Hooks::Copy Hooks::Use2; do
+for name in Feeder::Feed Feeder::Pass Feeder::Later; do
+    grep -qE "ui/Feeder\.h:[0-9]+ +$name\(" <<<"$out" || { echo "missed the handle $name captures into a callback it keeps"; fail=1; }
+done
+for name in Hooks::Hooks Hooks::SetName Hooks::Copy Hooks::Use2 Feeder::Feeder Feeder::Each Feeder::Copy Feeder::Own; do
     if grep -qE " $name\(" <<<"$out"; then echo "counted $name"; fail=1; fi
 done
 expect "parts made on first use" 2

@@ -1,5 +1,6 @@
 #include "app/view/ShippedAppParts.h"
 #include "midi/ClientBackEnd.h"
+#include "midi/MidiRelay.h"
 #include "support/TestFileDialogs.h"
 #include <gtest/gtest.h>
 
@@ -8,8 +9,9 @@
 TEST(ShippedAppParts, EachConnectionIsOnItsOwnClientBackEndNotStarted)
 {
     ShippedAppParts parts(TestDialogs());
-    const std::unique_ptr<MidiBackEnd> first = parts.MakeBackEnd();
-    const std::unique_ptr<MidiBackEnd> second = parts.MakeBackEnd();
+    MidiRelay feeds;
+    const std::unique_ptr<MidiBackEnd> first = parts.MakeBackEnd(feeds);
+    const std::unique_ptr<MidiBackEnd> second = parts.MakeBackEnd(feeds);
     const auto* client = dynamic_cast<const ClientBackEnd*>(first.get());
     ASSERT_NE(client, nullptr);
     EXPECT_NE(first.get(), second.get());
