@@ -92,14 +92,11 @@ EditSession& App::NewSession(std::shared_ptr<const InstrumentModel> model)
     port_ = std::move(port);
     link_ = std::move(link);
     setup_ = std::move(setup);
+    wiring_ = parts_.MakeWiring(*this);
     return *session_;
 }
 
-void App::KeepWiring(std::unique_ptr<AppWiring> wiring)
-{
-    wiring_.reset();
-    wiring_ = std::move(wiring);
-}
+void App::DropWiring() { wiring_.reset(); }
 
 bool App::EventUnhandledException(const std::exception*)
 {

@@ -58,13 +58,13 @@ public:
     SeqShared::TemplateTargets& TemplateFiles() { return *templateFiles_; }
     // A fresh connection and editing state in place of the old ones (each test starts on them),
     // the state made for the given instrument model, or for the one this build serves; the
-    // wiring kept for the old state goes first. A null model throws std::invalid_argument and
-    // leaves the old ones in place.
+    // wiring kept for the old state goes first, and the parts make the new state's right after
+    // its connection. A null model throws std::invalid_argument and leaves the old ones in place.
     EditSession& NewSession(std::shared_ptr<const InstrumentModel> model);
     EditSession& NewSession();
-    // Keeps what the windows' side made for the current editing state, in place of what it made
-    // before (which goes first, so nothing of it outlives the state it served).
-    void KeepWiring(std::unique_ptr<AppWiring> wiring);
+    // The quit: what the windows' side made for the current editing state goes while the
+    // toolkit is still there.
+    void DropWiring();
     // What the windows' side made for the current editing state, or null.
     AppWiring* Wiring() const { return wiring_.get(); }
     // The start-up's parts, made on the current editing state and gone with it: null before

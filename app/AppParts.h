@@ -5,6 +5,7 @@
 #include <memory>
 
 class App;
+class AppWiring;
 class EditSession;
 class FileDialogs;
 class LibrarySink;
@@ -74,4 +75,8 @@ public:
     virtual SetupWindowView& SetupWindow() = 0;
     // The pop-up menus the editor's commands and lists show.
     virtual MenuPresenter& Menus() = 0;
+    // What the windows work on a new editing state with, made by app right after the state and
+    // its connection and kept as long as the state (App::Wiring()); null where there are no
+    // windows.
+    virtual std::unique_ptr<AppWiring> MakeWiring(App& app) = 0;
 };

@@ -92,7 +92,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // The last start-up's windows go while the toolkit is still there.
-    editor->KeepWiring(nullptr);
+    editor->DropWiring();
+    parts.Sight.reset();
     if (reporter.errors > 0) {
         std::fprintf(stderr, "%d benchmark run(s) reported an error\n", reporter.errors);
         return 1;

@@ -155,7 +155,9 @@ QWidget* StartEditor(ClientBackEnd::ClientFactory system)
         TestMidiSystem::PlugIn(folderHub);
     else
         TestMidiSystem::PlugIn(&ClientBackEnd::SystemClient);
-    QWidget* first = AppView::Start(TestApp(), PartsTools(), startedWiring);
+    // A session of its own, wired as the editor's.
+    startedWiring = &WiredSession();
+    QWidget* first = StartWiredEditor();
     // The user answers No to every question (the session asks the tests' hooks); the rest is
     // the start-up's.
     TestHooks().AskYesNo_ = nullptr;

@@ -40,9 +40,9 @@ struct Engine {
 // An x4 engine as the start-up leaves it, with two parents in the bank memory.
 Engine engine()
 {
+    WiredSession();
     StartValues::LoadLabels(TestApp().Session());
     ParameterTable::ConstructTq(TestApp().Session());
-    AppView::InstallHooks(TestApp(), PartsTools());
     TestApp().Session().SetSlot(0, 0, RandomProgram(1));
     TestApp().Session().SetSlot(0, 1, RandomProgram(2));
     Engine e;

@@ -94,10 +94,10 @@ ZOR_MEMORY_BENCHMARK(BM_PhantomWrite1001Banks);
 // Choosing another bank in the bank list: 128 records unpacked and listed.
 static void BM_PhantomSwitchBank(benchmark::State& state)
 {
+    // The program rows name their categories through the library the wiring connects.
+    WiredSession();
     // Made for this run's session: the collection saves through the session it was made on.
     FullCollection f;
-    // The program rows name their categories through the library the wiring connects.
-    AppView::InstallHooks(TestApp(), PartsTools());
     PhantomList banks, progs;
     banks.On().SelectionChanged = [&] { f.phc.SelectBank(); };
     f.phc.Populate(&banks, &progs);

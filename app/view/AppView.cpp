@@ -85,16 +85,6 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
 }
 
 namespace AppView {
-EditorWiring& InstallHooks(App& app, ToolWindows& tools)
-{
-    // What was made for an earlier state goes before anything is made for this one.
-    app.KeepWiring(nullptr);
-    auto wiring = std::make_unique<EditorWiring>(app, tools);
-    EditorWiring& made = *wiring;
-    app.KeepWiring(std::move(wiring));
-    return made;
-}
-
 namespace {
 // Runs the event loop until the window is on screen and has painted itself once (at most a
 // second). It takes no user input and runs no timer meanwhile: the splash's ticks come after
@@ -126,21 +116,13 @@ void WaitUntilShown(QWidget* window)
 }
 }
 
-QWidget* Start(App& app, ToolWindows& tools)
-{
-    EditorWiring* wiring = nullptr;
-    return Start(app, tools, wiring);
-}
-
-QWidget* Start(App& app, ToolWindows& tools, EditorWiring*& made)
+QWidget* Start(App& app, EditorWiring& wiring, std::unique_ptr<WindowSight>& sight)
 {
     AppLook::Apply();
     // The running windows belong to the desktop's "Virir Editor" entry (Wayland's application
     // id; on X the entry names the windows' class). The display name is not set: on X Qt would
     // append it to every window's title.
     QGuiApplication::setDesktopFileName(EditorName::DesktopFile());
-    EditorWiring& wiring = InstallHooks(app, tools);
-    made = &wiring;
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
@@ -154,7 +136,7 @@ QWidget* Start(App& app, ToolWindows& tools, EditorWiring*& made)
     first->show();
     WaitUntilShown(first);
     // From now on a window nobody sees paints nothing until it is seen.
-    wiring.KeepWindowSight(std::make_unique<WindowSight>(std::initializer_list<QWidget*>{first}));
+    sight = std::make_unique<WindowSight>(std::initializer_list<QWidget*>{first});
     app.EventOpen();
     first->StartUpDone();
     return first;
@@ -195,7 +177,8 @@ int Run(int argc, char** argv)
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         app->Link().LogTraffic(true);
     // Another editor runs on the same files: this one ends having written nothing.
-    if (!Start(*app, parts.Tools()))
+    std::unique_ptr<WindowSight> sight;
+    if (!Start(*app, *parts.LastWiring(), sight))
         return 1;
     // The windows after the first carry the editor's icon; decoding its picture waits until
     // the first window is up.
@@ -207,8 +190,9 @@ int Run(int argc, char** argv)
                  system.empty() ? "Virir Editor: no MIDI system found (no JACK server running, no ALSA sequencer)"
                                 : ("Virir Editor: MIDI through " + system).c_str());
     const int code = qapp.exec();
-    // The wiring's windows go while the toolkit is still there.
-    app->KeepWiring(nullptr);
+    // The wiring's windows go while the toolkit is still there, then the watch on them.
+    app->DropWiring();
+    sight.reset();
     // Files the user chose to quit without are a failed run for whoever started it.
     return code != 0 ? code : app->QuitUnsaved() ? 1 : 0;
 }

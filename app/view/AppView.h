@@ -4,10 +4,11 @@
 #include "app/view/FirstWindow.h"
 #include <exception>
 #include <functional>
+#include <memory>
 
 class App;
 class EditorWiring;
-class ToolWindows;
+class WindowSight;
 
 // The application on the widget side: an event handler's error goes to the handler it was made
 // with (the start-up's forwards it to App::EventUnhandledException) and the run goes on.
@@ -22,15 +23,12 @@ private:
 };
 
 namespace AppView {
-// The composition root: connects every hook of the editor to the application given.
-// The wiring made, which the application keeps; its tool windows' owners are tools (those of the
-// application's parts).
-EditorWiring& InstallHooks(App& app, ToolWindows& tools);
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
-// Null when another editor runs on the same files (the user has been told; nothing is written).
-QWidget* Start(App& app, ToolWindows& tools);
-// The same, handing back the wiring it made (how a test or a benchmark reaches its windows).
-QWidget* Start(App& app, ToolWindows& tools, EditorWiring*& wiring);
+// wiring: what the application made for its editing state (the parts' MakeWiring). sight gets
+// the watch on the windows the user cannot see, made once the first window is up: the caller
+// keeps it until the wiring's windows are gone. Null when another editor runs on the same
+// files (the user has been told; nothing is written).
+QWidget* Start(App& app, EditorWiring& wiring, std::unique_ptr<WindowSight>& sight);
 // Start-up, then the event loop. The program takes no command-line arguments.
 int Run(int argc, char** argv);
 }

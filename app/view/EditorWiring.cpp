@@ -17,7 +17,6 @@
 #include "edit/RenameRules.h"
 #include "edit/view/EditorWindows.h"
 #include "generators/view/MousePadOwner.h"
-#include "controls/view/WindowSight.h"
 #include "midi/view/KeyStateFilter.h"
 #include "midi/SetupAnswers.h"
 #include "model/EditSession.h"
@@ -45,11 +44,12 @@ EditorWiring::EditorWiring(App& app, ToolWindows& tools) : tools_(tools)
     // What the windows ask of the tool windows beside them.
     toolViews_ = WireEditorTools(session, tools_);
     windows_ = std::make_unique<EditorWindows>(session, app.Link(), commands_->Links(), sequencer_, *toolViews_);
+    messages_ = std::make_unique<StartupMessages>(*windows_);
     WireSession(session, *windows_);
     // The session's messages wait for the main window while the editor starts; the OS update
     // window is modal (the questions and the file dialogs are the application's parts).
     QObject::connect(&session, &EditSession::MessageText, windows_.get(),
-                     [this](const QString& text) { messages_.Add(text.toStdString()); });
+                     [this](const QString& text) { messages_->Add(text.toStdString()); });
     QObject::connect(&session, &EditSession::OSUpdateAsked, windows_.get(),
                      [&app] { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); });
     setup_ = std::make_unique<SetupAnswers>(session, app.Setup());
@@ -67,8 +67,6 @@ EditorWiring::~EditorWiring()
     // The tool windows keep the parts they were made with.
     tools_.DeleteAll();
 }
-
-void EditorWiring::KeepWindowSight(std::unique_ptr<WindowSight> sight) { sight_ = std::move(sight); }
 
 void EditorWiring::MakeMenus()
 {

@@ -23,7 +23,6 @@ class Source;
 class KeyStateFilter;
 class Menus;
 class QObject;
-class WindowSight;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -39,7 +38,7 @@ public:
     // What the splash and the About window draw.
     SplashArt::Source& Art() { return *art_; }
     // The user's messages: those of the start-up wait for the main window.
-    StartupMessages& Messages() { return messages_; }
+    StartupMessages& Messages() { return *messages_; }
     // The main window and its pop-ups, made on first use.
     EditorWindows& Windows() { return *windows_; }
     // The XY pad window's owner: the window is made on the first X-Y PAD command.
@@ -51,14 +50,10 @@ public:
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
-    // The watch on the windows the user cannot see, made once the first window is up; kept
-    // for as long as the wiring.
-    void KeepWindowSight(std::unique_ptr<WindowSight> sight);
 
 private:
     // First: the parts made below are handed the owners; the windows go before those parts.
     ToolWindows& tools_;
-    StartupMessages messages_;
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.
     std::unique_ptr<SetupAnswers> setup_;
@@ -70,6 +65,10 @@ private:
     std::unique_ptr<MousePadOwner> pad_;
     std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<EditorToolViews> toolViews_;
+    // Made right after the windows, over whose main window it shows; declared before them, it
+    // is still there while they go (the messages reach it through a connection that goes with
+    // them).
+    std::unique_ptr<StartupMessages> messages_;
     std::unique_ptr<EditorWindows> windows_;
     // What the rename dialog, the librarian panel, the write dialog and the received edit
     // buffer reach of the library and the Phantom banks.
@@ -78,5 +77,4 @@ private:
     std::unique_ptr<BankWiring> banks_;
     std::unique_ptr<KeyStateFilter> keys_;
     std::unique_ptr<Menus> menus_;
-    std::unique_ptr<WindowSight> sight_;
 };

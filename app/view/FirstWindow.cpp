@@ -13,7 +13,7 @@ SplashWindow* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art
     return new SplashWindow(art, [&wiring] { wiring.MakeMenus(); }, [&wiring] {
         EditorWindow& editor = wiring.Windows().Main();
         editor.ShowAndActivate();
-        wiring.Messages().ShowOver(&editor);
+        wiring.Messages().Release();
     });
 }
 }

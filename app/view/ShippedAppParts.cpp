@@ -1,5 +1,6 @@
 #include "app/view/ShippedAppParts.h"
 #include "app/App.h"
+#include "app/view/EditorWiring.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
@@ -126,3 +127,10 @@ std::unique_ptr<SeqShared::TemplateTargets> ShippedAppParts::MakeTemplateFiles(A
 ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return *libraryDialogs_; }
 
 LibraryCommands::View& ShippedAppParts::LibraryView() { return *libraryView_; }
+
+std::unique_ptr<AppWiring> ShippedAppParts::MakeWiring(App& app)
+{
+    auto made = std::make_unique<EditorWiring>(app, tools_);
+    wiring_ = made.get();
+    return made;
+}

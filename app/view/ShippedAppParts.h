@@ -7,6 +7,8 @@
 #include "midi/view/SetupWindowScreen.h"
 #include <memory>
 
+class EditorWiring;
+
 // The application's parts on the windows' side as the editor ships them.
 class ShippedAppParts : public AppParts {
 public:
@@ -37,6 +39,11 @@ public:
     ToolWindows& Tools() { return tools_; }
     SetupWindowView& SetupWindow() override { return setupWindow_; }
     MenuPresenter& Menus() override { return menus_; }
+    // The editor's wiring of the new editing state, on the tool windows' owners.
+    std::unique_ptr<AppWiring> MakeWiring(App& app) override;
+    // The wiring made last: the application's current one while the application keeps it (until
+    // its next editing state or its quit); null before the first.
+    EditorWiring* LastWiring() const { return wiring_; }
     // The windows of the traffic log and the MIDI setup, as they own them.
     MidiTrafficWindow::LogView& TrafficLogScreen() { return logWindow_; }
     SetupWindowScreen& SetupScreen() { return setupWindow_; }
@@ -55,4 +62,5 @@ private:
     MidiTrafficWindow::LogView logWindow_;
     SetupWindowScreen setupWindow_;
     EditorCommandsView::CursorMenus menus_;
+    EditorWiring* wiring_ = nullptr;
 };

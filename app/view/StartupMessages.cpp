@@ -1,8 +1,12 @@
 #include "app/view/StartupMessages.h"
+#include "edit/view/EditorWindow.h"
+#include "edit/view/EditorWindows.h"
 #include "model/view/EditorName.h"
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+
+StartupMessages::StartupMessages(EditorWindows& windows) : windows_(windows) {}
 
 void StartupMessages::Hold() { holding_ = true; }
 
@@ -14,10 +18,10 @@ void StartupMessages::Add(const std::string& text)
         Show(Parent(), text);
 }
 
-void StartupMessages::ShowOver(QWidget* mainWindow)
+void StartupMessages::Release()
 {
-    mainWindow_ = mainWindow;
     holding_ = false;
+    QWidget* mainWindow = windows_.MainMade();
     std::vector<std::string> texts;
     texts.swap(waiting_);
     if (texts.empty() || !mainWindow)
@@ -33,7 +37,7 @@ QWidget* StartupMessages::Parent() const
 {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    return mainWindow_;
+    return windows_.MainMade();
 }
 
 void StartupMessages::Show(QWidget* parent, const std::string& text)

@@ -1,8 +1,8 @@
 #pragma once
-#include <QtCore/QPointer>
 #include <string>
 #include <vector>
 
+class EditorWindows;
 class QWidget;
 
 // Messages raised while the editor starts (a damaged file, no MIDI system) wait for the main
@@ -11,21 +11,24 @@ class QWidget;
 // one for the editing state it wires; the user's message boxes go through it.
 class StartupMessages {
 public:
+    // windows: the owner of the main window the messages go over; it outlives this.
+    explicit StartupMessages(EditorWindows& windows);
+
     // From now on messages wait (the start-up calls it before its first step).
     void Hold();
     // A message of the start-up: waits while Holding, else is shown at once.
     void Add(const std::string& text);
     // The main window is up: the waiting messages are shown, one after another, parented to it,
     // as soon as the event loop turns. Later messages are shown at once.
-    void ShowOver(QWidget* mainWindow);
-    // Where a message box goes: the active window, else the main window.
+    void Release();
+    // Where a message box goes: the active window, else the main window once made.
     QWidget* Parent() const;
 
 private:
     // A modal message box with one OK button over parent.
     static void Show(QWidget* parent, const std::string& text);
 
+    EditorWindows& windows_;
     bool holding_ = false;
     std::vector<std::string> waiting_;
-    QPointer<QWidget> mainWindow_;
 };

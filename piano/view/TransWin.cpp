@@ -5,7 +5,8 @@
 #include <QtWidgets/QSlider>
 
 
-TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+TransWin::TransWin(QWidget* target, int index)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), targetWindow_(target), windowIndex_(index)
 {
     // No title of its own: the editor's name, not the file name the window system puts there.
     setWindowTitle(EditorName::Text());
@@ -29,12 +30,10 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     setFixedSize(160, 35);
 }
 
-void TransWin::ShowMe(QWidget* target, int index)
+void TransWin::ShowMe()
 {
-    targetWindow_ = target;
-    windowIndex_ = index;
-    if (index >= 0 && index < int(lastPercent_.size()) && lastPercent_[size_t(index)] > 0)
-        opacitySlider_->setValue(lastPercent_[size_t(index)]);
+    if (const int last = LastPercent(windowIndex_); last > 0)
+        opacitySlider_->setValue(last);
     percentLabel_->setText(QString::number(opacitySlider_->value()) + " %");
     show();
     raise();

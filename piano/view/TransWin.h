@@ -11,10 +11,11 @@ class QSlider;
 // soon as it stops being the active window.
 class TransWin : public QWidget {
 public:
-    // Made by the window it serves (VPianoView::TransBox), hidden.
-    TransWin();
-    // Points the box at the window (index 0..50) and shows it.
-    void ShowMe(QWidget* target, int index);
+    // Made hidden by the window it serves (VPianoView::TransBox): target, whose window index
+    // (0..50) is index.
+    TransWin(QWidget* target, int index);
+    // Shows the box with the last percentage chosen for its window.
+    void ShowMe();
 
     QSlider* OpacitySlider() const { return opacitySlider_; }
     QLabel* PercentLabel() const { return percentLabel_; }
@@ -28,8 +29,8 @@ private:
     void OpacityChanged(int v);
     QSlider* opacitySlider_ = nullptr;
     QLabel* percentLabel_ = nullptr;
-    QPointer<QWidget> targetWindow_;
-    int windowIndex_ = 0;
+    const QPointer<QWidget> targetWindow_;
+    const int windowIndex_;
     // Last percentage chosen per window index (0: none yet), for as long as the box lives.
     std::array<int, 51> lastPercent_{};
 };

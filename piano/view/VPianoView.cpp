@@ -80,7 +80,7 @@ VPianoView::~VPianoView() { delete transBox_.data(); }
 TransWin* VPianoView::TransBox()
 {
     if (!transBox_)
-        transBox_ = new TransWin;
+        transBox_ = new TransWin(this, VPiano::TransparencyIndex);
     return transBox_.data();
 }
 
@@ -107,7 +107,7 @@ VPianoView::VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat)
     auto* trans = new TransButton(this);
     trans->setGeometry(856, 10, 17, 18);
     trans->setToolTip("Window Transparency");
-    trans->Pressed = [this] { TransBox()->ShowMe(this, VPiano::TransparencyIndex); };
+    trans->Pressed = [this] { TransBox()->ShowMe(); };
     trans->setVisible(StartValues::UseClientBackEnd);
     cTrans_ = trans;
     slid_ = new QSlider(Qt::Vertical, this);

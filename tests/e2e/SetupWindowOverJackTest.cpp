@@ -50,6 +50,7 @@ protected:
     {
         if (!JackWanted())
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         TestMidiSystem::PlugIn(&JackClient);
@@ -60,7 +61,7 @@ protected:
                 dialog->done(0);
         });
         guard.start();
-        first = AppView::Start(TestApp(), PartsTools());
+        first = StartWiredEditor();
         ASSERT_TRUE(first);
         ASSERT_TRUE(OpenEditor(first.data()));
         w = OpenSetup();

@@ -146,6 +146,7 @@ Editor& StartEditor()
     AppFolders::SetConfigFolderOverride(e.configDir);
     // Each editor on a session (and connection) of its own, made with the model and its files.
     static const Bytes factory = factoryBanks();
+    WireSessions();
     FreshSession(std::make_shared<RerezA4Model>(InitialProgram(), factory));
 
     e.hub = platform::LoopbackHub::Create();
@@ -166,9 +167,9 @@ Editor& StartEditor()
     // The loopback is the MIDI system; the start-up opens the connection there.
     TestMidiSystem::PlugIn(e.hub);
 
-    // The shipped start-up without its first window; questions and messages answer at
-    // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.
-    AppView::InstallHooks(TestApp(), PartsTools());
+    // The shipped start-up without its first window (the session is wired as it is made);
+    // questions and messages answer at once (a modal box would wait for a user), and file
+    // dialogs pick dialogAnswer.
     TestHooks().Over().ShowMessage_ = [](const std::string&) {};
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
     // Stays installed for the run, and is never taken down: at exit the application it was

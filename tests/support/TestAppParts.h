@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppParts.h"
+#include "app/AppWiring.h"
 #include "support/HookSinks.h"
 #include "support/QuietSnapshotServices.h"
 #include "model/DataFiles.h"
@@ -36,6 +37,8 @@ public:
     std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App&) override { return std::make_unique<NoTemplateFiles>(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     MenuPresenter& Menus() override { return TestMenus(); }
+    // No windows: no session is wired.
+    std::unique_ptr<AppWiring> MakeWiring(App&) override { return nullptr; }
     Bytes templates;
 
     struct NoTemplateFiles final : SeqShared::TemplateTargets {

@@ -43,6 +43,9 @@ private:
         ResetTestRoutes();
         TestDialogs().Reset();
         TestMidiSystem::Reset();
+#ifdef ZOR_TEST_WIDGETS
+        TestShippedParts::Made()->WireSessions(false);
+#endif
         TestApp().NewSession();
         ModuleState::ResetAll();
         QuietHosts::Install();
@@ -80,6 +83,9 @@ int main(int argc, char** argv)
     // The application outlives the toolkit's: what its windows do as they go still finds it.
     const int failed = RUN_ALL_TESTS();
     // The last test's windows go while the toolkit is still there.
-    editor->KeepWiring(nullptr);
+    editor->DropWiring();
+#ifdef ZOR_TEST_WIDGETS
+    parts.Sight.reset();
+#endif
     return failed;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include "app/App.h"
+#include "app/view/EditorWiring.h"
 #include "app/view/ShippedAppParts.h"
+#include "controls/view/WindowSight.h"
 #include "library/SnapshotServices.h"
 #include "sequencer/SequenceTemplates.h"
 #include "support/HookSinks.h"
@@ -8,6 +11,7 @@
 #include "support/TestMidiRoutes.h"
 #include "support/TestMidiSystem.h"
 #include "support/TestProgramHooks.h"
+#include "support/TestApp.h"
 #include "support/TestEditorViews.h"
 #include "model/ValueMenuHost.h"
 
@@ -92,8 +96,23 @@ public:
     ToolWindows& Tools() { return shipped_.Tools(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     MenuPresenter& Menus() override { return TestMenus(); }
+    // The shipped wiring for the sessions made from now on when wire, else none; each test
+    // starts with none (WiredSession()).
+    void WireSessions(bool wire) { wire_ = wire; }
+    std::unique_ptr<AppWiring> MakeWiring(App& app) override
+    {
+        // The watch the last start-up left goes with the wiring it watched.
+        Sight.reset();
+        return wire_ ? shipped_.MakeWiring(app) : nullptr;
+    }
+    // The wiring of the application's session, null when it has none.
+    EditorWiring* Wired() const { return TestApp().Wiring() ? shipped_.LastWiring() : nullptr; }
+    // The watch on unseen windows the last start-up left (AppView::Start), kept as the editor
+    // keeps it: until the wiring goes.
+    std::unique_ptr<WindowSight> Sight;
 
 private:
+    bool wire_ = false;
     ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
     // The shipped library and Phantom banks behind the hooks, made with the application.

@@ -45,9 +45,10 @@ class BankModule : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        WiredSession();
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<Program>();
@@ -189,8 +190,6 @@ TEST_F(BankModule, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
     old->hide();
     EditSession& next = TestApp().NewSession();
     EXPECT_TRUE(old.isNull());
-    EXPECT_EQ(ShippedBanks().Bank.Window(), nullptr);
-    AppView::InstallHooks(TestApp(), PartsTools());
     EXPECT_EQ(ShippedBanks().Bank.Window(), nullptr);
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();

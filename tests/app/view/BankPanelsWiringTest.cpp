@@ -50,6 +50,7 @@ protected:
 
     void SetUp() override
     {
+        WiredSession();
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().SetChannel(0);
@@ -60,7 +61,7 @@ protected:
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
             }
         link = std::make_unique<SimLoopback>();
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
         TestApp().MakeProgramDrag(); // as the start-up makes it
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);

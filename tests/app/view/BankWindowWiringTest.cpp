@@ -99,11 +99,11 @@ protected:
 
     void SetUp() override
     {
+        WiredSession();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         ModuleState::ResetAll();
         WriteCollection();
-        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestApp().EventOpen();

@@ -20,7 +20,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
     ModuleState::ResetAll();
     ASSERT_EQ(TestApp().Wiring(), nullptr);
 
-    AppView::InstallHooks(TestApp(), PartsTools());
+    WiredSession();
 
     EXPECT_TRUE(TestApp().Wiring());
 

@@ -24,11 +24,12 @@ class CoveredEditor : public AppFiles {
 protected:
     void SetUp() override
     {
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         sim = std::make_unique<SimLoopback>(0x29, false);
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nSim a4 out\n\nSim a4 in\noff\non\noff\noff\n");
-        first = AppView::Start(TestApp(), PartsTools());
+        first = StartWiredEditor();
         ASSERT_TRUE(first);
         editor = OpenEditor(first.data());
         ASSERT_TRUE(editor);

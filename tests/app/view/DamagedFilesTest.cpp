@@ -30,11 +30,11 @@ protected:
 
     void SetUp() override
     {
+        WiredSession();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
-        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");

@@ -45,8 +45,11 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::InstallInitialProgram();
+        // The session is made after the files' hooks, which would take its messages from the
+        // start-up's boxes: these tests read the boxes.
         AppFiles::SetUp();
+        WireSessions();
+        ProgramFixtures::InstallInitialProgram();
         rig = std::make_unique<miditest::LoopbackRig>();
         answer.setInterval(1);
         QObject::connect(&answer, &QTimer::timeout, [this] {
@@ -70,7 +73,7 @@ protected:
     }
     void start()
     {
-        first = AppView::Start(TestApp(), PartsTools());
+        first = StartWiredEditor();
         ASSERT_TRUE(first);
     }
     EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }

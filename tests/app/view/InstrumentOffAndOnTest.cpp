@@ -36,6 +36,7 @@ class InstrumentOffAndOn : public AppFiles, public ::testing::WithParamInterface
 protected:
     void SetUp() override
     {
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         sim = std::make_unique<SimLoopback>(0x29, false);
@@ -62,7 +63,7 @@ protected:
     void Start(const std::string& in, const std::string& out)
     {
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\n" + in + "\n\n" + out + "\noff\non\noff\noff\n");
-        first = AppView::Start(TestApp(), PartsTools());
+        first = StartWiredEditor();
         ASSERT_TRUE(first);
         ASSERT_TRUE(OpenEditor(first.data()));
         ASSERT_EQ(TestLink().Watch().UsesNotices(), GetParam().notices);

@@ -34,11 +34,11 @@ protected:
 
     void SetUp() override
     {
+        WiredSession();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
-        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);

@@ -55,6 +55,7 @@ class PhantomWiring : public AppFiles {
 protected:
     void SetUp() override
     {
+        WiredSession();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
@@ -81,7 +82,6 @@ protected:
 // from its menu bar, and the quit writes the collection back.
 TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
-    AppView::InstallHooks(TestApp(), PartsTools());
 
     // A collection of two banks saved in an earlier run.
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
@@ -184,7 +184,6 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
 // From" copies bank 2 of the bank memory into a new Phantom bank.
 TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
-    AppView::InstallHooks(TestApp(), PartsTools());
     TestApp().EventOpen();
     ASSERT_TRUE(TestApp().PhantomStore());
     BankSelection::ShowPhantoms(TestSession());
@@ -216,7 +215,6 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 // instrument's current program there; a click on row 008's name moves the destination.
 TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
 {
-    AppView::InstallHooks(TestApp(), PartsTools());
     SimLoopback link;
     // Any question or message is kept and answered No (or closed).
     std::vector<std::string> questions;
@@ -269,7 +267,6 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
 // width; FACTORY BANKS shows factory bank A and leaves the factory list's selection alone.
 TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
 {
-    AppView::InstallHooks(TestApp(), PartsTools());
     TestApp().EventOpen();
     PhantomPanel* panel = ShowPanel();
     ASSERT_TRUE(panel);

@@ -168,6 +168,7 @@ protected:
 
     void SetUp() override
     {
+        WireSessions();
         // The bundle's initial program and factory banks (read by the start-up): the session is
         // made with them, before anything is set on it.
         ProgramFixtures::InstallInitialProgram();
@@ -176,7 +177,8 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         // Seams: the message boxes and the file dialog.
-        splash = AppView::Start(TestApp(), PartsTools(), wiring);
+        splash = StartWiredEditor();
+        wiring = &CurrentWiring();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) {

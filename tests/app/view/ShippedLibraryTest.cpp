@@ -215,12 +215,14 @@ protected:
 
     void SetUp() override
     {
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         ProgramFixtures::GiveFactoryBanks(FactoryFile());
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        QWidget* splash = AppView::Start(TestApp(), PartsTools(), wiring);
+        QWidget* splash = StartWiredEditor();
+        wiring = &CurrentWiring();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);

@@ -80,6 +80,7 @@ protected:
 
     void SetUp() override
     {
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
@@ -94,7 +95,7 @@ protected:
             }
         });
         guard.start();
-        first = AppView::Start(TestApp(), PartsTools());
+        first = StartWiredEditor();
         ASSERT_TRUE(first);
         // The start-up connects the real message boxes; these tests read the texts instead.
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -180,7 +181,7 @@ TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
     ASSERT_TRUE(first);
     // The start-up's splash makes way for one made without its picture.
     delete first.data();
-    first = AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp(), PartsTools()), noPicture);
+    first = AppView::FirstWindow(TestApp(), CurrentWiring(), noPicture);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     qobject_cast<SplashWindow*>(first.data())->StartUpDone();

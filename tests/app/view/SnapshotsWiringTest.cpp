@@ -49,10 +49,11 @@ class SnapshotsWiring : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        WiredSession();
         ModuleState::ResetAll();
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestMenus().choose = [this](const std::vector<EditorCommands::MenuItem>& items) {

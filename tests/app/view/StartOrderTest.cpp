@@ -63,6 +63,7 @@ protected:
 
     void SetUp() override
     {
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
@@ -90,7 +91,7 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
 {
     FirstPaintWatch watch;
     qApp->installEventFilter(&watch);
-    splash = AppView::Start(TestApp(), PartsTools());
+    splash = StartWiredEditor();
     qApp->removeEventFilter(&watch);
     ASSERT_TRUE(watch.painted);
     EXPECT_FALSE(watch.portsOpen);
@@ -105,7 +106,7 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
 
 TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 {
-    splash = AppView::Start(TestApp(), PartsTools());
+    splash = StartWiredEditor();
     const int number = 42;
     const size_t index = size_t(TestSession().Instrument().Nrpns()[number]);
     rig->peerOut->Send(nrpn(number, 77));
@@ -121,7 +122,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 
 TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
 {
-    splash = AppView::Start(TestApp(), PartsTools());
+    splash = StartWiredEditor();
     FinishSplash();
     EditorWindow* window = mainWindow();
     ASSERT_NE(window, nullptr);

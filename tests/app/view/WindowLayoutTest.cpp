@@ -1056,11 +1056,13 @@ protected:
 
     void SetUp() override
     {
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        splash = AppView::Start(TestApp(), PartsTools(), shippedWiring);
+        splash = StartWiredEditor();
+        shippedWiring = &CurrentWiring();
         ASSERT_TRUE(splash);
         TestHost().to = TestHost().program; // the shipped question box
         UserQuestions* shipped = ShippedQuestions();
@@ -1468,7 +1470,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 TEST_F(ShippedEditorWindows, SplashTextsFit)
 {
     const WindowCase c{"splash", [] {
-                           shippedWiring = &AppView::InstallHooks(TestApp(), PartsTools());
+                           shippedWiring = &CurrentWiring();
                            return AppView::FirstWindow(TestApp(), *shippedWiring);
                        }};
     std::unique_ptr<QWidget> intro(c.open());
@@ -1480,8 +1482,8 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
 // at the picture's right.
 TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
-    // A new wiring's windows replace the start-up's: its main window carries the menu.
-    EditorWiring& wiring = AppView::InstallHooks(TestApp(), PartsTools());
+    // The start-up's wiring: its main window carries the menu.
+    EditorWiring& wiring = CurrentWiring();
     shippedWiring = &wiring;
     std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), wiring));
     wiring.Windows().Main();

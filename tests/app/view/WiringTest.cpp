@@ -76,28 +76,23 @@
 #include <map>
 #include <set>
 
-// The connections wired for a session are that session's: the next one starts unconnected (a
-// call would stop the run, not reach the ended session's objects) until its own start-up.
-TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
+// The wiring is its session's: the parts make it with each new session, the old one going
+// first with its windows; parts without windows wire nothing.
+TEST(Wiring, EachSessionIsWiredAsItIsMadeAndItsWiringGoesWithIt)
 {
     ModuleState::ResetAll();
     QuietHosts::Uninstall();
-    AppView::InstallHooks(TestApp(), PartsTools());
-    // Each kind the start-up links to a session, and whether it is linked to s.
-    const auto linked = [](EditSession& s) {
-        return std::map<std::string, bool>{
-            {"EditorLinks", TestApp().Wiring() != nullptr},
-        };
-    };
-    for (const auto& [kind, on] : linked(TestApp().Session()))
-        ASSERT_TRUE(on) << kind;
-    EditSession& next = TestApp().NewSession();
-    for (const auto& [kind, on] : linked(next))
-        EXPECT_FALSE(on) << kind << " is linked to a session nobody wired";
-    AppView::InstallHooks(TestApp(), PartsTools());
-    // The program model's calls up reach the windows' side through the new session.
-    for (const auto& [kind, on] : linked(next))
-        EXPECT_TRUE(on) << kind << " is not linked to the new session";
+    EXPECT_EQ(TestApp().Wiring(), nullptr) << "the tests' parts wire no session unless asked";
+    EditorWiring& first = WiredSession();
+    EXPECT_EQ(TestApp().Wiring(), &first);
+    const QPointer<EditorWindow> firstMain = &first.Windows().Main();
+    TestApp().NewSession();
+    EXPECT_TRUE(firstMain.isNull()) << "a window outlived the wiring of its session";
+    ASSERT_NE(TestApp().Wiring(), nullptr) << "the next session is not wired";
+    EXPECT_EQ(CurrentWiring().Windows().MainMade(), nullptr);
+    TestShippedParts::Made()->WireSessions(false);
+    TestApp().NewSession();
+    EXPECT_EQ(TestApp().Wiring(), nullptr);
 }
 
 // The piano, sequencer and bank transfer windows work on the session they were made with: they go with
@@ -105,7 +100,7 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
 TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
 {
     ModuleState::ResetAll();
-    EditorWiring& oldWiring = AppView::InstallHooks(TestApp(), PartsTools());
+    EditorWiring& oldWiring = WiredSession();
     EditSession& old = TestApp().Session();
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
@@ -118,7 +113,7 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     EXPECT_EQ(&oldPiano->Piano().Session(), &old);
     EXPECT_EQ(TestApp().RunningBankReceive().data(), &oldReceive->Receive());
     EditSession& next = TestApp().NewSession();
-    EditorWiring& nextWiring = AppView::InstallHooks(TestApp(), PartsTools());
+    EditorWiring& nextWiring = CurrentWiring();
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
     EXPECT_FALSE(TestApp().RunningBankReceive()) << "the exit question would hold a receive of the old session";
@@ -135,8 +130,8 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
 TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
 {
     ModuleState::ResetAll();
+    WiredSession();
     ProgramFixtures::BlankPrograms();
-    AppView::InstallHooks(TestApp(), PartsTools());
     ASSERT_TRUE(TestApp().Wiring());
     EditorLinks* links = &WiredLinks();
     EditorCommands::RenameEditProgram(TestSession(), WiredLinks());
@@ -161,7 +156,6 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
     ASSERT_TRUE(rename);
 
     TestApp().NewSession();
-    AppView::InstallHooks(TestApp(), PartsTools());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QPointer<QWidget>& w : {QPointer<QWidget>(rename), QPointer<QWidget>(about), QPointer<QWidget>(addTo)})
         EXPECT_TRUE(w.isNull()) << "a dialog outlived the wiring it was opened under";
@@ -170,9 +164,8 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
 
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
 {
+    WiredSession();
     EditSession& session = TestApp().Session();
-    AppView::InstallHooks(TestApp(), PartsTools());
-    AppView::InstallHooks(TestApp(), PartsTools()); // a second wiring replaces the first
     ProgramFixtures::BlankPrograms();
 
     // A received parameter reaches the edit program.
@@ -197,8 +190,8 @@ TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
 TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
 {
     ModuleState::ResetAll();
+    EditorWiring& wiring = WiredSession();
     ProgramFixtures::BlankPrograms();
-    EditorWiring& wiring = AppView::InstallHooks(TestApp(), PartsTools());
     EditorWindows& windows = wiring.Windows();
     EXPECT_EQ(windows.MainProgramPanel(), nullptr);
     EditorWindow& main = windows.Main();

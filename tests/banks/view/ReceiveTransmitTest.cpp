@@ -39,12 +39,12 @@ protected:
 
     void SetUp() override
     {
+        WiredSession();
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Setup().BankReceiveKind = -1;
         TestSession().Run().TimeIntRP = 0;
-        AppView::InstallHooks(TestApp(), PartsTools());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         host = std::make_unique<miditest::FakeHostServices>();

@@ -142,11 +142,20 @@ TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
     EXPECT_EQ(SysexPacking::UnPackData(Bytes(dump.begin() + 6, dump.begin() + 299)), *copy[1]->Data());
 }
 
+// The same on a session wired as the editor's.
+class ShippedWriteSpoolRun : public WriteSpoolRun {
+protected:
+    void SetUp() override
+    {
+        WiredSession();
+        WriteSpoolRun::SetUp();
+    }
+};
+
 // Through the shipped wiring: the paste command opens the spool window modally; nothing is
 // sent before OK, and the window closes itself after the last dump.
-TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
+TEST_F(ShippedWriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 {
-    AppView::InstallHooks(TestApp(), PartsTools());
     std::vector<std::string> seen;
     WhenOpen([&](WriteSpoolWindow& w) {
         seen = {w.LabelA()->text().toStdString(), w.LabelB()->text().toStdString(), std::to_string(Written().size())};
@@ -159,9 +168,8 @@ TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 }
 
 // Cancel is no cancel button: Escape neither closes the waiting spool nor stops it; Return is OK.
-TEST_F(WriteSpoolRun, EscapeLeavesTheSpoolOpenAndReturnPressesOk)
+TEST_F(ShippedWriteSpoolRun, EscapeLeavesTheSpoolOpenAndReturnPressesOk)
 {
-    AppView::InstallHooks(TestApp(), PartsTools());
     bool openAfterEscape = false;
     size_t sentAfterEscape = 99;
     WhenOpen([&](WriteSpoolWindow& w) {
@@ -176,9 +184,8 @@ TEST_F(WriteSpoolRun, EscapeLeavesTheSpoolOpenAndReturnPressesOk)
     EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
 }
 
-TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
+TEST_F(ShippedWriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
 {
-    AppView::InstallHooks(TestApp(), PartsTools());
     // Expanded, DONE before OK: nothing was sent, so the bank memory stays.
     WhenOpen([](WriteSpoolWindow& w) {
         QTest::mouseClick(w.PushMORE(), Qt::LeftButton);

@@ -47,10 +47,11 @@ protected:
 
     void SetUp() override
     {
+        WiredSession();
         PanelFixture::SetUp();
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Reception().OnLine = false;
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
         TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
             log.push_back(std::string("library") + (ShippedBanks().Write.Window() ? " after dialog" : ""));

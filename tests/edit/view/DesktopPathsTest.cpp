@@ -33,12 +33,17 @@ protected:
     EditorWindow* window = nullptr;
     EditorWiring* wiring = nullptr;
 
-    DesktopPaths() : PanelFixture(std::make_shared<DesktopModel>()) {}
+    DesktopPaths() : PanelFixture(Wired(std::make_shared<DesktopModel>())) {}
     void SetUp() override
     {
         PanelFixture::SetUp();
+        // Edits take the model's path, as the wired session has it (the panel fixture records them).
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr);
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [](int source, int index, int kind, int nrpn, int value, bool flag) {
+            TestSession().Instrument().Edit(TestSession(), source, index, kind, nrpn, value, flag);
+        });
         TestSession().Setup().SkipNextDumpRequest = false;
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
         // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::ConstructTq(TestSession());
         link = std::make_unique<SimLoopback>(0x25);

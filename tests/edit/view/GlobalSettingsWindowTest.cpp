@@ -43,6 +43,7 @@ class GlobalWindow : public PanelFixture {
 protected:
     void SetUp() override
     {
+        WiredSession();
         PanelFixture::SetUp();
         ModuleState::ResetAll();
         TestSession().Run().GlobalsWindowOpen = 0;
@@ -50,7 +51,7 @@ protected:
         TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
     }
     void TearDown() override
     {
@@ -135,8 +136,7 @@ TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
         QSize size; // empty: no window
     };
     for (const Case& c : {Case{0x29, {583, 427}}, Case{0x27, {583, 396}}, Case{0x11, {}}}) {
-        FreshSession(TestModels::Of(c.model));
-        AppView::InstallHooks(TestApp(), PartsTools());
+        WiredSession(TestModels::Of(c.model));
         WiredLinks().Targets().ShowGlobal();
         GlobalsWindow* g = GlobalsWindow::Live(ShippedTools().Globals);
         if (c.size.isEmpty()) {

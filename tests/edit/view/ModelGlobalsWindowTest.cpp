@@ -34,7 +34,7 @@ namespace {
 // model the test names.
 class ModelGlobals : public PanelFixture {
 protected:
-    explicit ModelGlobals(int model) : PanelFixture(TestModels::Of(model)) {}
+    explicit ModelGlobals(int model) : PanelFixture(Wired(TestModels::Of(model))) {}
     void SetUp() override
     {
         PanelFixture::SetUp();
@@ -44,7 +44,7 @@ protected:
         TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
     }
     void TearDown() override
     {

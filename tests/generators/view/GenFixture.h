@@ -1,4 +1,5 @@
 #pragma once
+#include "models/RerezA4Model.h"
 #include "support/TestToolWindows.h"
 #include "support/FreshSession.h"
 #include "model/RunState.h"
@@ -60,12 +61,15 @@ struct ScriptedRandom {
 // shipped wiring run, and the generator services the editor ships at hand.
 class GenTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { StartOn(std::make_shared<RerezA4Model>()); }
+    // A fresh session on model, wired as the editor's, started as the start-up starts it.
+    void StartOn(std::shared_ptr<const InstrumentModel> model)
     {
+        WiredSession(std::move(model));
         ModuleState::ResetAll();
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools()); // the shipped start-up wiring
+        wiring = &CurrentWiring(); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
     }
@@ -79,8 +83,7 @@ protected:
     void Restart(std::shared_ptr<const InstrumentModel> model)
     {
         TearDown();
-        FreshSession(std::move(model));
-        GenTest::SetUp();
+        StartOn(std::move(model));
     }
 
     std::unique_ptr<GeneratorEngine> NewEngine() { return NewEngine(*shipped); }

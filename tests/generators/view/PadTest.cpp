@@ -219,7 +219,7 @@ protected:
     void TearDown() override
     {
         own.reset();
-        TestApp().KeepWiring(nullptr); // the shipped pad window goes with its owner
+        TestApp().DropWiring(); // the shipped pad window goes with its owner
         Pad::TearDown();
     }
     // The window the shipped X-Y PAD command opened.

@@ -54,9 +54,10 @@ protected:
     int answer = 1;
     void SetUp() override
     {
+        WiredSession();
         PanelFixture::SetUp();
         AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
         TestApp().MakeProgramDrag();
         TestApp().MakeLibrary();
         ProgramLibrary& lib = *TestApp().Library();

@@ -62,6 +62,7 @@ class ShippedEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        WireSessions();
         ProgramFixtures::InstallInitialProgram();
         ProgramFixtures::GiveFactoryBanks(factoryBanks());
         rig = std::make_unique<miditest::LoopbackRig>();
@@ -80,7 +81,8 @@ protected:
         TestHooks().Over().ShowMessage_ = [](const std::string&) {};
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
 
-        QPointer<QWidget> splash = AppView::Start(TestApp(), PartsTools(), wiring);
+        QPointer<QWidget> splash = StartWiredEditor();
+        wiring = &CurrentWiring();
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
         main = &wiring->Windows().Main();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));

@@ -46,7 +46,6 @@ protected:
             TestSession().SetSlot(0, p, prg);
         }
         StartValues::LoadLabels(TestSession());
-        AppView::InstallHooks(TestApp(), PartsTools());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
@@ -92,6 +91,8 @@ protected:
         return w;
     }
 
+    // The wired session first: the panel works on it.
+    EditorWiring& wiring = WiredSession();
     SeqPanelView view{TestSession(), TestCommands(), TestViews()};
     std::vector<int> parts;
     std::vector<std::pair<int, int>> nrpns;

@@ -45,6 +45,7 @@ class SeqWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        WiredSession();
         ModuleState::ResetAll();
         TestSession().PathFlags().TrackPopupUp = 0;
         TestSession().SetQuiet(0);
@@ -55,7 +56,7 @@ protected:
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
 
-        wiring = &AppView::InstallHooks(TestApp(), PartsTools());
+        wiring = &CurrentWiring();
         main = &wiring->Windows().Main();
         QCoreApplication::processEvents();
         panel = dynamic_cast<SeqPanelView*>(main->SequencerWidget());
