@@ -80,7 +80,8 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
     minY_ = 0;
     maxY_ = 127;
     scale_ = float(double(graphHeight_ - 6) / 127.0);
-    host_ = nullptr;
+    drawnIn_ = nullptr;
+    in_ = QImage();
     picture_ = ZeltDraw::NewPicture(graphWidth_, graphHeight_);
     SetValueY(1, 127);
     SetValueX(3, 80);
@@ -227,51 +228,50 @@ void EnvelopeGraphControl::ShowLater()
         FrameUpdates::Update(this);
 }
 
-void EnvelopeGraphControl::DrawInto(QImage* host, QPoint at)
+bool EnvelopeGraphControl::DrawIn(QImage& host, QPoint at, bool whole, QRect& changed)
 {
     const QRect area(at, QSize(graphWidth_, graphHeight_));
-    if (!host || host->format() != QImage::Format_ARGB32_Premultiplied || !host->rect().contains(area) || area.isEmpty()) {
-        OwnPicture();
-        return;
+    if (host.format() != QImage::Format_ARGB32_Premultiplied || area.isEmpty() || !host.rect().contains(area) || picture_.isNull())
+        return false;
+    uchar* const first = host.bits() + qsizetype(at.y()) * host.bytesPerLine() + at.x() * 4;
+    if (first != drawnIn_ || host.bytesPerLine() != drawnInStride_) {
+        // Those pixels as a picture, made again only when they are others (a picture made for
+        // each value costs an allocation).
+        drawnIn_ = first;
+        drawnInStride_ = host.bytesPerLine();
+        in_ = QImage(first, graphWidth_, graphHeight_, host.bytesPerLine(), host.format());
+        whole = true;
     }
+    if (whole) {
+        stale_ = picture_.rect();
+        shift_ = {};
+    }
+    // For this call its picture is host's pixels there; its own comes back after.
     lines_.reset();
-    uchar* const bits = host->bits();
-    picture_ = QImage(bits + qsizetype(at.y()) * host->bytesPerLine() + at.x() * 4, graphWidth_, graphHeight_, host->bytesPerLine(),
-                      host->format());
-    host_ = host;
-    hostBits_ = host->constBits();
-    hostAt_ = at;
-    stale_ = picture_.rect();
-    shift_ = {};
-}
-
-bool EnvelopeGraphControl::DrawsInto(const QImage& host, QPoint at) const
-{
-    return host_ == &host && hostAt_ == at && host.constBits() == hostBits_
-           && picture_.constBits() == hostBits_ + qsizetype(at.y()) * host.bytesPerLine() + at.x() * 4;
+    picture_.swap(in_);
+    inHost_ = true;
+    if (!stale_.isEmpty() || shift_.By != 0)
+        DrawStale();
+    inHost_ = false;
+    lines_.reset();
+    picture_.swap(in_);
+    changed = std::exchange(untaken_, QRect());
+    return true;
 }
 
 void EnvelopeGraphControl::OwnPicture()
 {
-    const bool was = host_ != nullptr;
-    host_ = nullptr;
-    if (!was)
+    if (inHost_ || !drawnIn_)
         return;
-    lines_.reset();
-    picture_ = ZeltDraw::NewPicture(graphWidth_, graphHeight_);
+    drawnIn_ = nullptr;
+    in_ = QImage();
     stale_ = picture_.rect();
     shift_ = {};
 }
 
-void EnvelopeGraphControl::CheckHost()
-{
-    if (host_ && (host_->constBits() != hostBits_ || !host_->rect().contains(QRect(hostAt_, QSize(graphWidth_, graphHeight_)))))
-        OwnPicture();
-}
-
 const QImage& EnvelopeGraphControl::Picture()
 {
-    CheckHost();
+    OwnPicture();
     if (!stale_.isEmpty() || shift_.By != 0)
         DrawStale();
     return picture_;
@@ -467,7 +467,7 @@ void EnvelopeGraphControl::PaintMeP()
 
 void EnvelopeGraphControl::DrawStale()
 {
-    CheckHost();
+    OwnPicture();
     const QRect part = std::exchange(stale_, QRect()) & picture_.rect();
     const Shift shift = std::exchange(shift_, Shift{});
     if (shift.By != 0 && part != picture_.rect()) {
@@ -756,7 +756,7 @@ void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, i
 
 void EnvelopeGraphControl::PaintMe()
 {
-    CheckHost();
+    OwnPicture();
     stale_ = QRect();
     if (picture_.isNull())
         return;

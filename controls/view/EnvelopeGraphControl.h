@@ -69,13 +69,12 @@ public:
     // The picture as Picture() gives it, and the part of it that changed since the last call
     // (graph coordinates; empty when none did).
     const QImage& TakePicture(QRect& changed);
-    // Draws the graph straight into host's pixels, its top left at at: its picture is then that part
-    // of host, until host's pixels move (host made anew, or copied when written to while shared)
-    // or it is told otherwise. Null, or a host that cannot hold it: a picture of its own. Either
-    // way it is drawn whole when next asked.
-    void DrawInto(QImage* host, QPoint at);
-    // Whether the picture is host's pixels at at.
-    bool DrawsInto(const QImage& host, QPoint at) const;
+    // Draws the graph as Picture() would straight into host's pixels, its top left at at, and sets
+    // changed to the part drawn anew (graph coordinates). Only what changed is drawn when it
+    // last drew into the same pixels and nothing else since; all of it with whole, or when it
+    // drew elsewhere or host's pixels moved (made anew, or copied when written to while shared).
+    // False when host cannot hold it: nothing is drawn there.
+    bool DrawIn(QImage& host, QPoint at, bool whole, QRect& changed);
     // Whether the picture covers its whole area opaquely (its background does).
     bool Opaque() const { return opaque_; }
     void ReDraw(bool eraseBackground);
@@ -175,12 +174,15 @@ private:
     int maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool hasBackground_ = false, hasGrid_ = false;
     QImage picture_, background_, dot_;
-    // The picture drawn into when it is part of another's pixels (DrawInto), and where those were.
-    QImage* host_ = nullptr;
-    const uchar* hostBits_ = nullptr;
-    QPoint hostAt_;
-    // A picture of its own again when host's pixels are no longer where they were bound.
-    void CheckHost();
+    // Where DrawIn last drew (the first pixel and the row's length), none once the graph has
+    // drawn its own picture since; those pixels as a picture, drawn into only while a host
+    // hands in the same pixels again; and whether it is drawing there now (its picture is then
+    // those pixels).
+    const uchar* drawnIn_ = nullptr;
+    qsizetype drawnInStride_ = 0;
+    QImage in_;
+    bool inHost_ = false;
+    // Before drawing its own picture: after drawing elsewhere, that is drawn whole.
     void OwnPicture();
     // The painter that draws the lines, kept open on picture_ (begun at linesOn_) from change to
     // change: its making and ending cost as much as a segment's line.

@@ -127,14 +127,7 @@ struct FrontPanel::Beside {
     }
 };
 
-FrontPanel::~FrontPanel()
-{
-    // The graphs outlive the panel's picture they may draw into (they are its children).
-    if (parts_)
-        for (EnvelopeGraphControl* env : parts_->Envelopes)
-            if (env)
-                env->DrawInto(nullptr, {});
-}
+FrontPanel::~FrontPanel() = default;
 
 ParameterControlView* FrontPanel::ControlAt(int index) const { return controls_.At(index); }
 
@@ -292,16 +285,14 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
 {
     graphPending_[g] = false;
     EnvelopeGraphControl* env = parts_->Envelopes[g];
-    // A graph that drew into the panel's picture at a place it no longer has (moved, hidden)
-    // draws a picture of its own until the panel is drawn whole.
     const QPoint origin = env->pos() + QPoint(env->GraphLeft(), env->GraphTop());
-    if (env->isHidden() || env->ScaleWN() != 1.0f || !env->DrawsInto(buffer_, origin))
-        env->DrawInto(nullptr, {});
-    QRect changed;
-    const QImage& picture = env->TakePicture(changed);
     const QRect box = env->geometry() & buffer_.rect();
-    if (env->isHidden() || picture.isNull() || box.isEmpty())
+    QRect changed;
+    if (env->isHidden() || box.isEmpty()) {
+        // Its own picture: shown again, it draws into the panel's whole.
+        env->TakePicture(changed);
         return;
+    }
     if (box != graphBox_[g]) {
         // Moved since its ground was taken: the panel drawn whole takes it again.
         if (!whole) {
@@ -310,14 +301,18 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         }
         return;
     }
+    // Unscaled and opaque, as the graph would paint itself: drawn straight into the panel's
+    // picture at its place (the part a value changed; a copy less).
+    if (env->ScaleWN() == 1.0f && env->Opaque() && env->DrawIn(buffer_, origin, whole, changed)) {
+        redrawn_[g] |= changed.translated(origin) & box;
+        return;
+    }
+    const QImage& picture = env->TakePicture(changed);
+    if (picture.isNull())
+        return;
     if (env->ScaleWN() == 1.0f && env->Opaque() && picture.format() == buffer_.format()) {
-        // As the graph would paint itself: its picture at its place, unscaled; drawn there
-        // already when the graph draws straight into the panel's picture.
+        // As the graph would paint itself: its picture at its place, unscaled.
         const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
-        if (env->DrawsInto(buffer_, origin)) {
-            redrawn_[g] |= part;
-            return;
-        }
         uchar* const to = buffer_.bits();
         const uchar* const from = picture.constBits();
         for (int y = part.top(); y <= part.bottom(); ++y)
@@ -551,14 +546,6 @@ void FrontPanel::PaintBuffer()
     for (size_t g = 0; g < parts_->Envelopes.size(); ++g) {
         graphBox_[g] = parts_->Envelopes[g]->geometry() & buffer_.rect();
         graphGround_[g] = buffer_.copy(graphBox_[g]);
-        // Unscaled and opaque, a graph draws straight into the panel's picture (a copy of its
-        // changed part less a value); drawn whole there now, over the panel.
-        EnvelopeGraphControl* env = parts_->Envelopes[g];
-        const QPoint origin = env->pos() + QPoint(env->GraphLeft(), env->GraphTop());
-        if (env->ScaleWN() == 1.0f && env->Opaque() && !env->isHidden())
-            env->DrawInto(&buffer_, origin);
-        else
-            env->DrawInto(nullptr, {});
         DrawGraph(painter, g, true);
     }
 }

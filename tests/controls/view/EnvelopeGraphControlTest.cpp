@@ -7,6 +7,8 @@
 #include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -301,8 +303,9 @@ TEST(EnvelopeGraphPicture, ShapesMadeAheadCoverEachStagesValues)
 }
 
 // A graph drawing straight into another picture's pixels draws there what it draws alone and
-// nothing around; once those pixels move (the picture made anew, or copied as it is written to
-// while shared) it draws a picture of its own and never into the pixels it was given.
+// nothing around, only the part a value changes when it drew there last; when those pixels moved
+// (the picture made anew, or copied as it is written to while shared), or it drew its own picture
+// since, it draws there whole.
 TEST(EnvelopeGraphPicture, DrawnStraightIntoAHostsPixels)
 {
     QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
@@ -321,29 +324,44 @@ TEST(EnvelopeGraphPicture, DrawnStraightIntoAHostsPixels)
         return picture;
     };
     const QImage around = outside(host);
-    env.DrawInto(&host, at);
+    QRect changed;
     const int values[][4] = {{20, 30, 60, 40}, {90, 30, 60, 40}, {5, 127, 0, 127}, {64, 64, 64, 64}, {0, 0, 0, 0}};
+    ASSERT_TRUE(env.DrawIn(host, at, false, changed));
+    EXPECT_EQ(changed, QRect(0, 0, 200, 58));
     for (const auto& v : values)
         for (int stage = 0; stage < 4; ++stage) {
             env.SetValue(stage, v[stage]);
-            env.Picture();
-            ASSERT_TRUE(env.DrawsInto(host, at));
+            ASSERT_TRUE(env.DrawIn(host, at, false, changed));
             EXPECT_TRUE(host.copy(area) == DrawnWhole(env, background)) << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
         }
     EXPECT_TRUE(outside(host) == around);
+    env.SetValue(0, 30);
+    ASSERT_TRUE(env.DrawIn(host, at, false, changed));
+    EXPECT_TRUE(!changed.isEmpty() && changed != QRect(0, 0, 200, 58)); // a value: its part
 
-    host = QImage(260, 100, QImage::Format_ARGB32_Premultiplied); // the pixels it drew into are gone
-    host.fill(Qt::white);
-    env.SetValue(0, 99);
-    EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
-    EXPECT_FALSE(env.DrawsInto(host, at));
-    EXPECT_EQ(host.pixel(at + QPoint(5, 5)), qRgb(255, 255, 255));
-
-    env.DrawInto(&host, at);
-    env.Picture();
-    const QImage shared = host;
-    host.bits(); // written to while shared: copied
-    env.SetValue(0, 7);
-    EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
-    EXPECT_FALSE(env.DrawsInto(host, at));
+    // Pixels made anew, the same pixels overwritten (told whole), the graph's own picture drawn
+    // between: drawn whole there each time.
+    QImage old;
+    const std::function<void(QImage&)> meanwhile[] = {
+        [&](QImage& h) { old = h; h = QImage(260, 100, QImage::Format_ARGB32_Premultiplied); },
+        [&](QImage& h) { h.fill(Qt::white); },
+        [&](QImage&) { env.SetValue(1, 3); env.Picture(); },
+        [](QImage& h) { const QImage shared = h; h.bits(); }, // written to while shared: copied
+    };
+    for (size_t i = 0; i < std::size(meanwhile); ++i) {
+        host.fill(Qt::white);
+        ASSERT_TRUE(env.DrawIn(host, at, true, changed));
+        meanwhile[i](host);
+        host.fill(Qt::white);
+        env.SetValue(0, int(40 + i));
+        ASSERT_TRUE(env.DrawIn(host, at, i == 1, changed)) << i;
+        EXPECT_EQ(changed, QRect(0, 0, 200, 58)) << i;
+        EXPECT_TRUE(host.copy(area) == DrawnWhole(env, background)) << i;
+        EXPECT_TRUE(env.Picture() == DrawnWhole(env, background)) << i;
+    }
+    // A host that cannot hold it.
+    QImage small(100, 40, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_FALSE(env.DrawIn(small, QPoint(), false, changed));
+    QImage other(260, 100, QImage::Format_RGB888);
+    EXPECT_FALSE(env.DrawIn(other, at, false, changed));
 }
