@@ -88,9 +88,9 @@ each figure lists its places (file:line and what stands there).
   window parts found by downcast or name
                             every dynamic_cast / qobject_cast, findChild / findChildren and
                             comparison of an objectName(): a part a window or the wiring made
-                            found again by type or name; below it those allowed (LOOKUP_ALLOWED:
-                            file, what is cast, why) and those reading the session, which the
-                            session's figures count
+                            found again by type or name, the allowed ones (LOOKUP_ALLOWED: file,
+                            what is cast, why) counted too and listed apart; those reading the
+                            session are left to the session's figures
   ModelId:: outside models/ every `ModelId::` outside models/, its `case` labels and files
   layout asked by name outside models/
                             `ProgramLayout::Desktop` / `::Keyboard` and calls of
@@ -108,7 +108,7 @@ each figure lists its places (file:line and what stands there).
                             (`new`, `make_unique`, `make_shared`, `New...(`, `Make...(`): a
                             part made when first asked instead of by its owner when the owner
                             is made; the windows made when first shown and the caches named in
-                            FIRST_USE_ALLOWED (each with its reason) are listed apart
+                            FIRST_USE_ALLOWED (each with its reason) are counted and listed apart
   App::Wiring() asked outside App
                             calls of `.Wiring()` / `->Wiring()` / `App::Wiring()` outside
                             app/App.h and app/App.cpp (App is the only class with one): a
@@ -1108,8 +1108,8 @@ def main(argv):
     figure("window finder calls", finder_calls, subs=[("files with a call", sorted(finder_files))])
 
     found, allowed, on_session = window_parts_found(sources)
-    figure("window parts found by downcast or name", found,
-           subs=[("allowed, with why", allowed), ("on the session, left to the session's figures", on_session)])
+    figure("window parts found by downcast or name", found, count=len(found) + len(allowed),
+           subs=[("of them allowed, with why", allowed), ("on the session, left to the session's figures", on_session)])
 
     # ---- what differs between models, outside models/ ----
     model_ids, cases, id_files = [], [], set()
@@ -1188,7 +1188,8 @@ def main(argv):
                 allowed_late.append(text + "  -- " + reason)
             else:
                 made_late.append(text)
-    figure("parts made on first use", made_late, subs=[("windows and caches made when first asked, left out", allowed_late)])
+    figure("parts made on first use", made_late, count=len(made_late) + len(allowed_late),
+           subs=[("of them windows and caches made when first asked, allowed", allowed_late)])
 
     # ---- the current wiring asked of the application ----
     # What needs a per-session object of the windows' side is handed it by whoever makes it;

@@ -289,8 +289,8 @@ for name in portKbd_ MOKBox currentSourceKBD_ LayoutKB; do
     if grep -qE " $name\$" <<<"$out"; then echo "counted $name"; fail=1; fi
 done
 grep -qE "model/Parts.cpp:12 +RunState::Of\(session\)" <<<"$out" || { echo "missed the call over three lines"; fail=1; }
-expect "window parts found by downcast or name" 7
-expect "allowed, with why" 1
+expect "window parts found by downcast or name" 8
+expect "of them allowed, with why" 1
 expect "on the session, left to the session's figures" 4
 grep -qE "app/view/Found.cpp:6 +objectName\(\) ==" <<<"$out" || { echo "missed the name compared over two lines"; fail=1; }
 [ $fail = 0 ] || { echo "$out"; exit 1; }
