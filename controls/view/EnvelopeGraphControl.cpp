@@ -3,12 +3,14 @@
 
 #include "model/view/BundlePictures.h"
 #include "model/ParameterControl.h"
+#include "controls/ThinLineCoverage.h"
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltDraw.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -569,44 +571,61 @@ const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int le
     const quint64 key = FillKey(width, leftY, rightY, base);
     if (auto kept = fills_.find(key); kept != fills_.end())
         return kept->second;
-    // Drawn once for this shape by the painter (a shape is about 1.5 KB).
+    // Worked out once for this shape as the painter fills it (a shape is about 1.5 KB).
     MakeRoom(fills_, fillOrder_);
-    QImage picture = ZeltDraw::NewPicture(width, base + 1);
-    {
-        QPainter d(&picture);
-        d.setRenderHint(QPainter::Antialiasing);
-        d.setPen(Qt::NoPen);
-        d.setBrush(ZeltDraw::Rgb(0x5F4405));
-        const QPoint corners[] = {{0, leftY}, {width, rightY}, {width, base}, {0, base}};
-        d.drawPolygon(corners, 4);
-    }
+    // Only the rows the slope crosses are worked out: under it the rows are whole to the base,
+    // above it empty (the base row too).
+    const bool under = leftY <= base && rightY <= base;
+    const int top = under ? std::min(leftY, rightY) : 0, bottom = under ? std::max(leftY, rightY) : base + 1;
+    coverage_.Begin(width, top, bottom);
+    // Begun at the base's left end: each row's cells then come in order of their columns.
+    coverage_.MoveTo(0, base);
+    coverage_.LineTo(0, leftY);
+    coverage_.LineTo(width, rightY);
+    coverage_.LineTo(width, base);
+    coverage_.End();
     ++fillsMade_;
+    const quint32 colour = ZeltDraw::Rgb(0x5F4405).rgba();
     Fill f;
-    f.Rows.resize(size_t(picture.height()));
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+    f.Rows.resize(size_t(base + 1));
+    for (int y = 0; y <= base; ++y) {
+        Fill::Row& r = f.Rows[size_t(y)];
+        const quint32 at = quint32(f.Partial.size());
+        if (y < top || y >= bottom) {
+            const bool whole = under && y >= bottom && y < base;
+            r = whole ? Fill::Row{0, qint16(width - 1), 0, qint16(width - 1), at, at} : Fill::Row{qint16(width), -1, 0, -1, at, at};
+            continue;
+        }
+        const std::span<const PolygonCoverage::Span> spans = coverage_.Row(y);
         int first = width, last = -1, wholeFirst = width, wholeLast = -1;
-        for (int x = 0; x < width; ++x) {
-            if (row[x] == 0)
-                continue;
-            first = std::min(first, x);
-            last = x;
-            if (qAlpha(row[x]) == 255) {
-                wholeFirst = std::min(wholeFirst, x);
-                wholeLast = x;
+        for (const PolygonCoverage::Span& s : spans) {
+            first = std::min(first, s.X);
+            last = std::max(last, s.X + s.Length - 1);
+            if (s.Coverage == 255) {
+                wholeFirst = std::min(wholeFirst, s.X);
+                wholeLast = std::max(wholeLast, s.X + s.Length - 1);
             }
         }
         if (wholeFirst > wholeLast) {
             wholeFirst = last + 1;
             wholeLast = last;
         }
-        Fill::Row& r = f.Rows[size_t(y)];
-        r = {qint16(first), qint16(last), qint16(wholeFirst), qint16(wholeLast), quint32(f.Partial.size()), 0};
+        // Columns from to to's pixels as the painter lays the colour at their coverage.
+        auto partial = [&](int from, int to) {
+            auto s = spans.begin();
+            for (int x = from; x <= to; ++x) {
+                while (s != spans.end() && s->X + s->Length <= x)
+                    ++s;
+                const int coverage = s != spans.end() && s->X <= x ? s->Coverage : 0;
+                f.Partial.push_back(coverage == 255 ? colour : ByteMul(colour, quint32(coverage)));
+            }
+        };
+        r = {qint16(first), qint16(last), qint16(wholeFirst), qint16(wholeLast), at, 0};
         if (first <= last)
-            f.Partial.insert(f.Partial.end(), row + first, row + wholeFirst);
+            partial(first, wholeFirst - 1);
         r.Right = quint32(f.Partial.size());
         if (wholeLast < last)
-            f.Partial.insert(f.Partial.end(), row + wholeLast + 1, row + last + 1);
+            partial(wholeLast + 1, last);
     }
     fillOrder_.push_back(key);
     return fills_.emplace(key, std::move(f)).first->second;
@@ -670,34 +689,42 @@ const EnvelopeGraphControl::Stroke& EnvelopeGraphControl::StrokeOf(int dx, int d
     const quint64 key = FillKey(dx, dy, 0, 0);
     if (auto kept = strokes_.find(key); kept != strokes_.end())
         return kept->second;
-    // Drawn once for this shape by the painter, as a line from one whole pixel to another is
-    // laid alike wherever it lies.
+    // Worked out once for this shape as the painter draws it, as a line from one whole pixel to
+    // another is laid alike wherever it lies.
     MakeRoom(strokes_, strokeOrder_);
     constexpr int room = 3;
     const QPoint from(room + std::max(-dx, 0), room + std::max(-dy, 0));
-    QImage picture = ZeltDraw::NewPicture(std::abs(dx) + 2 * room + 1, std::abs(dy) + 2 * room + 1);
-    {
-        QPainter d(&picture);
-        d.setRenderHint(QPainter::Antialiasing);
-        d.setPen(ZeltDraw::Rgb(0xC9910E));
-        d.drawLine(from, from + QPoint(dx, dy));
+    const int width = std::abs(dx) + 2 * room + 1, height = std::abs(dy) + 2 * room + 1;
+    linePixels_.clear();
+    ThinLineCoverage::Cover(from.x(), from.y(), from.x() + dx, from.y() + dy, linePixels_);
+    // The line's colour at each pixel's coverage, laid as the painter lays it.
+    lineRows_.assign(size_t(width) * size_t(height), 0);
+    std::vector<std::pair<int, int>> ends(size_t(height), {width, -1});
+    const quint32 colour = ZeltDraw::Rgb(0xC9910E).rgba();
+    for (const ThinLineCoverage::Pixel& p : linePixels_) {
+        if (p.X < 0 || p.X >= width || p.Y < 0 || p.Y >= height)
+            continue;
+        const quint32 c = p.Coverage >= 255 ? colour : ByteMul(colour, quint32(p.Coverage));
+        quint32& to = lineRows_[size_t(p.Y) * size_t(width) + size_t(p.X)];
+        to = c + ByteMul(to, 255 - qAlpha(c));
+        if (to != 0) {
+            auto& [first, last] = ends[size_t(p.Y)];
+            first = std::min(first, p.X);
+            last = std::max(last, p.X);
+        }
     }
     ++strokesMade_;
     Stroke stroke;
     stroke.Left = -from.x();
     stroke.Top = -from.y();
-    stroke.Rows.resize(size_t(picture.height()));
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
-        int first = picture.width(), last = -1;
-        for (int x = 0; x < picture.width(); ++x)
-            if (row[x] != 0) {
-                first = std::min(first, x);
-                last = x;
-            }
+    stroke.Rows.resize(size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const auto [first, last] = ends[size_t(y)];
         stroke.Rows[size_t(y)] = {qint16(first), qint16(last), quint32(stroke.Pixels.size())};
-        if (first <= last)
+        if (first <= last) {
+            const quint32* row = lineRows_.data() + size_t(y) * size_t(width);
             stroke.Pixels.insert(stroke.Pixels.end(), row + first, row + last + 1);
+        }
     }
     strokeOrder_.push_back(key);
     return strokes_.emplace(key, std::move(stroke)).first->second;

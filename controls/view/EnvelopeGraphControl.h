@@ -1,6 +1,8 @@
 #pragma once
 
 class EditSession;
+#include "controls/PolygonCoverage.h"
+#include "controls/ThinLineCoverage.h"
 #include "controls/view/ZeltControl.h"
 #include "model/EditViews.h"
 
@@ -79,12 +81,12 @@ public:
     bool Opaque() const { return opaque_; }
     void ReDraw(bool eraseBackground);
     // Makes one filled area's shape that a value of one of the four stages would need, the others
-    // as they stand, before it is needed (a value shown the first time would draw it); false once
-    // none is left to make or enough are kept.
+    // as they stand, before it is needed (a value shown the first time would work it out); false
+    // once none is left to make or enough are kept.
     bool MakeFillAhead();
-    // The filled areas' shapes drawn so far (each once).
+    // The filled areas' shapes worked out so far (each once).
     size_t FillsMade() const { return fillsMade_; }
-    // The lines' shapes drawn so far (each once).
+    // The lines' shapes worked out so far (each once).
     size_t StrokesMade() const { return strokesMade_; }
 
     // The canvas events, callable directly (canvas coordinates).
@@ -145,12 +147,16 @@ private:
     // Lays the line from a to b, within part, from its kept shape.
     void LayStroke(QPoint a, QPoint b, const QRect& part);
     std::unordered_map<quint64, Stroke> strokes_;
+    // A new line's pixels, and its picture's rows while its shape is taken (kept for their room).
+    std::vector<ThinLineCoverage::Pixel> linePixels_;
+    std::vector<quint32> lineRows_;
     std::deque<quint64> strokeOrder_;
     size_t strokesMade_ = 0;
     static quint64 FillKey(int width, int leftY, int rightY, int base);
     const Fill& FillOf(int width, int leftY, int rightY, int base);
     // The shapes kept, and the order they came in (the oldest forgotten first).
     std::unordered_map<quint64, Fill> fills_;
+    PolygonCoverage coverage_; // works out a new fill's shape
     std::deque<quint64> fillOrder_;
     size_t fillsMade_ = 0;
     // The shapes MakeFillAhead makes, for the breakpoints they were worked out from.

@@ -804,8 +804,8 @@ void FrontPanel::StartWarming()
     // first time finds its text's stamp made. Three quarters of the stamps kept at most, so
     // that the texts drawn meanwhile do not make them all forgotten.
     warming_ = new StampWarming(this);
-    // The envelope graphs' filled areas, each shape a value of one of their stages would draw
-    // (a painter on a new picture for each, as dear as the rest of the graph's change).
+    // The envelope graphs' filled areas and lines, each shape a value of one of their stages would
+    // lay (worked out for each, a fifth to a half of the rest of the graph's change).
     std::vector<QPointer<EnvelopeGraphControl>> graphs(parts_->Envelopes.begin(), parts_->Envelopes.end());
     warming_->Add([graphs = std::move(graphs)] {
         for (const QPointer<EnvelopeGraphControl>& g : graphs)

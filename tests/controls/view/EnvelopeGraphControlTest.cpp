@@ -271,6 +271,27 @@ TEST(EnvelopeGraphPicture, DrawnInPartsAsThePainterDrawsItWhole)
     EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
 }
 
+// Every value of each stage, from a few others: the shapes a value works out the first time
+// (its segments' filled areas and lines) are the painter's.
+TEST(EnvelopeGraphPicture, EveryValueOfEachStageAsThePainterDrawsIt)
+{
+    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
+    background.fill(QColor(12, 30, 40));
+    TestPictures pics;
+    pics.Put("EnvBkNew.png", background);
+    const int starts[][4] = {{40, 30, 70, 50}, {0, 127, 0, 127}, {127, 5, 127, 3}};
+    for (const auto& start : starts)
+        for (int stage = 0; stage < 4; ++stage) {
+            EnvelopeGraphControl env;
+            for (int s = 0; s < 4; ++s)
+                env.SetValue(s, start[s]);
+            for (int v = 0; v <= 127; ++v) {
+                env.SetValue(stage, v);
+                ASSERT_TRUE(env.Picture() == DrawnWhole(env, background)) << "stage " << stage << " value " << v;
+            }
+        }
+}
+
 // The shapes made ahead are those any value of one stage needs, the others as they stand: such a
 // value then draws no shape, and the graph is the painter's.
 TEST(EnvelopeGraphPicture, ShapesMadeAheadCoverEachStagesValues)
