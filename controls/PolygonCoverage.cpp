@@ -7,6 +7,38 @@ namespace {
 constexpr int Bits = 8;
 constexpr long One = 1L << Bits;
 long Whole(long v) { return v >> Bits; } // the pixel a position lies in (rounded down)
+
+// p / d rounded down, and its remainder (0 to d - 1).
+long Divided(long p, long d, long& remainder)
+{
+    long q = p / d;
+    remainder = p % d;
+    if (remainder < 0) {
+        --q;
+        remainder += d;
+    }
+    return q;
+}
+
+// Equal steps of p / d each, rounded down one by one with the remainder carried, so that the
+// steps add up as the exact sum rounded down would; mod: the remainder already carried, less d.
+class Steps {
+public:
+    Steps(long p, long d, long mod) : d_(d), mod_(mod) { lift_ = Divided(p, d, rem_); }
+    long Next()
+    {
+        long step = lift_;
+        mod_ += rem_;
+        if (mod_ >= 0) {
+            mod_ -= d_;
+            ++step;
+        }
+        return step;
+    }
+
+private:
+    long d_, mod_, lift_ = 0, rem_ = 0;
+};
 }
 
 void PolygonCoverage::Begin(int width, int top, int bottom)
@@ -74,31 +106,17 @@ void PolygonCoverage::RenderScanline(int row, long x1, long y1, long x2, long y2
         incr = -1;
         dx = -dx;
     }
-    long delta = p / dx, mod = p % dx;
-    if (mod < 0) {
-        --delta;
-        mod += dx;
-    }
+    long mod = 0;
+    long delta = Divided(p, dx, mod);
     area_ += (fx1 + first) * delta;
     cover_ += int(delta);
     ex1 += incr;
     SetCell(int(ex1), row);
     y1 += delta;
     if (ex1 != ex2) {
-        p = One * (y2 - y1 + delta);
-        long lift = p / dx, rem = p % dx;
-        if (rem < 0) {
-            --lift;
-            rem += dx;
-        }
-        mod -= dx;
+        Steps steps(One * (y2 - y1 + delta), dx, mod - dx);
         while (ex1 != ex2) {
-            delta = lift;
-            mod += rem;
-            if (mod >= 0) {
-                mod -= dx;
-                ++delta;
-            }
+            delta = steps.Next();
             area_ += One * delta;
             cover_ += int(delta);
             y1 += delta;
@@ -156,31 +174,15 @@ void PolygonCoverage::RenderLine(long toX, long toY)
             incr = -1;
             dy = -dy;
         }
-        long delta = p / dy, mod = p % dy;
-        if (mod < 0) {
-            --delta;
-            mod += dy;
-        }
-        long x = x_ + delta;
+        long mod = 0;
+        long x = x_ + Divided(p, dy, mod);
         RenderScanline(int(ey1), x_, fy1, x, first);
         ey1 += incr;
         SetCell(int(Whole(x)), int(ey1));
         if (ey1 != ey2) {
-            p = One * dx;
-            long lift = p / dy, rem = p % dy;
-            if (rem < 0) {
-                --lift;
-                rem += dy;
-            }
-            mod -= dy;
+            Steps steps(One * dx, dy, mod - dy);
             while (ey1 != ey2) {
-                delta = lift;
-                mod += rem;
-                if (mod >= 0) {
-                    mod -= dy;
-                    ++delta;
-                }
-                const long x2 = x + delta;
+                const long x2 = x + steps.Next();
                 RenderScanline(int(ey1), x, One - first, x2, first);
                 x = x2;
                 ey1 += incr;
