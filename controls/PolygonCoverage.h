@@ -7,7 +7,7 @@
 // antialiasing rasterizer works it out for a solid fill (even-odd rule): each edge's area and
 // crossing per pixel cell in 1/256 pixel steps, summed along each row. The same sums give the
 // same coverage, so a filled shape is had without a painter, a picture and a scan of it.
-// Kept by its user and begun again for each polygon: its rows keep their room.
+// Kept by its user and begun again for each polygon: its lists keep their room.
 class PolygonCoverage {
 public:
     // A run of pixels of one coverage (1 to 255, 255 wholly covered).
@@ -18,8 +18,7 @@ public:
     // Starts a polygon in a picture width pixels wide, of which rows top to bottom - 1 are
     // worked out.
     void Begin(int width, int top, int bottom);
-    // The polygon's corners, in order; the last is joined to the first (a move starts another
-    // outline of the same polygon).
+    // The polygon's corners in order, the first by a move; the last is joined to the first.
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     // Closes the polygon and works out its rows.
