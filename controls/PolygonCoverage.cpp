@@ -62,7 +62,7 @@ void PolygonCoverage::MoveTo(int x, int y)
     x_ = startX_ = long(x) << Bits;
     y_ = startY_ = long(y) << Bits;
     lastEy_ = long(y) << Bits;
-    cellX_ = x > width_ ? width_ : x < 0 ? -1 : x;
+    cellX_ = Clamped(x);
     cellY_ = y;
     area_ = 0;
     cover_ = 0;

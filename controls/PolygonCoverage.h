@@ -39,11 +39,13 @@ private:
     void Close();
     void RenderLine(long toX, long toY);
     void RenderScanline(int row, long x1, long y1, long x2, long y2);
+    // A cell's column: those beyond the picture's edges at its edges (left of it: -1).
+    int Clamped(int x) const { return x > width_ ? width_ : x < 0 ? -1 : x; }
     // Moves to cell (x, y) (columns beyond the picture's clamped to its edges), keeping what the
     // last one gathered.
     void SetCell(int x, int y)
     {
-        x = x > width_ ? width_ : x < 0 ? -1 : x;
+        x = Clamped(x);
         if (x == cellX_ && y == cellY_)
             return;
         Record();

@@ -1,4 +1,5 @@
 #include "controls/PolygonCoverage.h"
+#include "RasterRounding.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -41,12 +42,7 @@ QImage Worked(PolygonCoverage& coverage, const std::vector<QPoint>& corners, int
     const QRgb colour = fillColour.rgba();
     for (int y = 0; y < height; ++y)
         for (const PolygonCoverage::Span& s : coverage.Row(y)) {
-            // The colour times the coverage / 255, rounded as the raster engine multiplies.
-            auto times = [&s](int v) {
-                const int t = v * s.Coverage;
-                return (t + (t >> 8) + 0x80) >> 8;
-            };
-            const QRgb pixel = s.Coverage == 255 ? colour : qRgba(times(qRed(colour)), times(qGreen(colour)), times(qBlue(colour)), times(255));
+            const QRgb pixel = s.Coverage == 255 ? colour : RasterTimes(colour, s.Coverage);
             auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
             std::fill(row + s.X, row + s.X + s.Length, pixel);
         }

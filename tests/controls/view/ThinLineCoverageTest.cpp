@@ -1,4 +1,5 @@
 #include "controls/ThinLineCoverage.h"
+#include "RasterRounding.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -12,16 +13,6 @@
 namespace {
 
 const QColor lineColour(0xC9, 0x91, 0x0E);
-
-// A premultiplied pixel times an alpha, rounded as the raster engine multiplies.
-QRgb Times(QRgb c, int a)
-{
-    auto times = [a](int v) {
-        const int t = v * a;
-        return (t + (t >> 8) + 0x80) >> 8;
-    };
-    return qRgba(times(qRed(c)), times(qGreen(c)), times(qBlue(c)), times(qAlpha(c)));
-}
 
 } // namespace
 
@@ -51,9 +42,9 @@ TEST(ThinLineCoverage, LinesAsThePainterDrawsThem)
             ThinLineCoverage::Cover(from.x(), from.y(), to.x(), to.y(), pixels);
             for (const ThinLineCoverage::Pixel& px : pixels) {
                 ASSERT_TRUE(worked.rect().contains(px.X, px.Y)) << dx << " " << dy;
-                const QRgb c = px.Coverage >= 255 ? lineColour.rgba() : Times(lineColour.rgba(), px.Coverage);
+                const QRgb c = px.Coverage >= 255 ? lineColour.rgba() : RasterTimes(lineColour.rgba(), px.Coverage);
                 const QRgb under = worked.pixel(px.X, px.Y);
-                worked.setPixel(px.X, px.Y, c + Times(under, 255 - qAlpha(c)));
+                worked.setPixel(px.X, px.Y, c + RasterTimes(under, 255 - qAlpha(c)));
             }
             ASSERT_TRUE(worked == painted) << "line " << dx << ", " << dy;
         }
