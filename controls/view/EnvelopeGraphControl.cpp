@@ -16,10 +16,29 @@
 #include <cstring>
 #include <utility>
 
+namespace {
+// A premultiplied pixel times an alpha, rounded as the raster engine does.
+quint32 ByteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+}
+
 EnvelopeGraphControl::EnvelopeGraphControl(EditSession* session, std::function<void()> changed, QWidget* parent)
     : ZeltControl(parent), session_(session), changed_(std::move(changed))
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    // The fill colour at each coverage, as the painter lays it.
+    const quint32 colour = ZeltDraw::Rgb(0x5F4405).rgba();
+    for (quint32 c = 0; c < 255; ++c)
+        fillShades_[c] = ByteMul(colour, c);
+    fillShades_[255] = colour;
     // Opened at once, so a panel may bind and load the graph before it is shown.
     OpenOnce();
 }
@@ -386,20 +405,6 @@ void EnvelopeGraphControl::MouseUp(int, int)
     ReDraw(false);
 }
 
-namespace {
-// A premultiplied pixel times an alpha, rounded as the raster engine does.
-quint32 ByteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-}
-
 void EnvelopeGraphControl::DrawEnvelope(QPainter* given, const QRect& part)
 {
     constexpr int room = 3; // an antialiased line's and a handle's pixels around their points
@@ -571,61 +576,76 @@ const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int le
     const quint64 key = FillKey(width, leftY, rightY, base);
     if (auto kept = fills_.find(key); kept != fills_.end())
         return kept->second;
-    // Worked out once for this shape as the painter fills it (a shape is about 1.5 KB).
+    // Worked out once for this shape as the painter fills it (a shape is under a kilobyte).
     MakeRoom(fills_, fillOrder_);
     // Only the rows the slope crosses are worked out: under it the rows are whole to the base,
     // above it empty (the base row too).
     const bool under = leftY <= base && rightY <= base;
     const int top = under ? std::min(leftY, rightY) : 0, bottom = under ? std::max(leftY, rightY) : base + 1;
-    coverage_.Begin(width, top, bottom);
-    // Begun at the base's left end: each row's cells then come in order of their columns.
-    coverage_.MoveTo(0, base);
-    coverage_.LineTo(0, leftY);
-    coverage_.LineTo(width, rightY);
-    coverage_.LineTo(width, base);
-    coverage_.End();
+    if (top < bottom) { // a level top crosses no row
+        coverage_.Begin(width, top, bottom);
+        // Begun at the base's left end: each row's cells then come in order of their columns.
+        coverage_.MoveTo(0, base);
+        coverage_.LineTo(0, leftY);
+        coverage_.LineTo(width, rightY);
+        coverage_.LineTo(width, base);
+        coverage_.End();
+    }
     ++fillsMade_;
-    const quint32 colour = ZeltDraw::Rgb(0x5F4405).rgba();
     Fill f;
-    f.Rows.resize(size_t(base + 1));
-    for (int y = 0; y <= base; ++y) {
-        Fill::Row& r = f.Rows[size_t(y)];
-        const quint32 at = quint32(f.Partial.size());
-        if (y < top || y >= bottom) {
-            const bool whole = under && y >= bottom && y < base;
-            r = whole ? Fill::Row{0, qint16(width - 1), 0, qint16(width - 1), at, at} : Fill::Row{qint16(width), -1, 0, -1, at, at};
-            continue;
-        }
+    f.Top = std::max(top, 0);
+    f.Bottom = std::max(std::min(bottom, base + 1), f.Top);
+    f.WholeEnd = under ? std::max(base, f.Bottom) : f.Bottom;
+    f.Rows.resize(size_t(f.Bottom - f.Top));
+    // Each row's columns first, then its partly covered pixels in one list of the size they need.
+    size_t partials = 0;
+    for (int y = f.Top; y < f.Bottom; ++y) {
+        Fill::Row& r = f.Rows[size_t(y - f.Top)];
+        // The spans come left to right, apart.
         const std::span<const PolygonCoverage::Span> spans = coverage_.Row(y);
         int first = width, last = -1, wholeFirst = width, wholeLast = -1;
-        for (const PolygonCoverage::Span& s : spans) {
-            first = std::min(first, s.X);
-            last = std::max(last, s.X + s.Length - 1);
+        if (!spans.empty()) {
+            first = spans.front().X;
+            last = spans.back().X + spans.back().Length - 1;
+        }
+        for (const PolygonCoverage::Span& s : spans)
             if (s.Coverage == 255) {
                 wholeFirst = std::min(wholeFirst, s.X);
-                wholeLast = std::max(wholeLast, s.X + s.Length - 1);
+                wholeLast = s.X + s.Length - 1;
             }
-        }
         if (wholeFirst > wholeLast) {
             wholeFirst = last + 1;
             wholeLast = last;
         }
-        // Columns from to to's pixels as the painter lays the colour at their coverage.
-        auto partial = [&](int from, int to) {
-            auto s = spans.begin();
-            for (int x = from; x <= to; ++x) {
-                while (s != spans.end() && s->X + s->Length <= x)
-                    ++s;
-                const int coverage = s != spans.end() && s->X <= x ? s->Coverage : 0;
-                f.Partial.push_back(coverage == 255 ? colour : ByteMul(colour, quint32(coverage)));
-            }
-        };
-        r = {qint16(first), qint16(last), qint16(wholeFirst), qint16(wholeLast), at, 0};
+        r = {qint16(first), qint16(last), qint16(wholeFirst), qint16(wholeLast), 0, 0};
         if (first <= last)
-            partial(first, wholeFirst - 1);
-        r.Right = quint32(f.Partial.size());
-        if (wholeLast < last)
-            partial(wholeLast + 1, last);
+            partials += size_t(wholeFirst - first) + size_t(last - wholeLast);
+    }
+    f.Partial.resize(partials);
+    quint32* out = f.Partial.data();
+    // Columns from to to's pixels, the colour at their coverage.
+    auto partial = [&](std::span<const PolygonCoverage::Span> spans, int from, int to) {
+        int x = from;
+        for (const PolygonCoverage::Span& s : spans) {
+            if (s.X > to)
+                break;
+            const int a = std::max(s.X, x), b = std::min(s.X + s.Length - 1, to);
+            for (; x < a; ++x)
+                *out++ = 0;
+            for (const quint32 c = fillShades_[size_t(s.Coverage)]; x <= b; ++x)
+                *out++ = c;
+        }
+        for (; x <= to; ++x)
+            *out++ = 0;
+    };
+    for (int y = f.Top; y < f.Bottom; ++y) {
+        Fill::Row& r = f.Rows[size_t(y - f.Top)];
+        r.Left = quint32(out - f.Partial.data());
+        if (r.First <= r.Last)
+            partial(coverage_.Row(y), r.First, r.WholeFirst - 1);
+        r.Right = quint32(out - f.Partial.data());
+        if (r.First <= r.Last && r.WholeLast < r.Last)
+            partial(coverage_.Row(y), r.WholeLast + 1, r.Last);
     }
     fillOrder_.push_back(key);
     return fills_.emplace(key, std::move(f)).first->second;
@@ -766,9 +786,9 @@ void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, i
             if (const quint32 c = from[x - at])
                 to[x] = c + ByteMul(to[x], 255 - qAlpha(c));
     };
-    const int rows = std::min(area.bottom(), int(fill.Rows.size()) - 1);
-    for (int y = area.top(); y <= rows; ++y) {
-        const Fill::Row& r = fill.Rows[size_t(y)];
+    const int slopeEnd = std::min(area.bottom() + 1, fill.Bottom);
+    for (int y = std::max(area.top(), fill.Top); y < slopeEnd; ++y) {
+        const Fill::Row& r = fill.Rows[size_t(y - fill.Top)];
         const int first = std::max(r.First + left, area.left()), last = std::min(r.Last + left, area.right());
         if (first > last)
             continue;
@@ -778,6 +798,12 @@ void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, i
         if (const int a = std::max(first, wholeFirst), b = std::min(last, wholeLast); a <= b)
             std::fill(to + a, to + b + 1, colour);
         blend(to, fill.Partial.data() + r.Right, wholeLast + 1, std::max(first, wholeLast + 1), last);
+    }
+    // Under the slope: whole to the segment's sides.
+    const int wholeEnd = std::min(area.bottom() + 1, fill.WholeEnd);
+    for (int y = std::max(area.top(), fill.Bottom); y < wholeEnd; ++y) {
+        auto* to = reinterpret_cast<quint32*>(bits + y * stride);
+        std::fill(to + area.left(), to + area.right() + 1, colour);
     }
 }
 

@@ -123,11 +123,14 @@ private:
     // A segment's filled area: each row's covered columns, the wholly covered ones among them
     // (one run: the area under a segment is convex) and the others' pixels, the fill colour at
     // their coverage. Kept by shape (its width and the heights of its ends and base).
+    // Only the rows the slope crosses are kept (Top to Bottom - 1); the rows from Bottom to
+    // WholeEnd - 1 are wholly covered, the others empty.
     struct Fill {
         struct Row {
             qint16 First, Last, WholeFirst, WholeLast; // no whole run: WholeFirst is Last + 1
             quint32 Left, Right; // in Partial: column First's pixel, column WholeLast + 1's
         };
+        int Top = 0, Bottom = 0, WholeEnd = 0;
         std::vector<Row> Rows;
         std::vector<quint32> Partial;
     };
@@ -157,6 +160,7 @@ private:
     // The shapes kept, and the order they came in (the oldest forgotten first).
     std::unordered_map<quint64, Fill> fills_;
     PolygonCoverage coverage_; // works out a new fill's shape
+    std::array<quint32, 256> fillShades_{}; // the fill colour at each coverage
     std::deque<quint64> fillOrder_;
     size_t fillsMade_ = 0;
     // The shapes MakeFillAhead makes, for the breakpoints they were worked out from.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 // The coverage is judged against the painter's own antialiased fill, so this test runs with the
@@ -97,5 +98,43 @@ TEST(PolygonCoverage, AnyOutlineAsThePainterFillsIt)
         for (int k = 0; k < 5; ++k)
             corners.emplace_back(x(random), y(random));
         ASSERT_TRUE(Worked(coverage, corners, width, height) == Painted(corners, width, height)) << Described(corners);
+    }
+}
+
+// Only some rows worked out (the envelope's slope rows): each is the row the whole picture's
+// working out gives, with upright sides that pass the rows left out and lie right of the picture.
+TEST(PolygonCoverage, RowsWorkedOutAloneAreThoseOfTheWhole)
+{
+    PolygonCoverage whole, window;
+    constexpr int width = 50, height = 40;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(-5, width + 8), y(-5, height + 5), row(0, height);
+    auto spans = [](const PolygonCoverage& c, int y) {
+        std::vector<std::tuple<int, int, int>> out;
+        for (const PolygonCoverage::Span& s : c.Row(y))
+            out.emplace_back(s.X, s.Length, s.Coverage);
+        return out;
+    };
+    auto trace = [](PolygonCoverage& c, const std::vector<QPoint>& corners) {
+        c.MoveTo(corners[0].x(), corners[0].y());
+        for (size_t i = 1; i < corners.size(); ++i)
+            c.LineTo(corners[i].x(), corners[i].y());
+        c.End();
+    };
+    for (int i = 0; i < 400; ++i) {
+        // Every other side upright, as the envelope's are.
+        std::vector<QPoint> corners;
+        for (int k = 0; k < 3; ++k) {
+            const int at = x(random);
+            corners.emplace_back(at, y(random));
+            corners.emplace_back(at, y(random));
+        }
+        whole.Begin(width, 0, height);
+        trace(whole, corners);
+        const int top = row(random), bottom = std::max(top, row(random));
+        window.Begin(width, top, bottom);
+        trace(window, corners);
+        for (int r = top; r < bottom; ++r)
+            ASSERT_EQ(spans(window, r), spans(whole, r)) << Described(corners) << " row " << r << " of " << top << " to " << bottom;
     }
 }
