@@ -2,14 +2,18 @@
 """Main-thread CPU of the running editor per received value and per drag step.
 
     bench/running_editor.py <build dir> [received|drag|both] [--count N] [--perf FILE] [--strace FILE]
-                            [--callgrind DIR] [--nrpn N,M,...] [--floor]
+                            [--callgrind DIR] [--nrpn N,M,...] [--blocks K] [--floor]
 
 Starts a JACK server with the dummy driver (a name of its own), an Xvfb, the simulated
 instrument and the built editor connected to it, with the main window open. Then:
   received  the instrument sends N NRPNs (the Resonance knob, or each of the NRPNs --nrpn gives,
             in turn) ten a second, twice: values the editor has not drawn yet ("first time"),
             then the same values again; with several NRPNs each figure is also given against
-            the first NRPN's (--nrpn 42,23: an envelope's knob against a plain one);
+            the first NRPN's (--nrpn 42,23: an envelope's knob against a plain one). Several
+            NRPNs take turns in blocks of K values (--blocks, 10 by default): a block of each,
+            then the next block of each, so that every figure is taken over the same span of the
+            run and the machine's drift over minutes falls alike on each; --blocks 0 (and
+            --callgrind) sends each NRPN's values all at once, one NRPN after another;
   drag      xdotool holds the Resonance knob and moves the pointer over it ten times a second,
             N moves; only the moves that made the editor send a value are counted.
 The figure is the main thread's own CPU time (/proc/<pid>/task/<pid>/schedstat, first field)
@@ -49,6 +53,12 @@ NRPN, INDEX, LEFT, TOP, WIDTH, HEIGHT = 16, 21, 85, 205 - 16, 65, 64
 def cpu_ns(pid):
     with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
         return int(f.read().split()[0])
+
+
+def faults(pid):
+    """The main thread's minor page faults so far."""
+    with open(f"/proc/{pid}/task/{pid}/stat") as f:
+        return int(f.read().rsplit(")", 1)[1].split()[7])
 
 
 def load():
@@ -203,6 +213,9 @@ def main():
     cg_dir = os.path.abspath(args[args.index("--callgrind") + 1]) if "--callgrind" in args else None
     nrpns = [int(n) for n in args[args.index("--nrpn") + 1].split(",")] if "--nrpn" in args else [NRPN]
     floor = "--floor" in args
+    blocks = int(args[args.index("--blocks") + 1]) if "--blocks" in args else 10
+    if cg_dir or len(nrpns) < 2:
+        blocks = 0
     editor = os.path.join(build, "virir_editor")
     sim_exe = os.path.join(build, "tools", "siminstrument", "siminstrument")
     for other in ("build-test", "build-dev"):  # a build without tests: a test build's instrument
@@ -295,6 +308,7 @@ def main():
         dumps = [0]
 
         figures = {}  # label: (ms per value, main-thread instructions per value)
+        medians = {}  # label: the median value's ms (taken by turns)
 
         def instructions(label, per, moves=None):
             """The last dump's instructions per value: the main thread's (file -01) and all threads'."""
@@ -391,9 +405,58 @@ def main():
                   flush=True)
             figures[label] = (per, instructions(f"received {label}", len(values)))
 
+        def received_by_turns(when, values, tools=False):
+            """Each NRPN's values block by block, the NRPNs taking turns; each one's figure is
+            its blocks' CPU time, the idle rate over their span taken off."""
+            rate = idle_rate(pid)
+            extra = start_tools() if tools else []
+            used = {nrpn: 0 for nrpn in nrpns}
+            spans = {nrpn: 0.0 for nrpn in nrpns}
+            faulted = {nrpn: 0 for nrpn in nrpns}
+            samples = {nrpn: [] for nrpn in nrpns}
+            l0 = load()
+            for start in range(0, len(values), blocks):
+                block = values[start:start + blocks]
+                last = start + blocks >= len(values)
+                for nrpn in nrpns:
+                    c0, f0 = cpu_ns(pid), faults(pid)
+                    marks = []
+
+                    def step(i):
+                        marks.append(cpu_ns(pid))
+                        send(nrpn, block, i) if last else sim.command(f"nrpn {nrpn} {block[i]}")
+                    span = paced(len(block), step, every)
+                    span += settled(pid)
+                    marks.append(cpu_ns(pid))
+                    # Each value's own share: from its sending to the next's (the last's to the end).
+                    samples[nrpn] += [(b - a) / 1e6 for a, b in zip(marks, marks[1:])]
+                    used[nrpn] += cpu_ns(pid) - c0
+                    faulted[nrpn] += faults(pid) - f0
+                    spans[nrpn] += span
+                    if last:
+                        shown(f"received NRPN {nrpn} {when}", nrpn)
+            for p in extra:
+                p.send_signal(signal.SIGINT)
+                p.wait()
+            for nrpn in nrpns:
+                per = (used[nrpn] - rate * spans[nrpn]) / len(values) / 1e6
+                print(f"received NRPN {nrpn} {when}: {per:.3f} ms per value, {faulted[nrpn] / len(values):.1f} page "
+                      f"faults (idle {rate / 1e6:.3f} ms/s, load {l0}..{load()}, by turns in blocks of {blocks})",
+                      flush=True)
+                ordered = sorted(samples[nrpn])
+                print(f"  NRPN {nrpn} {when}: each value's main-thread CPU, median {ordered[len(ordered) // 2]:.3f} ms, "
+                      f"tenth highest {ordered[-max(len(ordered) // 10, 1)]:.3f} ms, highest {ordered[-1]:.3f} ms "
+                      f"(value {samples[nrpn].index(ordered[-1]) + 1} of {len(ordered)})",
+                      flush=True)
+                figures[f"NRPN {nrpn} {when}"] = (per, None)
+                medians[f"NRPN {nrpn} {when}"] = ordered[len(ordered) // 2]
+
         if mode in ("received", "both"):
             values = [(7 * i + 3) % 128 for i in range(count)]
-            for n, nrpn in enumerate(nrpns):
+            if blocks > 0:
+                received_by_turns("first time", values, tools=True)
+                received_by_turns("again", values)
+            for n, nrpn in enumerate(nrpns if blocks == 0 else []):
                 name = "" if nrpns == [NRPN] else f"NRPN {nrpn} "
                 received(name + "first time", nrpn, values, tools=n == 0)
                 received(name + "again", nrpn, values)
@@ -406,6 +469,9 @@ def main():
                                f"{ms2:.3f} / {ms:.3f} ms ({ms2 / ms if ms > 0 else 0:.2f}x)"
                         if instr and instr2:
                             text += f", {instr2 / 1000:.1f}k / {instr / 1000:.1f}k instructions ({instr2 / instr:.2f}x)"
+                        m, m2 = medians.get(f"NRPN {nrpns[0]} {when}"), medians.get(f"NRPN {nrpn} {when}")
+                        if m and m2:
+                            text += f"; the median values {m2:.3f} / {m:.3f} ms ({m2 / m:.2f}x)"
                         print(text, flush=True)
 
         if mode in ("drag", "both"):
