@@ -156,11 +156,12 @@ void PolygonCoverage::RenderLine(long toX, long toY)
         delta = first + first - One;
         const long area = twoFx * delta;
         while (ey1 != ey2) {
-            // Each whole row starts an empty cell. One no pixel takes (a row not worked out, a
-            // column right of the picture) is passed over to the next row that is kept.
-            const bool before = incr > 0 ? ey1 < top_ : ey1 >= bottom_;
-            if (before || cellX_ >= width_ || (incr > 0 ? ey1 >= bottom_ : ey1 < top_)) {
-                ey1 = before && cellX_ < width_ ? (incr > 0 ? std::min(long(top_), ey2) : std::max(long(bottom_) - 1, ey2)) : ey2;
+            // Each whole row starts an empty cell. Rows no pixel takes (not worked out, or a
+            // column right of the picture) are passed over to the next row that is kept.
+            const bool keptAhead = incr > 0 ? ey1 < top_ : ey1 >= bottom_;
+            const bool keptBehind = incr > 0 ? ey1 >= bottom_ : ey1 < top_;
+            if (cellX_ >= width_ || keptBehind || keptAhead) {
+                ey1 = cellX_ < width_ && keptAhead ? (incr > 0 ? std::min(long(top_), ey2) : std::max(long(bottom_) - 1, ey2)) : ey2;
                 cellY_ = int(ey1);
                 continue;
             }

@@ -30,14 +30,20 @@ QImage Painted(const std::vector<QPoint>& corners, int width, int height)
     return picture;
 }
 
-// The same pixels from the worked-out coverage, the colour laid as the painter lays it.
-QImage Worked(PolygonCoverage& coverage, const std::vector<QPoint>& corners, int width, int height)
+// The outline through corners, worked out (the coverage begun before).
+void Trace(PolygonCoverage& coverage, const std::vector<QPoint>& corners)
 {
-    coverage.Begin(width, 0, height);
     coverage.MoveTo(corners[0].x(), corners[0].y());
     for (size_t i = 1; i < corners.size(); ++i)
         coverage.LineTo(corners[i].x(), corners[i].y());
     coverage.End();
+}
+
+// The same pixels from the worked-out coverage, the colour laid as the painter lays it.
+QImage Worked(PolygonCoverage& coverage, const std::vector<QPoint>& corners, int width, int height)
+{
+    coverage.Begin(width, 0, height);
+    Trace(coverage, corners);
     QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     const QRgb colour = fillColour.rgba();
@@ -115,12 +121,6 @@ TEST(PolygonCoverage, RowsWorkedOutAloneAreThoseOfTheWhole)
             out.emplace_back(s.X, s.Length, s.Coverage);
         return out;
     };
-    auto trace = [](PolygonCoverage& c, const std::vector<QPoint>& corners) {
-        c.MoveTo(corners[0].x(), corners[0].y());
-        for (size_t i = 1; i < corners.size(); ++i)
-            c.LineTo(corners[i].x(), corners[i].y());
-        c.End();
-    };
     for (int i = 0; i < 400; ++i) {
         // Every other side upright, as the envelope's are.
         std::vector<QPoint> corners;
@@ -130,10 +130,10 @@ TEST(PolygonCoverage, RowsWorkedOutAloneAreThoseOfTheWhole)
             corners.emplace_back(at, y(random));
         }
         whole.Begin(width, 0, height);
-        trace(whole, corners);
+        Trace(whole, corners);
         const int top = row(random), bottom = std::max(top, row(random));
         window.Begin(width, top, bottom);
-        trace(window, corners);
+        Trace(window, corners);
         for (int r = top; r < bottom; ++r)
             ASSERT_EQ(spans(window, r), spans(whole, r)) << Described(corners) << " row " << r << " of " << top << " to " << bottom;
     }
