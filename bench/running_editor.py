@@ -345,7 +345,7 @@ def main():
         def start_tools():
             extra = []
             if perf_out:
-                extra.append(subprocess.Popen(["perf", "record", "--call-graph", "dwarf,16384", "-F", "2000", "-t",
+                extra.append(subprocess.Popen(["perf", "record", "--call-graph", "dwarf,16384", "-F", "2000", "-k", "CLOCK_MONOTONIC", "-t",
                                                str(pid), "-o", perf_out],
                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             if strace_out:
@@ -414,22 +414,29 @@ def main():
             spans = {nrpn: 0.0 for nrpn in nrpns}
             faulted = {nrpn: 0 for nrpn in nrpns}
             samples = {nrpn: [] for nrpn in nrpns}
+            each = []  # (CPU ms, page faults, NRPN, value's place, when sent) of every value
             l0 = load()
             for start in range(0, len(values), blocks):
                 block = values[start:start + blocks]
                 last = start + blocks >= len(values)
                 for nrpn in nrpns:
                     c0, f0 = cpu_ns(pid), faults(pid)
-                    marks = []
+                    marks, faulted_at, sent = [], [], []
 
                     def step(i):
                         marks.append(cpu_ns(pid))
+                        faulted_at.append(faults(pid))
+                        sent.append(time.monotonic())
                         send(nrpn, block, i) if last else sim.command(f"nrpn {nrpn} {block[i]}")
                     span = paced(len(block), step, every)
                     span += settled(pid)
                     marks.append(cpu_ns(pid))
+                    faulted_at.append(faults(pid))
                     # Each value's own share: from its sending to the next's (the last's to the end).
-                    samples[nrpn] += [(b - a) / 1e6 for a, b in zip(marks, marks[1:])]
+                    own = [(b - a) / 1e6 for a, b in zip(marks, marks[1:])]
+                    samples[nrpn] += own
+                    each += [(ms, b - a, nrpn, start + i + 1, t)
+                             for i, (ms, a, b, t) in enumerate(zip(own, faulted_at, faulted_at[1:], sent))]
                     used[nrpn] += cpu_ns(pid) - c0
                     faulted[nrpn] += faults(pid) - f0
                     spans[nrpn] += span
@@ -450,6 +457,14 @@ def main():
                       flush=True)
                 figures[f"NRPN {nrpn} {when}"] = (per, None)
                 medians[f"NRPN {nrpn} {when}"] = ordered[len(ordered) // 2]
+            # The slowest values of all, with their page faults and when they were sent (the
+            # monotonic clock, as --perf records it): what makes them slow can be looked up.
+            typical = sorted(e[0] for e in each)[len(each) // 2]
+            slow = [e for e in each if e[0] > 4 * typical]
+            print(f"{when}: {len(slow)} of {len(each)} values took over 4x the median of all ({typical:.3f} ms)",
+                  flush=True)
+            for ms, f, nrpn, place, t in sorted(slow, reverse=True)[:20]:
+                print(f"  {ms:.3f} ms, {f} page faults: NRPN {nrpn}, value {place}, sent at {t:.6f}", flush=True)
 
         if mode in ("received", "both"):
             values = [(7 * i + 3) % 128 for i in range(count)]

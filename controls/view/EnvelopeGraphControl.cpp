@@ -558,16 +558,54 @@ quint64 EnvelopeGraphControl::FillKey(int width, int leftY, int rightY, int base
 }
 
 namespace {
-// A few hundred shapes are kept; the oldest quarter is forgotten when full.
+// A few hundred shapes are kept. When full, the oldest is forgotten and its room taken for the
+// new one: its lists keep theirs, so a new shape then asks the heap for nothing (freeing and
+// asking again costs more than working a shape out, and memory handed back faults in anew).
+constexpr size_t shapesKept = 1024;
+
 template <class Kept>
-void MakeRoom(Kept& kept, std::deque<quint64>& order)
+typename Kept::node_type Oldest(Kept& kept, std::deque<quint64>& order)
 {
-    constexpr size_t limit = 1024;
-    if (kept.size() >= limit)
-        for (size_t i = 0; i < limit / 4 && !order.empty(); ++i) {
-            kept.erase(order.front());
-            order.pop_front();
-        }
+    if (kept.size() < shapesKept || order.empty())
+        return {};
+    typename Kept::node_type node = kept.extract(order.front());
+    order.pop_front();
+    return node;
+}
+
+// The room a new shape is worked out in: the oldest's when full, else room made ahead, else
+// its own.
+template <class Kept, class Shape>
+Shape& RoomFor(typename Kept::node_type& oldest, std::vector<Shape>& ahead, Shape& made)
+{
+    if (!oldest.empty())
+        return oldest.mapped();
+    if (!ahead.empty()) {
+        made = std::move(ahead.back());
+        ahead.pop_back();
+    }
+    return made;
+}
+
+// Keeps a new shape: in the oldest's room when it took it (node), else as made (made).
+template <class Kept, class Shape>
+const Shape& Keep(Kept& kept, std::deque<quint64>& order, typename Kept::node_type& node, Shape& made, quint64 key)
+{
+    order.push_back(key);
+    if (node.empty())
+        return kept.emplace(key, std::move(made)).first->second;
+    node.key() = key;
+    return kept.insert(std::move(node)).position->second;
+}
+
+// Half again the mean of the sizes a list of each kept shape took (at least one).
+template <class Kept, class Size>
+size_t RoomOf(const Kept& kept, Size size)
+{
+    size_t sum = 0;
+    for (const auto& [key, shape] : kept)
+        sum += size(shape);
+    return std::max<size_t>(1, kept.empty() ? 0 : sum * 3 / (2 * kept.size()));
 }
 }
 
@@ -577,7 +615,9 @@ const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int le
     if (auto kept = fills_.find(key); kept != fills_.end())
         return kept->second;
     // Worked out once for this shape as the painter fills it (a shape is under a kilobyte).
-    MakeRoom(fills_, fillOrder_);
+    auto oldest = Oldest(fills_, fillOrder_);
+    Fill made;
+    Fill& f = RoomFor<decltype(fills_)>(oldest, fillRoom_, made);
     // Only the rows the slope crosses are worked out: under it the rows are whole to the base,
     // above it empty (the base row too).
     const bool under = leftY <= base && rightY <= base;
@@ -592,7 +632,6 @@ const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int le
         coverage_.End();
     }
     ++fillsMade_;
-    Fill f;
     f.Top = std::max(top, 0);
     f.Bottom = std::max(std::min(bottom, base + 1), f.Top);
     f.WholeEnd = under ? std::max(base, f.Bottom) : f.Bottom;
@@ -647,8 +686,7 @@ const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int le
         if (r.First <= r.Last && r.WholeLast < r.Last)
             partial(coverage_.Row(y), r.WholeLast + 1, r.Last);
     }
-    fillOrder_.push_back(key);
-    return fills_.emplace(key, std::move(f)).first->second;
+    return Keep(fills_, fillOrder_, oldest, made, key);
 }
 
 bool EnvelopeGraphControl::MakeFillAhead()
@@ -704,6 +742,34 @@ bool EnvelopeGraphControl::MakeFillAhead()
     return false;
 }
 
+bool EnvelopeGraphControl::MakeRoomAhead()
+{
+    if (picture_.isNull())
+        return false;
+    // Sized from the shapes kept (those made ahead), and written to, so that its memory is had now.
+    if (fills_.size() + fillRoom_.size() < shapesKept) {
+        if (fillRoom_.empty()) {
+            rowsRoom_ = RoomOf(fills_, [](const Fill& f) { return f.Rows.size(); });
+            partialRoom_ = RoomOf(fills_, [](const Fill& f) { return f.Partial.size(); });
+        }
+        Fill& f = fillRoom_.emplace_back();
+        f.Rows.resize(rowsRoom_);
+        f.Partial.resize(partialRoom_);
+        return true;
+    }
+    if (strokes_.size() + strokeRoom_.size() < shapesKept) {
+        if (strokeRoom_.empty()) {
+            lineRowsRoom_ = RoomOf(strokes_, [](const Stroke& s) { return s.Rows.size(); });
+            pixelsRoom_ = RoomOf(strokes_, [](const Stroke& s) { return s.Pixels.size(); });
+        }
+        Stroke& s = strokeRoom_.emplace_back();
+        s.Rows.resize(lineRowsRoom_);
+        s.Pixels.resize(pixelsRoom_);
+        return true;
+    }
+    return false;
+}
+
 const EnvelopeGraphControl::Stroke& EnvelopeGraphControl::StrokeOf(int dx, int dy)
 {
     const quint64 key = FillKey(dx, dy, 0, 0);
@@ -711,15 +777,20 @@ const EnvelopeGraphControl::Stroke& EnvelopeGraphControl::StrokeOf(int dx, int d
         return kept->second;
     // Worked out once for this shape as the painter draws it, as a line from one whole pixel to
     // another is laid alike wherever it lies.
-    MakeRoom(strokes_, strokeOrder_);
+    auto oldest = Oldest(strokes_, strokeOrder_);
+    Stroke made;
+    Stroke& stroke = RoomFor<decltype(strokes_)>(oldest, strokeRoom_, made);
     constexpr int room = 3;
     const QPoint from(room + std::max(-dx, 0), room + std::max(-dy, 0));
     const int width = std::abs(dx) + 2 * room + 1, height = std::abs(dy) + 2 * room + 1;
     linePixels_.clear();
     ThinLineCoverage::Cover(from.x(), from.y(), from.x() + dx, from.y() + dy, linePixels_);
     // The line's colour at each pixel's coverage, laid as the painter lays it.
-    lineRows_.assign(size_t(width) * size_t(height), 0);
-    std::vector<std::pair<int, int>> ends(size_t(height), {width, -1});
+    // All clear between lines: only the pixels a line laid are cleared after it.
+    if (lineRows_.size() < size_t(width) * size_t(height))
+        lineRows_.assign(size_t(width) * size_t(height), 0);
+    std::vector<std::pair<int, int>>& ends = lineEnds_;
+    ends.assign(size_t(height), {width, -1});
     const quint32 colour = ZeltDraw::Rgb(0xC9910E).rgba();
     for (const ThinLineCoverage::Pixel& p : linePixels_) {
         if (p.X < 0 || p.X >= width || p.Y < 0 || p.Y >= height)
@@ -734,20 +805,28 @@ const EnvelopeGraphControl::Stroke& EnvelopeGraphControl::StrokeOf(int dx, int d
         }
     }
     ++strokesMade_;
-    Stroke stroke;
     stroke.Left = -from.x();
     stroke.Top = -from.y();
     stroke.Rows.resize(size_t(height));
+    size_t pixels = 0;
     for (int y = 0; y < height; ++y) {
         const auto [first, last] = ends[size_t(y)];
-        stroke.Rows[size_t(y)] = {qint16(first), qint16(last), quint32(stroke.Pixels.size())};
-        if (first <= last) {
+        stroke.Rows[size_t(y)] = {qint16(first), qint16(last), quint32(pixels)};
+        if (first <= last)
+            pixels += size_t(last - first + 1);
+    }
+    stroke.Pixels.resize(pixels);
+    for (int y = 0; y < height; ++y) {
+        const Stroke::Row& r = stroke.Rows[size_t(y)];
+        if (r.First <= r.Last) {
             const quint32* row = lineRows_.data() + size_t(y) * size_t(width);
-            stroke.Pixels.insert(stroke.Pixels.end(), row + first, row + last + 1);
+            std::copy(row + r.First, row + r.Last + 1, stroke.Pixels.data() + r.At);
         }
     }
-    strokeOrder_.push_back(key);
-    return strokes_.emplace(key, std::move(stroke)).first->second;
+    for (const ThinLineCoverage::Pixel& p : linePixels_)
+        if (p.X >= 0 && p.X < width && p.Y >= 0 && p.Y < height)
+            lineRows_[size_t(p.Y) * size_t(width) + size_t(p.X)] = 0;
+    return Keep(strokes_, strokeOrder_, oldest, made, key);
 }
 
 void EnvelopeGraphControl::LayStroke(QPoint a, QPoint b, const QRect& part)

@@ -13,6 +13,7 @@ class EditSession;
 #include <deque>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,10 @@ public:
     // as they stand, before it is needed (a value shown the first time would work it out); false
     // once none is left to make or enough are kept.
     bool MakeFillAhead();
+    // Makes the room one new shape is worked out in, until the shapes kept and the room made are as
+    // many as are kept: a value's new shape then takes it rather than asking the heap, whose memory
+    // faults in at first use. False once it is all made.
+    bool MakeRoomAhead();
     // The filled areas' shapes worked out so far (each once).
     size_t FillsMade() const { return fillsMade_; }
     // The lines' shapes worked out so far (each once).
@@ -150,9 +155,11 @@ private:
     // Lays the line from a to b, within part, from its kept shape.
     void LayStroke(QPoint a, QPoint b, const QRect& part);
     std::unordered_map<quint64, Stroke> strokes_;
-    // A new line's pixels, and its picture's rows while its shape is taken (kept for their room).
+    // A new line's pixels, and its picture's rows while its shape is taken (kept for their room,
+    // and clear between lines).
     std::vector<ThinLineCoverage::Pixel> linePixels_;
     std::vector<quint32> lineRows_;
+    std::vector<std::pair<int, int>> lineEnds_; // each row's first and last column
     std::deque<quint64> strokeOrder_;
     size_t strokesMade_ = 0;
     static quint64 FillKey(int width, int leftY, int rightY, int base);
@@ -162,6 +169,10 @@ private:
     PolygonCoverage coverage_; // works out a new fill's shape
     std::array<quint32, 256> fillShades_{}; // the fill colour at each coverage
     std::deque<quint64> fillOrder_;
+    // Room made ahead for new shapes, and its lists' sizes.
+    std::vector<Fill> fillRoom_;
+    std::vector<Stroke> strokeRoom_;
+    size_t rowsRoom_ = 0, partialRoom_ = 0, lineRowsRoom_ = 0, pixelsRoom_ = 0;
     size_t fillsMade_ = 0;
     // The shapes MakeFillAhead makes, for the breakpoints they were worked out from.
     std::vector<quint64> ahead_;

@@ -805,11 +805,15 @@ void FrontPanel::StartWarming()
     // that the texts drawn meanwhile do not make them all forgotten.
     warming_ = new StampWarming(this);
     // The envelope graphs' filled areas and lines, each shape a value of one of their stages would
-    // lay (worked out for each, a fifth to a half of the rest of the graph's change).
+    // lay (worked out for each, a fifth to a half of the rest of the graph's change); then the room
+    // the shapes of values after other stages moved are worked out in.
     std::vector<QPointer<EnvelopeGraphControl>> graphs(parts_->Envelopes.begin(), parts_->Envelopes.end());
     warming_->Add([graphs = std::move(graphs)] {
         for (const QPointer<EnvelopeGraphControl>& g : graphs)
             if (g && g->MakeFillAhead())
+                return true;
+        for (const QPointer<EnvelopeGraphControl>& g : graphs)
+            if (g && g->MakeRoomAhead())
                 return true;
         return false;
     });

@@ -292,6 +292,47 @@ TEST(EnvelopeGraphPicture, EveryValueOfEachStageAsThePainterDrawsIt)
         }
 }
 
+// More shapes than a graph keeps, in one graph, its room made ahead: a shape worked out in the
+// room made ahead or in a forgotten one's (larger or smaller) is the painter's, and a forgotten
+// shape is worked out again when needed.
+TEST(EnvelopeGraphPicture, ShapesMadeInRoomAheadOrInForgottenOnesAsThePainterDrawsThem)
+{
+    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
+    background.fill(QColor(12, 30, 40));
+    TestPictures pics;
+    pics.Put("EnvBkNew.png", background);
+    EnvelopeGraphControl env;
+    const int starts[][4] = {{40, 30, 70, 50}, {0, 127, 0, 127}, {127, 5, 127, 3}, {10, 100, 20, 90}, {90, 60, 40, 10},
+                             {64, 64, 64, 64}, {20, 10, 100, 120}};
+    for (int s = 0; s < 4; ++s)
+        env.SetValue(s, starts[0][s]);
+    env.Picture();
+    while (env.MakeFillAhead()) {
+    }
+    int room = 0;
+    while (env.MakeRoomAhead())
+        ASSERT_LT(++room, 2048);
+    EXPECT_GT(room, 100);
+    for (const auto& start : starts)
+        for (int stage = 0; stage < 4; ++stage) {
+            for (int s = 0; s < 4; ++s)
+                env.SetValue(s, start[s]);
+            for (int v = 127; v >= 0; --v) {
+                env.SetValue(stage, v);
+                ASSERT_TRUE(env.Picture() == DrawnWhole(env, background)) << "stage " << stage << " value " << v;
+            }
+        }
+    ASSERT_GT(env.FillsMade(), 1100u); // more than are kept
+    ASSERT_GT(env.StrokesMade(), 1100u);
+    const size_t fills = env.FillsMade(), strokes = env.StrokesMade();
+    for (int s = 0; s < 4; ++s)
+        env.SetValue(s, starts[0][s]);
+    env.SetValue(2, 77);
+    EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
+    EXPECT_GT(env.FillsMade(), fills);
+    EXPECT_GT(env.StrokesMade(), strokes);
+}
+
 // The shapes made ahead are those any value of one stage needs, the others as they stand: such a
 // value then draws no shape, and the graph is the painter's.
 TEST(EnvelopeGraphPicture, ShapesMadeAheadCoverEachStagesValues)
