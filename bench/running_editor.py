@@ -18,7 +18,10 @@ instrument and the built editor connected to it, with the main window open. Then
             N moves; only the moves that made the editor send a value are counted.
 The figure is the main thread's own CPU time (/proc/<pid>/task/<pid>/schedstat, first field)
 over the run, the idle rate measured just before taken off, per value. The machine's load is
-printed with it: on a busy machine every figure is higher.
+printed with it: on a busy machine every figure is higher. By turns, each value's own CPU time
+is also given (the median, the tenth highest, the highest), and the values that took over four
+times the median of all, with their page faults and when they were sent (on the clock --perf
+records with).
 --perf records the main thread with perf (call graphs) during the first received run (the drag
 with drag alone); --strace counts its system calls there. --callgrind DIR runs the editor under
 callgrind, counting only during each run, one profile a run and thread in DIR, and prints the
