@@ -599,13 +599,28 @@ const Shape& Keep(Kept& kept, std::deque<quint64>& order, typename Kept::node_ty
 }
 
 // Half again the mean of the sizes a list of each kept shape took (at least one).
-template <class Kept, class Size>
-size_t RoomOf(const Kept& kept, Size size)
+template <class Kept, class Shape, class List>
+size_t RoomOf(const Kept& kept, List Shape::*list)
 {
     size_t sum = 0;
     for (const auto& [key, shape] : kept)
-        sum += size(shape);
+        sum += (shape.*list).size();
     return std::max<size_t>(1, kept.empty() ? 0 : sum * 3 / (2 * kept.size()));
+}
+
+// Adds one shape's room while those kept and the room are fewer than are kept. Its two lists are
+// sized from the kept shapes' and written to, so that their memory is had now.
+template <class Kept, class Shape, class ListA, class ListB>
+bool AddRoom(const Kept& kept, std::vector<Shape>& room, std::pair<size_t, size_t>& sizes, ListA Shape::*a, ListB Shape::*b)
+{
+    if (kept.size() + room.size() >= shapesKept)
+        return false;
+    if (room.empty())
+        sizes = {RoomOf(kept, a), RoomOf(kept, b)};
+    Shape& shape = room.emplace_back();
+    (shape.*a).resize(sizes.first);
+    (shape.*b).resize(sizes.second);
+    return true;
 }
 }
 
@@ -744,30 +759,8 @@ bool EnvelopeGraphControl::MakeFillAhead()
 
 bool EnvelopeGraphControl::MakeRoomAhead()
 {
-    if (picture_.isNull())
-        return false;
-    // Sized from the shapes kept (those made ahead), and written to, so that its memory is had now.
-    if (fills_.size() + fillRoom_.size() < shapesKept) {
-        if (fillRoom_.empty()) {
-            rowsRoom_ = RoomOf(fills_, [](const Fill& f) { return f.Rows.size(); });
-            partialRoom_ = RoomOf(fills_, [](const Fill& f) { return f.Partial.size(); });
-        }
-        Fill& f = fillRoom_.emplace_back();
-        f.Rows.resize(rowsRoom_);
-        f.Partial.resize(partialRoom_);
-        return true;
-    }
-    if (strokes_.size() + strokeRoom_.size() < shapesKept) {
-        if (strokeRoom_.empty()) {
-            lineRowsRoom_ = RoomOf(strokes_, [](const Stroke& s) { return s.Rows.size(); });
-            pixelsRoom_ = RoomOf(strokes_, [](const Stroke& s) { return s.Pixels.size(); });
-        }
-        Stroke& s = strokeRoom_.emplace_back();
-        s.Rows.resize(lineRowsRoom_);
-        s.Pixels.resize(pixelsRoom_);
-        return true;
-    }
-    return false;
+    return !picture_.isNull() && (AddRoom(fills_, fillRoom_, fillRoomSizes_, &Fill::Rows, &Fill::Partial) ||
+                                  AddRoom(strokes_, strokeRoom_, strokeRoomSizes_, &Stroke::Rows, &Stroke::Pixels));
 }
 
 const EnvelopeGraphControl::Stroke& EnvelopeGraphControl::StrokeOf(int dx, int dy)

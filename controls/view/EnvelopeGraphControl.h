@@ -169,10 +169,10 @@ private:
     PolygonCoverage coverage_; // works out a new fill's shape
     std::array<quint32, 256> fillShades_{}; // the fill colour at each coverage
     std::deque<quint64> fillOrder_;
-    // Room made ahead for new shapes, and its lists' sizes.
+    // Room made ahead for new shapes, and its two lists' sizes.
     std::vector<Fill> fillRoom_;
     std::vector<Stroke> strokeRoom_;
-    size_t rowsRoom_ = 0, partialRoom_ = 0, lineRowsRoom_ = 0, pixelsRoom_ = 0;
+    std::pair<size_t, size_t> fillRoomSizes_, strokeRoomSizes_;
     size_t fillsMade_ = 0;
     // The shapes MakeFillAhead makes, for the breakpoints they were worked out from.
     std::vector<quint64> ahead_;

@@ -240,6 +240,14 @@ QImage DrawnWhole(const EnvelopeGraphControl& env, const QImage& background)
         g.drawEllipse(QRectF(env.PointX()[i] - 2, env.PointY()[i] - 2, 4, 4));
     return picture;
 }
+// A plain background, as the graphs' picture.
+QImage PlainBackground(TestPictures& pics)
+{
+    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
+    background.fill(QColor(12, 30, 40));
+    pics.Put("EnvBkNew.png", background);
+    return background;
+}
 } // namespace
 
 // The graph drawn in parts, its handles laid from one dot, over a background with a frame and
@@ -275,10 +283,8 @@ TEST(EnvelopeGraphPicture, DrawnInPartsAsThePainterDrawsItWhole)
 // (its segments' filled areas and lines) are the painter's.
 TEST(EnvelopeGraphPicture, EveryValueOfEachStageAsThePainterDrawsIt)
 {
-    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
-    background.fill(QColor(12, 30, 40));
     TestPictures pics;
-    pics.Put("EnvBkNew.png", background);
+    const QImage background = PlainBackground(pics);
     const int starts[][4] = {{40, 30, 70, 50}, {0, 127, 0, 127}, {127, 5, 127, 3}};
     for (const auto& start : starts)
         for (int stage = 0; stage < 4; ++stage) {
@@ -297,10 +303,8 @@ TEST(EnvelopeGraphPicture, EveryValueOfEachStageAsThePainterDrawsIt)
 // shape is worked out again when needed.
 TEST(EnvelopeGraphPicture, ShapesMadeInRoomAheadOrInForgottenOnesAsThePainterDrawsThem)
 {
-    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
-    background.fill(QColor(12, 30, 40));
     TestPictures pics;
-    pics.Put("EnvBkNew.png", background);
+    const QImage background = PlainBackground(pics);
     EnvelopeGraphControl env;
     const int starts[][4] = {{40, 30, 70, 50}, {0, 127, 0, 127}, {127, 5, 127, 3}, {10, 100, 20, 90}, {90, 60, 40, 10},
                              {64, 64, 64, 64}, {20, 10, 100, 120}};
@@ -337,10 +341,8 @@ TEST(EnvelopeGraphPicture, ShapesMadeInRoomAheadOrInForgottenOnesAsThePainterDra
 // value then draws no shape, and the graph is the painter's.
 TEST(EnvelopeGraphPicture, ShapesMadeAheadCoverEachStagesValues)
 {
-    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
-    background.fill(QColor(12, 30, 40));
     TestPictures pics;
-    pics.Put("EnvBkNew.png", background);
+    const QImage background = PlainBackground(pics);
     EnvelopeGraphControl env;
     const int start[4] = {40, 30, 70, 50};
     for (int stage = 0; stage < 4; ++stage)
