@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -106,19 +105,7 @@ Geometry GeometryOf(const QString& display, const QString& id)
 
 const auto keysTo = KeysTo;
 
-QString MainWindowId(const QString& display)
-{
-    // A --sync search ends with nothing when a window it reads goes away meanwhile (the
-    // splash closing as the main window comes): it asks again until the window is there.
-    QElapsedTimer waited;
-    waited.start();
-    QString id;
-    while (id.isEmpty() && waited.elapsed() < Long)
-        id = run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", MainTitle}, Long)
-                 .split('\n', Qt::SkipEmptyParts)
-                 .value(0);
-    return id;
-}
+QString MainWindowId(const QString& display) { return WindowNamed(display, MainTitle, Long); }
 
 QImage Screenshot(const QString& display, const QString& id, const QString& path)
 {

@@ -24,12 +24,6 @@ QString run(const QString& display, const QString& program, const QStringList& a
     return RunOnDisplay(display, program, args, ms);
 }
 
-QString WindowNamed(const QString& display, const QString& title)
-{
-    return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, Long)
-        .split('\n', Qt::SkipEmptyParts)
-        .value(0);
-}
 
 QPoint OriginOf(const QString& display, const QString& id)
 {

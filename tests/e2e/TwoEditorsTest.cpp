@@ -113,9 +113,7 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     first.proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.proc.start(editorExe, {});
     ASSERT_TRUE(first.proc.waitForStarted(Short));
-    const QString firstMain = run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", "Rerez a4 Quorvel"}, Long)
-                                  .split('\n', Qt::SkipEmptyParts)
-                                  .value(0);
+    const QString firstMain = WindowNamed(display, "Rerez a4 Quorvel", Long);
     ASSERT_FALSE(firstMain.isEmpty()) << "the first editor's main window did not appear";
     ASSERT_TRUE(QFileInfo::exists(dataFolder + "/editor.lock"));
     const QString configFolder = home.path() + "/config";

@@ -1,6 +1,9 @@
 #include "XDisplay.h"
 #include "SimInstrumentProcess.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
+
 QString RunOnDisplay(const QString& display, const QString& program, const QStringList& args, int ms)
 {
     QProcess p;
@@ -13,6 +16,19 @@ QString RunOnDisplay(const QString& display, const QString& program, const QStri
         p.waitForFinished(1000);
     }
     return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString WindowNamed(const QString& display, const QString& title, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QString id;
+    while (id.isEmpty() && waited.elapsed() < ms)
+        id = RunOnDisplay(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", title},
+                          int(std::max<qint64>(1000, ms - waited.elapsed())))
+                 .split('\n', Qt::SkipEmptyParts)
+                 .value(0);
+    return id;
 }
 
 void KeysTo(const QString& display, const QString& id, const QString& keys)

@@ -9,6 +9,11 @@
 // Runs a tool (xdotool, import) on the display; its standard output.
 QString RunOnDisplay(const QString& display, const QString& program, const QStringList& args, int ms = 20000);
 
+// The first shown window titled title (a pattern), once there; empty when none came within ms.
+// A --sync search ends with nothing when a window it reads goes away meanwhile (the splash
+// closing as the main window comes): it asks again until the window is there.
+QString WindowNamed(const QString& display, const QString& title, int ms = 60000);
+
 // The environment of an editor started on the display with home as its home and config folder.
 QProcessEnvironment EditorEnvironment(const QString& display, const QString& home);
 
