@@ -119,7 +119,7 @@ fi
 # lintian, where it is installed: its errors fail the check, its warnings are shown.
 if command -v lintian >/dev/null; then
   rc=0
-  lint=$(lintian --no-cfg --fail-on error --tag-display-limit 0 "$deb" 2>&1) || rc=$?
+  lint=$(TMPDIR="$out" lintian --no-cfg --fail-on error --tag-display-limit 0 "$deb" 2>&1) || rc=$?
   [ -z "$lint" ] || echo "$lint"
   case $rc in
     0) ;;
