@@ -575,8 +575,8 @@ typename Kept::node_type Oldest(Kept& kept, std::deque<quint64>& order)
 
 // The room a new shape is worked out in: the oldest's when full, else room made ahead, else
 // its own.
-template <class Kept, class Shape>
-Shape& RoomFor(typename Kept::node_type& oldest, std::vector<Shape>& ahead, Shape& made)
+template <class Node, class Shape>
+Shape& RoomFor(Node& oldest, std::vector<Shape>& ahead, Shape& made)
 {
     if (!oldest.empty())
         return oldest.mapped();
@@ -632,7 +632,7 @@ const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int le
     // Worked out once for this shape as the painter fills it (a shape is under a kilobyte).
     auto oldest = Oldest(fills_, fillOrder_);
     Fill made;
-    Fill& f = RoomFor<decltype(fills_)>(oldest, fillRoom_, made);
+    Fill& f = RoomFor(oldest, fillRoom_, made);
     // Only the rows the slope crosses are worked out: under it the rows are whole to the base,
     // above it empty (the base row too).
     const bool under = leftY <= base && rightY <= base;
@@ -772,7 +772,7 @@ const EnvelopeGraphControl::Stroke& EnvelopeGraphControl::StrokeOf(int dx, int d
     // another is laid alike wherever it lies.
     auto oldest = Oldest(strokes_, strokeOrder_);
     Stroke made;
-    Stroke& stroke = RoomFor<decltype(strokes_)>(oldest, strokeRoom_, made);
+    Stroke& stroke = RoomFor(oldest, strokeRoom_, made);
     constexpr int room = 3;
     const QPoint from(room + std::max(-dx, 0), room + std::max(-dy, 0));
     const int width = std::abs(dx) + 2 * room + 1, height = std::abs(dy) + 2 * room + 1;

@@ -24,7 +24,6 @@ QString run(const QString& display, const QString& program, const QStringList& a
     return RunOnDisplay(display, program, args, ms);
 }
 
-
 QPoint OriginOf(const QString& display, const QString& id)
 {
     QPoint p;
