@@ -462,7 +462,7 @@ void ProgramGrid::EventOpen()
         widget_->AcceptTextDrop();
 }
 
-// ---- row_ drag ----
+// ---- Row drag ----
 
 void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
 {

@@ -254,7 +254,7 @@ void PhantomCollection::FileSaveSet()
 {
     if (!active_)
         return;
-    const auto path = services_.DialogSave("Save Program banks_ Collection", FileTypes::BankCollection());
+    const auto path = services_.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
     if (!path)
         return;
     try {
@@ -646,7 +646,7 @@ void PhantomCollection::MenuEditNewCollection()
         // Only a written file lets the collection go: a cancelled or refused save keeps it.
         if (!active_)
             return;
-        const auto path = services_.DialogSave("Save Program banks_ Collection", FileTypes::BankCollection());
+        const auto path = services_.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
         if (!path)
             return;
         try {
@@ -665,7 +665,7 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
 {
     if (!active_)
         return;
-    const auto path = services_.DialogLoad("Load Program banks_ Collection", FileTypes::BankCollection());
+    const auto path = services_.DialogLoad("Load Program Banks Collection", FileTypes::BankCollection());
     if (!path)
         return;
     const std::optional<WholeFile::Buffer> read = WholeFile::ReadBuffer(*path);
@@ -719,7 +719,7 @@ void PhantomCollection::MenuLoadBankFromFromFile()
 {
     if (!active_)
         return;
-    const auto path = services_.DialogLoad("Load " + std::string(SynthName) + " Program banks_", FileTypes::VirirBanks());
+    const auto path = services_.DialogLoad("Load " + std::string(SynthName) + " Program Banks", FileTypes::VirirBanks());
     if (!path)
         return;
     const std::optional<Bytes> read = ReadChosen(*path);

@@ -46,7 +46,7 @@ WriteContainer::WriteContainer(EditSession& session, std::function<void()> openC
     // Orange on the window's near-black in either appearance, so it stays readable.
     categ_->setStyleSheet("color: #FF9200; font-weight: bold;");
     categ_->installEventFilter(this);
-    categoryLabel_ = MakeLabel(this, "Program category_:", 20, 29, 115, 22, look.CategoryCaption);
+    categoryLabel_ = MakeLabel(this, "Program Category:", 20, 29, 115, 22, look.CategoryCaption);
 }
 
 void WriteContainer::SetCategory(int category)
