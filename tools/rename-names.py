@@ -2,10 +2,12 @@
 """Renames identifiers across the tracked files, whole words only, and records them in the map.
 
 Usage: tools/rename-names.py [--dry] [--only PATH ...] OLD=NEW[:where] ...
-Run from the repository root. Every tracked text file is rewritten except docs/former-names.md, where
+Run from the repository root. Every tracked source file is rewritten except docs/former-names.md, where
 only the "name now" column follows (with --only, only the rows under those files' headings); each OLD gets a row of its own there ("where" names the file).
-A file whose name (without extension) is OLD is moved to NEW. Occurrences inside string literals are
-listed and left alone unless --strings is given: a text the user sees or a key in a file keeps its name.
+A file whose name (without extension) is OLD is moved to NEW.
+Only code is renamed: string, raw string and character literals and comments are left as they are
+(a text the user sees or a key in a file keeps its name, a comment its sense), and so is the prose of
+Markdown files, where only code spans follow. Every occurrence left alone is listed, to be read by hand.
 """
 import os
 import re
@@ -13,40 +15,131 @@ import subprocess
 import sys
 
 MAP = "docs/former-names.md"
-TEXT = (".h", ".cpp", ".md", ".txt", ".sh", ".py", ".cmake", ".in")
-STRING = re.compile(r'"(?:\\.|[^"\\\n])*"')
+CPP = (".h", ".cpp")
+SCRIPT = (".sh", ".py", ".cmake", ".txt")
+MARKDOWN = (".md",)
+TEXT = CPP + SCRIPT + MARKDOWN
+INCLUDE = re.compile(r'[ \t]*#[ \t]*include[ \t]*"[^"\n]*"')
+RAW_OPEN = re.compile(r'(?:u8|u|U|L)?R"([^()\\ \t\n]{0,16})\(')
 
 
 def tracked():
     out = subprocess.run(["git", "ls-files"], capture_output=True, text=True, check=True).stdout
-    return [f for f in out.splitlines() if f.endswith(TEXT) or os.path.basename(f) == "CMakeLists.txt"]
+    return [f for f in out.splitlines() if f.endswith(TEXT)]
 
 
 def word(old):
     return re.compile(r"(?<![A-Za-z0-9_])" + re.escape(old) + r"(?![A-Za-z0-9_])")
 
 
-def rewrite_code(text, pairs, strings, path, report):
-    def one(segment):
-        for old, new, _ in pairs:
-            segment = word(old).sub(new, segment)
-        return segment
+def quoted_end(text, i, quote):
+    """The index after the literal whose opening quote is at i (escapes skipped, ends at a line's end)."""
+    j = i + 1
+    while j < len(text) and text[j] != quote and text[j] != "\n":
+        j += 2 if text[j] == "\\" else 1
+    return min(j + 1, len(text))
 
-    if strings:
-        return one(text)
-    # An include names a file, not a text: it follows a moved file.
-    text = re.sub(r'^([ \t]*#[ \t]*include[ \t]*)"([^"\n]*)"', lambda m: m.group(1) + '"' + one(m.group(2)) + '"',
-                  text, flags=re.M)
-    out, last = [], 0
-    for m in STRING.finditer(text):
-        out.append(one(text[last:m.start()]))
-        lit = m.group(0)
-        for old, _, _ in pairs:
-            if word(old).search(lit):
-                report.append(f"{path}: left in a string: {lit}")
-        out.append(lit)
+
+def cpp_pieces(text):
+    """Splits C++ source into (is_code, piece): comments and literals are not code. An include's
+    file name counts as code: it follows a moved file."""
+    pieces, code, i, n = [], 0, 0, len(text)
+
+    def literal(end):
+        nonlocal code, i
+        pieces.append((True, text[code:i]))
+        pieces.append((False, text[i:end]))
+        i = code = end
+
+    while i < n:
+        c = text[i]
+        if (i == 0 or text[i - 1] == "\n") and INCLUDE.match(text, i):
+            i = INCLUDE.match(text, i).end()
+        elif text.startswith("//", i):
+            end = text.find("\n", i)
+            literal(n if end < 0 else end)
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            literal(n if end < 0 else end + 2)
+        elif RAW_OPEN.match(text, i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = RAW_OPEN.match(text, i)
+            end = text.find(")" + m.group(1) + '"', m.end())
+            literal(n if end < 0 else end + len(m.group(1)) + 2)
+        elif c == '"':
+            literal(quoted_end(text, i, '"'))
+        elif c == "'":
+            # A quote inside a number (1'000) separates digits.
+            k = i
+            while k > 0 and (text[k - 1].isalnum() or text[k - 1] in "_."):
+                k -= 1
+            if k < i and text[k].isdigit():
+                i += 1
+            else:
+                literal(quoted_end(text, i, "'"))
+        else:
+            i += 1
+    pieces.append((True, text[code:]))
+    return pieces
+
+
+def script_pieces(text):
+    """Shell, Python and CMake: a # that starts a word begins a comment; quoted texts are literals."""
+    pieces, code, i, n = [], 0, 0, len(text)
+    while i < n:
+        c = text[i]
+        end = None
+        if c == "#" and (i == 0 or text[i - 1] in " \t\n("):
+            end = text.find("\n", i)
+            end = n if end < 0 else end
+        elif c in "\"'":
+            triple = text[i:i + 3] if text[i:i + 3] in ('"""', "'''") else None
+            if triple:
+                end = text.find(triple, i + 3)
+                end = n if end < 0 else end + 3
+            else:
+                end = quoted_end(text, i, c)
+        if end is None:
+            i += 1
+            continue
+        pieces.append((True, text[code:i]))
+        pieces.append((False, text[i:end]))
+        i = code = end
+    pieces.append((True, text[code:]))
+    return pieces
+
+
+def markdown_pieces(text):
+    """Markdown: code spans and fenced blocks are code; the prose around them is read by people."""
+    pieces, last = [], 0
+    for m in re.finditer(r"^```[^\n]*\n.*?^```[^\n]*$|`[^`\n]+`", text, flags=re.M | re.S):
+        pieces.append((False, text[last:m.start()]))
+        pieces.append((True, m.group(0)))
         last = m.end()
-    out.append(one(text[last:]))
+    pieces.append((False, text[last:]))
+    return pieces
+
+
+def pieces_of(path, text):
+    if path.endswith(CPP):
+        return cpp_pieces(text)
+    if path.endswith(MARKDOWN):
+        return markdown_pieces(text)
+    return script_pieces(text)
+
+
+def rewrite_code(text, pairs, path, report):
+    out, at = [], 0
+    for is_code, piece in pieces_of(path, text):
+        if is_code:
+            out.append(piece)
+            for old, new, _ in pairs:
+                out[-1] = word(old).sub(new, out[-1])
+        else:
+            out.append(piece)
+            if any(word(old).search(piece) for old, _, _ in pairs):
+                line = text.count("\n", 0, at) + 1
+                report.append(f"{path}:{line}: left in a text or comment: {piece.strip()[:120]}")
+        at += len(piece)
     return "".join(out)
 
 
@@ -75,10 +168,9 @@ def rewrite_map(text, pairs, only):
 
 def main(argv):
     dry = "--dry" in argv
-    strings = "--strings" in argv
     only = []
     pairs = []
-    args = [a for a in argv if a not in ("--dry", "--strings")]
+    args = [a for a in argv if a != "--dry"]
     i = 0
     while i < len(args):
         if args[i] == "--only":
@@ -100,7 +192,7 @@ def main(argv):
         if path == MAP:
             new_text = rewrite_map(text, pairs, only)
         else:
-            new_text = rewrite_code(text, pairs, strings, path, report)
+            new_text = rewrite_code(text, pairs, path, report)
         if new_text != text:
             changed += 1
             if not dry:
