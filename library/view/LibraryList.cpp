@@ -1,6 +1,8 @@
 #include "library/view/LibraryList.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "controls/view/ProgramRows.h"
 #include <QtCore/QAbstractListModel>
@@ -53,7 +55,7 @@ LibraryList::LibraryList(EditSession& session, ProgramLibrary* library, ProgramD
     setItemsExpandable(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetDefaultRowHeight(LibraryRows::RowHeight(rowView_));
+    SetDefaultRowHeight(session_.Run().BankRowsHeight);
     setDragEnabled(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
@@ -70,7 +72,6 @@ void LibraryList::FunDisplayCat(int64_t category)
     if (!l)
         return;
     l->SetCurrentCategory(category);
-    SetDefaultRowHeight(LibraryRows::RowHeight(rowView_));
     const bool hadSelection = selectionModel()->hasSelection();
     RowsOf(rows_).Show(int(l->GetCatSize(category)));
     if (hadSelection)
@@ -146,7 +147,7 @@ QImage LibraryList::Grab()
 
 QPointF LibraryList::SendSpot(QSize cell) const
 {
-    if (rowView_ == LibraryRows::View::Expanded)
+    if (RowView() == LibraryRows::View::Expanded)
         return {240, 8};
     return {double(width() - 80), (cell.height() - 15) / 2.0};
 }
@@ -162,7 +163,7 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     if (!l || row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
-        LibraryRows::Draw(session_, rowView_, *l, g, Selected(row), int(l->CurrentCategory()), row, rect.size());
+        LibraryRows::Draw(session_, RowView(), *l, g, Selected(row), int(l->CurrentCategory()), row, rect.size());
         if (!AutoAudition())
             if (const BundlePicture pic = BundlePictures::SendPhUp(); pic && !pic->isNull())
                 g.drawImage(SendSpot(rect.size()), *pic);
@@ -208,7 +209,7 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
         const double x = pos.x() - cell.left(), y = pos.y() - cell.top();
         const int w = width(), h = DefaultRowHeight();
         const double top = (h - 15) / 2.0;
-        const bool inSpot = rowView_ == LibraryRows::View::Expanded ? x > 240 && x < 283 && y > 7 && y < 23
+        const bool inSpot = RowView() == LibraryRows::View::Expanded ? x > 240 && x < 283 && y > 7 && y < 23
                                                                    : x > w - 80 && x < w - 37 && y > top && y < top + 15;
         if (inSpot) {
             if (ListIndex() != row)

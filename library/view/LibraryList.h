@@ -59,7 +59,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    LibraryRows::View rowView_ = LibraryRows::View::Expanded;
     EditSession& session_;
     ProgramLibrary* const library_;
     ProgramDrag* const drag_;
@@ -67,6 +66,7 @@ private:
     QAbstractListModel* rows_;
     int rowHeight_ = 48;
     bool AutoAudition() const { return holder_.IsAuto(); }
+    LibraryRows::View RowView() const { return LibraryRows::ViewFor(rowHeight_); }
     // Row r drawn into rect (rows at or beyond the count are empty ground).
     void PaintRow(QPainter& g, const QRect& rect, int row) const;
 };

@@ -7,7 +7,7 @@
 
 namespace LibraryRows {
 
-int RowHeight(View view) { return view == View::Expanded ? 48 : view == View::NamesCategory ? 32 : 20; }
+View ViewFor(int rowHeight) { return rowHeight == 48 ? View::Expanded : rowHeight == 20 ? View::Names : View::NamesCategory; }
 
 namespace {
 void Text(QPainter& g, int size, uint32_t rgb, int x, int y, const std::string& s)

@@ -9,7 +9,8 @@ class QPainter;
 // expanded (48: number, name, category, "ARP", tempo), names and category (32), names only (20).
 namespace LibraryRows {
 enum class View { Expanded, NamesCategory, Names };
-int RowHeight(View view);
+// The layout a row height draws: 48 expanded, 20 names only, any other names and category.
+View ViewFor(int rowHeight);
 // The session's model byte says where a record keeps its arpeggiator and tempo.
 void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& g, bool selected, int category, int index,
           QSize cell);

@@ -39,6 +39,8 @@
 #include "banks/view/BankWindowToolBar.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "library/view/LibraryPanel.h"
+#include "library/view/LibraryList.h"
+#include "library/view/CategoryBox.h"
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
@@ -501,6 +503,48 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     QTest::mouseClick(lib->ButRecv(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_TRUE(ShippedBanks().Receive.Window());
+}
+
+// The View menu's row height reaches the library list as it does the bank lists, with the rows
+// drawn as that mode draws them, and a category box's refill keeps it.
+TEST_F(BankWindowWiringTest, TheViewModeSetsTheLibraryListsRowsAndARefillKeepsThem)
+{
+    ProgramLibrary& lib = *TestApp().Library();
+    for (int p = 0; p < 3; ++p) {
+        Bytes record = ProgramFixtures::SampleData(unsigned(70 + p), "Lib" + std::to_string(p), 5);
+        lib.AddItem(record, 5);
+    }
+    ChooseInEditor("m_File_ProgramLibrary");
+    auto* panel = dynamic_cast<LibraryPanel*>(ShippedBanks().Bank.Window()->Librarian());
+    ASSERT_TRUE(panel);
+    LibraryList* list = panel->LibGrid();
+    auto rowHeight = [list] {
+        list->doItemsLayout();
+        return list->visualRect(list->model()->index(0, 0)).height();
+    };
+    const struct {
+        const char* item;
+        int height;
+        bool expanded;
+    } modes[] = {{"ViewNameOnly", 20, false}, {"ViewNamesandCategory", 32, false}, {"ViewExpanded", 48, true}};
+    for (const auto& mode : modes) {
+        ASSERT_TRUE(item(1, mode.item)) << mode.item;
+        item(1, mode.item)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(panel->PrgGrid()->DefaultRowHeight(), mode.height) << mode.item;
+        for (int category : {5, 1, 5}) {
+            QTest::mouseClick(panel->CatBox(category), Qt::LeftButton, {}, panel->CatBox(category)->rect().center());
+            QApplication::processEvents();
+            ASSERT_EQ(lib.CurrentCategory(), category) << mode.item;
+            EXPECT_EQ(list->DefaultRowHeight(), mode.height) << mode.item << ", category " << category;
+            if (category == 5) {
+                EXPECT_EQ(rowHeight(), mode.height) << mode.item;
+                // The send picture stands where that mode's rows draw it.
+                const QPointF spot = list->SendSpot(QSize(300, mode.height));
+                EXPECT_EQ(spot, mode.expanded ? QPointF(240, 8) : QPointF(list->width() - 80, (mode.height - 15) / 2.0)) << mode.item;
+            }
+        }
+    }
 }
 
 TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)

@@ -346,7 +346,10 @@ TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
         for (int y = 32; y < 44 && !tempo; ++y)
             tempo = img.pixelColor(x, y) != QColor::fromRgb(0x0078D7);
     EXPECT_TRUE(tempo);
-    EXPECT_EQ(LibraryRows::RowHeight(LibraryRows::View::Names), 20);
+    EXPECT_EQ(LibraryRows::ViewFor(20), LibraryRows::View::Names);
+    EXPECT_EQ(LibraryRows::ViewFor(48), LibraryRows::View::Expanded);
+    for (int other : {32, 22, 0})
+        EXPECT_EQ(LibraryRows::ViewFor(other), LibraryRows::View::NamesCategory) << other;
 }
 
 // IMPORT of a SysEx file through the shipped wiring: the status line counts the programs as
