@@ -38,6 +38,7 @@ public:
     explicit LedCheckClassLb(QWidget* parent = nullptr);
 
     void SetCaption(std::string caption, int64_t textSize);
+    const std::string& Caption() const { return caption_; }
 
     void PaintMe(QPainter& g);
     void Open() override;

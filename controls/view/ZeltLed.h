@@ -26,6 +26,8 @@ public:
 
     void SetMe(const std::string& caption, int64_t commandCode, int left, int top, int width, int height,
                int64_t cntType, int64_t ledType);
+    // The caption, empty where the layout draws none.
+    std::string Caption() const { return layout_ == 0 || layout_ == 1 ? caption_ : std::string(); }
     void ScaleMe(float factor);
     void PaintBuffer();
     void ReDraw(bool eraseBackground);

@@ -7,6 +7,8 @@
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "support/FakeEditorCommands.h"
 #include "app/AppFixture.h"
+#include "app/view/WindowTexts.h"
+#include "app/view/WrittenTexts.h"
 #include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
 #include "support/TestBankWindows.h"
@@ -789,6 +791,20 @@ void FillLists()
     }
 }
 
+// Chooses the item of the Phantom view's menu bar that opens a file dialog: the shipped dialog
+// shows.
+QWidget* PhantomFileDialog(const char* item)
+{
+    Menu("m_File_PhantomBanks");
+    TestDialogs().answer = shippedFileDialog;
+    MenuBarView* bar = ShippedBankPanels().MenuBar(2);
+    QAction* action = bar ? bar->ActionNamed(item) : nullptr;
+    EXPECT_TRUE(action) << item;
+    if (action)
+        action->trigger();
+    return nullptr;
+}
+
 const WindowCase Windows[] = {
     {"main-window", [] { return static_cast<QWidget*>(editor()); }},
     // The program panel beside the sequencer is a miniature, its captions scaled past reading.
@@ -922,8 +938,10 @@ const WindowCase Windows[] = {
      true},
     {"write-program",
      [] {
-         // What the edit buffer's reply to WRITE opens.
+         // What the edit buffer's reply to WRITE opens, on its bank page (it opens on the page
+         // last shown).
          emit TestSession().BankViews().ShowWriteWindow();
+         Click(ShippedBanks().Write.Window()->BanksButton());
          return static_cast<QWidget*>(ShippedBanks().Write.Window());
      }},
     {"write-program-phantom",
@@ -1037,6 +1055,10 @@ const WindowCase Windows[] = {
      },
      {},
      true},
+    // The Phantom view's file dialogs, from its File menu.
+    {"phantom-save-collection", [] { return PhantomFileDialog("ph_FileSaveBankCollectionFile"); }, {}, true},
+    {"phantom-load-collection", [] { return PhantomFileDialog("ph_FileLoadBankCollectionFile"); }, {}, true},
+    {"phantom-load-banks", [] { return PhantomFileDialog("ph_FileLoadBankFrom"); }, {}, true},
     // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
@@ -1199,20 +1221,40 @@ void Measure(const WindowCase& c, QWidget* window)
     EXPECT_TRUE(check.faults.isEmpty()) << c.name << ":\n  " << check.faults.join("\n  ").toStdString();
 }
 
-// Measures the next modal window once its loop runs, then ends it.
-void MeasureNextModal(const WindowCase& c, bool& measured, int triesLeft = 300)
+// Looks at the next modal window once its loop runs (done tells it was seen), then ends it.
+void OnNextModal(const std::function<void(QDialog*)>& look, bool& done, int triesLeft = 300)
 {
-    QTimer::singleShot(10, [&c, &measured, triesLeft] {
+    QTimer::singleShot(10, [look, &done, triesLeft] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             if (triesLeft > 0)
-                MeasureNextModal(c, measured, triesLeft - 1);
+                OnNextModal(look, done, triesLeft - 1);
             return;
         }
-        Measure(c, dialog);
-        measured = true;
+        look(dialog);
+        done = true;
         dialog->done(QDialog::Rejected);
     });
+}
+
+// Opens the case's window and looks at it; a modal one while its loop runs.
+void OpenAndLook(const WindowCase& c, const std::function<void(QWidget*)>& look)
+{
+    if (!c.modal) {
+        look(c.open());
+        return;
+    }
+    bool seen = false;
+    OnNextModal(look, seen);
+    c.open();
+    EXPECT_TRUE(seen) << c.name << " did not open";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<WindowCase>& info)
+{
+    std::string n = info.param.name;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
 }
 }
 
@@ -1221,14 +1263,7 @@ TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
     const WindowCase& c = GetParam();
     if (c.width > ScreenRoom().width())
         GTEST_SKIP() << "wider than this screen";
-    if (!c.modal) {
-        Measure(c, c.open());
-        return;
-    }
-    bool measured = false;
-    MeasureNextModal(c, measured);
-    c.open();
-    EXPECT_TRUE(measured) << c.name << " did not open";
+    OpenAndLook(c, [&c](QWidget* window) { Measure(c, window); });
 }
 
 // Every window; the bank window's views at each width from which they must stand whole.
@@ -1257,12 +1292,28 @@ std::vector<WindowCase> EveryWindowCase()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(EveryWindowCase()),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             std::string n = info.param.name;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(EveryWindowCase()), CaseName);
+
+// Every window's title and the texts of its labels, buttons, choices, menus and drawn controls
+// are those written for it: a text changed by a rename or by hand fails, naming its widget.
+class ShippedWindowTexts : public ShippedEditorWindows, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(ShippedWindowTexts, ReadAsWritten)
+{
+    const WindowCase& c = GetParam();
+    OpenAndLook(c, [&c](QWidget* window) {
+        ASSERT_TRUE(window) << c.name << " did not open";
+        Settle();
+        const std::vector<WindowTexts::Shown> shown = WindowTexts::Of(window);
+        const std::vector<WindowTexts::Shown>* written = WrittenTexts::Of(c.name);
+        ASSERT_TRUE(written) << c.name << " has no texts as written; it shows:\n" << WindowTexts::AsTable(shown).toStdString();
+        const QStringList faults = WindowTexts::Differences(shown, *written, window);
+        EXPECT_TRUE(faults.isEmpty()) << c.name << ":\n  " << faults.join("\n  ").toStdString() << "\nIt shows:\n"
+                                      << WindowTexts::AsTable(shown).toStdString();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowTexts, ShippedWindowTexts, ::testing::ValuesIn(Windows), CaseName);
 
 // Until a category or a bank is chosen, the category view's list looks like an empty bank list
 // (the bank lists' frame, the ground of their rows), not like a black box under a lone "-";
