@@ -13,8 +13,9 @@ BankTransmit::BankTransmit(EditSession& session, BankTransmitView& view) : sessi
     QObject::connect(&sendTimer_, &QTimer::timeout, this, [this] { TimerSendAction(); });
 }
 
-void BankTransmit::ShowMe(int64_t bank)
+void BankTransmit::ShowMe(int64_t bank, std::vector<Program> programs)
 {
+    programs_ = std::move(programs);
     view_.SetDelayCaption(std::to_string(delay_) + " mS");
     sendTimer_.setInterval(delay_);
     view_.SetProgress(0);
@@ -47,8 +48,9 @@ void BankTransmit::StartButtonClick()
 void BankTransmit::SendOne()
 {
     // Transmit puts a copy into this very slot: the program must outlive the call.
-    const std::shared_ptr<Program> program = session_.MakeSlot(int(bank_), int(program_));
-    const std::string text = ProgramSend::Transmit(session_, *program, int(bank_), int(program_));
+    const std::shared_ptr<Program> own = programs_.empty() ? session_.MakeSlot(int(bank_), int(program_)) : nullptr;
+    const Program& program = own ? *own : programs_.at(size_t(program_));
+    const std::string text = ProgramSend::Transmit(session_, program, int(bank_), int(program_));
     view_.SetStat("Transmiting Program: " + text);
     ++program_;
     view_.SetProgress(int(program_));

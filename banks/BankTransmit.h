@@ -1,20 +1,24 @@
 #pragma once
 #include "banks/BankTransmitView.h"
+#include "model/Program.h"
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class EditSession;
 
 // The bank transmit: the 128 programs of one bank (or of every user bank in turn) from the
-// bank memory to the instrument, one program dump per tick. The window
+// bank memory to the instrument, one program dump per tick; or 128 programs given in their place
+// (a Phantom bank), each put into its slot of the bank memory as it goes out. The window
 // (banks/view/BankTransmitWindow) shows this object and forwards input.
 class BankTransmit : public QObject {
 public:
     BankTransmit(EditSession& session, BankTransmitView& view);
 
-    void ShowMe(int64_t bank);
+    // programs: what goes out in place of the bank's own (none: the bank memory's).
+    void ShowMe(int64_t bank, std::vector<Program> programs = {});
     void DelTimeValueChanged(int value);
     void StartButtonClick();
     void TimerSendAction();
@@ -31,6 +35,7 @@ private:
     int64_t bankToSend_ = 0; // past the last bank when every bank is sent
     int64_t bank_ = 0;
     int64_t program_ = 0;
+    std::vector<Program> programs_;
     QTimer sendTimer_;
     int delay_ = 1; // the slider's value in ms
 };

@@ -14,9 +14,9 @@ namespace {
 const char* ModelName() { return "Rerez a4"; }
 std::string BankLetter(int bank) { return std::string(1, char('A' + bank)); }
 bool Ask(EditSession& session, const std::string& text) { return session.Questions().AskYesNo(text); }
-void ShowTransmitWindow(EditSession& session, int bank)
+void ShowTransmitWindow(EditSession& session, int bank, const std::vector<Program>& programs = {})
 {
-    emit session.BankViews().ShowTransmit(bank);
+    emit session.BankViews().ShowTransmit(bank, programs);
 }
 }
 
@@ -48,7 +48,7 @@ void TransmitPhantomBank(EditSession& session, int bank)
 {
     // Every Phantom program must be there: a gap would send the user's own program of that
     // slot under the Phantom bank's name.
-    std::vector<const Program*> sources;
+    std::vector<Program> sources(size_t(RunState::ProgramBound) + 1);
     std::string missing;
     bool anyShown = false;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
@@ -56,7 +56,8 @@ void TransmitPhantomBank(EditSession& session, int bank)
         anyShown = anyShown || source;
         if (!source || !source->Data() || source->Data()->size() != size_t(Program::Size))
             missing += (missing.empty() ? "" : ", ") + std::to_string(p + 1);
-        sources.push_back(source);
+        else
+            sources[size_t(p)].CopyFrom(*source);
     }
     if (!anyShown) {
         session.ShowMessage("No Phantom bank is shown. Nothing was sent.");
@@ -66,16 +67,9 @@ void TransmitPhantomBank(EditSession& session, int bank)
         session.ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
         return;
     }
-    // Asked before the bank memory is touched: No leaves the user's bank as it was.
     if (!Ask(session, "Send to " + std::string(ModelName()) + " Bank " + BankLetter(bank) + "?"))
         return;
-    for (int p = 0; p <= RunState::ProgramBound; ++p) {
-        if (!session.Slot(bank, p))
-            session.SetSlot(bank, p, std::make_shared<Program>());
-        session.Slot(bank, p)->CopyFrom(*sources[size_t(p)]);
-        session.SlotEdited(bank, p);
-    }
-    ShowTransmitWindow(session, bank);
+    ShowTransmitWindow(session, bank, sources);
 }
 
 void TransmitAllBanks(EditSession& session)

@@ -17,8 +17,9 @@ void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>&
 
 // Ask "Send to <synth> Bank <letter>?" and on Yes open the bank transmit window for that bank.
 void TransmitBank(EditSession& session, int bank);
-// Ask first; only on Yes load the shown Phantom bank into that bank of the bank memory and
-// open the transmit window. On No the bank memory stays as it was.
+// Ask first; on Yes open the transmit window with the shown Phantom bank's programs. A program
+// goes into the bank memory only when it is sent: No, a Close before Start or a stop half-way
+// leave the rest of the bank as it was.
 void TransmitPhantomBank(EditSession& session, int bank);
 // Ask "Send All Banks to <synth>?" and on Yes open the transmit window for all banks (100).
 void TransmitAllBanks(EditSession& session);

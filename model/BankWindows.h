@@ -1,6 +1,8 @@
 #pragma once
+#include "model/Program.h"
 #include <QObject>
 #include <string>
+#include <vector>
 
 // What the program model and the bank lists tell the bank window and its receive, transmit and
 // write windows. The session has one; the wiring that makes the windows connects to it, so a
@@ -24,8 +26,10 @@ signals:
     void RequestNextDump(int kind, int bank, int program);
     // Receive window: close it (the model also ends the receive itself).
     void CloseReceive();
-    // Transmit window: prepare it for a bank (0..BankCount) or all banks (100) and show it.
-    void ShowTransmit(int bank);
+    // Transmit window: prepare it for a bank (0..BankCount) or all banks (100) and show it. The
+    // bank memory's programs go out, or, when given, these 128 in their place: each reaches its
+    // slot of the bank memory only as it is sent.
+    void ShowTransmit(int bank, const std::vector<Program>& programs);
     // The write window.
     void ShowWriteWindow();
 

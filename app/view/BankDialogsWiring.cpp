@@ -83,10 +83,10 @@ public:
             w->close();
         }
     }
-    void ShowTransmit(int bank)
+    void ShowTransmit(int bank, const std::vector<Program>& programs)
     {
         BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, session_);
-        w->Transmit().ShowMe(bank);
+        w->Transmit().ShowMe(bank, programs);
         w->show();
         w->raise();
     }

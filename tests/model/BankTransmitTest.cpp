@@ -64,21 +64,24 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
         EXPECT_EQ(*TestSession().Slot(0, p)->Data(), before[size_t(p)]) << p;
 }
 
-TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
+TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesHandsItsProgramsToTheTransmit)
 {
-    std::vector<Program*> objects;
+    std::vector<Bytes> before;
     for (int p = 0; p < 128; ++p)
-        objects.push_back(TestSession().Slot(0, p).get());
+        before.push_back(*TestSession().Slot(0, p)->Data());
+    std::vector<Program> handed;
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowTransmit,
+                     [&handed](int, const std::vector<Program>& programs) { handed = programs; });
     answer = true;
     BankDumps::TransmitPhantomBank(TestSession(), 0);
     EXPECT_EQ(opened, (std::vector<int>{0}));
+    ASSERT_EQ(handed.size(), 128u);
     for (int p = 0; p < 128; ++p) {
-        EXPECT_EQ(TestSession().Slot(0, p).get(), objects[size_t(p)]);
-        EXPECT_EQ(*TestSession().Slot(0, p)->Data(), *phantom[size_t(p)].Data());
+        EXPECT_EQ(*handed[size_t(p)].Data(), *phantom[size_t(p)].Data()) << p;
+        // Copies: the Phantom bank and the user's bank are left alone.
+        EXPECT_NE(handed[size_t(p)].Data(), phantom[size_t(p)].Data());
+        EXPECT_EQ(*TestSession().Slot(0, p)->Data(), before[size_t(p)]) << p;
     }
-    // Renaming one leaves the other alone.
-    TestSession().Slot(0, 7)->SetName("Renamed");
-    EXPECT_EQ(phantom[7].TrimName(), "Phantom 7");
 }
 
 TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)

@@ -391,6 +391,68 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
     EXPECT_FALSE(ShippedBanks().Transmit.Window());
 }
 
+// Dump to Bank > Bank A > Yes opens the transmit window; the bank memory takes a Phantom
+// program only as it goes out. Closed before Start: nothing sent, nothing changed. Stopped
+// after 40 ticks: programs 1 to 40 are the Phantom bank's, here and on the instrument, the
+// other 88 are as they were.
+TEST_F(BankWindowWiringTest, DumpToBankChangesOnlyTheProgramsSent)
+{
+    SimLoopback link;
+    BankSelection::ShowPhantoms(TestSession());
+    QApplication::processEvents();
+    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(0));
+    std::vector<Bytes> before, phantom;
+    for (int p = 0; p < 128; ++p) {
+        before.push_back(*TestSession().Slot(0, p)->Data());
+        phantom.push_back(ProgramFixtures::SampleData(unsigned(7 + p), "Pad" + std::to_string(p)));
+    }
+    const auto bankA = [] {
+        std::vector<Bytes> now;
+        for (int p = 0; p < 128; ++p)
+            now.push_back(*TestSession().Slot(0, p)->Data());
+        return now;
+    };
+    const auto dumpToBankA = [&] {
+        asked.clear();
+        item(2, "ph_DumptoUserBank", 0)->trigger();
+        EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank A?"});
+        QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
+        EXPECT_TRUE(w && w->isVisible());
+        return w;
+    };
+
+    QPointer<BankTransmitWindow> w = dumpToBankA();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(bankA(), before);
+    QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(link.sim.Received.empty());
+    EXPECT_EQ(bankA(), before);
+
+    w = dumpToBankA();
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    // The window's timer ticks, driven here rather than waited for.
+    for (int tick = 0; tick < 40; ++tick)
+        w->Transmit().TimerSendAction();
+    QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(w);
+    std::vector<Bytes> expected = before;
+    std::copy(phantom.begin(), phantom.begin() + 40, expected.begin());
+    EXPECT_EQ(bankA(), expected);
+    std::vector<int> sent;
+    for (const Bytes& m : link.sim.Received)
+        if (m.size() == 300 && m[3] == 0x02 && m[4] == 0)
+            sent.push_back(m[5]);
+    ASSERT_EQ(sent.size(), 40u);
+    for (int p = 0; p < 40; ++p) {
+        EXPECT_EQ(sent[size_t(p)], p);
+        EXPECT_EQ(link.sim.Memory[0][size_t(p)], phantom[size_t(p)]) << p;
+    }
+}
+
 TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::ShowLibrary(TestSession());
