@@ -56,6 +56,21 @@ std::string Upper(std::string s)
 }
 
 std::string Letter(int bank) { return std::string(1, char('A' + bank)); }
+
+// Where the bank data ends: the marker right behind whole banks (at 0: a collection emptied by
+// the user), else its first occurrence after the first bank. A program named as the marker
+// carries its text inside a bank, off those boundaries.
+size_t FindMarker(const uint8_t* d, size_t size)
+{
+    const auto* const m = reinterpret_cast<const uint8_t*>(Marker.data());
+    for (size_t pos = 0; pos + Marker.size() <= size; pos += PhantomCollection::BankSize)
+        if (std::memcmp(d + pos, m, Marker.size()) == 0)
+            return pos;
+    if (size <= size_t(PhantomCollection::BankSize))
+        return std::string::npos;
+    const uint8_t* const it = std::search(d + PhantomCollection::BankSize, d + size, m, m + Marker.size());
+    return it == d + size ? std::string::npos : size_t(it - d);
+}
 }
 
 // ---- construction and file ----
@@ -126,27 +141,9 @@ bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut
     lastLoadPrograms_ = lastLoadFilled_ = 0;
     const uint8_t* const d = file.Data();
     const size_t size = file.Size;
-    const auto* const m = reinterpret_cast<const uint8_t*>(Marker.data());
-    auto markerAt = [&](size_t pos) { return pos + Marker.size() <= size && std::memcmp(d + pos, m, Marker.size()) == 0; };
-    // A collection emptied by the user is saved as the marker alone.
-    size_t at = std::string::npos;
-    if (markerAt(0)) {
-        at = 0;
-    } else {
-        // The marker sits behind whole banks; a program may carry the same text inside a bank.
-        for (size_t pos = BankSize; pos + Marker.size() <= size; pos += BankSize)
-            if (markerAt(pos)) {
-                at = pos;
-                break;
-            }
-        if (at == std::string::npos && size > size_t(BankSize)) {
-            const uint8_t* it = std::search(d + BankSize, d + size, m, m + Marker.size());
-            if (it != d + size)
-                at = size_t(it - d);
-        }
-        if (at == std::string::npos && !orCut)
-            return false;
-    }
+    const size_t at = FindMarker(d, size);
+    if (at == std::string::npos && !orCut)
+        return false;
     // No marker: cut short. Every whole program counts; a bank cut short is filled up with
     // the initial program.
     const bool cut = at == std::string::npos;
@@ -207,18 +204,18 @@ bool ProgramRecord(const uint8_t* r)
 
 bool PhantomCollection::HoldsCollection(const uint8_t* d, size_t size)
 {
-    const auto* const m = reinterpret_cast<const uint8_t*>(Marker.data());
-    const uint8_t* const found = std::search(d, d + size, m, m + Marker.size());
-    const size_t at = size_t(found - d);
+    const size_t at = FindMarker(d, size);
     // The editor's own layout: the marker right behind whole banks (or alone: an emptied collection).
-    if (at < size && at % size_t(BankSize) == 0 && at / size_t(BankSize) <= size_t(MaxBanks))
+    if (at != std::string::npos && at % size_t(BankSize) == 0 && at / size_t(BankSize) <= size_t(MaxBanks))
         return true;
-    // Cut short, or the marker elsewhere: the records must be programs. A few odd ones are
-    // allowed (a program stored with an odd name); a file of another kind read as records shows
-    // parameter bytes where names belong in nearly every one.
-    const size_t records = std::min(std::min(at, size) / size_t(Program::Size), size_t(MaxBanks) * Programs);
-    if (records == 0)
+    // Cut short, or the marker elsewhere: at least one whole bank, whose records, and those up
+    // to the marker, must be programs. A few odd ones are allowed (a program stored with an odd
+    // name); a file of another kind read as records shows parameter bytes where names belong in
+    // nearly every one.
+    const size_t data = std::min(at, size);
+    if (data < size_t(BankSize))
         return false;
+    const size_t records = std::min(data / size_t(Program::Size), size_t(MaxBanks) * Programs);
     size_t programs = 0;
     for (size_t r = 0; r < records; ++r)
         programs += ProgramRecord(d + r * size_t(Program::Size)) ? 1 : 0;

@@ -1303,6 +1303,8 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         {"noise.virir_banks", noise},
         {"zeros.virir_banks", Bytes(70000, 0)},
         {"short.virir_banks", Bytes(200, 0x20)},
+        // One program record is less than a bank: no collection, whole or cut.
+        {"program.virir_banks", SampleData(77, "One Program")},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -1316,5 +1318,48 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         EXPECT_EQ(phc.FormatCollection(), before);
         EXPECT_EQ(phc.BankRows().RowCount(), rows);
     }
+    TestDialogs().answer = nullptr;
+}
+
+// A collection whose first program is named as the file's end-of-banks marker, written from the
+// editor into Phantom slot 000, saved and loaded back through the Phantom view's File menu.
+TEST_F(ShippedLibrary, ACollectionWhoseFirstProgramIsNamedEndofbanksLoads)
+{
+    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
+    PhantomCollection& phc = *TestApp().PhantomStore();
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 2)->trigger();
+    ASSERT_EQ(phc.BankCount(), 2);
+    ShippedBanks().Bank.Window()->close();
+    window->ShowAndActivate();
+    SetEdit("Any", 4);
+    Menu("ProgramWriteProgram");
+    ASSERT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 3000));
+    WriteDialog* w = ShippedBanks().Write.Window();
+    QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
+    w->WritePhan()->BankCombo()->SetListIndex(0);
+    w->WritePhan()->ProgramCombo()->SetListIndex(0);
+    w->WritePhan()->NameEdit()->setText("endofbanks");
+    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const Bytes first = phc.GetPrgData(0, 0);
+    ASSERT_EQ(ToString(Bytes(first.begin() + 184, first.begin() + 200)), "endofbanks      ");
+
+    const std::string chosen = appDir + "first-endofbanks.virir_banks";
+    TestDialogs().answer = [&chosen](bool, const std::string&, const FileType*, const std::string&) {
+        return std::optional<std::string>(chosen);
+    };
+    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_FileSaveBankCollectionFile")->trigger();
+    const Bytes saved = phc.FormatCollection();
+    ASSERT_EQ(ToBytes(Read(chosen)), saved);
+    // Changed since, then loaded back.
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
+    ASSERT_EQ(phc.BankCount(), 3);
+    messages.clear();
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(phc.FormatCollection(), saved);
+    EXPECT_EQ(phc.BankRows().RowCount(), 2);
     TestDialogs().answer = nullptr;
 }
