@@ -1,4 +1,5 @@
 #include "banks/BankLists.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/ValueMenuHost.h"
 #include "midi/ProgramSend.h"
@@ -25,7 +26,7 @@ Program& SlotProgram(EditSession& session, int bank, int slot)
 std::string TrimmedName(EditSession& session, int bank, int slot)
 {
     const Program& p = SlotProgram(session, bank, slot);
-    return p.Data() ? p.TrimName() : std::string();
+    return p.Data() ? ProgramNameText::ShownUtf8(p.TrimName()) : std::string();
 }
 
 std::string Trim(const std::string& s)

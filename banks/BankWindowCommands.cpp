@@ -1,4 +1,5 @@
 #include "banks/BankWindowCommands.h"
+#include "model/ProgramNameText.h"
 #include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "banks/BankWriteCommands.h"
@@ -117,7 +118,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
         if (!p)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
-                                 std::to_string(session.Reception().CurrentProgram + 1) + "  " + (p->Data() ? p->TrimName() : "") + " ?";
+                                 std::to_string(session.Reception().CurrentProgram + 1) + "  " + (p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : "") + " ?";
         if (!Ask(session, text))
             return true;
         InitializeSlot(session, bank, session.Reception().CurrentProgram);

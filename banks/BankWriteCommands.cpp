@@ -1,4 +1,5 @@
 #include "banks/BankWriteCommands.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/RunStateState.h"
 #include "banks/WriteSpool.h"
@@ -12,7 +13,7 @@
 namespace BankWriteCommands {
 std::string EntryText(int bank, int slot, const Program& program)
 {
-    return "Transmitting... " + GeneratorResults::FormatPrg(bank, slot) + "  " + program.TrimName();
+    return "Transmitting... " + GeneratorResults::FormatPrg(bank, slot) + "  " + ProgramNameText::ShownUtf8(program.TrimName());
 }
 
 void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode)

@@ -1,4 +1,5 @@
 #include "banks/ProgramSearchList.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
 #include "model/RunState.h"
@@ -10,7 +11,7 @@ namespace {
 std::string StoredName(const EditSession& session, int bank, int program)
 {
     const auto& p = session.Slot(bank, program);
-    return p && p->Data() ? p->TrimName() : std::string();
+    return p && p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : std::string();
 }
 }
 

@@ -1,4 +1,5 @@
 #include "edit/EditorCommands.h"
+#include "model/ProgramNameText.h"
 #include "edit/EditorLinks.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
@@ -62,7 +63,7 @@ std::vector<MenuItem> CategoryMenu(EditSession& session)
 SingleProgramFile SingleFileOf(EditorCommandTargets& targets, const Program& program)
 {
     SingleProgramFile file;
-    file.Name = program.TrimName();
+    file.Name = ProgramNameText::ShownUtf8(program.TrimName());
     file.Data = targets.FormatProgramEdit(program);
     return file;
 }

@@ -1,4 +1,5 @@
 #include "generators/GeneticsCore.h"
+#include "model/ProgramNameText.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorServices.h"
 #include "model/GeneratorResults.h"
@@ -43,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> GeneticsCore::KidsRows() const
         char num[16];
         std::snprintf(num, sizeof num, "%02d", int(i + 1));
         const auto& kid = links_.Results().BredChildren[size_t(i)];
-        rows.emplace_back(num, Whole(kid) ? kid->Name() : std::string());
+        rows.emplace_back(num, Whole(kid) ? ProgramNameText::ShownUtf8(kid->Name()) : std::string());
     }
     return rows;
 }

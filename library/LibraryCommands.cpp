@@ -1,4 +1,5 @@
 #include "library/LibraryCommands.h"
+#include "model/ProgramNameText.h"
 #include "base/LargeBlocks.h"
 #include "model/DamagedFiles.h"
 #include "model/EditSession.h"
@@ -257,7 +258,7 @@ std::string SelectionLabel(ProgramLibrary& lib, const std::vector<int64_t>& rows
 {
     if (rows.empty())
         return {};
-    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.GetName(lib.CurrentCategory(), r); };
+    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + ProgramNameText::ShownUtf8(lib.GetName(lib.CurrentCategory(), r)); };
     return rows.size() == 1 ? one(rows.front()) : one(rows.front()) + " ... " + one(rows.back());
 }
 

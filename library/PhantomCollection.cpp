@@ -9,6 +9,7 @@
 #include "model/DataFiles.h"
 #include "midi/FileIO.h"
 #include "model/SysexPacking.h"
+#include "model/ProgramNameText.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -26,10 +27,11 @@ std::string CategoryText(LibrarySink& library, const Program& p)
     }
 }
 
+// A program's name as the lists, menus and questions show it.
 std::string NameText(const Program& p)
 {
     try {
-        return p.Name();
+        return ProgramNameText::ShownUtf8(p.Name());
     } catch (...) {
         return {};
     }
@@ -476,7 +478,7 @@ void PhantomCollection::ExeRenamePhantomRow(int row)
 {
     if (row < 0 || row >= Programs || !listed_ || !bankPrograms_[size_t(row)].Data())
         return;
-    bankPrograms_[size_t(row)].SetName(progRows_.Cell(row, 1));
+    bankPrograms_[size_t(row)].SetName(ProgramNameText::ToBytes(QString::fromStdString(progRows_.Cell(row, 1))));
     if (active_ && listed_ && bankRows_.ListIndex() >= 0)
         UpdateRow(row);
 }

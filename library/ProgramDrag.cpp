@@ -1,4 +1,5 @@
 #include "library/ProgramDrag.h"
+#include "model/ProgramNameText.h"
 #include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -25,7 +26,7 @@ bool ValidSlot(int64_t bank, int64_t slot)
 std::string SlotName(const EditSession& session, int64_t bank, int64_t slot)
 {
     const auto& p = session.Slot(bank, slot);
-    return p && p->Data() ? p->TrimName() : std::string();
+    return p && p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : std::string();
 }
 bool Ask(EditSession& session, const std::string& q) { return session.Questions().AskYesNo(q); }
 }
@@ -144,9 +145,9 @@ std::vector<std::string> ProgramDrag::PictureLines() const
 {
     if (dragCount_ == 0)
         return {};
-    std::vector<std::string> lines{dragged_[0].TrimName()};
+    std::vector<std::string> lines{ProgramNameText::ShownUtf8(dragged_[0].TrimName())};
     if (dragCount_ != 1)
-        lines.push_back("... " + dragged_[size_t(dragCount_ - 1)].TrimName());
+        lines.push_back("... " + ProgramNameText::ShownUtf8(dragged_[size_t(dragCount_ - 1)].TrimName()));
     return lines;
 }
 
@@ -279,7 +280,7 @@ void ProgramDrag::AddToPhantom()
         return;
     auto nameOf = [&t](int64_t row) {
         const Program* p = t.PhantomProgram(row);
-        return p && p->Data() ? p->TrimName() : std::string();
+        return p && p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : std::string();
     };
     std::string q = "Replace: " + std::to_string(first + 1) + " " + nameOf(first);
     if (dragCount_ > 1) {

@@ -1,4 +1,5 @@
 #include "library/ProgramLibrary.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/AppFolders.h"
@@ -558,7 +559,7 @@ std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSes
 {
     if (first == last) {
         const auto& stored = session.Slot(size_t(bank), size_t(first));
-        const std::string name = stored && stored->Data() ? Trimmed(stored->TrimName()) : std::string();
+        const std::string name = stored && stored->Data() ? ProgramNameText::ShownUtf8(Trimmed(stored->TrimName())) : std::string();
         return {"Write/Replace Program: ", FormatPrg(bank, first) + " " + name + " in the Bank?"};
     }
     return {"Write/Replace Programs: ", FormatPrg(bank, first) + "  . . . " + FormatPrg(bank, last) + " in the Bank?"};
@@ -592,7 +593,9 @@ std::string ProgramLibrary::CopyRangeString(bool all) const
 {
     if (copyCount_ <= 0 || int64_t(copyBuffer_.size()) < copyCount_)
         return {};
-    auto nameOf = [this](int64_t i) { return copyBuffer_[size_t(i)].Data() ? copyBuffer_[size_t(i)].TrimName() : std::string(); };
+    auto nameOf = [this](int64_t i) {
+        return copyBuffer_[size_t(i)].Data() ? ProgramNameText::ShownUtf8(copyBuffer_[size_t(i)].TrimName()) : std::string();
+    };
     if (!all || copyCount_ == 1)
         return nameOf(0);
     if (copyCount_ == 2)

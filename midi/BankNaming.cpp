@@ -1,4 +1,5 @@
 #include "midi/BankNaming.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
@@ -23,7 +24,7 @@ std::string Trim(const std::string& s)
 std::string SlotText(const EditSession& session, int bank, int program)
 {
     const auto& p = session.Slot(bank, program);
-    return GeneratorResults::FormatPrg(bank, program) + "  " + (p ? p->TrimName() : std::string());
+    return GeneratorResults::FormatPrg(bank, program) + "  " + (p ? ProgramNameText::ShownUtf8(p->TrimName()) : std::string());
 }
 }
 

@@ -1,4 +1,5 @@
 #include "midi/ProgramReceive.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
@@ -91,7 +92,7 @@ void SoundDump(EditSession& session, const Bytes& m)
     stored.SetData(data);
     session.SlotEdited(bank, program);
     emit session.BankViews().ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
-                                                              + " " + stored.TrimName());
+                                                              + " " + ProgramNameText::ShownUtf8(stored.TrimName()));
     const int kind = session.Setup().BankReceiveKind;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)

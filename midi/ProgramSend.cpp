@@ -1,4 +1,5 @@
 #include "midi/MidiTrafficLog.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
 #include "base/RuntimeErrors.h"
@@ -37,7 +38,7 @@ void WriteToSlot(EditSession& session, const Program& program, int bank, int pro
 std::string Transmit(EditSession& session, const Program& program, int bank, int programNumber)
 {
     WriteToSlot(session, program, bank, programNumber);
-    return std::string(1, char('A' + bank)) + " " + std::to_string(programNumber + 1) + " " + program.Name();
+    return std::string(1, char('A' + bank)) + " " + std::to_string(programNumber + 1) + " " + ProgramNameText::ShownUtf8(program.Name());
 }
 
 void SendToEditBuffer(EditSession& session, const Program& program, bool redisplay)

@@ -1,4 +1,5 @@
 #include "model/EditSession.h"
+#include "model/ProgramNameText.h"
 #include "model/ParameterPathsState.h"
 #include "model/SysexImport.h"
 #include "model/Program.h"
@@ -49,7 +50,7 @@ Bytes GetFromSysexCollection(EditSession& session, const Bytes& data, std::vecto
             work.UnPackR(Bytes(msg.begin(), msg.begin() + 300));
         } else if (len >= 257) {
             work.UnPackRIncomplete(msg);
-            report("Program No: " + std::to_string(n) + " " + work.TrimName() + " is incomplete - size( "
+            report("Program No: " + std::to_string(n) + " " + ProgramNameText::ShownUtf8(work.TrimName()) + " is incomplete - size( "
                    + std::to_string(len) + " )");
         } else {
             report("Program No: " + std::to_string(n) + " is corrupted - size( " + std::to_string(len) + " )");

@@ -1,4 +1,5 @@
 #include "banks/view/LibrarianBankList.h"
+#include "model/ProgramNameText.h"
 #include "controls/view/ListHolder.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -23,7 +24,7 @@ std::shared_ptr<Program> SlotAt(EditSession& session, int bank, int program)
 std::string Current(EditSession& session)
 {
     const int b = session.Reception().CurrentBank, p = session.Reception().CurrentProgram;
-    return GeneratorResults::FormatPrg(b, p) + "  " + SlotAt(session, b, p)->TrimName();
+    return GeneratorResults::FormatPrg(b, p) + "  " + ProgramNameText::ShownUtf8(SlotAt(session, b, p)->TrimName());
 }
 }
 
@@ -226,7 +227,7 @@ void LibrarianBankList::ExeInitializeInBank()
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";
-        question = GeneratorResults::FormatPrg(bank, rows[0]) + " " + SlotAt(session_, bank, rows[0])->TrimName()
+        question = GeneratorResults::FormatPrg(bank, rows[0]) + " " + ProgramNameText::ShownUtf8(SlotAt(session_, bank, rows[0])->TrimName())
                    + " in the Bank?";
     } else {
         title = "Write/Replace Programs: ";

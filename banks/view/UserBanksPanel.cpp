@@ -1,4 +1,5 @@
 #include "banks/view/UserBanksPanel.h"
+#include "model/ProgramNameText.h"
 #include "model/view/DrawnText.h"
 #include "model/EditSession.h"
 #include "banks/BankPanelsLayout.h"
@@ -139,7 +140,7 @@ void UserBanksPanel::PGridAction(UserBankList&, int bank, int program) { BankSel
 void UserBanksPanel::PGridPopMenu(UserBankList&, int bank, int program, int, int)
 {
     const Program* p = SlotAt(session_, bank, program);
-    links_.ProgBankMenu(p ? p->TrimName() : std::string(), bank, program);
+    links_.ProgBankMenu(p ? ProgramNameText::ShownUtf8(p->TrimName()) : std::string(), bank, program);
 }
 
 void UserBanksPanel::PGridPopCat(UserBankList&, int bank, int program, int, int)

@@ -3,6 +3,7 @@
 #include "model/EditSession.h"
 #include "model/LibrarySink.h"
 #include "model/view/TextFit.h"
+#include "model/view/ProgramNameValidator.h"
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ WriteContainer::WriteContainer(EditSession& session, std::function<void()> openC
     nameEdit_->setGeometry(100, 0, 288, 24);
     nameEdit_->setFont(Helvetica(14, true));
     nameEdit_->setToolTip("Enter new patch name here");
+    ProgramNameValidator::Hold(nameEdit_);
     nameEdit_->setStyleSheet(QStringLiteral("color: %1; background: %2; font-weight: bold;")
                                 .arg(QLatin1String(look.NameText), QLatin1String(look.NameGround)));
     nameLabel_ = MakeLabel(this, "New Name:", 20, 4, 70, 16, look.NameCaption);

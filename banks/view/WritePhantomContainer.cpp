@@ -1,4 +1,5 @@
 #include "banks/view/WritePhantomContainer.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "banks/WritePhantomStore.h"
@@ -54,7 +55,7 @@ void WritePhantomContainer::BankChanged()
 void WritePhantomContainer::Fill()
 {
     if (auto& edit = session_.EditProgram()) {
-        nameEdit_->setText(QString::fromStdString(edit->TrimName()));
+        nameEdit_->setText(ProgramNameText::Shown(edit->TrimName()));
         SetCategory(edit->Cat());
     }
     bankCombo_->DeleteAllRows();
@@ -83,5 +84,5 @@ bool WritePhantomContainer::StoreProgram()
     const int bank = store_.CurrentBank(), slot = store_.CurrentSlot();
     if (bank < 0 || slot < 0)
         return false;
-    return store_.Store(nameEdit_->text().toStdString(), category_, bank, slot);
+    return store_.Store(ProgramNameText::ToBytes(nameEdit_->text()), category_, bank, slot);
 }

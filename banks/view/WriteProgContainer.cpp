@@ -1,4 +1,5 @@
 #include "banks/view/WriteProgContainer.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
@@ -50,7 +51,7 @@ void WriteProgContainer::ComboBnkChange()
     programCombo_->DeleteAllRows();
     for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
-        programCombo_->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
+        programCombo_->AddRow({GeneratorResults::FormatPrg(b, i), p ? ProgramNameText::ShownUtf8(p->Name()) : std::string(16, ' '),
                            p ? CategoryName(session_, p->Cat()) : std::string()});
     }
     programCombo_->SetListIndex(session_.Reception().CurrentProgram);
@@ -60,7 +61,7 @@ void WriteProgContainer::Fill()
 {
     const auto& edit = session_.EditProgram();
     if (edit) {
-        nameEdit_->setText(QString::fromStdString(edit->TrimName()));
+        nameEdit_->setText(ProgramNameText::Shown(edit->TrimName()));
         SetCategory(edit->Cat());
     }
     bankCombo_->SetListIndex(session_.Reception().CurrentBank);
@@ -82,7 +83,7 @@ bool WriteProgContainer::Action()
     const auto& edit = session_.EditProgram();
     if (b < 0 || p < 0 || !edit)
         return false;
-    edit->SetName(nameEdit_->text().toStdString());
+    edit->SetName(ProgramNameText::ToBytes(nameEdit_->text()));
     edit->SetCat(category_);
     ProgramSend::WriteToSlot(session_, *edit, b, p);
     BankSelection::SelectBankProgram(session_, b, p, false);

@@ -1,6 +1,7 @@
 #include "controls/view/Listbox.h"
 #include "controls/view/ProgramRows.h"
 #include "model/view/DrawnText.h"
+#include "model/view/ProgramNameValidator.h"
 
 #include <QtCore/QMimeData>
 #include <cmath>
@@ -9,18 +10,30 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
-// Every row is DefaultRowHeight high.
+// Every row is DefaultRowHeight high; a cell of the name column is edited as a program name.
 class RowHeightDelegate : public QStyledItemDelegate {
 public:
-    RowHeightDelegate(const int* height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    RowHeightDelegate(const int* height, const int* nameColumn, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height), nameColumn_(nameColumn)
+    {
+    }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {10, *height_}; }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* field = qobject_cast<QLineEdit*>(editor); field && index.column() == *nameColumn_)
+            ProgramNameValidator::Hold(field);
+        return editor;
+    }
 
 private:
     const int* height_;
+    const int* nameColumn_;
 };
 }
 
@@ -33,7 +46,7 @@ Listbox::Listbox(QWidget* parent, RowDrag drag) : QTreeWidget(parent), drag_(std
     setItemsExpandable(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new RowHeightDelegate(&rowHeight_, this));
+    setItemDelegate(new RowHeightDelegate(&rowHeight_, &nameColumn_, this));
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(1);
     setColumnCount(1);

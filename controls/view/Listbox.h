@@ -35,6 +35,8 @@ public:
     bool Selected(int row) const;
     void SetSelected(int row, bool selected);
     void SetMultipleSelection(bool multiple);
+    // The column whose cells, edited in place, hold a program name (-1: none).
+    void SetNameColumn(int column) { nameColumn_ = column; }
 
     // Columns: widths as a list such as "45,170" or "38,*": numbers in pixels, "*" or an
     // empty entry shares what is left; an empty text gives every column an equal share.
@@ -90,6 +92,7 @@ private:
     QRect ColumnRect(int column, int top) const;
 
     int rowHeight_ = 20;
+    int nameColumn_ = -1;
     int gridLinesHorizontal_ = 0;
     int gridLinesVertical_ = 0;
     std::string widths_;

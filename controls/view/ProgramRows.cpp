@@ -1,4 +1,5 @@
 #include "controls/view/ProgramRows.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 
 #include "model/view/BundlePictures.h"
@@ -44,7 +45,7 @@ void DrawProgramRow(const ModelProfile* model, LibrarySink* library, const Progr
         RowGround(g, size);
     const double y1 = layout == Layout::Nn ? 13 : 15;
     DrawTextAt(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(GeneratorResults::FormatPrg(bank, program)));
-    DrawTextAt(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
+    DrawTextAt(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ProgramNameText::Shown(p.Name()));
     if (layout == Layout::Exp) {
         DrawTextAt(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(library->CategoryOf(p)));
         if (p.ArpOn(*model))

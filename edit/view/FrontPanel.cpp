@@ -1,4 +1,5 @@
 #include "edit/view/FrontPanel.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/NrpnStatus.h"
 #include "model/ParameterControl.h"
@@ -669,7 +670,7 @@ EditViews::EnvelopeGraph* FrontPanel::ThirdEnvelope() { return parts_->Envelopes
 
 void FrontPanel::SetLabels(const std::string& name, const std::string& category, const std::string& number)
 {
-    curSndT_->setText(QString::fromLatin1(name.c_str()));
+    curSndT_->setText(ProgramNameText::Shown(name));
     curSndC_->setText(QString::fromLatin1(category.c_str()));
     curSndN_->setText(QString::fromLatin1(number.c_str()));
     FitLabels();

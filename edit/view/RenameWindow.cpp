@@ -3,6 +3,8 @@
 #include "model/EditSession.h"
 #include "model/LibrarySink.h"
 #include "model/view/TextFit.h"
+#include "model/view/ProgramNameValidator.h"
+#include "model/ProgramNameText.h"
 #include "edit/EditorCommands.h"
 #include "model/Program.h"
 #include <QtCore/QEvent>
@@ -47,6 +49,7 @@ RenameWindow::RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& sessio
     text_->setGeometry(42, 14, 209, 23);
     text_->setFont(SystemFont(12, false));
     text_->setStyleSheet(QStringLiteral("background: white; color: black"));
+    ProgramNameValidator::Hold(text_);
     categoryLabel_ = new QLabel(QStringLiteral("Program Category:"), this);
     categoryLabel_->setGeometry(40, 40, 111, 20);
     categoryLabel_->setFont(SystemFont(12, false));
@@ -83,7 +86,7 @@ RenameWindow* RenameWindow::Fresh(WindowOwner<RenameWindow>& owner, EditSession&
 void RenameWindow::Fill(const RenameRules::State& state)
 {
     state_ = state;
-    text_->setText(QString::fromLatin1(state.NameText.c_str()));
+    text_->setText(ProgramNameText::Shown(state.NameText));
     categ_->setText(QString::fromLatin1(state.CategText.c_str()));
     categ_->setVisible(state.CategVisible);
     categoryLabel_->setVisible(state.CategVisible);
@@ -143,8 +146,7 @@ void RenameWindow::CancelClicked() { close(); }
 
 void RenameWindow::OkClicked()
 {
-    const QByteArray typed = text_->text().toLatin1();
-    RenameRules::ApplyOK(session_, links_.Targets(), targets_, state_, std::string(typed.constData(), size_t(typed.size())));
+    RenameRules::ApplyOK(session_, links_.Targets(), targets_, state_, ProgramNameText::ToBytes(text_->text()));
     close();
 }
 

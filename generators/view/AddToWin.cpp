@@ -1,4 +1,6 @@
 #include "generators/view/AddToWin.h"
+#include "model/view/ProgramNameValidator.h"
+#include "model/ProgramNameText.h"
 #include "model/view/EditorName.h"
 #include "model/view/TextFit.h"
 #include "generators/GeneratorServices.h"
@@ -61,6 +63,7 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setGeometry(42, 29, 209, 23);
     nameEdit_->setFont(SystemFont(12));
+    ProgramNameValidator::Hold(nameEdit_);
     connect(nameEdit_, &QLineEdit::returnPressed, this, &AddToWin::OkClicked);
 
     categ_ = new QLabel("Category", this);
@@ -95,7 +98,7 @@ void AddToWin::AddToLib(const Program& program)
     // A byte that names none of the 32 categories shows, and adds to, the first.
     if (category_ < 0 || category_ > 31)
         category_ = 0;
-    nameEdit_->setText(copy_->IsWhole() ? QString::fromStdString(copy_->TrimName()) : QString());
+    nameEdit_->setText(copy_->IsWhole() ? ProgramNameText::Shown(copy_->TrimName()) : QString());
     categ_->setText(QString::fromStdString(CategoryName(category_)));
     categ_->setToolTip({});
     TextFit::Control(categ_);
@@ -136,7 +139,7 @@ void AddToWin::OkClicked()
         Program out;
         out.SetData(copy_->GetData());
         // The name as typed, cut or padded to the program's 16 characters.
-        std::string name = nameEdit_->text().toLatin1().toStdString();
+        std::string name = ProgramNameText::ToBytes(nameEdit_->text());
         name.resize(Program::NameLength, ' ');
         out.SetName(name);
         out.SetCat(int(category_));

@@ -1,4 +1,5 @@
 #include "generators/view/GeneticsPanel.h"
+#include "model/ProgramNameText.h"
 #include "model/view/DrawnText.h"
 #include "model/GeneratorResults.h"
 #include "controls/view/ArrowButton.h"
@@ -295,7 +296,7 @@ void GeneticsPanel::SyncTopList()
 {
     for (int64_t i = topList_->ListCount(); i < links_.Results().TopKidsCount; ++i) {
         const auto& entry = links_.Results().TopKids[size_t(i)];
-        topList_->AddRow({GeneticsCore::TopNumber(i), entry ? entry->Name() : std::string()});
+        topList_->AddRow({GeneticsCore::TopNumber(i), entry ? ProgramNameText::ShownUtf8(entry->Name()) : std::string()});
     }
     topListScrollBar_->SetMax(true);
 }

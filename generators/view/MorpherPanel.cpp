@@ -1,4 +1,5 @@
 #include "generators/view/MorpherPanel.h"
+#include "model/ProgramNameText.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "model/GeneratorResults.h"
@@ -44,7 +45,7 @@ std::optional<MorpherCore::Slot> ChosenSlot(const ProgramGrid& g)
 std::string NumberAndName(const MorpherCore& core, MorpherCore::Slot s)
 {
     const auto p = core.ProgramAt(s);
-    return GeneratorResults::FormatPrg(int(s.Bank), int(s.Program)) + "  " + (p && p->Data() ? p->TrimName() : std::string());
+    return GeneratorResults::FormatPrg(int(s.Bank), int(s.Program)) + "  " + (p && p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : std::string());
 }
 }
 

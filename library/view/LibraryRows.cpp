@@ -1,4 +1,5 @@
 #include "library/view/LibraryRows.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "model/view/BundlePictures.h"
 #include "model/ParameterPathsState.h"
@@ -10,14 +11,18 @@ namespace LibraryRows {
 View ViewFor(int rowHeight) { return rowHeight == 48 ? View::Expanded : rowHeight == 20 ? View::Names : View::NamesCategory; }
 
 namespace {
-void Text(QPainter& g, int size, uint32_t rgb, int x, int y, const std::string& s)
+void Text(QPainter& g, int size, uint32_t rgb, int x, int y, const QString& s)
 {
     QFont f("System");
     f.setBold(false);
     f.setPixelSize(size);
     g.setFont(f);
     g.setPen(QColor::fromRgb(rgb));
-    g.drawText(x, y, QString::fromLatin1(s.data(), int(s.size())));
+    g.drawText(x, y, s);
+}
+void Text(QPainter& g, int size, uint32_t rgb, int x, int y, const std::string& s)
+{
+    Text(g, size, rgb, x, y, QString::fromLatin1(s.data(), int(s.size())));
 }
 int RecordByte(const ProgramLibrary& lib, int category, int index, int offset)
 {
@@ -42,7 +47,7 @@ void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& 
     }
     const int base = oneLine ? 13 : 15;
     Text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, base, std::to_string(index + 1));
-    Text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, base, lib.GetName(category, index));
+    Text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, base, ProgramNameText::Shown(lib.GetName(category, index)));
     if (!oneLine) {
         const std::string cat = lib.CategoryLabel(lib.GetCat(category, index));
         Text(g, 11, 0x8BB5E2, view == View::Expanded ? 16 : 100, view == View::Expanded ? 42 : 28, cat);
@@ -51,7 +56,7 @@ void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& 
         const int arp = RecordByte(lib, category, index, session.Profile().ArpModeByte);
         const int bpm = RecordByte(lib, category, index, session.Profile().TempoByte);
         if (arp > 0)
-            Text(g, 10, 0xE18324, w - 100, 42, "ARP");
+            Text(g, 10, 0xE18324, w - 100, 42, QStringLiteral("ARP"));
         if (bpm >= 0)
             Text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - 54, 42, "BPM " + std::to_string(bpm));
     }

@@ -28,6 +28,7 @@ PhantomListView::PhantomListView(PhantomList& list, Look look, Events events, QW
     SetColumnWidths(programs ? "30,180,*,55" : "38,*");
     SetDefaultRowHeight(RowHeight);
     SetMultipleSelection(programs);
+    SetNameColumn(programs ? 1 : -1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     QPalette pal = palette();

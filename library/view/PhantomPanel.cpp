@@ -1,4 +1,5 @@
 #include "library/view/PhantomPanel.h"
+#include "model/ProgramNameText.h"
 #include "model/EditSession.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
@@ -81,7 +82,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::func
                 collection_.ProgRows().SetListIndex(row);
             const Program& p = collection_.BankPrograms()[size_t(row)];
             collection_.Services().SendEdit(p);
-            UpdateStatus("Sent: " + p.Name());
+            UpdateStatus("Sent: " + ProgramNameText::ShownUtf8(p.Name()));
             PlayState::SetSilence(collection_.Session().Out());
         }
     };

@@ -8,6 +8,7 @@
 #include "model/QuitAndSave.h"
 #include "library/SnapshotList.h"
 #include "model/Program.h"
+#include "model/ProgramNameText.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -42,6 +43,7 @@ SnapGrid::SnapGrid(SnapshotWindow* owner) : Listbox(owner), owner_(owner)
     SetTextFont("Helvetica");
     SetTextSize(12);
     SetGridLinesVertical(2);
+    SetNameColumn(1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -204,7 +206,7 @@ void SnapshotWindow::SnapList(int row)
         return;
     filling_ = true;
     grid_->SetCell(row, 0, std::to_string(row + 1));
-    grid_->SetCell(row, 1, p->TrimName());
+    grid_->SetCell(row, 1, ProgramNameText::ShownUtf8(p->TrimName()));
     std::string category;
     try {
         category = session_.Library().CategoryOf(*p);
@@ -236,7 +238,7 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
     } else if (column == 3) {
         session_.SetQuiet(1);
         timer_->start();
-        stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
+        stat_->setText("Sent: " + ProgramNameText::Shown(p->TrimName()));
         h.SendEditProgram(p, session_.Run().LiveEdit);
         session_.SetQuiet(0);
     }
@@ -292,7 +294,7 @@ std::string SnapshotWindow::SnapshotCaption() const
         return {};
     char n[16];
     std::snprintf(n, sizeof n, "%03d", int(currentSnapshot_ + 1));
-    return std::string(n) + " " + p->TrimName();
+    return std::string(n) + " " + ProgramNameText::ShownUtf8(p->TrimName());
 }
 
 void SnapshotWindow::SnGridContextualMenu()
@@ -322,7 +324,7 @@ void SnapshotWindow::SendOne()
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return;
-    stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
+    stat_->setText("Sent: " + ProgramNameText::Shown(p->TrimName()));
     services_.SendEditProgram(p, true);
 }
 
@@ -367,7 +369,7 @@ void SnapshotWindow::RenameOne(const std::string& name)
     auto p = SnapshotList::At(session_, NumberOfRow(row));
     if (!p || !p->IsWhole())
         return;
-    p->SetName(name);
+    p->SetName(ProgramNameText::ToBytes(QString::fromStdString(name)));
 }
 
 void SnapshotWindow::MnuCopy()

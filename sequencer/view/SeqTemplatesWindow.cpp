@@ -1,4 +1,5 @@
 #include "sequencer/view/SeqTemplatesWindow.h"
+#include "model/ProgramNameText.h"
 #include "model/view/WindowOwner.h"
 #include "model/EditSession.h"
 
@@ -134,7 +135,7 @@ void SeqTemplatesWindow::AddClicked()
 void SeqTemplatesWindow::AddSeqTemp(const std::string& name, const Bytes& data)
 {
     SeqShared::Append(*session_, name, data);
-    grid_->AddRow({Number(size_t(grid_->ListCount()) + 1), name, "->"});
+    grid_->AddRow({Number(size_t(grid_->ListCount()) + 1), ProgramNameText::ShownUtf8(name), "->"});
 }
 
 void SeqTemplatesWindow::LoadSequenceTemplates(const Bytes& fileBytes)

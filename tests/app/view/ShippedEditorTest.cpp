@@ -57,6 +57,14 @@
 #include "banks/view/BankReceiveWindow.h"
 #include "midi/BankSelection.h"
 #include "support/SimInstrument.h"
+#include "edit/view/RenameWindow.h"
+#include "banks/view/WriteDialog.h"
+#include "banks/view/WriteProgContainer.h"
+#include "banks/view/WritePhantomContainer.h"
+#include "controls/view/SkinnedList.h"
+#include "controls/view/BankNameList.h"
+#include "library/PhantomCollection.h"
+#include <QtGui/QKeyEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -850,4 +858,96 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     EXPECT_FALSE(r.PauseTimer().isActive());
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{"Receive stopped: 3 of 128 programs received"});
+}
+
+// Names typed into the rename dialog (Ctrl+N) and into both pages of the write dialog (Ctrl+W)
+// as the window system delivers the keys: a letter with a mark stands as the plain letter, a
+// dash as "-", quotes as typed, and the field stops at 16 characters. What the field shows is
+// what the program holds, what the panel shows and what the instrument receives.
+TEST_F(ShippedEditor, NamesTypedIntoTheRenameAndWriteDialogsAreStoredShownAndSentAlike)
+{
+    const auto type = [](QWidget* field, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &release);
+        }
+    };
+    const auto nameOf = [](const Bytes& data) { return std::string(data.begin() + 184, data.begin() + 200); };
+    const auto received = [this] {
+        SimInstrument sim;
+        for (const Bytes& packet : rig->Received())
+            sim.Receive(packet);
+        return sim;
+    };
+    const auto panelName = [this] { return window->ProgramWidget()->CurSndT()->property("wholeText").toString(); };
+    *TestSession().EditProgram()->Data() = ProgramFixtures::SampleData(21, "Old Name", 2);
+
+    window->MenuView()->ActionNamed("meuRenP")->trigger();
+    QCoreApplication::processEvents();
+    RenameWindow* rename = ShippedTools().Rename.Window();
+    ASSERT_TRUE(rename && rename->isVisible());
+    rename->NameEdit()->clear();
+    type(rename->NameEdit(), QStringLiteral(u"üñí\"q'é—ABCDEFGHIJKLMN"));
+    const std::string renamed = "uni\"q'e-ABCDEFGH";
+    EXPECT_EQ(rename->NameEdit()->text().toStdString(), renamed);
+    QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestSession().EditProgram()->Name(), renamed);
+    EXPECT_EQ(panelName().toStdString(), renamed);
+    EXPECT_EQ(nameOf(received().EditBuffer), renamed);
+
+    // Ctrl+W, BANKS page, A:016 > OK: the name as renamed.
+    const auto writeDialog = [this] {
+        window->MenuView()->ActionNamed("ProgramWriteProgram")->trigger();
+        // No answer from the instrument: "Check connection.", then the dialog all the same.
+        EXPECT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 5000));
+        return ShippedBanks().Write.Window();
+    };
+    WriteDialog* write = writeDialog();
+    ASSERT_TRUE(write);
+    QTest::mouseClick(write->BanksButton(), Qt::LeftButton);
+    WriteProgContainer* banks = write->WriteProg();
+    EXPECT_EQ(banks->NameEdit()->text().toStdString(), renamed);
+    banks->BankCombo()->SetListIndex(0);
+    banks->ProgramCombo()->SetListIndex(15);
+    QTest::mouseClick(write->OkButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestSession().Slot(0, 15)->Name(), renamed);
+    EXPECT_EQ(nameOf(received().Memory[0][15]), renamed);
+
+    // Typed into the write dialog: A:017.
+    write = writeDialog();
+    ASSERT_TRUE(write);
+    QTest::mouseClick(write->BanksButton(), Qt::LeftButton);
+    banks = write->WriteProg();
+    banks->NameEdit()->clear();
+    type(banks->NameEdit(), QStringLiteral(u"né \"x\" ü—ABCDEFGHIJKLMN"));
+    const std::string written = "ne \"x\" u-ABCDEFG";
+    EXPECT_EQ(banks->NameEdit()->text().toStdString(), written);
+    banks->BankCombo()->SetListIndex(0);
+    banks->ProgramCombo()->SetListIndex(16);
+    QTest::mouseClick(write->OkButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestSession().Slot(0, 16)->Name(), written);
+    EXPECT_EQ(TestSession().EditProgram()->Name(), written);
+    EXPECT_EQ(panelName().toStdString(), written);
+    EXPECT_EQ(nameOf(received().Memory[0][16]), written);
+
+    // The PHANTOM page: slot 000 of the first Phantom bank.
+    write = writeDialog();
+    ASSERT_TRUE(write);
+    EXPECT_EQ(write->WriteProg()->ProgramCombo()->Cell(16, 1), written); // the slot as the list shows it
+    QTest::mouseClick(write->PhantomButton(), Qt::LeftButton);
+    WritePhantomContainer* phantom = write->WritePhan();
+    phantom->NameEdit()->clear();
+    type(phantom->NameEdit(), QStringLiteral(u"Ærø “Ü” ﬁ ABCDEFGHIJ"));
+    const std::string stored = "r \"U\" fi ABCDEFG";
+    EXPECT_EQ(phantom->NameEdit()->text().toStdString(), stored);
+    phantom->BankCombo()->SetListIndex(0);
+    phantom->ProgramCombo()->SetListIndex(0);
+    QTest::mouseClick(write->OkButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nameOf(TestApp().PhantomStore()->GetPrgData(0, 0)), stored);
 }
