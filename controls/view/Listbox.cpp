@@ -25,10 +25,13 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {10, *height_}; }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* field = qobject_cast<QLineEdit*>(editor); field && index.column() == *nameColumn_)
-            ProgramNameValidator::Hold(field);
-        return editor;
+        if (index.column() != *nameColumn_)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        // The line edit the delegate would make for text, holding a name.
+        auto* field = new QLineEdit(parent);
+        field->setFrame(false);
+        ProgramNameValidator::Hold(field);
+        return field;
     }
 
 private:

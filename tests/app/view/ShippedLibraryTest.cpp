@@ -62,6 +62,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -419,6 +420,40 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 9)->GetData());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
+// A name edited in its row of the Phantom program list (a double-click, then the keys as the
+// window system delivers them): the cell holds what the instrument shows, 16 characters, and
+// that is what the Phantom bank stores.
+TEST_F(ShippedLibrary, APhantomNameEditedInItsRowTakesWhatTheInstrumentShows)
+{
+    BankWindow* host = bankWindow("m_File_PhantomBanks");
+    ASSERT_TRUE(host);
+    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
+    ASSERT_TRUE(panel);
+    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 1)->trigger();
+    QCoreApplication::processEvents();
+    PhantomListView* list = panel->ProgramCombo();
+    list->Refresh();
+    host->activateWindow();
+    QCoreApplication::processEvents();
+    list->scrollToItem(list->topLevelItem(4));
+    const QPoint name = list->CellRect(4, 1).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name);
+    QCoreApplication::processEvents();
+    auto* field = list->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field) << "no editor in the name cell";
+    field->selectAll();
+    for (const QChar c : QStringLiteral(u"Crème “brûlée” — ABCDEFGH")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+    }
+    EXPECT_EQ(field->text().toStdString(), "Creme \"brulee\" -");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const Bytes stored = TestApp().PhantomStore()->GetPrgData(1, 4);
+    EXPECT_EQ(ToString(Bytes(stored.begin() + 184, stored.begin() + 200)), "Creme \"brulee\" -");
 }
 
 // The Phantom view's lists are drawn: the banks on the LCD strip, the chosen one solid blue,
