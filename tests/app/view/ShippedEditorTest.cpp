@@ -83,6 +83,7 @@
 #include <cxxabi.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <typeinfo>
 
@@ -898,45 +899,45 @@ TEST_F(ShippedEditor, NamesTypedIntoTheRenameAndWriteDialogsAreStoredShownAndSen
     EXPECT_EQ(panelName().toStdString(), renamed);
     EXPECT_EQ(nameOf(received().EditBuffer), renamed);
 
-    // Ctrl+W, BANKS page, A:016 > OK: the name as renamed.
+    // Ctrl+W, BANKS page, a slot of bank A > OK, the name first typed over when typed is given;
+    // what the name field showed.
     const auto writeDialog = [this] {
         window->MenuView()->ActionNamed("ProgramWriteProgram")->trigger();
         // No answer from the instrument: "Check connection.", then the dialog all the same.
         EXPECT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 5000));
         return ShippedBanks().Write.Window();
     };
-    WriteDialog* write = writeDialog();
-    ASSERT_TRUE(write);
-    QTest::mouseClick(write->BanksButton(), Qt::LeftButton);
-    WriteProgContainer* banks = write->WriteProg();
-    EXPECT_EQ(banks->NameEdit()->text().toStdString(), renamed);
-    banks->BankCombo()->SetListIndex(0);
-    banks->ProgramCombo()->SetListIndex(15);
-    QTest::mouseClick(write->OkButton(), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    const auto writeToBankA = [&](int slot, std::optional<QString> typed) {
+        WriteDialog* write = writeDialog();
+        if (!write)
+            return std::string();
+        QTest::mouseClick(write->BanksButton(), Qt::LeftButton);
+        WriteProgContainer* banks = write->WriteProg();
+        if (typed) {
+            banks->NameEdit()->clear();
+            type(banks->NameEdit(), *typed);
+        }
+        const std::string shown = banks->NameEdit()->text().toStdString();
+        banks->BankCombo()->SetListIndex(0);
+        banks->ProgramCombo()->SetListIndex(slot);
+        QTest::mouseClick(write->OkButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return shown;
+    };
+    // A:016 with the name as renamed.
+    EXPECT_EQ(writeToBankA(15, std::nullopt), renamed);
     EXPECT_EQ(TestSession().Slot(0, 15)->Name(), renamed);
     EXPECT_EQ(nameOf(received().Memory[0][15]), renamed);
-
     // Typed into the write dialog: A:017.
-    write = writeDialog();
-    ASSERT_TRUE(write);
-    QTest::mouseClick(write->BanksButton(), Qt::LeftButton);
-    banks = write->WriteProg();
-    banks->NameEdit()->clear();
-    type(banks->NameEdit(), QStringLiteral(u"né \"x\" ü—ABCDEFGHIJKLMN"));
     const std::string written = "ne \"x\" u-ABCDEFG";
-    EXPECT_EQ(banks->NameEdit()->text().toStdString(), written);
-    banks->BankCombo()->SetListIndex(0);
-    banks->ProgramCombo()->SetListIndex(16);
-    QTest::mouseClick(write->OkButton(), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    EXPECT_EQ(writeToBankA(16, QStringLiteral(u"né \"x\" ü—ABCDEFGHIJKLMN")), written);
     EXPECT_EQ(TestSession().Slot(0, 16)->Name(), written);
     EXPECT_EQ(TestSession().EditProgram()->Name(), written);
     EXPECT_EQ(panelName().toStdString(), written);
     EXPECT_EQ(nameOf(received().Memory[0][16]), written);
 
     // The PHANTOM page: slot 000 of the first Phantom bank.
-    write = writeDialog();
+    WriteDialog* write = writeDialog();
     ASSERT_TRUE(write);
     EXPECT_EQ(write->WriteProg()->ProgramCombo()->Cell(16, 1), written); // the slot as the list shows it
     QTest::mouseClick(write->PhantomButton(), Qt::LeftButton);

@@ -260,6 +260,21 @@ protected:
         return w && w->isVisible() ? w : nullptr;
     }
     ProgramLibrary& Lib() { return *TestApp().Library(); }
+    // The Phantom view, its window active, showing a bank made from bank B as "Load Banks From" >
+    // "Bank B" makes it.
+    PhantomPanel* PhantomViewOfBankB()
+    {
+        BankWindow* host = bankWindow("m_File_PhantomBanks");
+        auto* panel = host ? dynamic_cast<PhantomPanel*>(host->Phantom()) : nullptr;
+        if (!panel)
+            return nullptr;
+        ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 1)->trigger();
+        QCoreApplication::processEvents();
+        panel->ProgramCombo()->Refresh();
+        host->activateWindow();
+        QCoreApplication::processEvents();
+        return panel;
+    }
     // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
     GeneticsPanel* breed()
     {
@@ -285,6 +300,24 @@ protected:
     void SetEdit(const std::string& name, int category = 2)
     {
         TestSession().EditProgram()->SetData(SampleData(7, name, category));
+    }
+    // The write dialog on its PHANTOM page for the edit program named name, after the Phantom
+    // view added a bank made from user bank `bank`.
+    WriteDialog* WriteToPhantom(int bank, const std::string& name, int category)
+    {
+        if (!bankWindow("m_File_PhantomBanks"))
+            return nullptr;
+        ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", bank)->trigger();
+        ShippedBanks().Bank.Window()->close();
+        window->ShowAndActivate();
+        SetEdit(name, category);
+        Menu("ProgramWriteProgram");
+        // No answer from the instrument: "Check connection.", then the dialog all the same.
+        if (!QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 3000))
+            return nullptr;
+        WriteDialog* w = ShippedBanks().Write.Window();
+        QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
+        return w;
     }
 
     // What the instrument received, split into whole messages.
@@ -382,18 +415,11 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
 // and silences without leaving the Phantom panel.
 TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
 {
-    BankWindow* host = bankWindow("m_File_PhantomBanks");
-    ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
+    PhantomPanel* panel = PhantomViewOfBankB();
     ASSERT_TRUE(panel);
-    // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
-    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 1)->trigger();
-    QCoreApplication::processEvents();
+    BankWindow* host = ShippedBanks().Bank.Window();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo();
-    list->Refresh();
-    host->activateWindow();
-    QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), host);
 
     // The send column: the program goes out, then All Notes Off on all channels.
@@ -427,16 +453,9 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
 // that is what the Phantom bank stores.
 TEST_F(ShippedLibrary, APhantomNameEditedInItsRowTakesWhatTheInstrumentShows)
 {
-    BankWindow* host = bankWindow("m_File_PhantomBanks");
-    ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
+    PhantomPanel* panel = PhantomViewOfBankB();
     ASSERT_TRUE(panel);
-    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 1)->trigger();
-    QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo();
-    list->Refresh();
-    host->activateWindow();
-    QCoreApplication::processEvents();
     list->scrollToItem(list->topLevelItem(4));
     const QPoint name = list->CellRect(4, 1).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name);
@@ -632,18 +651,10 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 // category) and stores the edit program into the chosen slot.
 TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
-    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
+    WriteDialog* w = WriteToPhantom(3, "Written Here", 3);
+    ASSERT_TRUE(w);
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-    ShippedBanks().Bank.Window()->close();
-    window->ShowAndActivate();
-    SetEdit("Written Here", 3);
-    Menu("ProgramWriteProgram");
-    // No answer from the instrument: "Check connection.", then the dialog all the same.
-    ASSERT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 3000));
-    WriteDialog* w = ShippedBanks().Write.Window();
     EXPECT_TRUE(w->PhantomButton()->isEnabled());
-    QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
     EXPECT_TRUE(w->WritePhan()->isVisible());
     auto* banks = w->WritePhan()->BankCombo();
@@ -1360,17 +1371,10 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
 // editor into Phantom slot 000, saved and loaded back through the Phantom view's File menu.
 TEST_F(ShippedLibrary, ACollectionWhoseFirstProgramIsNamedEndofbanksLoads)
 {
-    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     PhantomCollection& phc = *TestApp().PhantomStore();
-    ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", 2)->trigger();
+    WriteDialog* w = WriteToPhantom(2, "Any", 4);
+    ASSERT_TRUE(w);
     ASSERT_EQ(phc.BankCount(), 2);
-    ShippedBanks().Bank.Window()->close();
-    window->ShowAndActivate();
-    SetEdit("Any", 4);
-    Menu("ProgramWriteProgram");
-    ASSERT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 3000));
-    WriteDialog* w = ShippedBanks().Write.Window();
-    QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
     w->WritePhan()->BankCombo()->SetListIndex(0);
     w->WritePhan()->ProgramCombo()->SetListIndex(0);
     w->WritePhan()->NameEdit()->setText("endofbanks");
