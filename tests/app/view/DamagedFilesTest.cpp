@@ -17,7 +17,11 @@
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include <QFileInfo>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ProgramFixtures::SampleData;
 
@@ -295,4 +299,49 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     }
     EXPECT_EQ(TestApp().Library()->TotalCount(), 1);
     EXPECT_EQ(phc.BankNames(), names);
+}
+
+// A damaged library whose save fails at the quit (a full disk; Quit Without Saving) stays where
+// the next start reads it, its copy beside it: that start names it again and holds what it
+// kept, and the quit that can save replaces it, the one copy kept aside.
+TEST_F(DamagedFilesAtStart, ADamagedFileStaysInPlaceUntilASaveHasReplacedIt)
+{
+    const std::string lib = folder + "varnholdlib.ini";
+    const Bytes whole = Library(400);
+    const std::string cut = ToString(Bytes(whole.begin(), whole.begin() + 13 + 300 * 256 + 100));
+    Write(lib, cut);
+    Start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(lib + " (300 programs kept)"), std::string::npos) << messages[0];
+
+    // The quit runs in a child whose file-size limit refuses every write as a full disk does.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        stayAfterFailedSaves = false;
+        TestSession().QuitSave().ExitConfirmed = false;
+        const bool stayed = TestApp().QuitApp();
+        _exit(!stayed && TestSession().QuitSave().QuitUnsaved ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the quit did not end unsaved";
+    EXPECT_EQ(Read(lib), cut);
+    EXPECT_EQ(Read(lib + ".damaged"), cut);
+
+    // The next start.
+    TestSession().Damaged() = {};
+    messages.clear();
+    Start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(lib + " (300 programs kept)"), std::string::npos) << messages[0];
+    EXPECT_EQ(TestApp().Library()->TotalCount(), 300);
+    messages.clear();
+    Quit();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(Read(lib), ToString(TestApp().Library()->FileCollect()));
+    EXPECT_EQ(Read(lib + ".damaged"), cut);
+    EXPECT_FALSE(exists(lib + ".damaged-2"));
 }
