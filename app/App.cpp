@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/AppParts.h"
+#include "app/BackgroundSave.h"
 #include "library/SnapshotServices.h"
 #include "model/LibrarySink.h"
 #include "model/PhantomBankSink.h"
@@ -65,6 +66,7 @@ EditSession& App::NewSession(std::shared_ptr<const InstrumentModel> model)
     if (!model)
         throw std::invalid_argument("App::NewSession: no instrument model");
     wiring_.reset();
+    backgroundSave_.reset();
     noteScan_.reset();
     if (link_)
         link_->Watch().OnChanged(nullptr);
@@ -152,6 +154,8 @@ void App::EventOpen()
     } catch (...) {
         EventUnhandledException(nullptr);
     }
+    // From what the files held when read, whatever a failed step kept from them.
+    MakeBackgroundSave();
     if (!folderProblems_.empty())
         MessageBoxes::MsgBox(Session(), folderProblems_);
     // One message for every file that was there but could not be read whole.
@@ -167,6 +171,8 @@ void App::MakeLibrary()
 }
 
 void App::MakePhantomStore() { phantomStore_ = parts_.MakePhantomStore(*this); }
+
+void App::MakeBackgroundSave() { backgroundSave_ = std::make_unique<BackgroundSave>(*this, clock_, parts_); }
 
 void App::StartMeUp()
 {
@@ -263,6 +269,42 @@ bool App::QuitApp()
     if (!MessageBoxes::YesNo(Session(), "Are you sure you want to exit?"))
         return stay();
     confirmed = true;
+    const std::vector<State::Failure> failed = SaveAtQuit();
+    if (!failed.empty()) {
+        // Everything is still in memory: the user may free space and quit again, which saves
+        // every file anew.
+        std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";
+        for (const State::Failure& f : failed)
+            text += f.Path + (f.Reason.empty() ? std::string() : " (" + f.Reason + ")") + "\n";
+        text += failed.size() == 1
+                    ? "\nStay in the editor to keep what it holds, make room for the file (free space on its disk, "
+                      "or make its folder writable) and quit again; or quit without it, losing what it would have kept."
+                    : "\nStay in the editor to keep what it holds, make room for the files (free space on their disk, "
+                      "or make their folder writable) and quit again; or quit without them, losing what they would "
+                      "have kept.";
+        if (MessageBoxes::StayAfterFailedSaves(Session(), text)) {
+            confirmed = false;
+            return stay();
+        }
+        Session().QuitSave().QuitUnsaved = true;
+    }
+    Link().Close();
+    return false;
+}
+
+std::vector<QuitAndSave::State::Failure> App::QuitWithoutAsking()
+{
+    Session().QuitSave().ExitConfirmed = true;
+    const std::vector<QuitAndSave::State::Failure> failed = SaveAtQuit();
+    if (!failed.empty())
+        Session().QuitSave().QuitUnsaved = true;
+    Link().Close();
+    return failed;
+}
+
+std::vector<QuitAndSave::State::Failure> App::SaveAtQuit()
+{
+    using namespace QuitAndSave;
     TakeSaveFailures(Session());
     App& app = *this;
     const std::string folder = AppFolders::PreferFolder(Session());
@@ -291,27 +333,7 @@ bool App::QuitApp()
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
     step(AppFolders::AppAppPath(Session().Profile()) + RunState::MidiFileName(Session()),
          [&app] { app.Link().SaveSettings(*app.midiSettingsFile_); });
-    const std::vector<State::Failure> failed = TakeSaveFailures(Session());
-    if (!failed.empty()) {
-        // Everything is still in memory: the user may free space and quit again, which saves
-        // every file anew.
-        std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";
-        for (const State::Failure& f : failed)
-            text += f.Path + (f.Reason.empty() ? std::string() : " (" + f.Reason + ")") + "\n";
-        text += failed.size() == 1
-                    ? "\nStay in the editor to keep what it holds, make room for the file (free space on its disk, "
-                      "or make its folder writable) and quit again; or quit without it, losing what it would have kept."
-                    : "\nStay in the editor to keep what it holds, make room for the files (free space on their disk, "
-                      "or make their folder writable) and quit again; or quit without them, losing what they would "
-                      "have kept.";
-        if (MessageBoxes::StayAfterFailedSaves(Session(), text)) {
-            confirmed = false;
-            return stay();
-        }
-        Session().QuitSave().QuitUnsaved = true;
-    }
-    Link().Close();
-    return false;
+    return TakeSaveFailures(Session());
 }
 
 bool App::QuitUnsaved() { return Session().QuitSave().QuitUnsaved; }
