@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/AppParts.h"
-#include "app/BackgroundSave.h"
 #include "library/SnapshotServices.h"
 #include "model/LibrarySink.h"
 #include "model/PhantomBankSink.h"
@@ -47,10 +46,53 @@ public:
 private:
     App& app_;
 };
+
+// The files that hold the user's programs, as the quit writes them; the saves after a change
+// write the same. The library and the Phantom store are missing only when a start-up step
+// failed before them.
+class ProgramFiles final : public BackgroundSave::Files {
+public:
+    enum File { Library, Phantoms, Banks, FileCount };
+    explicit ProgramFiles(App& app) : app_(app) {}
+    int Count() const override { return FileCount; }
+    std::vector<ByteSpan> Pieces(int file) override
+    {
+        if (file == Banks) {
+            DataFiles::CollectAllData(app_.Session(), banks_);
+            return {ByteSpan(banks_)};
+        }
+        if (file == Library) {
+            const ProgramLibrary* library = app_.Library();
+            if (!library)
+                return {};
+            names_ = library->CatGetCategories();
+            return library->FilePieces(names_);
+        }
+        const PhantomCollection* store = app_.PhantomStore();
+        return store ? store->FilePieces() : std::vector<ByteSpan>{};
+    }
+    void Write(int file) override
+    {
+        if (file == Banks) {
+            DataFiles::PreSaveApp(app_.Session());
+        } else if (file == Library) {
+            if (ProgramLibrary* library = app_.Library())
+                library->PreSaveLib(app_.Session());
+        } else if (PhantomCollection* store = app_.PhantomStore()) {
+            store->PreSavePhantom(store->PathPhantomData());
+        }
+    }
+
+private:
+    App& app_;
+    Bytes banks_; // the bank memory's file, in the room it had the last time
+    Bytes names_; // the library's category names
+};
 }
 
 App::App(AppParts& parts, TickClock& clock)
     : parts_(parts), clock_(clock), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this)),
+      programFiles_(std::make_unique<ProgramFiles>(*this)),
       snapshots_(parts.MakeSnapshotServices(*this)), templateFiles_(parts.MakeTemplateFiles(*this)),
       librarySink_(parts.MakeLibrarySink(*this)), phantomSink_(parts.MakePhantomSink(*this))
 {
@@ -172,7 +214,10 @@ void App::MakeLibrary()
 
 void App::MakePhantomStore() { phantomStore_ = parts_.MakePhantomStore(*this); }
 
-void App::MakeBackgroundSave() { backgroundSave_ = std::make_unique<BackgroundSave>(*this, clock_, parts_); }
+void App::MakeBackgroundSave()
+{
+    backgroundSave_ = std::make_unique<BackgroundSave>(Session(), Link().Port().Arrivals(), *programFiles_, clock_, parts_);
+}
 
 void App::StartMeUp()
 {
@@ -318,17 +363,11 @@ std::vector<QuitAndSave::State::Failure> App::SaveAtQuit()
             NoteSaveFailure(app.Session(), file);
         }
     };
-    // The library and the Phantom store are missing only when a start-up step failed before them.
-    step(folder + "varnholdlib.ini", [&app] {
-        if (ProgramLibrary* library = app.Library())
-            library->PreSaveLib(app.Session());
-    });
-    step(folder + "tesk_phantombanks.dat", [&app] {
-        if (PhantomCollection* store = app.PhantomStore())
-            store->PreSavePhantom(store->PathPhantomData());
-    });
+    BackgroundSave::Files& files = *programFiles_;
+    step(folder + "varnholdlib.ini", [&files] { files.Write(ProgramFiles::Library); });
+    step(folder + "tesk_phantombanks.dat", [&files] { files.Write(ProgramFiles::Phantoms); });
     step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(app); });
-    step(folder + RunState::DataFileName(Session()), [&app] { DataFiles::PreSaveApp(app.Session()); });
+    step(folder + RunState::DataFileName(Session()), [&files] { files.Write(ProgramFiles::Banks); });
     step(AppFolders::AppAppPath(Session().Profile()) + RunState::IniFileName(),
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
     step(AppFolders::AppAppPath(Session().Profile()) + RunState::MidiFileName(Session()),

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppWiring.h"
+#include "app/BackgroundSave.h"
 #include "app/DataFolderLock.h"
 #include "base/Bytes.h"
 #include "controls/DoubleClicks.h"
@@ -13,7 +14,6 @@
 #include <string>
 
 class AppParts;
-class BackgroundSave;
 class BankReceive;
 class EditSession;
 class InstrumentLink;
@@ -124,6 +124,8 @@ private:
     // start-up's messages.
     std::string folderProblems_;
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
+    // The files of the user's programs, as the quit and the saves after a change write them.
+    std::unique_ptr<BackgroundSave::Files> programFiles_;
     // Made with the application, before the first session, which is handed the sinks: they
     // outlive every session.
     std::unique_ptr<SnapshotServices> snapshots_;

@@ -1,12 +1,8 @@
 #include "app/BackgroundSave.h"
-#include "app/App.h"
 #include "app/AppParts.h"
 #include "app/SaveDelay.h"
 #include "base/TickClock.h"
-#include "library/PhantomCollection.h"
-#include "library/ProgramLibrary.h"
-#include "midi/InstrumentLink.h"
-#include "model/DataFiles.h"
+#include "midi/MidiRelay.h"
 #include "model/EditSession.h"
 #include "model/QuitAndSave.h"
 #include <QCoreApplication>
@@ -14,29 +10,18 @@
 #include <QHashFunctions>
 #include <algorithm>
 
-namespace {
-size_t Hash(const std::vector<ByteSpan>& pieces)
-{
-    size_t hash = 0;
-    for (const ByteSpan& piece : pieces)
-        hash = qHashBits(piece.data(), piece.size(), hash);
-    return hash;
-}
-}
-
-BackgroundSave::BackgroundSave(App& app, TickClock& clock, AppParts& parts)
-    : app_(app), clock_(clock), delay_(parts.MakeSaveDelay([this] {
+BackgroundSave::BackgroundSave(EditSession& session, MidiRelay& arrivals, Files& files, TickClock& clock, AppParts& parts)
+    : session_(session), files_(files), clock_(clock), delay_(parts.MakeSaveDelay([this] {
           pending_ = false;
           Save();
       }))
 {
-    for (int file = 0; file < FileCount; ++file)
-        saved_[size_t(file)] = Contents(File(file));
+    for (int file = 0; file < files_.Count(); ++file)
+        saved_.push_back(Contents(file));
 
-    EditSession& session = app_.Session();
-    connect(&session, &EditSession::BankSlotChanged, this, [this] { Changed(); });
+    connect(&session_, &EditSession::BankSlotChanged, this, [this] { Changed(); });
     // A program, a bank or a library entry from the instrument ends with its SysEx.
-    connect(&app_.Link().Port().Arrivals(), &MidiRelay::InstrumentArrived, this, [this](const Bytes& packet) {
+    connect(&arrivals, &MidiRelay::InstrumentArrived, this, [this](const Bytes& packet) {
         if (std::find(packet.begin(), packet.end(), uint8_t(0xF7)) != packet.end())
             Changed();
     });
@@ -66,7 +51,7 @@ bool BackgroundSave::eventFilter(QObject*, QEvent* event)
 
 void BackgroundSave::Changed()
 {
-    if (app_.Session().QuitSave().ExitConfirmed)
+    if (session_.QuitSave().ExitConfirmed)
         return;
     const int64_t now = clock_.Now();
     if (!pending_) {
@@ -83,7 +68,7 @@ void BackgroundSave::Changed()
 void BackgroundSave::Save()
 {
     // The quit writes every file itself.
-    if (app_.Session().QuitSave().ExitConfirmed)
+    if (session_.QuitSave().ExitConfirmed)
         return;
     // A save lets the event loop turn while it fills a long file: not a second one inside it.
     if (saving_) {
@@ -99,53 +84,30 @@ void BackgroundSave::Save()
         delay_->Start(Wait);
 }
 
-// The library and the Phantom banks are missing only when a start-up step failed before them.
-size_t BackgroundSave::Contents(File file)
+size_t BackgroundSave::Contents(int file)
 {
-    if (file == BankFile) {
-        DataFiles::CollectAllData(app_.Session(), banks_);
-        return Hash({ByteSpan(banks_)});
-    }
-    if (file == LibraryFile) {
-        const ProgramLibrary* library = app_.Library();
-        if (!library)
-            return 0;
-        const Bytes names = library->CatGetCategories();
-        return Hash(library->FilePieces(names));
-    }
-    const PhantomCollection* store = app_.PhantomStore();
-    return store ? Hash(store->FilePieces()) : 0;
-}
-
-void BackgroundSave::Write(File file)
-{
-    if (file == BankFile) {
-        DataFiles::PreSaveApp(app_.Session());
-    } else if (file == LibraryFile) {
-        if (ProgramLibrary* library = app_.Library())
-            library->PreSaveLib(app_.Session());
-    } else if (PhantomCollection* store = app_.PhantomStore()) {
-        store->PreSavePhantom(store->PathPhantomData());
-    }
+    size_t hash = 0;
+    for (const ByteSpan& piece : files_.Pieces(file))
+        hash = qHashBits(piece.data(), piece.size(), hash);
+    return hash;
 }
 
 BackgroundSave::Outcome BackgroundSave::SaveChanged()
 {
-    EditSession& session = app_.Session();
     Outcome outcome = Outcome::Nothing;
-    QuitAndSave::TakeSaveFailures(session);
-    for (int file = 0; file < FileCount; ++file) {
-        const size_t contents = Contents(File(file));
+    QuitAndSave::TakeSaveFailures(session_);
+    for (int file = 0; file < files_.Count(); ++file) {
+        const size_t contents = Contents(file);
         if (contents == saved_[size_t(file)])
             continue;
         bool saved = true;
         try {
-            Write(File(file));
+            files_.Write(file);
         } catch (...) {
             saved = false;
         }
         // Nothing is told here: the quit writes every file again and tells of its own failures.
-        saved = QuitAndSave::TakeSaveFailures(session).empty() && saved;
+        saved = QuitAndSave::TakeSaveFailures(session_).empty() && saved;
         if (saved)
             saved_[size_t(file)] = contents;
         if (!saved)

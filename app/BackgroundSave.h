@@ -1,13 +1,14 @@
 #pragma once
 #include "base/Bytes.h"
 #include <QObject>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-class App;
 class AppParts;
+class EditSession;
+class MidiRelay;
 class SaveDelay;
 class TickClock;
 
@@ -15,7 +16,7 @@ class TickClock;
 // changed, so that a lost display, a crash or a power cut loses at most those seconds: the bank
 // memory, the library and the Phantom banks, each written as the quit writes it (a temporary
 // file renamed over the old one, a damaged file kept aside first). Made by the start-up once
-// it has read the files, on the application's session.
+// it has read the files, on the application's session and what arrives from its connection.
 //
 // A change of a bank slot, a message from the instrument and each click, key and drop of the
 // user start the wait again; at its end the files whose contents differ from those last read or
@@ -32,8 +33,19 @@ public:
     // After a save that failed, the next try.
     static constexpr std::chrono::milliseconds Retry{30000};
 
+    // The files it keeps up to date, as the application writes them at its quit.
+    class Files {
+    public:
+        virtual ~Files() = default;
+        virtual int Count() const = 0;
+        // The bytes the file would get now, as pieces one after another (valid until the next call).
+        virtual std::vector<ByteSpan> Pieces(int file) = 0;
+        // Writes it as the quit does: throws, or notes a failure on the session.
+        virtual void Write(int file) = 0;
+    };
+
     // The files' contents as they stand are taken as saved; the waits are made by the parts.
-    BackgroundSave(App& app, TickClock& clock, AppParts& parts);
+    BackgroundSave(EditSession& session, MidiRelay& arrivals, Files& files, TickClock& clock, AppParts& parts);
     ~BackgroundSave() override;
     BackgroundSave(const BackgroundSave&) = delete;
     BackgroundSave& operator=(const BackgroundSave&) = delete;
@@ -48,17 +60,14 @@ protected:
 
 private:
     enum class Outcome { Nothing, Written, Failed };
-    enum File { BankFile, LibraryFile, PhantomFile, FileCount };
     // A hash of the bytes the file would get now.
-    size_t Contents(File file);
-    // Writes it as the quit does: throws, or notes a failure.
-    void Write(File file);
+    size_t Contents(int file);
     Outcome SaveChanged();
 
-    App& app_;
+    EditSession& session_;
+    Files& files_;
     TickClock& clock_;
-    Bytes banks_; // room for the bank memory's file, made once
-    std::array<size_t, FileCount> saved_{};
+    std::vector<size_t> saved_;
     bool pending_ = false;
     int64_t firstChange_ = 0;
     bool saving_ = false;
