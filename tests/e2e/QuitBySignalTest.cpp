@@ -124,23 +124,25 @@ bool Received(EditorRun& run, SimInstrumentProcess& sim, const std::string& name
     }, Long);
 }
 
-bool ToolsThere()
-{
-    for (const char* tool : {"Xvfb", "xdotool"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            return false;
-    return true;
-}
 }
 
-TEST(QuitBySignal, EachSignalSavesWhatTheEditorReceivedAndEndsWithSuccess)
-{
-    if (!JackWanted())
-        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    if (!ToolsThere())
-        GTEST_SKIP() << "Xvfb or xdotool is missing (tools/install-deps.sh installs them)";
+// The simulated instrument the editors of a test talk to, on the tests' JACK server.
+class QuitBySignal : public ::testing::Test {
+protected:
     SimInstrumentProcess sim;
-    ASSERT_TRUE(sim.Start()) << sim.Error();
+    void SetUp() override
+    {
+        if (!JackWanted())
+            GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                GTEST_SKIP() << tool << " is missing (tools/install-deps.sh installs it)";
+        ASSERT_TRUE(sim.Start()) << sim.Error();
+    }
+};
+
+TEST_F(QuitBySignal, EachSignalSavesWhatTheEditorReceivedAndEndsWithSuccess)
+{
     const struct {
         int number;
         std::string name;
@@ -165,14 +167,8 @@ TEST(QuitBySignal, EachSignalSavesWhatTheEditorReceivedAndEndsWithSuccess)
 // A signal while a box is open: the exit question (answered as Yes would), or the start-up's
 // message about a data folder that is a file, after which the saves fail: they are named on
 // standard error and the status says so.
-TEST(QuitBySignal, ASignalWhileABoxIsOpenQuitsAndTellsWhatItCouldNotSave)
+TEST_F(QuitBySignal, ASignalWhileABoxIsOpenQuitsAndTellsWhatItCouldNotSave)
 {
-    if (!JackWanted())
-        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    if (!ToolsThere())
-        GTEST_SKIP() << "Xvfb or xdotool is missing (tools/install-deps.sh installs them)";
-    SimInstrumentProcess sim;
-    ASSERT_TRUE(sim.Start()) << sim.Error();
     {
         SCOPED_TRACE("the exit question");
         EditorRun run;
@@ -213,14 +209,8 @@ TEST(QuitBySignal, ASignalWhileABoxIsOpenQuitsAndTellsWhatItCouldNotSave)
 
 // Without a quit, a program received into a slot is in the bank file a short while later: the
 // display then lost (Qt ends the editor), the file still holds it.
-TEST(QuitBySignal, AReceivedProgramIsInTheBankFileSoonAndOutlivesALostDisplay)
+TEST_F(QuitBySignal, AReceivedProgramIsInTheBankFileSoonAndOutlivesALostDisplay)
 {
-    if (!JackWanted())
-        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    if (!ToolsThere())
-        GTEST_SKIP() << "Xvfb or xdotool is missing (tools/install-deps.sh installs them)";
-    SimInstrumentProcess sim;
-    ASSERT_TRUE(sim.Start()) << sim.Error();
     EditorRun run;
     ASSERT_EQ(run.Start(sim), "");
     ASSERT_TRUE(Received(run, sim, "Display Lost"));

@@ -1,16 +1,12 @@
-#include "app/AppFixture.h"
+#include "app/view/StartedFiles.h"
 #include "app/BackgroundSave.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramLibrary.h"
 #include "model/DataFiles.h"
-#include "support/MidiTestSupport.h"
-#include "support/ModuleState.h"
-#include "support/ProgramFixtures.h"
 #include "support/SimInstrument.h"
 #include "support/TestApp.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestSaveDelay.h"
-#include "support/TestToolWindows.h"
 #include <QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -20,27 +16,12 @@ using ProgramFixtures::SampleData;
 
 // What changes after the start-up reaches the files a short wait later, without a quit, through
 // the shipped start-up and the connection; the test ends each wait itself.
-class BackgroundSaves : public AppFiles {
+class BackgroundSaves : public StartedFiles {
 protected:
-    std::unique_ptr<miditest::LoopbackRig> rig;
-    std::string folder;
-
-    void SetUp() override
-    {
-        WiredSession();
-        ProgramFixtures::InstallInitialProgram();
-        AppFiles::SetUp();
-        ModuleState::ResetAll();
-        rig = std::make_unique<miditest::LoopbackRig>();
-        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        folder = configDir + "Rerez A4/";
-        QDir().mkpath(QString::fromStdString(folder));
-    }
     void TearDown() override
     {
-        rig.reset();
         TestClock().Held.reset();
-        AppFiles::TearDown();
+        StartedFiles::TearDown();
     }
     static TestSaveDelay& Delay()
     {

@@ -1,5 +1,4 @@
-#include "support/TestToolWindows.h"
-#include "app/AppFixture.h"
+#include "app/view/StartedFiles.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
@@ -27,29 +26,17 @@ using ProgramFixtures::SampleData;
 
 // Damaged user files through the shipped start-up and quit: named once at start, kept beside
 // the new file as "<name>.damaged" when the quit writes it.
-class DamagedFilesAtStart : public AppFiles {
+class DamagedFilesAtStart : public StartedFiles {
 protected:
-    std::unique_ptr<miditest::LoopbackRig> rig;
-    std::string folder;
-
     void SetUp() override
     {
-        WiredSession();
-        ProgramFixtures::InstallInitialProgram();
-        AppFiles::SetUp();
-        ModuleState::ResetAll();
-        rig = std::make_unique<miditest::LoopbackRig>();
-        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        StartedFiles::SetUp();
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
-        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        folder = configDir + "Rerez A4/";
-        QDir().mkpath(QString::fromStdString(folder));
     }
     void TearDown() override
     {
         TestDialogs().answer = nullptr;
-        rig.reset();
-        AppFiles::TearDown();
+        StartedFiles::TearDown();
     }
 
     static std::string Half(const Bytes& whole) { return ToString(Bytes(whole.begin(), whole.begin() + long(whole.size() / 2))); }
