@@ -34,12 +34,12 @@ std::string FileInPlaceOfFolder(const std::string& folder)
 
 std::string Reason(const std::string& path, int error)
 {
-    if (error == ENOTDIR || error == EEXIST || error == 0) {
+    if (error == ENOTDIR) {
         const size_t slash = path.find_last_of('/');
         const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
         if (std::string inPlace = FileInPlaceOfFolder(folder); !inPlace.empty())
             return inPlace;
     }
-    return std::strerror(error != 0 ? error : EIO);
+    return std::strerror(error);
 }
 }
