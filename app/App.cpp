@@ -46,10 +46,53 @@ public:
 private:
     App& app_;
 };
+
+// The files that hold the user's programs, as the quit writes them; the saves after a change
+// write the same. The library and the Phantom store are missing only when a start-up step
+// failed before them.
+class ProgramFiles final : public BackgroundSave::Files {
+public:
+    enum File { Library, Phantoms, Banks, FileCount };
+    explicit ProgramFiles(App& app) : app_(app) {}
+    int Count() const override { return FileCount; }
+    std::vector<ByteSpan> Pieces(int file) override
+    {
+        if (file == Banks) {
+            DataFiles::CollectAllData(app_.Session(), banks_);
+            return {ByteSpan(banks_)};
+        }
+        if (file == Library) {
+            const ProgramLibrary* library = app_.Library();
+            if (!library)
+                return {};
+            names_ = library->CatGetCategories();
+            return library->FilePieces(names_);
+        }
+        const PhantomCollection* store = app_.PhantomStore();
+        return store ? store->FilePieces() : std::vector<ByteSpan>{};
+    }
+    void Write(int file) override
+    {
+        if (file == Banks) {
+            DataFiles::PreSaveApp(app_.Session());
+        } else if (file == Library) {
+            if (ProgramLibrary* library = app_.Library())
+                library->PreSaveLib(app_.Session());
+        } else if (PhantomCollection* store = app_.PhantomStore()) {
+            store->PreSavePhantom(store->PathPhantomData());
+        }
+    }
+
+private:
+    App& app_;
+    Bytes banks_; // the bank memory's file, in the room it had the last time
+    Bytes names_; // the library's category names
+};
 }
 
 App::App(AppParts& parts, TickClock& clock)
     : parts_(parts), clock_(clock), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this)),
+      programFiles_(std::make_unique<ProgramFiles>(*this)),
       snapshots_(parts.MakeSnapshotServices(*this)), templateFiles_(parts.MakeTemplateFiles(*this)),
       librarySink_(parts.MakeLibrarySink(*this)), phantomSink_(parts.MakePhantomSink(*this))
 {
@@ -65,6 +108,7 @@ EditSession& App::NewSession(std::shared_ptr<const InstrumentModel> model)
     if (!model)
         throw std::invalid_argument("App::NewSession: no instrument model");
     wiring_.reset();
+    backgroundSave_.reset();
     noteScan_.reset();
     if (link_)
         link_->Watch().OnChanged(nullptr);
@@ -152,6 +196,8 @@ void App::EventOpen()
     } catch (...) {
         EventUnhandledException(nullptr);
     }
+    // From what the files held when read, whatever a failed step kept from them.
+    MakeBackgroundSave();
     if (!folderProblems_.empty())
         MessageBoxes::MsgBox(Session(), folderProblems_);
     // One message for every file that was there but could not be read whole.
@@ -167,6 +213,11 @@ void App::MakeLibrary()
 }
 
 void App::MakePhantomStore() { phantomStore_ = parts_.MakePhantomStore(*this); }
+
+void App::MakeBackgroundSave()
+{
+    backgroundSave_ = std::make_unique<BackgroundSave>(Session(), Link().Port().Arrivals(), *programFiles_, clock_, parts_);
+}
 
 void App::StartMeUp()
 {
@@ -263,35 +314,7 @@ bool App::QuitApp()
     if (!MessageBoxes::YesNo(Session(), "Are you sure you want to exit?"))
         return stay();
     confirmed = true;
-    TakeSaveFailures(Session());
-    App& app = *this;
-    const std::string folder = AppFolders::PreferFolder(Session());
-    // Each save runs whatever happened to the one before; failures are told to the user at the end.
-    auto step = [&app](const std::string& file, const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const FileError& e) {
-            NoteSaveFailure(app.Session(), e.Path);
-        } catch (...) {
-            NoteSaveFailure(app.Session(), file);
-        }
-    };
-    // The library and the Phantom store are missing only when a start-up step failed before them.
-    step(folder + "varnholdlib.ini", [&app] {
-        if (ProgramLibrary* library = app.Library())
-            library->PreSaveLib(app.Session());
-    });
-    step(folder + "tesk_phantombanks.dat", [&app] {
-        if (PhantomCollection* store = app.PhantomStore())
-            store->PreSavePhantom(store->PathPhantomData());
-    });
-    step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(app); });
-    step(folder + RunState::DataFileName(Session()), [&app] { DataFiles::PreSaveApp(app.Session()); });
-    step(AppFolders::AppAppPath(Session().Profile()) + RunState::IniFileName(),
-         [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
-    step(AppFolders::AppAppPath(Session().Profile()) + RunState::MidiFileName(Session()),
-         [&app] { app.Link().SaveSettings(*app.midiSettingsFile_); });
-    const std::vector<State::Failure> failed = TakeSaveFailures(Session());
+    const std::vector<State::Failure> failed = SaveAtQuit();
     if (!failed.empty()) {
         // Everything is still in memory: the user may free space and quit again, which saves
         // every file anew.
@@ -312,6 +335,44 @@ bool App::QuitApp()
     }
     Link().Close();
     return false;
+}
+
+std::vector<QuitAndSave::State::Failure> App::QuitWithoutAsking()
+{
+    Session().QuitSave().ExitConfirmed = true;
+    const std::vector<QuitAndSave::State::Failure> failed = SaveAtQuit();
+    if (!failed.empty())
+        Session().QuitSave().QuitUnsaved = true;
+    Link().Close();
+    return failed;
+}
+
+std::vector<QuitAndSave::State::Failure> App::SaveAtQuit()
+{
+    using namespace QuitAndSave;
+    TakeSaveFailures(Session());
+    App& app = *this;
+    const std::string folder = AppFolders::PreferFolder(Session());
+    // Each save runs whatever happened to the one before; failures are told to the user at the end.
+    auto step = [&app](const std::string& file, const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const FileError& e) {
+            NoteSaveFailure(app.Session(), e.Path);
+        } catch (...) {
+            NoteSaveFailure(app.Session(), file);
+        }
+    };
+    BackgroundSave::Files& files = *programFiles_;
+    step(folder + "varnholdlib.ini", [&files] { files.Write(ProgramFiles::Library); });
+    step(folder + "tesk_phantombanks.dat", [&files] { files.Write(ProgramFiles::Phantoms); });
+    step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(app); });
+    step(folder + RunState::DataFileName(Session()), [&files] { files.Write(ProgramFiles::Banks); });
+    step(AppFolders::AppAppPath(Session().Profile()) + RunState::IniFileName(),
+         [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
+    step(AppFolders::AppAppPath(Session().Profile()) + RunState::MidiFileName(Session()),
+         [&app] { app.Link().SaveSettings(*app.midiSettingsFile_); });
+    return TakeSaveFailures(Session());
 }
 
 bool App::QuitUnsaved() { return Session().QuitSave().QuitUnsaved; }

@@ -1,9 +1,11 @@
 #pragma once
 #include "app/AppWiring.h"
+#include "app/BackgroundSave.h"
 #include "app/DataFolderLock.h"
 #include "base/Bytes.h"
 #include "controls/DoubleClicks.h"
 #include "app/FileDialogState.h"
+#include "model/QuitAndSaveState.h"
 #include <QPointer>
 #include <cstdint>
 #include <exception>
@@ -86,10 +88,12 @@ public:
     bool EventOpenFirstWindow();
     virtual void EventOpen();
     // The start-up's makes, in its order: the drag controller first, the library and the
-    // Phantom store once the parameter table stands.
+    // Phantom store once the parameter table stands, the saves after changes once every file
+    // is read.
     void MakeProgramDrag();
     void MakeLibrary();
     void MakePhantomStore();
+    void MakeBackgroundSave();
     virtual bool EventCancelClose();
     virtual void StartMeUp();
     bool IsDoubleClick(int64_t x, int64_t y) override;
@@ -102,6 +106,10 @@ public:
     MidiSettingsFile& MidiSettings() { return *midiSettingsFile_; }
     // The exit question and the saves (the main window's close asks it); true keeps the program running.
     bool QuitApp();
+    // The same quit without a question (a signal asked for it): every file saved, the
+    // connection closed; the files that could not be saved, with why (the run then ends
+    // unsaved).
+    std::vector<QuitAndSave::State::Failure> QuitWithoutAsking();
     // The bank receive while its window is open: the exit question holds it. Its window's
     // receive is made with this and fills it.
     QPointer<BankReceive>& RunningBankReceive() { return bankReceive_; }
@@ -116,6 +124,8 @@ private:
     // start-up's messages.
     std::string folderProblems_;
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
+    // The files of the user's programs, as the quit and the saves after a change write them.
+    std::unique_ptr<BackgroundSave::Files> programFiles_;
     // Made with the application, before the first session, which is handed the sinks: they
     // outlive every session.
     std::unique_ptr<SnapshotServices> snapshots_;
@@ -135,6 +145,8 @@ private:
     std::shared_ptr<PhantomCollection> phantomStore_;
     FileDialogState fileDialog_;
     QPointer<BankReceive> bankReceive_;
+    // Made by the start-up on the session and what was made for it; goes before them.
+    std::unique_ptr<BackgroundSave> backgroundSave_;
     // Declared last: it goes before everything it reaches.
     std::unique_ptr<AppWiring> wiring_;
     // Last single click recorded by IsDoubleClick.
@@ -142,4 +154,6 @@ private:
     int64_t lastClickY_ = 0;
     int64_t lastClickTicks_ = 0;
     std::string PathPreferences() const;
+    // Every file the quit writes, each whatever became of the one before; those that failed.
+    std::vector<QuitAndSave::State::Failure> SaveAtQuit();
 };

@@ -2,6 +2,7 @@
 #include "base/Bytes.h"
 #include "library/LibraryCommands.h"
 #include "library/ProgramLibrary.h"
+#include <functional>
 #include <memory>
 
 class App;
@@ -16,6 +17,7 @@ class MidiInputTargets;
 class MidiReceiver;
 class PhantomBankSink;
 class PhantomCollection;
+class SaveDelay;
 class SetupWindowView;
 class ProgramDrag;
 class SnapshotServices;
@@ -75,6 +77,9 @@ public:
     virtual SetupWindowView& SetupWindow() = 0;
     // The pop-up menus the editor's commands and lists show.
     virtual MenuPresenter& Menus() = 0;
+    // The wait between a change and the save of the files it changed (App's BackgroundSave),
+    // doing ended when it has passed.
+    virtual std::unique_ptr<SaveDelay> MakeSaveDelay(std::function<void()> ended) = 0;
     // What the windows work on a new editing state with, made by app right after the state and
     // its connection and kept as long as the state (App::Wiring()); null where there are no
     // windows.

@@ -5,6 +5,7 @@
 #include "model/RunState.h"
 #include "model/SysexFormat.h"
 #include "model/DamagedFiles.h"
+#include "model/QuitAndSave.h"
 #include "model/FileTypes.h"
 #include "model/DataFiles.h"
 #include "midi/FileIO.h"
@@ -229,24 +230,27 @@ std::string PhantomCollection::LastLoadKept() const
     return DamagedFiles::ProgramsKept(lastLoadPrograms_, lastLoadFilled_, "the initial program");
 }
 
-Bytes PhantomCollection::FormatCollection() const
+std::vector<ByteSpan> PhantomCollection::FilePieces() const
 {
-    Bytes out;
-    out.reserve(size_t(BankCount()) * BankSize + 64 * size_t(BankCount()) + 16);
+    auto text = [](const std::string& s) { return ByteSpan(reinterpret_cast<const uint8_t*>(s.data()), s.size()); };
+    std::vector<ByteSpan> out;
+    out.reserve(3 * size_t(BankCount()) + 1);
     for (int i = 0; i < BankCount(); ++i)
-        out.insert(out.end(), banks_[size_t(i)]->begin(), banks_[size_t(i)]->end());
-    out.insert(out.end(), Marker.begin(), Marker.end());
+        out.emplace_back(banks_[size_t(i)]->data(), banks_[size_t(i)]->size());
+    out.push_back(text(Marker));
     for (int i = 0; i < BankCount(); ++i) {
-        out.insert(out.end(), bankName_[size_t(i)].begin(), bankName_[size_t(i)].end());
-        out.insert(out.end(), newLine_.begin(), newLine_.end());
+        out.push_back(text(bankName_[size_t(i)]));
+        out.push_back(text(newLine_));
     }
     return out;
 }
 
+Bytes PhantomCollection::FormatCollection() const { return Join(FilePieces()); }
+
 void PhantomCollection::PreSavePhantom(const std::string& path)
 {
     // An empty collection is written too (the marker alone), so removed banks stay removed.
-    FileIO::SaveSettings(session_, path, FormatCollection());
+    QuitAndSave::SaveFile(session_, path, FilePieces());
 }
 
 void PhantomCollection::FileSaveSet()

@@ -87,6 +87,9 @@ public:
     std::string LastLoadKept() const;
     void PreSavePhantom(const std::string& path);
     Bytes FormatCollection() const;
+    // The collection file as the pieces FormatCollection joins, in order: each bank where it
+    // lies, the marker, each bank's name and line end. Saves write these one after another.
+    std::vector<ByteSpan> FilePieces() const;
     void FileSaveSet();
 
     void AddBank(const Bytes& data, const std::string& name);

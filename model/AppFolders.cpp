@@ -1,6 +1,7 @@
 #include "model/AppFolders.h"
 #include "model/EditSession.h"
 #include "model/QuitAndSave.h"
+#include "base/FileProblem.h"
 #include "base/TextLines.h"
 #include "model/ParameterPathsState.h"
 #include "model/BundlePaths.h"
@@ -105,15 +106,14 @@ namespace {
 // Why mkpath failed: a file in place of one of the folders, or what the system said.
 std::string MakeProblem(const QString& folder)
 {
+    if (std::string inPlace = FileProblem::FileInPlaceOfFolder(QDir::cleanPath(folder).toStdString()); !inPlace.empty())
+        return inPlace;
     const QStringList parts = QDir::cleanPath(folder).split('/', Qt::SkipEmptyParts);
     QString path;
     for (const QString& part : parts) {
         path += '/' + part;
-        const QFileInfo info(path);
-        if (info.isDir())
+        if (QFileInfo(path).isDir())
             continue;
-        if (info.exists() || info.isSymLink())
-            return path.toStdString() + " is a file, not a folder";
         if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
             return std::strerror(errno);
     }

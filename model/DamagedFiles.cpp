@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace DamagedFiles {
@@ -40,6 +41,29 @@ int MoveNoReplace(const std::string& from, const std::string& to)
     if (Present(to))
         return EEXIST;
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Gives the file at from the name to as well, unless to exists: 0, or the errno. A second name
+// takes no room on the disk, so it holds on one that is full; the save then renames its new file
+// over from, and to keeps the old bytes.
+int KeepCopy(const std::string& from, const std::string& to)
+{
+    if (::link(from.c_str(), to.c_str()) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return EEXIST;
+    // A file system without a second name for a file: a copy of it.
+    if (Present(to))
+        return EEXIST;
+    return QFile::copy(QString::fromStdString(from), QString::fromStdString(to)) ? 0 : EIO;
+}
+
+// Whether two names are the same file: kept aside by an earlier run whose save then failed.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat one {}, other {};
+    return ::lstat(a.c_str(), &one) == 0 && ::lstat(b.c_str(), &other) == 0 && one.st_dev == other.st_dev
+           && one.st_ino == other.st_ino;
 }
 }
 
@@ -101,9 +125,15 @@ bool KeepAside(EditSession& session, const std::string& path)
     if (it == state.Noted.end())
         return true;
     if (Present(p)) {
+        // A file stays where the next start reads it until a save has replaced it: a failed save
+        // loses nothing. Anything else (a folder) cannot be replaced, and moves.
+        struct stat info {};
+        const bool file = ::lstat(p.c_str(), &info) == 0 && S_ISREG(info.st_mode);
         int err = EEXIST;
-        for (int n = 1; n <= 999 && err == EEXIST; ++n)
-            err = MoveNoReplace(p, p + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n)));
+        for (int n = 1; n <= 999 && err == EEXIST; ++n) {
+            const std::string aside = p + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+            err = !file ? MoveNoReplace(p, aside) : SameFile(p, aside) ? 0 : KeepCopy(p, aside);
+        }
         if (err != 0)
             return false;
     }

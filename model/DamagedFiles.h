@@ -9,9 +9,10 @@
 class EditSession;
 
 // The user's files that were present at start-up but could not be read, or whose reader had
-// to make do with part of them. They are named to the user once, and none of them is written
-// over: before the first save to such a path the old file is kept beside it as
-// "<name>.damaged" (or "<name>.damaged-2" and on when that name is taken).
+// to make do with part of them. They are named to the user once, and none of them is lost:
+// before the first save to such a path the old file is kept beside it as "<name>.damaged" (or
+// "<name>.damaged-2" and on when that name is taken), and stays where it is until the save has
+// replaced it.
 namespace DamagedFiles {
 // The session's part, State, is in model/DamagedFilesState.h.
 
@@ -31,8 +32,9 @@ std::optional<Bytes> Read(EditSession& session, const std::string& path);
 // The same, into one shared buffer that is not filled before the read (WholeFile::ReadBuffer).
 std::optional<WholeFile::Buffer> ReadBuffer(EditSession& session, const std::string& path);
 
-// Before a save to the path: a damaged file there is moved to a free "<path>.damaged" name.
-// False when it is there and could not be moved (the save must not go on).
+// Before a save to the path: a damaged file there is kept under a free "<path>.damaged" name as
+// well (a folder there is moved to it). False when it is there and could not be kept (the save
+// must not go on).
 bool KeepAside(EditSession& session, const std::string& path);
 
 // The start-up message naming every noted file; empty when there is none.

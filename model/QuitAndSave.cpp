@@ -1,6 +1,7 @@
 #include "model/QuitAndSave.h"
 #include "model/EditSession.h"
 #include "base/FileError.h"
+#include "base/FileProblem.h"
 #include "model/DamagedFiles.h"
 #include <QDir>
 #include <QFile>
@@ -34,15 +35,19 @@ bool SaveFile(EditSession& session, const std::string& path, const Bytes& data)
 
 bool SaveFile(EditSession& session, const std::string& path, const std::vector<ByteSpan>& pieces)
 {
-    // A file that was damaged at start-up is kept under another name, never written over.
+    // A file that was damaged at start-up is kept under another name too; only a save that
+    // succeeds replaces it where the next start reads it.
     if (!DamagedFiles::KeepAside(session, path)) {
         NoteSaveFailure(session, path, "the damaged file there could not be kept aside");
         throw FileError(path, "cannot keep the damaged file");
     }
     // Written beside the old file and renamed over it, so a failure never leaves half a file or none.
     QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        NoteSaveFailure(session, path, f.errorString().toStdString());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // The toolkit's words would name a file in place of the folder otherwise than the others do.
+        const size_t slash = path.find_last_of('/');
+        const std::string inPlace = FileProblem::FileInPlaceOfFolder(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+        NoteSaveFailure(session, path, inPlace.empty() ? f.errorString().toStdString() : inPlace);
         throw FileError(path, "cannot create");
     }
     auto fail = [&](const char* what, const std::string& reason) {
@@ -50,21 +55,27 @@ bool SaveFile(EditSession& session, const std::string& path, const std::vector<B
         NoteSaveFailure(session, path, reason);
         throw FileError(path, what);
     };
-    qint64 size = 0;
+    // Written to the descriptor itself: the toolkit reports a write that stopped part way (a
+    // disk that fills during it) without the system's reason.
+    const int fd = f.handle();
+    if (fd < 0)
+        fail("cannot write", FileProblem::Reason(path, EBADF));
     for (const ByteSpan& data : pieces) {
-        if (!data.empty() && f.write(reinterpret_cast<const char*>(data.data()), qint64(data.size())) != qint64(data.size()))
-            fail("cannot write", f.errorString().toStdString());
-        size += qint64(data.size());
+        const uint8_t* at = data.data();
+        size_t left = data.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd, at, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                fail("cannot write", FileProblem::Reason(path, written < 0 ? errno : ENOSPC));
+            at += written;
+            left -= size_t(written);
+        }
     }
-    // Small writes wait in a buffer and commit() would rename over the old file even when
-    // writing them out fails (a full disk): write them out here and check every byte landed.
-    if (!f.flush())
-        fail("cannot write", f.errorString().toStdString());
-    if (f.size() != size)
-        fail("cannot write", std::strerror(ENOSPC));
     // commit() ignores a failed sync; a disk that fills at the sync must fail the save as well.
-    if (f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        fail("cannot write", std::strerror(errno));
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        fail("cannot write", FileProblem::Reason(path, errno));
     if (!f.commit()) {
         NoteSaveFailure(session, path, f.errorString().toStdString());
         throw FileError(path, "cannot replace");

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "model/RunState.h"
 #include "app/UserFiles.h"
+#include "app/QuitSignals.h"
 #include "model/QuitAndSave.h"
 #include "app/FileCommands.h"
 #include "midi/EditBufferRequests.h"
@@ -176,6 +177,14 @@ int Run(int argc, char** argv)
     app = std::make_unique<App>(parts, clock);
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         app->Link().LogTraffic(true);
+    // A logout, a shutdown, Ctrl+C or a closed terminal ends the editor as File > Quit > Yes
+    // does, without asking: every loop ends (a box or dialog open then is closed unanswered) and
+    // the quit's saves follow. One during the start-up waits for its end.
+    bool signalled = false;
+    const QuitSignals quitSignals([&signalled](int) {
+        signalled = true;
+        QCoreApplication::exit(0);
+    });
     // Another editor runs on the same files: this one ends having written nothing.
     std::unique_ptr<WindowSight> sight;
     if (!Start(*app, *parts.LastWiring(), sight))
@@ -189,7 +198,18 @@ int Run(int argc, char** argv)
     std::fprintf(stderr, "%s\n",
                  system.empty() ? "Virir Editor: no MIDI system found (no JACK server running, no ALSA sequencer)"
                                 : ("Virir Editor: MIDI through " + system).c_str());
-    const int code = qapp.exec();
+    const int code = signalled ? 0 : qapp.exec();
+    // A quit the user confirmed has saved already.
+    if (signalled && !app->Session().QuitSave().ExitConfirmed) {
+        const std::vector<QuitAndSave::State::Failure> failed = app->QuitWithoutAsking();
+        if (!failed.empty()) {
+            std::string text = failed.size() == 1 ? "Virir Editor: this file could not be saved:\n"
+                                                  : "Virir Editor: these files could not be saved:\n";
+            for (const QuitAndSave::State::Failure& f : failed)
+                text += f.Path + (f.Reason.empty() ? std::string() : " (" + f.Reason + ")") + "\n";
+            std::fputs(text.c_str(), stderr);
+        }
+    }
     // The wiring's windows go while the toolkit is still there, then the watch on them.
     app->DropWiring();
     sight.reset();

@@ -1,5 +1,6 @@
 #include "app/view/ShippedAppParts.h"
 #include "app/App.h"
+#include "app/TimerSaveDelay.h"
 #include "app/view/EditorWiring.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
@@ -127,6 +128,11 @@ std::unique_ptr<SeqShared::TemplateTargets> ShippedAppParts::MakeTemplateFiles(A
 ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return *libraryDialogs_; }
 
 LibraryCommands::View& ShippedAppParts::LibraryView() { return *libraryView_; }
+
+std::unique_ptr<SaveDelay> ShippedAppParts::MakeSaveDelay(std::function<void()> ended)
+{
+    return std::make_unique<TimerSaveDelay>(std::move(ended));
+}
 
 std::unique_ptr<AppWiring> ShippedAppParts::MakeWiring(App& app)
 {

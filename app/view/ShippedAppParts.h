@@ -39,6 +39,7 @@ public:
     ToolWindows& Tools() { return tools_; }
     SetupWindowView& SetupWindow() override { return setupWindow_; }
     MenuPresenter& Menus() override { return menus_; }
+    std::unique_ptr<SaveDelay> MakeSaveDelay(std::function<void()> ended) override;
     // The editor's wiring of the new editing state, on the tool windows' owners.
     std::unique_ptr<AppWiring> MakeWiring(App& app) override;
     // The wiring made last: the application's current one while the application keeps it (until

@@ -205,6 +205,39 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     EXPECT_TRUE(TestSession().QuitSave().QuitUnsaved);
 }
 
+// The quit a signal asks for: no question and no box; every file written as File > Quit > Yes
+// writes it. The files that cannot be saved come back with why, and the run ends unsaved.
+TEST_F(StartQuit, TheQuitWithoutAskingSavesEveryFileAndHandsBackTheFailures)
+{
+    Start();
+    const std::string folder = configDir + "Rerez A4";
+    Bytes kept = ProgramFixtures::SampleData(78, "Kept By Signal", 3);
+    TestApp().Library()->AddItem(kept, 3);
+    EXPECT_TRUE(TestApp().QuitWithoutAsking().empty());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_TRUE(TestSession().QuitSave().ExitConfirmed);
+    EXPECT_FALSE(TestSession().QuitSave().QuitUnsaved);
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
+    ASSERT_TRUE(back.FileLoad(ToBytes(Read(folder + "/varnholdlib.ini"))));
+    EXPECT_EQ(back.GetItem(0, 3), kept);
+    EXPECT_EQ(Read(folder + "/dunmere_x4.dat").size(), 131124u);
+    EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
+
+    TestSession().QuitSave().ExitConfirmed = false;
+    QDir(QString::fromStdString(folder)).removeRecursively();
+    Write(folder, "in the way");
+    const auto failed = TestApp().QuitWithoutAsking();
+    std::map<std::string, std::string> why;
+    for (const auto& f : failed)
+        why[f.Path] = f.Reason;
+    const std::string reason = folder + " is a file, not a folder";
+    EXPECT_EQ(why, (std::map<std::string, std::string>{{folder + "/varnholdlib.ini", reason}, {folder + "/dunmere_x4.dat", reason}}));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_TRUE(TestSession().QuitSave().QuitUnsaved);
+}
+
 // A data folder the editor cannot write is told at the start, naming it, not found out at
 // the quit: a file in its place, and (in a child) a file-size limit that refuses every write
 // as a full disk would.

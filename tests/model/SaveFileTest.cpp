@@ -96,3 +96,57 @@ TEST(SaveFile, FullDiskKeepsTheOldFileAndReportsTheFailure)
         EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"varnholdlib.ini"});
     }
 }
+
+// A failed save is noted with the reason the system gave, in the same words for the same cause
+// whichever file it is; a write that stops part way (a disk that fills during it) too.
+TEST(SaveFile, AFailedSaveIsNotedWithTheSystemsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    const std::string blocked = root + "/blocked";
+    WriteAll(blocked, "a file where a folder should be");
+    const struct {
+        std::string what, path;
+        rlim_t room; // RLIM_INFINITY: no limit
+        std::string reason;
+    } rows[] = {
+        {"no room at all", root + "/varnholdlib.ini", 0, "File too large"},
+        {"room for part of it", root + "/dunmere_x4.dat", 4096, "File too large"},
+        {"a file in place of its folder", blocked + "/dunmere_x4.dat", RLIM_INFINITY, blocked + " is a file, not a folder"},
+        {"the same for another file", blocked + "/tesk_phantombanks.dat", RLIM_INFINITY, blocked + " is a file, not a folder"},
+        {"a file in place of a folder above", blocked + "/deeper/zarara.ini", RLIM_INFINITY, blocked + " is a file, not a folder"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (r.room != RLIM_INFINITY) {
+                const rlimit l{r.room, r.room};
+                setrlimit(RLIMIT_FSIZE, &l);
+            }
+            std::string reason = "<saved>";
+            try {
+                QuitAndSave::SaveFile(TestSession(), r.path, Bytes(10000, uint8_t('n')));
+            } catch (const FileError&) {
+                const auto noted = QuitAndSave::TakeSaveFailures(TestSession());
+                reason = noted.size() == 1 ? noted[0].Reason : "<" + std::to_string(noted.size()) + " notes>";
+            }
+            const ssize_t written = write(pipeFds[1], reason.data(), reason.size());
+            _exit(written == ssize_t(reason.size()) ? 0 : 1);
+        }
+        close(pipeFds[1]);
+        std::string reason;
+        char buffer[512];
+        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            reason.append(buffer, size_t(n));
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(reason, r.reason);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(r.path)));
+    }
+}

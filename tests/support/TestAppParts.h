@@ -10,6 +10,7 @@
 #include "support/TestMidiRoutes.h"
 #include "support/TestMidiSystem.h"
 #include "support/TestProgramHooks.h"
+#include "support/TestSaveDelay.h"
 #include "sequencer/SequenceTemplates.h"
 
 // The application's parts for the engine tests, which link no windows: no drag controller, no
@@ -37,6 +38,10 @@ public:
     std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App&) override { return std::make_unique<NoTemplateFiles>(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     MenuPresenter& Menus() override { return TestMenus(); }
+    std::unique_ptr<SaveDelay> MakeSaveDelay(std::function<void()> ended) override
+    {
+        return std::make_unique<TestSaveDelay>(std::move(ended));
+    }
     // No windows: no session is wired.
     std::unique_ptr<AppWiring> MakeWiring(App&) override { return nullptr; }
     Bytes templates;

@@ -11,6 +11,7 @@
 #include "support/TestMidiRoutes.h"
 #include "support/TestMidiSystem.h"
 #include "support/TestProgramHooks.h"
+#include "support/TestSaveDelay.h"
 #include "support/TestApp.h"
 #include "support/TestEditorViews.h"
 #include "model/ValueMenuHost.h"
@@ -96,6 +97,10 @@ public:
     ToolWindows& Tools() { return shipped_.Tools(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     MenuPresenter& Menus() override { return TestMenus(); }
+    std::unique_ptr<SaveDelay> MakeSaveDelay(std::function<void()> ended) override
+    {
+        return std::make_unique<TestSaveDelay>(std::move(ended));
+    }
     // The shipped wiring for the sessions made from now on when wire, else none; each test
     // starts with none (WiredSession()).
     void WireSessions(bool wire) { wire_ = wire; }

@@ -1,5 +1,4 @@
-#include "support/TestToolWindows.h"
-#include "app/AppFixture.h"
+#include "app/view/StartedFiles.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
@@ -17,35 +16,27 @@
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include <QFileInfo>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ProgramFixtures::SampleData;
 
 // Damaged user files through the shipped start-up and quit: named once at start, kept beside
 // the new file as "<name>.damaged" when the quit writes it.
-class DamagedFilesAtStart : public AppFiles {
+class DamagedFilesAtStart : public StartedFiles {
 protected:
-    std::unique_ptr<miditest::LoopbackRig> rig;
-    std::string folder;
-
     void SetUp() override
     {
-        WiredSession();
-        ProgramFixtures::InstallInitialProgram();
-        AppFiles::SetUp();
-        ModuleState::ResetAll();
-        rig = std::make_unique<miditest::LoopbackRig>();
-        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        StartedFiles::SetUp();
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
-        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        folder = configDir + "Rerez A4/";
-        QDir().mkpath(QString::fromStdString(folder));
     }
     void TearDown() override
     {
         TestDialogs().answer = nullptr;
-        rig.reset();
-        AppFiles::TearDown();
+        StartedFiles::TearDown();
     }
 
     static std::string Half(const Bytes& whole) { return ToString(Bytes(whole.begin(), whole.begin() + long(whole.size() / 2))); }
@@ -295,4 +286,49 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     }
     EXPECT_EQ(TestApp().Library()->TotalCount(), 1);
     EXPECT_EQ(phc.BankNames(), names);
+}
+
+// A damaged library whose save fails at the quit (a full disk; Quit Without Saving) stays where
+// the next start reads it, its copy beside it: that start names it again and holds what it
+// kept, and the quit that can save replaces it, the one copy kept aside.
+TEST_F(DamagedFilesAtStart, ADamagedFileStaysInPlaceUntilASaveHasReplacedIt)
+{
+    const std::string lib = folder + "varnholdlib.ini";
+    const Bytes whole = Library(400);
+    const std::string cut = ToString(Bytes(whole.begin(), whole.begin() + 13 + 300 * 256 + 100));
+    Write(lib, cut);
+    Start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(lib + " (300 programs kept)"), std::string::npos) << messages[0];
+
+    // The quit runs in a child whose file-size limit refuses every write as a full disk does.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        stayAfterFailedSaves = false;
+        TestSession().QuitSave().ExitConfirmed = false;
+        const bool stayed = TestApp().QuitApp();
+        _exit(!stayed && TestSession().QuitSave().QuitUnsaved ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the quit did not end unsaved";
+    EXPECT_EQ(Read(lib), cut);
+    EXPECT_EQ(Read(lib + ".damaged"), cut);
+
+    // The next start.
+    TestSession().Damaged() = {};
+    messages.clear();
+    Start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(lib + " (300 programs kept)"), std::string::npos) << messages[0];
+    EXPECT_EQ(TestApp().Library()->TotalCount(), 300);
+    messages.clear();
+    Quit();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(Read(lib), ToString(TestApp().Library()->FileCollect()));
+    EXPECT_EQ(Read(lib + ".damaged"), cut);
+    EXPECT_FALSE(exists(lib + ".damaged-2"));
 }

@@ -1,5 +1,4 @@
-#include "support/TestToolWindows.h"
-#include "app/AppFixture.h"
+#include "app/view/StartedFiles.h"
 #include "support/FakeEditorCommands.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestBankWindows.h"
@@ -26,32 +25,20 @@ using ProgramFixtures::SampleData;
 
 // The library through the shipped start-up: its auto-save read at start, written at quit,
 // its names shown by the editor, its copy buffer behind the editor's Copy and Paste.
-class LibraryWiring : public AppFiles {
+class LibraryWiring : public StartedFiles {
 protected:
-    std::unique_ptr<miditest::LoopbackRig> rig;
     std::vector<std::string> asked;
     bool answerYes = true;
 
     void SetUp() override
     {
-        WiredSession();
-        ProgramFixtures::InstallInitialProgram();
-        AppFiles::SetUp();
-        ModuleState::ResetAll();
-        rig = std::make_unique<miditest::LoopbackRig>();
-        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        StartedFiles::SetUp();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
             return answerYes;
         };
-        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
-    void TearDown() override
-    {
-        rig.reset();
-        AppFiles::TearDown();
-    }
-    std::string AutoSave() const { return configDir + "Rerez A4/varnholdlib.ini"; }
+    std::string AutoSave() const { return folder + "varnholdlib.ini"; }
 };
 
 TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)

@@ -650,7 +650,11 @@ TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
     });
     window->MenuView()->ActionNamed("FileQuit")->trigger();
     QCoreApplication::processEvents();
-    EXPECT_NE(asked.find(folder.toStdString() + "/varnholdlib.ini ("), std::string::npos) << asked;
+    // Every file of the folder, each for the same reason in the same words.
+    for (const char* name : {"varnholdlib.ini", "tesk_phantombanks.dat", "dunmere_x4.dat"})
+        EXPECT_NE(asked.find(folder.toStdString() + "/" + name + " (" + folder.toStdString() + " is a file, not a folder)\n"),
+                  std::string::npos)
+            << name << "\n" << asked;
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
     EXPECT_EQ(lib.GetItem(lib.GetCatSize(4) - 1, 4), kept);
