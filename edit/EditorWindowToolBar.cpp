@@ -1,6 +1,7 @@
 #include "edit/EditorWindowToolBar.h"
 #include "edit/EditorCommand.h"
 #include "model/ModelProfile.h"
+#include <algorithm>
 
 namespace EditorWindowToolBar {
 int X0(bool woodOn, int woodWidth) { return woodOn ? 54 + woodWidth : 54; }
@@ -24,9 +25,30 @@ std::vector<Button> Layout(bool woodOn, int woodWidth)
     int x = X0(woodOn, woodWidth);
     for (Button& b : row) {
         b.Left = x;
-        x += b.Width + 2;
+        x += b.Width + Gap;
     }
     return row;
+}
+
+void FitRow(std::vector<Button>& row, bool sequencerView, int end)
+{
+    if (row.empty())
+        return;
+    int widths = 0, shown = 0;
+    for (const Button& b : row)
+        if (sequencerView || !b.Hidden) {
+            widths += b.Width;
+            ++shown;
+        }
+    const int room = end - row.front().Left - Gap * (shown - 1);
+    if (shown == 0 || widths <= room)
+        return;
+    int x = row.front().Left;
+    for (Button& b : row) {
+        b.Left = x;
+        b.Width = std::max(1, int(int64_t(b.Width) * std::max(room, 0) / widths));
+        x += b.Width + Gap;
+    }
 }
 
 int64_t StyleFor(const ModelProfile& model)

@@ -88,7 +88,6 @@ void CategoryBankPanel::ButCOpenMe(int index)
 
 void CategoryBankPanel::ButCChanged(int index)
 {
-    filled_ = true;
     prCat_->PopulateCat(index);
     stat_->setText(QString::fromStdString("Caregory: " + ButC(index)->Model()->Caption() + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
@@ -113,7 +112,6 @@ void CategoryBankPanel::ButBOpenMe(int index)
 
 void CategoryBankPanel::ButBChanged(int index)
 {
-    filled_ = true;
     prCat_->PopulateBank(index);
     stat_->setText(QString::fromStdString("Bank: " + ButB(index)->Model()->Caption() + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
@@ -137,9 +135,9 @@ void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected)
 bool CategoryBankPanel::PrCatCellBackgroundPaint(QPainter& g, QSize cell, int row, int)
 {
     if (row >= prCat_->ListCount()) {
-        // Never filled, the list looks like an empty bank list, not like one that failed to
-        // draw; once filled, the room below its rows is black.
-        if (filled_)
+        // An empty list (never filled, or a category no program carries) looks like an empty
+        // bank list, not like one that failed to draw; below the rows of a filled one it is black.
+        if (prCat_->ListCount() > 0)
             g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
         else
             ProgramRows::RowGround(g, cell);

@@ -50,6 +50,4 @@ private:
     QLabel* stat_ = nullptr;
     BankSlotList* prCat_ = nullptr;
     bool opened_ = false;
-    // A category or bank button has filled the list.
-    bool filled_ = false;
 };

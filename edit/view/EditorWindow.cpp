@@ -98,7 +98,6 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     auto makeBut = [this, c, &commands](int index, int left, int top) {
         auto* b = new CommandButton(commands, c, index);
         b->SetBounds(left, top, 66, 15);
-        toolBarButtons_.push_back(b);
         return b;
     };
     tbar_[0] = makeBut(0, 38, -53);
@@ -285,17 +284,25 @@ void EditorWindow::EventResized()
     if (!opened_)
         return;
     ParameterPaths::ScaleALL(*session_, *this, static_cast<float>(content_->width()));
-    PlaceStatusLine();
+    PlaceRow();
 }
 
-void EditorWindow::PlaceStatusLine()
+void EditorWindow::PlaceRow()
 {
     constexpr int Width = 180, Top = 4;
     constexpr int Least = 156; // the room the longest status ("Rec. NRPN Index: 116 Val: 127") takes
-    // Where the line stands is kept while it fits; on a window drawn smaller it moves left and
-    // narrows, never under the side panel or past the window's edge, nor over the tool bar.
+    // The row ends where the right side panel begins. In the program view the status line
+    // stands on it after the buttons; the sequencer view's buttons fill the row, and the line
+    // stands there while it has room, else under the row's right end.
+    const int panel = woodR_->isVisible() ? woodR_->x() : content_->width();
+    const bool sequencerView = panelMode_ == 1;
+    auto row = EditorWindowToolBar::Layout(session_->Run().WoodON, RunState::Wood_Width);
+    EditorWindowToolBar::FitRow(row, sequencerView, sequencerView ? panel - EditorWindowToolBar::Gap : panel - 4 - Least);
+    for (const auto& b : row)
+        if (CommandButton* but = ButtonOf(b.Member))
+            but->SetBounds(b.Left, EditorWindowToolBar::Top, b.Width, EditorWindowToolBar::Height);
     // The buttons the row shows (those the layout leaves out stand above the window).
-    auto onRow = [this](const CommandButton* b) { return b && b->isVisible() && b->geometry().intersects(content_->rect()); };
+    auto onRow = [this](const CommandButton* b) { return b && !b->isHidden() && b->geometry().intersects(content_->rect()); };
     int toolbarEnd = 0;
     for (const auto& [index, button] : tbar_)
         if (onRow(button))
@@ -303,26 +310,16 @@ void EditorWindow::PlaceStatusLine()
     for (CommandButton* button : {tbarWrite_, tbarBank_, tbarSeq_})
         if (onRow(button))
             toolbarEnd = std::max(toolbarEnd, button->geometry().right() + 1);
-    const int panel = woodR_->isVisible() ? woodR_->x() : content_->width();
-    // A tool bar button that reaches the side panel (the window drawn smaller) stays above it.
-    for (CommandButton* button : toolBarButtons_)
-        if (button->isVisible() && button->geometry().right() >= panel)
-            button->raise();
+    // Where the line stands is kept while it fits; on a window drawn smaller it moves left.
     int left = std::max(toolbarEnd + 4, std::min(statLab_->x(), panel - Width));
-    int right = panel, top = Top;
+    int top = Top;
     const bool sequencer = sequencer_.Widget && !sequencer_.Widget->isHidden() && sequencer_.Widget->geometry().intersects(content_->rect());
-    if (right - left < Least && content_->width() - left >= Least) {
-        // Short of room before the side panel: the line reaches over the panel's top, above it
-        // as the tool bar's last button is.
-        right = content_->width();
-        statLab_->raise();
-    } else if (right - left < Least && sequencer) {
-        // The sequencer view's tool bar fills the row: the line stands under the row's right
-        // end, over the sequencer panel's empty top right corner.
+    if (panel - left < Least && sequencer) {
+        // Over the sequencer panel's empty top right corner.
         left = std::max(0, panel - Width - 4);
         top = sequencer_.Widget->y() + Top;
     }
-    statLab_->SetBounds(left, top, std::clamp(right - left, 0, Width), statLab_->height());
+    statLab_->SetBounds(left, top, std::clamp(panel - left, 0, Width), statLab_->height());
 }
 
 bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(links_.Services()); }
@@ -423,7 +420,7 @@ void EditorWindow::TBarSeqSet(const std::string& caption, int commandCode)
 void EditorWindow::StatLabSetLeft(int left)
 {
     statLab_->SetBounds(left, 4, 180, statLab_->height());
-    PlaceStatusLine();
+    PlaceRow();
 }
 int EditorWindow::SqWidth() const { return sequencer_.Widget->width(); }
 void EditorWindow::SqSetLeft(int left) { sequencer_.Widget->move(left, sequencer_.Widget->y()); }

@@ -76,8 +76,9 @@ public:
     bool EventKeyDown(int qtKey, const QString& text);
     void EventOpen();
     void EventResized();
-    // Keeps the status line between the tool bar and the right side panel at any width.
-    void PlaceStatusLine();
+    // Keeps the tool bar's row, its buttons and the status line, left of the right side panel
+    // at any width.
+    void PlaceRow();
     bool EventCancelClose();
 
     void Constuct();
@@ -154,8 +155,6 @@ private:
     CommandButton* tbarWrite_ = nullptr;
     CommandButton* tbarBank_ = nullptr;
     CommandButton* tbarSeq_ = nullptr;
-    // Every tool bar button, in the order they were made.
-    std::vector<CommandButton*> toolBarButtons_;
     FrontPanel* programWidget_ = nullptr;
     ZeltLabel* statLab_ = nullptr;
     WoodPanel* woodL_ = nullptr;

@@ -192,7 +192,51 @@ void CopyPicture(QImage& target, int left, int top, const ZeltPicture& pic)
 }
 }
 
+void FrontPanel::NotePlace(int index, const QRect& part)
+{
+    if (composing_ && !part.isEmpty())
+        places_[size_t(index)].push_back(part & buffer_.rect());
+}
+
+void FrontPanel::FindCovered()
+{
+    for (size_t i = 0; i < places_.size(); ++i) {
+        std::vector<QRect>& covered = covered_[i];
+        covered.clear();
+        for (const QRect& mine : places_[i]) {
+            for (size_t j = i + 1; j < places_.size(); ++j)
+                for (const QRect& later : places_[j])
+                    if (mine.intersects(later))
+                        covered.push_back(mine & later);
+            for (const QRect& graph : graphBox_)
+                if (mine.intersects(graph))
+                    covered.push_back(mine & graph);
+        }
+    }
+}
+
 void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool besideKept)
+{
+    if (composing_ || covered_[size_t(index)].empty()) {
+        DrawControlItself(painter, index, besideKept);
+        return;
+    }
+    // A control's picture or caption can reach into a neighbour's place: what the neighbours
+    // drawn after it show there stays.
+    const std::vector<QRect>& covered = covered_[size_t(index)];
+    std::vector<QImage> kept;
+    kept.reserve(covered.size());
+    for (const QRect& part : covered)
+        kept.push_back(buffer_.copy(part));
+    DrawControlItself(painter, index, besideKept);
+    uchar* const to = buffer_.bits();
+    for (size_t k = 0; k < covered.size(); ++k)
+        for (int y = 0; y < covered[k].height(); ++y)
+            std::memcpy(to + (covered[k].top() + y) * buffer_.bytesPerLine() + covered[k].left() * 4, kept[k].constScanLine(y),
+                        size_t(covered[k].width()) * 4);
+}
+
+void FrontPanel::DrawControlItself(std::optional<QPainter>& painter, int index, bool besideKept)
 {
     ParameterControlView* c = ControlAt(index);
     if (!c)
@@ -207,10 +251,12 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
         // Drawn straight into Buffer where it can be: the control's pixels copied once, not twice,
         // and only those a new value changes.
         QRect changed;
-        if (ParameterControlPaint::DrawStraight(*c, buffer_, r.Left, r.Top, &straight, &changed))
+        if (ParameterControlPaint::DrawStraight(*c, buffer_, r.Left, r.Top, &straight, &changed)) {
             Drew(changed.translated(r.Left, r.Top));
-        else if (const auto& picture = ParameterControlPaint::Picture(*c)) {
+            NotePlace(index, QRect(r.Left, r.Top, c->Picture()->Width, c->Picture()->Height));
+        } else if (const auto& picture = ParameterControlPaint::Picture(*c)) {
             Drew(QRect(r.Left, r.Top, picture->Width, picture->Height));
+            NotePlace(index, QRect(r.Left, r.Top, picture->Width, picture->Height));
             if (picture->Opaque)
                 CopyPicture(buffer_, r.Left, r.Top, *picture);
             else
@@ -225,6 +271,7 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
             // It may reach over another control's place.
             ForgetStraight();
             Drew(now.Caption.Room.translated(r.Left, r.Top));
+            NotePlace(index, now.Caption.Room.translated(r.Left, r.Top));
             ParameterControlPaint::DrawCaptionBeside(On(painter, buffer_), this, *c, now.Caption, scaleWN_, r.Left, r.Top);
         }
         drawn = std::move(now);
@@ -239,8 +286,12 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
         p.drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, scaleWN_, r.Left, r.Top);
     ForgetStraight();
-    Drew(QRect(r.Left, r.Top, copy.Width(), copy.Height()));
-    Drew(ParameterControlPaint::Caption(copy, scaleWN_).Room.translated(r.Left, r.Top));
+    const QRect picture(r.Left, r.Top, copy.Width(), copy.Height());
+    const QRect caption = ParameterControlPaint::Caption(copy, scaleWN_).Room.translated(r.Left, r.Top);
+    Drew(picture);
+    Drew(caption);
+    NotePlace(index, picture);
+    NotePlace(index, caption);
     if (besideDrawn_)
         (*besideDrawn_)[size_t(index)].Drawn = false;
 }
@@ -537,8 +588,12 @@ void FrontPanel::PaintBuffer()
         DrawnText::Note(this, DrawnText::Line(left, int(150 * s), right, f), text, f);
     }
 
+    for (std::vector<QRect>& drawn : places_)
+        drawn.clear();
+    composing_ = true;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
         DrawControl(painter, i);
+    composing_ = false;
     for (int i : pending_)
         isPending_[size_t(i)] = false;
     pending_.clear();
@@ -549,6 +604,7 @@ void FrontPanel::PaintBuffer()
         graphGround_[g] = buffer_.copy(graphBox_[g]);
         DrawGraph(painter, g, true);
     }
+    FindCovered();
 }
 
 void FrontPanel::DrawPending()

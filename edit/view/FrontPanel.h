@@ -113,9 +113,10 @@ protected:
 
 private:
     // Draws control i into Buffer at this panel's scale, with painter (made on Buffer when a part
-    // needs one).
+    // needs one), under what is drawn after it there.
     // besideKept: the caption beside the picture is drawn only if it is not the one drawn.
     void DrawControl(std::optional<QPainter>& painter, int index, bool besideKept = false);
+    void DrawControlItself(std::optional<QPainter>& painter, int index, bool besideKept);
     // FrameUpdates::Pixels: Buffer, with the pending controls drawn.
     const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
     QRect Unsure(const QRect& rect) override;
@@ -174,6 +175,13 @@ private:
     // with the window): the parts drawn since, or all of it.
     std::vector<QRect> unsure_;
     bool allUnsure_ = true;
+    // Where each control drew when Buffer was composed whole (its picture, its caption beside
+    // it), and the parts of that which what is drawn after it there covers (the later controls'
+    // places, the graphs): a redraw of the control keeps those, as composing it whole does.
+    std::array<std::vector<QRect>, FrontPanelLayout::LastControl + 1> places_, covered_;
+    bool composing_ = false;
+    void NotePlace(int index, const QRect& part);
+    void FindCovered();
     // The parts of BUFF each graph drew anew since the frame took them: they changed, and are
     // put on screen without comparing.
     std::array<QRect, 3> redrawn_;

@@ -119,6 +119,8 @@ void GeneratorsWindow::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t
         engine->MarkSettingsTried();
     }
     view->Widget()->setVisible(true);
+    // Each view opens at its left edge, where its lists begin, whatever the other was scrolled to.
+    scroll_->horizontalScrollBar()->setValue(0);
 }
 
 void GeneratorsWindow::ShowGen(bool morpher)

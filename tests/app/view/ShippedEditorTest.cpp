@@ -70,6 +70,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QBackingStore>
 #include <QtGui/QPaintEvent>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QMessageBox>
 #include <QtWidgets/QApplication>
@@ -808,6 +809,74 @@ TEST_F(ShippedEditor, AWindowNobodySeesPaintsNothingUntilItIsSeenAgain)
         QTRY_VERIFY2(!paints.regions.empty(), c.name);
         EXPECT_EQ(OnScreen(*panel, rect), DrawnNow(*panel, rect)) << c.name;
     }
+}
+
+// Every program NRPN the instrument sends, one at a time, in both views and at each of the
+// widths 1024, 1280 and 1600 the screen holds (and the one the window opens at): once its frame
+// is on screen the window shows what painting it whole, the panel composed anew, shows. A redraw
+// that reaches over a neighbour's pixels, or leaves a part of its own unpainted, differs. The
+// window is compared with itself, so the machine's fonts cancel out.
+TEST_F(ShippedEditor, EachReceivedValueLeavesTheWindowAsPaintingItWholeDoes)
+{
+    QBackingStore* store = window->backingStore();
+    ASSERT_TRUE(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
+    auto shown = [&] { return static_cast<QImage*>(store->paintDevice())->convertToFormat(QImage::Format_RGB32); };
+    auto settle = [] {
+        FrameUpdates::HandOut();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    auto whole = [&] {
+        for (FrontPanel* panel : window->findChildren<FrontPanel*>())
+            if (panel->isVisible())
+                panel->PaintBuffer();
+        window->ReDraw(false);
+        settle();
+        return shown();
+    };
+    std::set<int> widths = {window->width()};
+    for (const int w : {1024, 1280, 1600})
+        if (w <= window->screen()->availableGeometry().width())
+            widths.insert(w);
+    QStringList faults;
+    for (const int width : widths)
+        for (const int view : {EditorCommand::ProgramView, EditorCommand::SequencerView}) {
+            window->resize(width, window->height());
+            wiring->Windows().Command(0, view, 0, 0);
+            settle();
+            whole();
+            for (int number = 0; number <= 183; ++number) {
+                const int index = SimInstrument::ParameterIndexOfNrpn(number);
+                const ParameterControl* control = index >= 0 ? TestSession().Control(index) : nullptr;
+                // The end of the control's range further from the value shown: the control's
+                // picture then changes all over.
+                const int value = !control ? 0
+                                  : control->CurrentValue() - control->Min() > control->Max() - control->CurrentValue() ? control->Min()
+                                                                                                                       : control->Max();
+                rig->peerOut->Send(nrpn(number, value));
+                rig->Deliver();
+                TestLink().ParameterTimerAction();
+                settle();
+                const QImage after = shown(), full = whole();
+                if (after == full)
+                    continue;
+                QRect differing;
+                for (int y = 0; y < full.height(); ++y)
+                    for (int x = 0; x < full.width(); ++x)
+                        if (after.pixel(x, y) != full.pixel(x, y))
+                            differing |= QRect(x, y, 1, 1);
+                faults << QStringLiteral("%1 px, %2 view, NRPN %3 = %4: x %5 to %6, y %7 to %8")
+                              .arg(width)
+                              .arg(view == EditorCommand::ProgramView ? "program" : "sequencer")
+                              .arg(number)
+                              .arg(value)
+                              .arg(differing.left())
+                              .arg(differing.right())
+                              .arg(differing.top())
+                              .arg(differing.bottom());
+            }
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " values:\n  " << faults.mid(0, 60).join("\n  ").toStdString();
 }
 
 // Quit during a bank receive: while the exit question is open the receive waits (neither its

@@ -42,8 +42,10 @@
 #include "edit/view/FrontPanel.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/RenameWindow.h"
+#include "edit/view/WoodPanel.h"
 #include "library/view/LibraryPanel.h"
 #include "midi/MessageBoxes.h"
+#include "midi/ProgramReceive.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "model/ValueCaptions.h"
@@ -116,6 +118,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionComboBox>
@@ -618,10 +621,32 @@ struct Checker {
                           .arg(window->width());
     }
 
+    // Nothing the user reads or clicks lies over a wooden side panel: a row ends where it begins.
+    void ClearOfWood()
+    {
+        for (const WoodPanel* wood : window->findChildren<WoodPanel*>()) {
+            if (!wood->isVisible())
+                continue;
+            const QRect w = InWindow(wood, window);
+            for (QWidget* c : window->findChildren<QWidget*>())
+                if (c->isVisible() && Control(c) && !LaidOutSo(c) && InWindow(c, window).intersects(w))
+                    Add(c, QStringLiteral("over the wooden side panel at x %1 to %2").arg(w.left()).arg(w.right()));
+        }
+    }
+
+    // A view that scrolls sideways opens at its left edge.
+    void ScrolledToStart(const QAbstractScrollArea* area)
+    {
+        const QScrollBar* bar = area->horizontalScrollBar();
+        if (bar->value() != bar->minimum())
+            Add(area, QStringLiteral("opens scrolled sideways by %1 px").arg(bar->value() - bar->minimum()));
+    }
+
     void run()
     {
         drawn(window);
         DarkPalette(window);
+        ClearOfWood();
         if (wholePanels)
             PanelsWhole();
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -644,6 +669,8 @@ struct Checker {
                 Combo(c);
             if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 list(v);
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+                ScrolledToStart(area);
             if (auto* l = dynamic_cast<Listbox*>(w))
                 SelectedRow(l);
             drawn(w);
@@ -733,6 +760,8 @@ struct WindowCase {
     int width = 0;
     // Where the view's arrangement ends whatever the window's width (0: at the window's edge).
     int viewEnds = 0;
+    // What the user does next in the measured window, and what it must then show.
+    std::function<void(QWidget*)> then = {};
 };
 
 // The bank window's tool bar.
@@ -805,6 +834,18 @@ QWidget* PhantomFileDialog(const char* item)
     return nullptr;
 }
 
+// A category no program of the user banks carries: the last one, its programs moved to the first.
+int EmptyCategory()
+{
+    constexpr int empty = ProgramLibrary::CatCount - 1;
+    EditSession& session = TestSession();
+    for (int bank = 0; bank <= ProgramReceive::BankCount(session); ++bank)
+        for (int p = 0; p < 128; ++p)
+            if (const auto& program = session.Slot(bank, p); program && program->Data() && program->Cat() == empty)
+                program->SetCat(0);
+    return empty;
+}
+
 const WindowCase Windows[] = {
     {"main-window", [] { return static_cast<QWidget*>(editor()); }},
     // The program panel beside the sequencer is a miniature, its captions scaled past reading.
@@ -843,6 +884,22 @@ const WindowCase Windows[] = {
      [] {
          Command(EditorCommand::Morpher);
          return static_cast<QWidget*>(ShippedTools().Generators.Window());
+     }},
+    // Opened from the genetics view scrolled to its right end, in a window narrower than its
+    // views (as a small screen gives it).
+    {"morpher-after-genetics-scrolled",
+     [] {
+         Command(EditorCommand::Genetics);
+         Settle();
+         GeneratorsWindow* window = ShippedTools().Generators.Window();
+         if (!window)
+             return static_cast<QWidget*>(nullptr);
+         window->resize(std::min(window->width(), 1000), window->height());
+         Settle();
+         for (QScrollArea* area : window->findChildren<QScrollArea*>())
+             area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+         Command(EditorCommand::Morpher);
+         return static_cast<QWidget*>(window);
      }},
     {"add-to-library",
      [] {
@@ -899,11 +956,42 @@ const WindowCase Windows[] = {
          Menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
+    // Then a category no program carries, before and after a bank fills the list: the list
+    // looks as it did before the click, not like a black box.
     {"bank-window-category",
      [] {
          Menu("m_File_ProgramBanks");
          Click(BankToolBar()->ButCat());
          return static_cast<QWidget*>(ShippedBanks().Bank.Window());
+     },
+     {},
+     false,
+     0,
+     0,
+     [](QWidget* window) {
+         auto* panel = window->findChild<CategoryBankPanel*>();
+         ASSERT_TRUE(panel);
+         const int empty = EmptyCategory();
+         BankSlotList* list = panel->PrCat();
+         const QRect area(list->mapTo(window, QPoint(0, 0)), list->size());
+         const QImage before = window->grab(area).toImage();
+         for (const bool filledFirst : {false, true}) {
+             if (filledFirst) {
+                 Click(panel->ButB(0));
+                 Settle();
+                 ASSERT_EQ(list->ListCount(), 128);
+             }
+             Click(panel->ButC(empty));
+             Settle();
+             ASSERT_EQ(list->ListCount(), 0);
+             const QImage after = window->grab(area).toImage();
+             int differing = 0;
+             for (int y = 0; y < before.height(); ++y)
+                 for (int x = 0; x < before.width(); ++x)
+                     differing += before.pixel(x, y) != after.pixel(x, y);
+             EXPECT_EQ(differing, 0) << "the empty category's list" << (filledFirst ? ", after a bank" : "") << " differs in "
+                                     << differing << " of " << before.width() * before.height() << " pixels";
+         }
      }},
     {"program-search",
      [] {
@@ -1219,6 +1307,8 @@ void Measure(const WindowCase& c, QWidget* window)
     check.viewEnds = c.viewEnds;
     check.run();
     EXPECT_TRUE(check.faults.isEmpty()) << c.name << ":\n  " << check.faults.join("\n  ").toStdString();
+    if (c.then)
+        c.then(window);
 }
 
 // Looks at the next modal window once its loop runs (done tells it was seen), then ends it.
@@ -1266,17 +1356,21 @@ TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
     OpenAndLook(c, [&c](QWidget* window) { Measure(c, window); });
 }
 
-// Every window; the bank window's views at each width from which they must stand whole.
+// Every window; the bank window's views at each width from which they must stand whole, the
+// main window also at the small screen's width.
 std::vector<WindowCase> EveryWindowCase()
 {
     static std::deque<std::string> names;
     std::vector<WindowCase> cases;
     for (const WindowCase& c : Windows) {
-        if (!QString::fromLatin1(c.name).startsWith("bank-window")) {
+        const bool bank = QString::fromLatin1(c.name).startsWith("bank-window");
+        const bool main = QString::fromLatin1(c.name).startsWith("main-window");
+        if (!bank)
             cases.push_back(c);
+        if (!bank && !main)
             continue;
-        }
-        for (int width : {1024, 1280, 1600}) {
+        // The main window also at the small screen's width, whatever screen the run has.
+        for (int width : bank ? std::vector<int>{1024, 1280, 1600} : std::vector<int>{1024}) {
             WindowCase wide = c;
             wide.name = names.emplace_back(std::string(c.name) + "-" + std::to_string(width)).c_str();
             wide.width = width;

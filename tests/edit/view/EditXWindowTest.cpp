@@ -194,8 +194,19 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
         EXPECT_EQ(w->Content()->width(), c.width);
         EXPECT_FLOAT_EQ(w->ScaleWN(), c.scale) << c.width;
         EXPECT_EQ(w->ProgramWidget()->width(), int(1150 * c.scale));
-        // The tool bar is not scaled.
-        EXPECT_EQ(w->TBarBank()->width(), 70);
+        // The tool bar is not scaled where its row has room; on a window drawn smaller its
+        // buttons narrow alike, and in either view the row ends where the side panel begins.
+        EXPECT_EQ(w->TBarBank()->width(), c.width >= 1216 ? 70 : 30) << c.width;
+        const int end = c.wood ? w->WoodR()->x() : w->Content()->width();
+        for (int view : {1, 0}) {
+            if (w->PanelMode() != view)
+                Press(w->TBarSeq());
+            CommandButton* last = w->TBar(view == 1 ? 10 : 13);
+            EXPECT_LT(last->geometry().right(), end) << c.width << ", view " << view;
+            EXPECT_EQ(last->width(), w->TBar(view == 1 ? 9 : 7)->width()) << "narrowed alike";
+            if (w->StatLab()->y() < last->geometry().bottom())
+                EXPECT_LE(w->StatLab()->geometry().right(), end - 1) << c.width << ", view " << view;
+        }
     }
 }
 
