@@ -612,7 +612,8 @@ const std::map<std::string, Texts>& Table()
 
 const std::vector<WindowTexts::Shown>* Of(const std::string& window)
 {
-    const auto found = Table().find(window);
+    // The morpher opened from a scrolled genetics view shows the morpher's texts.
+    const auto found = Table().find(window == "morpher-after-genetics-scrolled" ? std::string("morpher") : window);
     return found == Table().end() ? nullptr : &found->second;
 }
 }
