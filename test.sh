@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh test
 
 BUILD=${ZOR_TEST_BUILD_DIR:-build-test}
+# The windows are also tried on a machine with more fonts: those, fetched into the build folder.
+./tools/fetch-test-fonts.sh "$BUILD/test-fonts"
 # Line tables only: the sanitizers' reports still name file and line, and a build stays a few GB.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   -DZOR_SANITIZE=ON -DZOR_TESTS=ON -DZOR_BENCH=ON

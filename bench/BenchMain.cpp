@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "app/App.h"
+#include "model/view/EditorFonts.h"
 #include "support/TestShippedParts.h"
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
     // A screen that holds the editor's windows at their designed size (the windows measured).
     TestScreen screen;
     QApplication app(n, args.data());
+    // The editor's fonts, as its start-up registers them.
+    EditorFonts::Install();
     editor = std::make_unique<App>(parts, TestClock());
     SetTestApp(editor.get());
     // What the start-up connects, as stand-ins until a benchmark starts the editor.

@@ -50,11 +50,12 @@ grep -q "Rerez a4" <<<"${description%%$'\n'*}" || fail "Description: ${descripti
 long=$(field Description | awk 'length > 80')
 [ -z "$long" ] || fail "Description lines wider than 80 columns: $long"
 
-# apt install pulls in the libraries the editor links: Depends names their packages, each one
-# a package this machine has installed (the build linked against it).
+# apt install pulls in the font files the editor draws with and the libraries it links: Depends
+# names their packages, each one a package this machine has installed (the build linked
+# against it, its fonts came from there).
 depends=$(field Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 'librtmidi[0-9]+' 'libjack-jackd2-0' libasound2; do
+for lib in fonts-dejavu-core fonts-dejavu-extra libqt6widgets6 'librtmidi[0-9]+' 'libjack-jackd2-0' libasound2 libfontconfig1; do
   grep -Eq "(^|[ ,|])${lib}( |,|$)" <<<"$depends" || fail "Depends names no $lib"
 done
 IFS=',' read -ra alternatives <<<"$depends"

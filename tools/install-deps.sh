@@ -8,7 +8,7 @@ mode=${1:-run}
 # file for cpack's Debian package.
 packages=(build-essential cmake ninja-build pkg-config file
           qt6-base-dev libgl-dev librtmidi-dev libjack-jackd2-dev libasound2-dev
-          fontconfig fonts-dejavu-core)
+          fontconfig libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra)
 case "$mode" in
   run) ;;
   # GoogleTest, Google Benchmark (with the X connection library its start-up timing uses), a JACK

@@ -1,6 +1,7 @@
 #include "app/view/AppView.h"
 #include "base/SteadyTickClock.h"
 #include "model/view/EditorName.h"
+#include "model/view/EditorFonts.h"
 #include "app/view/EditorWiring.h"
 #include "model/StartValues.h"
 #include "app/view/AppLook.h"
@@ -172,6 +173,8 @@ int Run(int argc, char** argv)
         qunsetenv("QT_XCB_NO_MITSHM");
     if (!loopChosen)
         qunsetenv("QT_NO_GLIB");
+    // Before any window: every text is drawn in the editor's own fonts.
+    EditorFonts::Install();
     // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
     // first line), to count what went out and what came back.
     app = std::make_unique<App>(parts, clock);

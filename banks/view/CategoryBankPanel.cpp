@@ -1,4 +1,5 @@
 #include "banks/view/CategoryBankPanel.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/DrawnText.h"
 #include "model/EditSession.h"
 #include "midi/BankNaming.h"
@@ -44,7 +45,7 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     // Blank until a category or bank is chosen: a lone "-" over an empty list reads as a fault.
     stat_ = new QLabel(this);
     stat_->setGeometry(25, 0, 245, 20);
-    QFont f("Arial");
+    QFont f = EditorFonts::Named("Arial");
     f.setPixelSize(12);
     f.setBold(true);
     stat_->setFont(f);
@@ -187,7 +188,7 @@ void CategoryBankPanel::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
     g.setPen(QColor(0xE1, 0xE1, 0xE1));
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(12);
     g.setFont(f);
     DrawnText::DrawLine(g, this, ButB(0)->x() + 2, ButB(0)->y() - 8, width(), "User Banks:");

@@ -1,4 +1,5 @@
 #include "banks/view/WriteContainer.h"
+#include "model/view/EditorFonts.h"
 #include "controls/view/SkinnedList.h"
 #include "model/EditSession.h"
 #include "model/LibrarySink.h"
@@ -13,7 +14,7 @@
 namespace {
 QFont Helvetica(int pixels, bool bold = false)
 {
-    QFont f(QStringLiteral("Helvetica"));
+    QFont f = EditorFonts::Named("Helvetica");
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

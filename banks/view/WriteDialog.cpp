@@ -1,4 +1,5 @@
 #include "banks/view/WriteDialog.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/WindowPlacement.h"
 #include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
@@ -42,7 +43,7 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, WritePh
     resize(500, 554);
     setMinimumSize(500, 290);
     setMaximumSize(500, 32000);
-    QFont arial(QStringLiteral("Arial"));
+    QFont arial = EditorFonts::Named("Arial");
     arial.setPixelSize(12);
     auto button = [this, &arial](const char* text, int x, int y, int w) {
         auto* b = new QPushButton(text, this);

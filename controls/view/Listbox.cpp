@@ -1,4 +1,5 @@
 #include "controls/view/Listbox.h"
+#include "model/view/EditorFonts.h"
 #include "controls/view/ProgramRows.h"
 #include "model/view/DrawnText.h"
 #include "model/view/ProgramNameValidator.h"
@@ -204,9 +205,7 @@ void Listbox::SetDefaultRowHeight(int height)
 
 void Listbox::SetTextFont(const std::string& name)
 {
-    QFont f = font();
-    f.setFamily(QString::fromStdString(name));
-    setFont(f);
+    setFont(EditorFonts::Named(name.c_str()).resolve(font()));
 }
 
 void Listbox::SetTextSize(double pixels)

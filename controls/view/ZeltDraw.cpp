@@ -1,7 +1,7 @@
 #include "controls/view/ZeltDraw.h"
+#include "model/view/EditorFonts.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
@@ -65,7 +65,6 @@ struct StampKeyHash {
 // again, and measuring or drawing a text shapes it each time. They hold the application's
 // font data, so they go with the application.
 struct Caches {
-    QFont BaseFont;
     std::map<std::pair<double, bool>, QFont> Fonts;
     std::unordered_map<TextKey, double, TextKeyHash> Widths;
     std::unordered_map<TextKey, Shaped, TextKeyHash> ShapedTexts;
@@ -127,18 +126,10 @@ QImage& Scratch(int width, int height)
 QFont SystemFont(QPaintDevice* device, double size, bool bold)
 {
     Caches& c = SharedCaches();
-    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (!(system == c.BaseFont)) {
-        c.BaseFont = system;
-        c.Fonts.clear();
-        c.Stamps.clear();
-        c.SystemAdvances.clear();
-        c.SystemWidths.clear();
-    }
     const auto key = std::make_pair(size, bold);
     if (const auto it = c.Fonts.find(key); it != c.Fonts.end())
         return it->second;
-    QFont f = system;
+    QFont f = EditorFonts::System();
     if (size > 0)
         f.setPixelSize(std::max(1, int(std::lround(size))));
     f.setBold(bold);
@@ -209,7 +200,7 @@ int Whole(double v) { return int(std::floor(v)) + (std::lround((v - std::floor(v
 
 const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline)
 {
-    const QFont font = SystemFont(nullptr, size, bold); // first: a new system font forgets the stamps
+    const QFont font = SystemFont(nullptr, size, bold);
     auto& stamps = SharedCaches().Stamps;
     StampKey key{size, bold, colour, Fraction(baseline.x()), Fraction(baseline.y()), text};
     if (const auto it = stamps.find(key); it != stamps.end())

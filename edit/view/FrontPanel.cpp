@@ -1,5 +1,6 @@
 #include "edit/view/FrontPanel.h"
 #include "model/ProgramNameText.h"
+#include "model/view/EditorFonts.h"
 #include "model/EditSession.h"
 #include "model/NrpnStatus.h"
 #include "model/ParameterControl.h"
@@ -23,7 +24,6 @@
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
 #include <QtCore/QPointer>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -54,10 +54,10 @@ namespace {
 
 QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-// The platform's "System" face at a size given in panel pixels, rounded to whole pixels.
+// The "System" face at a size given in panel pixels, rounded to whole pixels.
 QFont PanelFont(double pixels, bool bold, const QPaintDevice*)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f = EditorFonts::System();
     f.setPixelSize(std::max(1, int(std::lround(pixels))));
     f.setBold(bold);
     return f;
@@ -75,7 +75,7 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int siz
                   const char* tooltip)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
-    QFont f(QString::fromLatin1(family));
+    QFont f = EditorFonts::Named(family);
     f.setPixelSize(size);
     f.setBold(bold);
     l->setFont(f);

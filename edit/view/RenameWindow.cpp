@@ -1,4 +1,5 @@
 #include "edit/view/RenameWindow.h"
+#include "model/view/EditorFonts.h"
 #include "edit/EditorLinks.h"
 #include "model/EditSession.h"
 #include "model/LibrarySink.h"
@@ -10,7 +11,6 @@
 #include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QFontDatabase>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -18,7 +18,7 @@
 namespace {
 QFont SystemFont(int pixels, bool bold)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f = EditorFonts::System();
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
@@ -35,7 +35,7 @@ RenameWindow::RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& sessio
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QFont arial(QStringLiteral("Arial"));
+    QFont arial = EditorFonts::Named("Arial");
     arial.setPixelSize(11);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setGeometry(71, 68, 69, 22);

@@ -1,6 +1,7 @@
 #include "generators/view/AddToWin.h"
 #include "model/view/ProgramNameValidator.h"
 #include "model/ProgramNameText.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/EditorName.h"
 #include "model/view/TextFit.h"
 #include "generators/GeneratorServices.h"
@@ -9,7 +10,6 @@
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -18,7 +18,7 @@
 namespace {
 QFont SystemFont(int size, bool bold = false)
 {
-    QFont f = QApplication::font();
+    QFont f = EditorFonts::System();
     f.setPixelSize(size);
     f.setBold(bold);
     return f;
@@ -46,7 +46,7 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
 
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setGeometry(71, 83, 69, 22);
-    QFont arial("Arial");
+    QFont arial = EditorFonts::Named("Arial");
     arial.setPixelSize(11);
     cancel_->setFont(arial);
     connect(cancel_, &QPushButton::clicked, this, &AddToWin::CancelClicked);

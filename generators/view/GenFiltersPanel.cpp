@@ -1,4 +1,5 @@
 #include "generators/view/GenFiltersPanel.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/DrawnText.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/CommandButton.h"
@@ -240,7 +241,7 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.setPen(QColor(0xF7, 0xF7, 0xF7));
-    QFont f("Helvetical");
+    QFont f = EditorFonts::Named("Helvetical");
     f.setPixelSize(11);
     f.setBold(true);
     g.setFont(f);

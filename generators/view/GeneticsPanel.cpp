@@ -1,5 +1,6 @@
 #include "generators/view/GeneticsPanel.h"
 #include "model/ProgramNameText.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/DrawnText.h"
 #include "model/GeneratorResults.h"
 #include "controls/view/ArrowButton.h"
@@ -371,7 +372,7 @@ void GeneticsPanel::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.fillRect(0, 0, width(), height(), QColor(0x31, 0x31, 0x31));
     g.setPen(QColor(0xF7, 0xF7, 0xF7));
-    QFont f("Helvetical");
+    QFont f = EditorFonts::Named("Helvetical");
     f.setPixelSize(11);
     g.setFont(f);
     auto right = [](const QWidget* w) { return w->x() + w->width(); };

@@ -1,5 +1,6 @@
 #include "generators/view/MorpherPanel.h"
 #include "model/ProgramNameText.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "model/GeneratorResults.h"
@@ -328,7 +329,7 @@ void MorpherPanel::PaintBackground()
     bgh.drawRect(30, 6, 615 - 1, 138 - 1);
     bgh.drawRect(32, 8, 611 - 1, 134 - 1);
     bgh.setPen(QColor(0xF7, 0xF7, 0xF7));
-    QFont f("Helvetical");
+    QFont f = EditorFonts::Named("Helvetical");
     f.setPixelSize(11);
     bgh.setFont(f);
     DrawnText::DrawLine(bgh, this, resetM_->x() + 26, resetM_->y() + 10, resetM_->x() + resetM_->width(), "Reset");

@@ -1,4 +1,5 @@
 #include "generators/view/PadControl.h"
+#include "model/view/EditorFonts.h"
 #include "model/ValueFit.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/view/DrawnText.h"
@@ -278,7 +279,7 @@ void PadControl::paintEvent(QPaintEvent*)
     g.drawRect(l - 4, t - 4, 177, 177);
     g.drawRect(l - 2, t - 2, 173, 173);
     g.setPen(QColor(0xF7, 0xF7, 0xF7));
-    QFont f("Helvetical");
+    QFont f = EditorFonts::Named("Helvetical");
     f.setPixelSize(11);
     g.setFont(f);
     DrawnText::DrawLine(g, this, resetB_->x() + 26, resetB_->y() + 10, resetB_->x() + resetB_->width(), "Timed reset");

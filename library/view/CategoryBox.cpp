@@ -1,4 +1,5 @@
 #include "library/view/CategoryBox.h"
+#include "model/view/EditorFonts.h"
 #include "library/LibraryPanelRules.h"
 #include "model/view/DrawnText.h"
 #include <QtGui/QDragEnterEvent>
@@ -29,7 +30,7 @@ QImage CategoryBox::DrawLab() const
     g.setPen(QColor::fromRgb(cur ? 0x000000 : 0x2C2C2C));
     g.drawRect(0, 0, NameWidth - 1, h - 1);
     g.fillRect(NameWidth, 0, CountWidth, h, QColor::fromRgb(source_.BackColor()));
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(12);
     g.setFont(f);
     // The line stands in the middle of the box, at 14 in a box of its full height; the column

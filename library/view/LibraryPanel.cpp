@@ -1,4 +1,5 @@
 #include "library/view/LibraryPanel.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
 #include "model/EditSession.h"
@@ -54,7 +55,7 @@ QLabel* MakeLabel(QWidget* parent, QRect r, int size, bool bold, uint32_t colour
 {
     auto* l = new QLabel("-", parent);
     l->setGeometry(r);
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(size);
     f.setBold(bold);
     l->setFont(f);
@@ -234,7 +235,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     catText_ = new QLineEdit(this);
     catText_->setGeometry(482, -30, 80, 22);
     catText_->hide();
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(11);
     catText_->setFont(f);
     QPalette p = catText_->palette();
@@ -372,7 +373,7 @@ void LibraryPanel::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.fillRect(rect(), QColor::fromRgb(PanelColour));
     g.setPen(QColor::fromRgb(0xF5F5F5));
-    QFont f("system");
+    QFont f = EditorFonts::Named("system");
     f.setPixelSize(13);
     g.setFont(f);
     DrawnText::DrawLine(g, this, 10, bankNo_[0]->y() - 8, bankAutoLoadSwitch_->x(), "Banks: ");

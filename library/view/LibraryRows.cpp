@@ -1,5 +1,6 @@
 #include "library/view/LibraryRows.h"
 #include "model/ProgramNameText.h"
+#include "model/view/EditorFonts.h"
 #include "model/EditSession.h"
 #include "model/view/BundlePictures.h"
 #include "model/ParameterPathsState.h"
@@ -13,7 +14,7 @@ View ViewFor(int rowHeight) { return rowHeight == 48 ? View::Expanded : rowHeigh
 namespace {
 void Text(QPainter& g, int size, uint32_t rgb, int x, int y, const QString& s)
 {
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setBold(false);
     f.setPixelSize(size);
     g.setFont(f);

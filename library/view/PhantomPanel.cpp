@@ -1,5 +1,6 @@
 #include "library/view/PhantomPanel.h"
 #include "model/ProgramNameText.h"
+#include "model/view/EditorFonts.h"
 #include "model/EditSession.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
@@ -15,7 +16,7 @@ constexpr int DesignWidth = 392, DesignHeight = 462, ListWidth = 379, StatWidth 
 
 QFont PixelFont(const char* family, int pixels)
 {
-    QFont f(QString::fromLatin1(family));
+    QFont f = EditorFonts::Named(family);
     f.setPixelSize(pixels);
     return f;
 }

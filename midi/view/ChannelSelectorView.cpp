@@ -1,4 +1,5 @@
 #include "midi/view/ChannelSelectorView.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/DrawnText.h"
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -49,7 +50,7 @@ void ChannelSelectorView::paintEvent(QPaintEvent*)
     g.fillRect(0, 0, W, H, QColor::fromRgb(0x000000));
     g.setPen(QColor::fromRgb(0xB6B6B6));
     g.drawRect(0, 0, W - 1, H - 1);
-    QFont font("System");
+    QFont font = EditorFonts::Named("System");
     font.setPixelSize(12);
     g.setFont(font);
     g.setPen(QColor::fromRgb(0xFFFFFF));

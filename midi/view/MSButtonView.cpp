@@ -1,4 +1,5 @@
 #include "midi/view/MSButtonView.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/DrawnText.h"
 #include "model/view/BundlePictures.h"
 #include <QtGui/QFontMetricsF>
@@ -35,7 +36,7 @@ QImage MSButtonView::ChangeBrightness(const QImage& picture, int amount)
 void MSButtonView::PaintMe(QPainter& g)
 {
     const int W = width(), H = height();
-    QFont font("System");
+    QFont font = EditorFonts::Named("System");
     font.setPixelSize(11);
     g.setFont(font);
     const QString caption = QString::fromStdString(model_->Caption());

@@ -1,4 +1,5 @@
 #include "midi/view/MidiTrafficWindow.h"
+#include "model/view/EditorFonts.h"
 #include "midi/MidiTrafficLog.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
@@ -34,7 +35,7 @@ MidiTrafficWindow::MidiTrafficWindow(MidiTrafficLog& model) : QWidget(nullptr, Q
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(MidiTrafficLog::Width, MidiTrafficLog::Height);
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(12);
     copyButton_ = new QPushButton("Copy", this);
     copyButton_->setGeometry(405, 22, 60, 22);

@@ -1,4 +1,5 @@
 #include "midi/view/PortListView.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/DrawnText.h"
 #include "model/view/BundlePictures.h"
 #include <QtGui/QMouseEvent>
@@ -36,7 +37,7 @@ PortListView::PortListView(PortList* model, QWidget* parent) : QListWidget(paren
     QPalette pal = palette();
     pal.setColor(QPalette::Base, QColor::fromRgb(PortList::EmptyColour));
     setPalette(pal);
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(12);
     setFont(f);
     model_->OnRedraw([this] { Sync(); });
@@ -94,7 +95,7 @@ void PortListView::PaintRow(QPainter& g, const QRect& cell, const PortList::RowL
     } else {
         g.fillRect(0, 0, W, H, QColor::fromRgb(look.Background));
     }
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(12);
     f.setBold(look.Bold);
     g.setFont(f);

@@ -1,4 +1,5 @@
 #include "midi/view/PortSetupWindow.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/TextFit.h"
 #include "midi/view/ChannelSelectorView.h"
 #include "midi/view/MSButtonView.h"
@@ -22,7 +23,7 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int px, uint32_t colour, Qt
                   bool wrap = false)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(px);
     l->setFont(f);
     l->setStyleSheet(QString("color: #%1; background: transparent;").arg(colour, 6, 16, QChar('0')));
@@ -50,7 +51,7 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     setFixedSize(PortSetup::Width, PortSetup::Height);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
-    QFont f11("System");
+    QFont f11 = EditorFonts::Named("System");
     f11.setPixelSize(11);
     // Creation order is the focus order.
     welcl_ = new QPushButton("OK", this);
@@ -164,7 +165,7 @@ void PortSetupWindow::Refresh()
     TextFit::Children(this);
     const auto& s = model_->StatC();
     statC_->setText(QString::fromStdString(s.Text));
-    QFont f("System");
+    QFont f = EditorFonts::Named("System");
     f.setPixelSize(12);
     f.setBold(s.Bold);
     statC_->setFont(f);

@@ -1,4 +1,5 @@
 #include "sequencer/view/SeqEditView.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/WindowOwner.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
@@ -21,7 +22,7 @@ QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0x
 
 QFont SystemFont(int pixels)
 {
-    QFont f;
+    QFont f = EditorFonts::System();
     f.setPixelSize(pixels);
     return f;
 }
@@ -185,7 +186,7 @@ void SeqEditView::CreateControls()
     connect(keyOffsetBox_, &QComboBox::currentIndexChanged, this, [this](int row) { edit_.OfsKeyChange(row); });
     keyOffsetLabel_ = new QLabel("Key offset:", this);
     keyOffsetLabel_->setGeometry(33, 369, 66, 20);
-    QFont arial("Arial");
+    QFont arial = EditorFonts::Named("Arial");
     arial.setPixelSize(11);
     keyOffsetLabel_->setFont(arial);
     keyOffsetLabel_->setStyleSheet("color: #C0C0C0");

@@ -8,6 +8,7 @@
 #include "support/TestScreen.h"
 #ifdef ZOR_TEST_WIDGETS
 #include "support/TestShippedParts.h"
+#include "model/view/EditorFonts.h"
 #include <QApplication>
 #include <QStyle>
 using TestApplication = QApplication;
@@ -18,6 +19,7 @@ using Parts = TestShippedParts;
 using TestApplication = QCoreApplication;
 using Parts = TestAppParts;
 #endif
+#include <cstdio>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,13 @@ int main(int argc, char** argv)
     std::unique_ptr<App> editor;
     TestScreen screen;
     TestApplication app(argc, argv);
+#ifdef ZOR_TEST_WIDGETS
+    // As the editor's start draws in its own fonts, whatever fonts this machine has.
+    if (!EditorFonts::Install()) {
+        std::fprintf(stderr, "The editor's font files are missing (tools/install-deps.sh installs them)\n");
+        return 2;
+    }
+#endif
     editor = std::make_unique<App>(parts, TestClock());
     SetTestApp(editor.get());
     QuietHosts::Install();

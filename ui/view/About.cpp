@@ -1,4 +1,5 @@
 #include "ui/view/About.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/EditorName.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
@@ -6,7 +7,6 @@
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
 #include <utility>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -20,7 +20,7 @@ QLabel* MakeLabel(QWidget* parent, const QRect& place, int pixels, bool bold, QC
 {
     auto* l = new QLabel(parent);
     l->setGeometry(place);
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f = EditorFonts::System();
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setUnderline(bold);

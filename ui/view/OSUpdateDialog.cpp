@@ -1,8 +1,8 @@
 #include "ui/view/OSUpdateDialog.h"
+#include "model/view/EditorFonts.h"
 #include "ui/OSUpdate.h"
 #include "ui/view/OSUpdateSendWindow.h"
 #include <QtCore/QPointer>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
 
 OSUpdateDialog::OSUpdateDialog(EditSession& session, OSUpdate::OpenUpdate open)
@@ -11,7 +11,7 @@ OSUpdateDialog::OSUpdateDialog(EditSession& session, OSUpdate::OpenUpdate open)
     setWindowTitle(QStringLiteral("Virir OS Update"));
     setFixedSize(399, 111);
     setModal(true);
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f = EditorFonts::System();
     f.setPixelSize(11);
 
     fromFile_ = new PushBut(2, this);

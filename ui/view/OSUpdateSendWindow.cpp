@@ -1,8 +1,8 @@
 #include "ui/view/OSUpdateSendWindow.h"
+#include "model/view/EditorFonts.h"
 #include "ui/OSUpdate.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -10,7 +10,7 @@
 namespace {
 QFont SystemFont(int pixels)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f = EditorFonts::System();
     if (pixels > 0)
         f.setPixelSize(pixels);
     return f;

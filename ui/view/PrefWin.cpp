@@ -1,4 +1,5 @@
 #include "ui/view/PrefWin.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/WindowOwner.h"
 #include "model/EditSession.h"
 #include "model/view/TextFit.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
-#include <QtGui/QFontDatabase>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
@@ -16,7 +16,7 @@
 namespace {
 QFont SystemFont()
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f = EditorFonts::System();
     f.setPixelSize(12);
     return f;
 }

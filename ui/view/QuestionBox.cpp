@@ -1,7 +1,7 @@
 #include "ui/view/QuestionBox.h"
+#include "model/view/EditorFonts.h"
 #include "ui/QuestionBoxKeys.h"
 #include <QtCore/QPointer>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -9,7 +9,7 @@
 namespace {
 QFont SystemFont(int pixels)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f = EditorFonts::System();
     f.setPixelSize(pixels);
     return f;
 }

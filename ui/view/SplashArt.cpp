@@ -1,7 +1,7 @@
 #include "ui/view/SplashArt.h"
+#include "model/view/EditorFonts.h"
 #include "model/view/DrawnText.h"
 #include <QtGui/QPainter>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
 #include <algorithm>
 
@@ -25,7 +25,7 @@ QString LineText(Source& art, ModelArt::Text what)
 
 QFont Font(bool bold, bool italic)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f = EditorFonts::System();
     f.setPixelSize(12);
     f.setBold(bold);
     f.setItalic(italic);
