@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -112,29 +111,6 @@ QImage Screenshot(const QString& display, const QString& id, const QString& path
     QFile::remove(path);
     run(display, "import", {"-window", id, path});
     return QImage(path);
-}
-
-// Whether the on-line indicator reads "ON-LINE": its light text is as wide as that, not as
-// "OFF-LINE". The indicator sits at the top left of the content area.
-bool ReadsOnLine(const QImage& image, int contentTop)
-{
-    int minX = 1 << 20, maxX = -1;
-    for (int y = contentTop; y < contentTop + 14 && y < image.height(); ++y)
-        for (int x = 34; x < 34 + 46 && x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 180 && c.green() > 180 && c.blue() > 180) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-            }
-        }
-    if (maxX < minX)
-        return false;
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(9);
-    const QFontMetrics fm(f);
-    const int seen = maxX - minX + 1;
-    return std::abs(seen - fm.horizontalAdvance("ON-LINE")) < std::abs(seen - fm.horizontalAdvance("OFF-LINE"));
 }
 
 // Two knobs drawn alike for the same value: same caption, kind, range and size.
@@ -253,7 +229,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     QImage image;
     EXPECT_TRUE(WaitFor([&] {
         image = Screenshot(display, id, shot);
-        return !image.isNull() && ReadsOnLine(image, top) && image.copy(knobRect(row)) != image.copy(knobRect(twinRow));
+        return !image.isNull() && ReadsOnLine(image) && image.copy(knobRect(row)) != image.copy(knobRect(twinRow));
     }, Long)) << "the received program is not shown";
     ASSERT_FALSE(image.isNull()) << "no screenshot";
     QDir(build).mkpath("artifacts");

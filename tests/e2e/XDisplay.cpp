@@ -2,6 +2,7 @@
 #include "SimInstrumentProcess.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <algorithm>
 
 QString RunOnDisplay(const QString& display, const QString& program, const QStringList& args, int ms)
@@ -31,6 +32,37 @@ QString WindowNamed(const QString& display, const QString& title, int ms)
     return id;
 }
 
+bool ReadsOnLine(const QImage& image)
+{
+    // The indicator's text is the only one in its colour there (the menus' is darker); its
+    // rows are those that have a pixel of it.
+    const QRect around(25, 0, 62, 40);
+    int top = -1, bottom = -1;
+    for (int y = around.top(); y <= around.bottom() && y < image.height(); ++y)
+        for (int x = around.left(); x <= around.right() && x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(0xF0, 0xF0, 0xF0)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    if (top < 0)
+        return false;
+    int minX = 1 << 20, maxX = -1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = around.left(); x <= around.right() && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() > 180 && c.blue() > 180) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        }
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(9);
+    const QFontMetrics fm(f);
+    const int seen = maxX - minX + 1;
+    return std::abs(seen - fm.horizontalAdvance("ON-LINE")) < std::abs(seen - fm.horizontalAdvance("OFF-LINE"));
+}
+
 void KeysTo(const QString& display, const QString& id, const QString& keys)
 {
     RunOnDisplay(display, "xdotool", {"windowfocus", "--sync", id});
@@ -47,7 +79,7 @@ ChildProcess::~ChildProcess()
 
 bool XServer::Start()
 {
-    proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
+    proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp"});
     if (!proc.waitForStarted(20000))
         return false;
     WaitFor([this] { return proc.canReadLine() || proc.state() == QProcess::NotRunning; }, 60000);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,6 +18,10 @@ QString WindowNamed(const QString& display, const QString& title, int ms = 60000
 // The environment of an editor started on the display with home as its home and config folder.
 QProcessEnvironment EditorEnvironment(const QString& display, const QString& home);
 
+// Whether the main window's on-line indicator, at the top left of its content area, reads
+// "ON-LINE": its light text is as wide as that, not as "OFF-LINE".
+bool ReadsOnLine(const QImage& mainWindow);
+
 // Gives a window the keyboard focus and types keys into it through the X server.
 void KeysTo(const QString& display, const QString& id, const QString& keys);
 
@@ -31,6 +36,7 @@ struct ChildProcess {
 
 // An X server of the test's own: it chooses a free display number itself and tells it.
 struct XServer : ChildProcess {
+    QString screen = "1400x900"; // width x height
     QString display; // ":N" once started
     bool Start();
     ~XServer();
