@@ -12,10 +12,11 @@ packages=(build-essential cmake ninja-build pkg-config file
 case "$mode" in
   run) ;;
   # GoogleTest, Google Benchmark (with the X connection library its start-up timing uses), a JACK
-  # server for the end-to-end tests, a virtual display and the tools that drive and see it, and
-  # the desktop entry's and the package's checkers.
+  # server for the end-to-end tests, a virtual display, a window manager for it and the tools
+  # that drive and see it, and the desktop entry's and the package's checkers.
   test) packages+=(ccache libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-                   jackd2 xvfb xauth xdotool imagemagick desktop-file-utils lintian universal-ctags) ;;
+                   jackd2 xvfb xauth openbox xdotool x11-utils imagemagick desktop-file-utils lintian
+                   universal-ctags) ;;
   *) echo "usage: $0 [run|test]" >&2
      exit 2 ;;
 esac

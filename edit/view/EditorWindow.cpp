@@ -26,6 +26,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
 #include <algorithm>
@@ -347,9 +348,21 @@ void EditorWindow::SetSize(int width, int height) { SetContentSize(width, height
 
 void EditorWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        EventActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_) {
+        if (activatedAhead_)
+            activatedAhead_ = false;
+        else
+            EventActivate();
+    }
     QMainWindow::changeEvent(event);
+}
+
+void EditorWindow::showEvent(QShowEvent* event)
+{
+    // The presses on any of the window's controls pass its window first.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    QMainWindow::showEvent(event);
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent* event)
@@ -375,7 +388,18 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     QTimer::singleShot(0, qApp, &QApplication::quit);
 }
 
-bool EditorWindow::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click activates the window before it acts (a contextual click on a section while its
+    // pop-up is up first hides it, then shows the new section). Where the window system
+    // activates the window only after handing on the click (no window manager), the activation
+    // is run here first, and not again when it comes.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress && opened_ && !isActiveWindow()) {
+        EventActivate();
+        activatedAhead_ = true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 // ---- Layout operations ----
 

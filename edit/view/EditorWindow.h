@@ -129,6 +129,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -146,6 +147,8 @@ private:
     int panelMode_ = 0;
     float scaleWN_ = 0;
     bool opened_ = false;
+    // A press activated the window ahead of the window system's activation, which follows it.
+    bool activatedAhead_ = false;
     QWidget* content_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timerED_ = nullptr;

@@ -83,25 +83,6 @@ std::string FindName(const std::vector<std::string>& names, const std::string& p
 
 bool IsRequest(const QString& l) { return l == "in F0 01 29 06 F7"; }
 
-struct Geometry {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-Geometry GeometryOf(const QString& display, const QString& id)
-{
-    Geometry g;
-    for (const QString& line : run(display, "xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
-        const auto kv = line.split('=');
-        if (kv.size() != 2)
-            continue;
-        const int v = kv[1].toInt();
-        if (kv[0] == "X") g.x = v;
-        else if (kv[0] == "Y") g.y = v;
-        else if (kv[0] == "WIDTH") g.w = v;
-        else if (kv[0] == "HEIGHT") g.h = v;
-    }
-    return g;
-}
-
 const auto keysTo = KeysTo;
 
 QString MainWindowId(const QString& display) { return WindowNamed(display, MainTitle, Long); }
@@ -207,14 +188,14 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     ASSERT_TRUE(editor->proc.waitForStarted(Short));
     const QString id = MainWindowId(display);
     ASSERT_FALSE(id.isEmpty()) << "the main window did not appear";
-    run(display, "xdotool", {"windowfocus", "--sync", id});
+    Activate(display, id);
     ASSERT_GE(sim.WaitLine(IsRequest, 0, Long), 0) << "no edit-buffer request reached the instrument";
 
     // The window: menu bar, then the content area of 686 rows; the panel right of the side panel.
-    const Geometry g = GeometryOf(display, id);
-    EXPECT_EQ(g.w, 1216);
-    const int top = g.h - 686;
-    const int left = (g.w - 1150) / 2;
+    const QSize g = SizeOf(display, id);
+    EXPECT_EQ(g.width(), 1216);
+    const int top = g.height() - 686;
+    const int left = (g.width() - 1150) / 2;
     auto knobRect = [&](const ParameterTable::ParamRow& r) {
         return QRect(left + r.Left, top + 20 + r.StandingTop(), r.Width, r.Height);
     };
@@ -239,7 +220,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
 
     // A wheel turn down on the knob raises it: the received 77 becomes 78 on the instrument.
     const QRect k = knobRect(row);
-    run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y())});
+    PointerTo(display, id, k.center().x(), k.center().y());
     int from = int(sim.lines.size());
     run(display, "xdotool", {"click", "5"});
     EXPECT_GE(sim.WaitLine(QString("edit %1 78").arg(knob), from), 0)
@@ -248,12 +229,12 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // A drag upwards on the knob turns it as well; whatever the drag mode, it leaves 78.
     from = int(sim.lines.size());
     run(display, "xdotool", {"mousedown", "1"});
-    run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y() - 12)});
+    PointerTo(display, id, k.center().x(), k.center().y() - 12);
     run(display, "xdotool", {"mouseup", "1"});
     const QString editPrefix = QString("edit %1 ").arg(knob);
     EXPECT_GE(sim.WaitLine([&](const QString& l) { return l.startsWith(editPrefix) && l != editPrefix + "78"; }, from), 0)
         << "the drag sent nothing:\n" << sim.Since(from).toStdString();
-    run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y())});
+    PointerTo(display, id, k.center().x(), k.center().y());
 
     // An NRPN from the instrument moves the knob to its twin's value, and is not sent back:
     // the next wheel turn starts from it, and until that turn the instrument receives nothing.
@@ -280,7 +261,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
         ASSERT_NE(glide, rows.end());
         const QRect list = knobRect(*glide);
         from = int(sim.lines.size());
-        run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + list.center().x()), QString::number(g.y + list.top() + 5)});
+        PointerTo(display, id, list.center().x(), list.top() + 5);
         run(display, "xdotool", {"click", "1"});
         QThread::msleep(300); // the menu opens under the pointer
         run(display, "xdotool", {"key", "Down", "Down", "Return"});
@@ -339,6 +320,6 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     ASSERT_TRUE(editor->proc.waitForStarted(Short));
     const QString id2 = MainWindowId(display);
     ASSERT_FALSE(id2.isEmpty());
-    run(display, "xdotool", {"windowfocus", "--sync", id2});
+    Activate(display, id2);
     EXPECT_GE(sim.WaitLine(IsRequest, from, Long), 0) << "the second start did not reach the instrument";
 }

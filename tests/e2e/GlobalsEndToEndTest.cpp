@@ -24,19 +24,6 @@ QString run(const QString& display, const QString& program, const QStringList& a
     return RunOnDisplay(display, program, args, ms);
 }
 
-QPoint OriginOf(const QString& display, const QString& id)
-{
-    QPoint p;
-    for (const QString& line : run(display, "xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
-        const auto kv = line.split('=');
-        if (kv.size() == 2 && kv[0] == "X")
-            p.setX(kv[1].toInt());
-        else if (kv.size() == 2 && kv[0] == "Y")
-            p.setY(kv[1].toInt());
-    }
-    return p;
-}
-
 using Process = ChildProcess;
 
 bool Seen(SimInstrumentProcess& sim, const std::string& line, size_t from)
@@ -109,7 +96,7 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
 
     // The Global Settings item of the MIDI menu, by its shortcut.
     size_t from = sim.Lines().size();
-    run(display, "xdotool", {"windowfocus", "--sync", mainId});
+    Activate(display, mainId);
     run(display, "xdotool", {"key", "--clearmodifiers", "ctrl+g"});
     const QString id = WindowNamed(display, "Global Settings");
     ASSERT_FALSE(id.isEmpty()) << "the global settings window did not appear";
@@ -133,8 +120,7 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
     // A click on the transpose slider right of its thumb pages it up by 20, from the 3 shown:
     // the instrument applies 23.
     from = sim.Lines().size();
-    const QPoint origin = OriginOf(display, id);
-    run(display, "xdotool", {"mousemove", "--sync", QString::number(origin.x() + 131 + 140), QString::number(origin.y() + 5 + 11)});
+    PointerTo(display, id, 131 + 140, 5 + 11);
     run(display, "xdotool", {"click", "1"});
     EXPECT_TRUE(WaitFor([&] { return Seen(sim, "global 0 23", from); }, Long)) << [&] {
         std::string all;

@@ -32,6 +32,51 @@ QString WindowNamed(const QString& display, const QString& title, int ms)
     return id;
 }
 
+QString ActiveWindow(const QString& display)
+{
+    // Where a window manager runs, the focus lies in its frame's window or the client's own:
+    // it names the client.
+    return RunOnDisplay(display, "xdotool", {WindowManager().isEmpty() ? "getwindowfocus" : "getactivewindow"}).trimmed();
+}
+
+QStringList Stacking(const QString& display)
+{
+    QStringList ids;
+    if (!WindowManager().isEmpty()) {
+        // The manager keeps the list of its clients, from the bottom up.
+        const QString list = RunOnDisplay(display, "xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1);
+        for (const QString& hex : list.split(',', Qt::SkipEmptyParts))
+            ids << QString::number(hex.trimmed().toULongLong(nullptr, 16));
+        return ids;
+    }
+    // Without one the windows are the root's children, listed from the top down.
+    for (const QString& line : RunOnDisplay(display, "xwininfo", {"-root", "-children"}).split('\n')) {
+        const QString t = line.trimmed();
+        if (t.startsWith("0x"))
+            ids.prepend(QString::number(t.section(' ', 0, 0).toULongLong(nullptr, 16)));
+    }
+    return ids;
+}
+
+QSize SizeOf(const QString& display, const QString& id)
+{
+    QSize size;
+    for (const QString& line : RunOnDisplay(display, "xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
+        const auto kv = line.split('=');
+        if (kv.size() == 2 && kv[0] == "WIDTH")
+            size.setWidth(kv[1].toInt());
+        else if (kv.size() == 2 && kv[0] == "HEIGHT")
+            size.setHeight(kv[1].toInt());
+    }
+    return size;
+}
+
+void PointerTo(const QString& display, const QString& id, int x, int y)
+{
+    // Relative to the window: the position xdotool reports of a framed window is not its own.
+    RunOnDisplay(display, "xdotool", {"mousemove", "--sync", "--window", id, QString::number(x), QString::number(y)});
+}
+
 bool ReadsOnLine(const QImage& image)
 {
     // The indicator's text is the only one in its colour there (the menus' is darker); its
@@ -65,7 +110,7 @@ bool ReadsOnLine(const QImage& image)
 
 void KeysTo(const QString& display, const QString& id, const QString& keys)
 {
-    RunOnDisplay(display, "xdotool", {"windowfocus", "--sync", id});
+    Activate(display, id);
     RunOnDisplay(display, "xdotool", {"key", "--clearmodifiers", keys});
 }
 
@@ -87,7 +132,35 @@ bool XServer::Start()
     if (number.isEmpty())
         return false;
     display = ":" + number;
-    return true;
+    // ZOR_TEST_WM names a window manager to run on the display, as on a user's desktop; it is
+    // up once it tells the desktops it manages.
+    const QString manager = WindowManager();
+    if (manager.isEmpty())
+        return true;
+    if (!wmHome.isValid())
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("HOME", wmHome.path());
+    env.insert("XDG_CONFIG_HOME", wmHome.path() + "/config");
+    env.insert("XDG_CACHE_HOME", wmHome.path() + "/cache");
+    wm.proc.setProcessEnvironment(env);
+    wm.proc.setProcessChannelMode(QProcess::ForwardedChannels);
+    wm.proc.start(manager, manager == "openbox" ? QStringList{"--sm-disable"} : QStringList{});
+    if (!wm.proc.waitForStarted(20000))
+        return false;
+    return WaitFor([this] {
+        return wm.proc.state() == QProcess::Running
+               && !RunOnDisplay(display, "xdotool", {"get_num_desktops"}).trimmed().isEmpty();
+    }, 60000);
+}
+
+QString WindowManager() { return qEnvironmentVariable("ZOR_TEST_WM"); }
+
+void Activate(const QString& display, const QString& id)
+{
+    // A window manager gives the focus itself: it is asked, as a pager asks it.
+    RunOnDisplay(display, "xdotool", {WindowManager().isEmpty() ? "windowfocus" : "windowactivate", "--sync", id});
 }
 
 XServer::~XServer()

@@ -2,8 +2,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // The X side of the end-to-end tests that run the built editor on an Xvfb of their own.
 
@@ -22,6 +24,11 @@ QProcessEnvironment EditorEnvironment(const QString& display, const QString& hom
 // "ON-LINE": its light text is as wide as that, not as "OFF-LINE".
 bool ReadsOnLine(const QImage& mainWindow);
 
+// The size of a window's inside.
+QSize SizeOf(const QString& display, const QString& id);
+// Moves the pointer to (x, y) of a window's inside, wherever a window manager's frame put it.
+void PointerTo(const QString& display, const QString& id, int x, int y);
+
 // Gives a window the keyboard focus and types keys into it through the X server.
 void KeysTo(const QString& display, const QString& id, const QString& keys);
 
@@ -34,10 +41,28 @@ struct ChildProcess {
     ~ChildProcess();
 };
 
-// An X server of the test's own: it chooses a free display number itself and tells it.
+// The window manager the end-to-end tests run under (ZOR_TEST_WM, e.g. "openbox"); none when
+// empty.
+QString WindowManager();
+
+// Makes a window the active one: through the window manager where one runs, else by giving it
+// the keyboard focus.
+void Activate(const QString& display, const QString& id);
+
+// The window with the keyboard focus: the active one.
+QString ActiveWindow(const QString& display);
+// The shown windows from the bottom of the stack to its top (as xdotool names them).
+QStringList Stacking(const QString& display);
+
+// An X server of the test's own: it chooses a free display number itself and tells it. With
+// ZOR_TEST_WM set, that window manager runs on it.
 struct XServer : ChildProcess {
     QString screen = "1400x900"; // width x height
     QString display; // ":N" once started
     bool Start();
     ~XServer();
+
+private:
+    ChildProcess wm;
+    QTemporaryDir wmHome; // the window manager's settings and cache
 };

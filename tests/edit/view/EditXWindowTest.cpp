@@ -23,7 +23,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <QtGui/QAction>
@@ -240,6 +243,46 @@ TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
     EXPECT_TRUE(w->Timer1()->isActive());
     EXPECT_TRUE(w->Timer1()->isSingleShot());
     EXPECT_EQ(w->Timer1()->interval(), 100);
+}
+
+// A press on the window while another one is active acts after the window's activation, which
+// the window system may hand on only after the press (no window manager): the activation runs at
+// the press then, and once.
+TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFirstAndOnce)
+{
+    EditorWindow* w = Open(true);
+    ASSERT_TRUE(w->windowHandle());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(w->isActiveWindow());
+    auto armed = [&] {
+        TestSession().PathFlags().SectionPopupUp = 1;
+        w->Timer1()->stop();
+    };
+    auto pressOnTheWood = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 300), w->mapToGlobal(QPointF(5, 300)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->windowHandle(), &press);
+    };
+
+    armed();
+    pressOnTheWood();
+    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
+    EXPECT_TRUE(w->Timer1()->isActive());
+    armed();
+    QApplication::setActiveWindow(w); // the window system's activation, late
+    ASSERT_TRUE(w->isActiveWindow());
+    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 1) << "the activation ran twice";
+    EXPECT_FALSE(w->Timer1()->isActive());
+
+    // Active, a press is a press only; the next activation runs as always.
+    pressOnTheWood();
+    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 1);
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
+    EXPECT_TRUE(w->Timer1()->isActive());
 }
 
 TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
