@@ -1,3 +1,4 @@
+#include "model/view/EditorFonts.h"
 #include "controls/ListBoxLook.h"
 #include "controls/view/SkinnedList.h"
 #include "controls/view/OffspringList.h"
@@ -63,7 +64,8 @@ TEST(SkinnedListBox, OpeningAppliesTheLookOverLayoutAndOpenMe)
     box.show();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(box.DefaultRowHeight(), 22);
-    EXPECT_EQ(box.font().family(), "System");
+    // The look's "System" face, in the editor's family as every named face, and its size.
+    EXPECT_EQ(box.font().family().toStdString(), EditorFonts::Family);
     EXPECT_EQ(box.font().pixelSize(), 12);
     EXPECT_EQ(box.GridLinesHorizontal(), 0);
     // Later changes by the owner stay.
