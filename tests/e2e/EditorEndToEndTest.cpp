@@ -11,13 +11,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 // The built editor itself on a real X display, talking over JACK MIDI to the simulated
 // instrument program; driven with real X input as a user would. Every wait is on a condition:
@@ -115,15 +113,12 @@ std::pair<int, int> TwinKnobs()
 
 TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
 {
-    if (!JackWanted())
-        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is missing (tools/install-deps.sh installs it)";
+    if (const std::string missing = MissingForX({"Xvfb", "xdotool", "import"}); !missing.empty())
+        GTEST_SKIP() << missing;
 
     const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
-    const QString builtEditor = build + "/virir_editor";
-    ASSERT_TRUE(QFileInfo::exists(builtEditor)) << builtEditor.toStdString();
+    const QString builtEditor = BuiltEditor();
+    ASSERT_FALSE(builtEditor.isEmpty()) << "no editor in " << build.toStdString();
 
     XServer x;
     ASSERT_TRUE(x.Start()) << "Xvfb did not start";
@@ -160,21 +155,9 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     ASSERT_FALSE(source.empty());
     ASSERT_FALSE(destination.empty());
     QTemporaryDir appFolder(build + "/e2e-editor-XXXXXX");
-    ASSERT_TRUE(appFolder.isValid());
-    const QString editorExe = appFolder.filePath("virir_editor");
-    // A hard link where the file system allows it, else a copy: a symbolic link would lead the
-    // editor back to the build folder.
-    if (::link(builtEditor.toLocal8Bit(), editorExe.toLocal8Bit()) != 0) {
-        ASSERT_TRUE(QFile::copy(builtEditor, editorExe));
-    }
+    const QString editorExe = EditorCopy(appFolder, builtEditor, source, destination);
+    ASSERT_FALSE(editorExe.isEmpty());
     const QString iniPath = appFolder.filePath("zeltdsimphx.ini");
-    {
-        QFile ini(iniPath);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QString("0\n0\n0\n%1\n\n%2\noff\non\noff\noff\n")
-                      .arg(QString::fromStdString(source), QString::fromStdString(destination))
-                      .toUtf8());
-    }
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());

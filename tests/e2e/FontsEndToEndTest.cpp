@@ -1,16 +1,13 @@
 #include "SimInstrumentProcess.h"
 #include "XDisplay.h"
-#include "platform/RtMidiClient.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
-#include <unistd.h>
 
 // The built editor started on machines with more fonts than its own and font settings of their
 // own (tools/fetch-test-fonts.sh, which test.sh runs): its main window and its write window
@@ -77,14 +74,11 @@ class FontsEndToEnd : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FontsEndToEnd, TheMainAndWriteWindowsDrawTheSamePixelsWhateverFontsTheMachineHas)
 {
-    if (!JackWanted())
-        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is missing (tools/install-deps.sh installs it)";
+    if (const std::string missing = MissingForX({"Xvfb", "xdotool", "import"}); !missing.empty())
+        GTEST_SKIP() << missing;
     const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
-    const QString builtEditor = build + "/virir_editor";
-    ASSERT_TRUE(QFileInfo::exists(builtEditor));
+    const QString builtEditor = BuiltEditor();
+    ASSERT_FALSE(builtEditor.isEmpty()) << "no editor in " << build.toStdString();
     for (const Machine& m : Machines)
         if (m.fontconfig) {
             ASSERT_TRUE(QFileInfo::exists(build + "/test-fonts/" + m.fontconfig))
@@ -102,35 +96,15 @@ TEST_P(FontsEndToEnd, TheMainAndWriteWindowsDrawTheSamePixelsWhateverFontsTheMac
     SimInstrumentProcess sim;
     ASSERT_TRUE(sim.Start()) << sim.Error();
     std::string source, destination;
-    {
-        platform::RtMidiClient lister("E2E fonts lister", platform::RtMidiClient::Backend::Jack);
-        ASSERT_TRUE(lister.IsValid());
-        WaitFor([&] {
-            source = sim.ListedSource(lister.SourceNames());
-            destination = sim.ListedDestination(lister.DestinationNames());
-            return !source.empty() && !destination.empty();
-        }, Short);
-    }
-    ASSERT_FALSE(source.empty());
-    ASSERT_FALSE(destination.empty());
+    ASSERT_TRUE(sim.WaitListed(source, destination));
 
     QImage mainWindow, writeWindow; // as drawn on this machine
     for (const Machine& m : Machines) {
         SCOPED_TRACE(m.name);
         // A first start each time.
         QTemporaryDir appFolder(build + "/e2e-fonts-XXXXXX");
-        ASSERT_TRUE(appFolder.isValid());
-        const QString editorExe = appFolder.filePath("virir_editor");
-        if (::link(builtEditor.toLocal8Bit(), editorExe.toLocal8Bit()) != 0) {
-            ASSERT_TRUE(QFile::copy(builtEditor, editorExe));
-        }
-        {
-            QFile ini(appFolder.filePath("zeltdsimphx.ini"));
-            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ini.write(QString("0\n0\n0\n%1\n\n%2\noff\non\noff\noff\n")
-                          .arg(QString::fromStdString(source), QString::fromStdString(destination))
-                          .toUtf8());
-        }
+        const QString editorExe = EditorCopy(appFolder, builtEditor, source, destination);
+        ASSERT_FALSE(editorExe.isEmpty());
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
         QProcessEnvironment env = EditorEnvironment(display, home.path());

@@ -1,4 +1,3 @@
-#include "platform/RtMidiClient.h"
 #include "SimInstrumentProcess.h"
 #include "XDisplay.h"
 #include <QDir>
@@ -6,11 +5,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <unistd.h>
 
 // The built editor on its own X display and the simulated instrument on JACK: the global
 // settings window, opened from the editor's menu as a user opens it, asks for the instrument's
@@ -35,14 +32,11 @@ bool Seen(SimInstrumentProcess& sim, const std::string& line, size_t from)
 
 TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
 {
-    if (!JackWanted())
-        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is missing (tools/install-deps.sh installs it)";
+    if (const std::string missing = MissingForX({"Xvfb", "xdotool", "import"}); !missing.empty())
+        GTEST_SKIP() << missing;
     const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
-    const QString builtEditor = build + "/virir_editor";
-    ASSERT_TRUE(QFileInfo::exists(builtEditor));
+    const QString builtEditor = BuiltEditor();
+    ASSERT_FALSE(builtEditor.isEmpty()) << "no editor in " << build.toStdString();
 
     XServer x;
     ASSERT_TRUE(x.Start()) << "Xvfb did not start";
@@ -56,31 +50,11 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
     ASSERT_TRUE(sim.Command("global 1 41"));
 
     std::string source, destination;
-    {
-        platform::RtMidiClient lister("E2E globals lister", platform::RtMidiClient::Backend::Jack);
-        ASSERT_TRUE(lister.IsValid());
-        WaitFor([&] {
-            source = sim.ListedSource(lister.SourceNames());
-            destination = sim.ListedDestination(lister.DestinationNames());
-            return !source.empty() && !destination.empty();
-        }, Short);
-    }
-    ASSERT_FALSE(source.empty());
-    ASSERT_FALSE(destination.empty());
+    ASSERT_TRUE(sim.WaitListed(source, destination));
 
     QTemporaryDir appFolder(build + "/e2e-globals-XXXXXX");
-    ASSERT_TRUE(appFolder.isValid());
-    const QString editorExe = appFolder.filePath("virir_editor");
-    if (::link(builtEditor.toLocal8Bit(), editorExe.toLocal8Bit()) != 0) {
-        ASSERT_TRUE(QFile::copy(builtEditor, editorExe));
-    }
-    {
-        QFile ini(appFolder.filePath("zeltdsimphx.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QString("0\n0\n0\n%1\n\n%2\noff\non\noff\noff\n")
-                      .arg(QString::fromStdString(source), QString::fromStdString(destination))
-                      .toUtf8());
-    }
+    const QString editorExe = EditorCopy(appFolder, builtEditor, source, destination);
+    ASSERT_FALSE(editorExe.isEmpty());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QProcessEnvironment env = EditorEnvironment(display, home.path());

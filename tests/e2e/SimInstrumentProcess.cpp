@@ -79,6 +79,16 @@ std::string SimInstrumentProcess::ListedDestination(const std::vector<std::strin
     return FindPart(destinations, ":" + client_ + " in");
 }
 
+bool SimInstrumentProcess::WaitListed(std::string& source, std::string& destination, int ms) const
+{
+    const std::unique_ptr<platform::MidiClient> lister = JackClient();
+    return WaitFor([&] {
+        source = ListedSource(lister->SourceNames());
+        destination = ListedDestination(lister->DestinationNames());
+        return !source.empty() && !destination.empty();
+    }, ms);
+}
+
 void SimInstrumentProcess::ReadLines()
 {
     while (process_.canReadLine())

@@ -35,6 +35,8 @@ public:
     // Its two ports as the editor's client lists them; empty while not listed.
     std::string ListedSource(const std::vector<std::string>& sources) const;
     std::string ListedDestination(const std::vector<std::string>& destinations) const;
+    // Waits until a client on the JACK server lists both ports; false when it does not.
+    bool WaitListed(std::string& source, std::string& destination, int ms = 20000) const;
 
     // Sends one command line and waits for its "done".
     bool Command(const std::string& line, int ms = 30000);

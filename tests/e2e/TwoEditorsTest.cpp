@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -71,14 +70,11 @@ std::map<QString, QString> FilesUnder(const QString& folder)
 
 TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
 {
-    if (!JackWanted())
-        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    for (const char* tool : {"Xvfb", "xdotool"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is missing (tools/install-deps.sh installs it)";
+    if (const std::string missing = MissingForX({"Xvfb", "xdotool"}); !missing.empty())
+        GTEST_SKIP() << missing;
     const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
-    const QString builtEditor = build + "/virir_editor";
-    ASSERT_TRUE(QFileInfo::exists(builtEditor));
+    const QString builtEditor = BuiltEditor();
+    ASSERT_FALSE(builtEditor.isEmpty()) << "no editor in " << build.toStdString();
 
     XServer x;
     ASSERT_TRUE(x.Start()) << "Xvfb did not start";

@@ -3,17 +3,14 @@
 #include "edit/EditorWindowToolBar.h"
 #include "model/ParameterTable.h"
 #include "models/RerezA4Model.h"
-#include "platform/RtMidiClient.h"
 #include "support/TestModels.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
-#include <unistd.h>
 
 // The built editor's windows as the user brings them up, activates and raises them with the
 // mouse and the keyboard, on an X display of the test's own; with ZOR_TEST_WM set (the
@@ -46,45 +43,22 @@ protected:
 
     void SetUp() override
     {
-        if (!JackWanted())
-            GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-        for (const char* tool : {"Xvfb", "xdotool", "import", "xprop", "xwininfo"})
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                GTEST_SKIP() << tool << " is missing (tools/install-deps.sh installs it)";
+        if (const std::string missing = MissingForX({"Xvfb", "xdotool", "import", "xprop", "xwininfo"}); !missing.empty())
+            GTEST_SKIP() << missing;
         const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
-        const QString builtEditor = build + "/virir_editor";
-        ASSERT_TRUE(QFileInfo::exists(builtEditor));
+        const QString builtEditor = BuiltEditor();
+        ASSERT_FALSE(builtEditor.isEmpty()) << "no editor in " << build.toStdString();
         x.screen = "1600x1000";
         ASSERT_TRUE(x.Start()) << "Xvfb or " << WindowManager().toStdString() << " did not start";
         display = x.display;
 
         ASSERT_TRUE(sim.Start()) << sim.Error();
         std::string source, destination;
-        {
-            platform::RtMidiClient lister("E2E windows lister", platform::RtMidiClient::Backend::Jack);
-            ASSERT_TRUE(lister.IsValid());
-            WaitFor([&] {
-                source = sim.ListedSource(lister.SourceNames());
-                destination = sim.ListedDestination(lister.DestinationNames());
-                return !source.empty() && !destination.empty();
-            }, Short);
-        }
-        ASSERT_FALSE(source.empty());
-        ASSERT_FALSE(destination.empty());
+        ASSERT_TRUE(sim.WaitListed(source, destination));
 
         appFolder = std::make_unique<QTemporaryDir>(build + "/e2e-windows-XXXXXX");
-        ASSERT_TRUE(appFolder->isValid());
-        const QString editorExe = appFolder->filePath("virir_editor");
-        if (::link(builtEditor.toLocal8Bit(), editorExe.toLocal8Bit()) != 0) {
-            ASSERT_TRUE(QFile::copy(builtEditor, editorExe));
-        }
-        {
-            QFile ini(appFolder->filePath("zeltdsimphx.ini"));
-            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ini.write(QString("0\n0\n0\n%1\n\n%2\noff\non\noff\noff\n")
-                          .arg(QString::fromStdString(source), QString::fromStdString(destination))
-                          .toUtf8());
-        }
+        const QString editorExe = EditorCopy(*appFolder, builtEditor, source, destination);
+        ASSERT_FALSE(editorExe.isEmpty());
         home = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(home->isValid());
         editor.proc.setProcessEnvironment(EditorEnvironment(display, home->path()));

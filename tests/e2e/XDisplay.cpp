@@ -2,8 +2,46 @@
 #include "SimInstrumentProcess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <unistd.h>
 #include <QFontMetrics>
 #include <algorithm>
+
+std::string MissingForX(std::initializer_list<const char*> tools)
+{
+    if (!JackWanted())
+        return "needs the JACK server that test.sh starts (ZOR_JACK=1)";
+    for (const char* tool : tools)
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return std::string(tool) + " is missing (tools/install-deps.sh installs it)";
+    return {};
+}
+
+QString BuiltEditor()
+{
+    const QString editor = qEnvironmentVariable("ZOR_BUILD_DIR") + "/virir_editor";
+    return QFile::exists(editor) ? editor : QString();
+}
+
+QString EditorCopy(const QTemporaryDir& folder, const QString& builtEditor, const std::string& source,
+                   const std::string& destination)
+{
+    if (!folder.isValid())
+        return {};
+    const QString editor = folder.filePath("virir_editor");
+    // A hard link where the file system allows it, else a copy: a symbolic link would lead the
+    // editor back to the build folder.
+    if (::link(builtEditor.toLocal8Bit(), editor.toLocal8Bit()) != 0 && !QFile::copy(builtEditor, editor))
+        return {};
+    QFile ini(folder.filePath("zeltdsimphx.ini"));
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    ini.write(QString("0\n0\n0\n%1\n\n%2\noff\non\noff\noff\n")
+                  .arg(QString::fromStdString(source), QString::fromStdString(destination))
+                  .toUtf8());
+    return editor;
+}
 
 QString RunOnDisplay(const QString& display, const QString& program, const QStringList& args, int ms)
 {

@@ -6,8 +6,23 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <initializer_list>
+#include <string>
 
 // The X side of the end-to-end tests that run the built editor on an Xvfb of their own.
+
+// Why an end-to-end test of the editor on X cannot run here (no JACK server of test.sh's, a
+// tool missing); empty when it can.
+std::string MissingForX(std::initializer_list<const char*> tools);
+
+// The editor this build made; empty when it is not there.
+QString BuiltEditor();
+
+// The built editor in a folder of its own, beside which it keeps its settings, with a MIDI
+// settings file naming the instrument's ports: the program's path, empty when it could not be
+// put there.
+QString EditorCopy(const QTemporaryDir& folder, const QString& builtEditor, const std::string& source,
+                   const std::string& destination);
 
 // Runs a tool (xdotool, import) on the display; its standard output.
 QString RunOnDisplay(const QString& display, const QString& program, const QStringList& args, int ms = 20000);
