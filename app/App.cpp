@@ -163,7 +163,7 @@ bool App::EventOpenFirstWindow()
     int count = 0;
     for (const std::string& f : folders)
         if (const std::string why = AppFolders::WriteProblem(f); !why.empty()) {
-            problems += f + " (" + why + ")\n";
+            problems.append(f).append(" (").append(why).append(")\n");
             ++count;
         }
     if (count > 0)
@@ -340,7 +340,7 @@ bool App::QuitApp()
 std::vector<QuitAndSave::State::Failure> App::QuitWithoutAsking()
 {
     Session().QuitSave().ExitConfirmed = true;
-    const std::vector<QuitAndSave::State::Failure> failed = SaveAtQuit();
+    std::vector<QuitAndSave::State::Failure> failed = SaveAtQuit();
     if (!failed.empty())
         Session().QuitSave().QuitUnsaved = true;
     Link().Close();

@@ -18,7 +18,7 @@ void RedrawAll(ProgramLibrary& lib)
     lib.ListView().DisplayCats();
     lib.ListView().DisplayBank();
 }
-const std::string LoadTitle = "Load Rerez a4 Programs";
+constexpr const char* LoadTitle = "Load Rerez a4 Programs";
 constexpr size_t DumpSize = 300;
 constexpr size_t BankSize = 128 * DumpSize;
 

@@ -14,9 +14,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
-const std::string Marker = "endofbanks";
+constexpr std::string_view Marker = "endofbanks";
 const char* const SynthName = "Rerez a4";
 
 std::string CategoryText(LibrarySink& library, const Program& p)
@@ -232,7 +233,7 @@ std::string PhantomCollection::LastLoadKept() const
 
 std::vector<ByteSpan> PhantomCollection::FilePieces() const
 {
-    auto text = [](const std::string& s) { return ByteSpan(reinterpret_cast<const uint8_t*>(s.data()), s.size()); };
+    auto text = [](std::string_view s) { return ByteSpan(reinterpret_cast<const uint8_t*>(s.data()), s.size()); };
     std::vector<ByteSpan> out;
     out.reserve(3 * size_t(BankCount()) + 1);
     for (int i = 0; i < BankCount(); ++i)

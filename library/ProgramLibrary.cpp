@@ -55,8 +55,8 @@ std::string FormatPrg(int bank, int slot)
 {
     if (bank >= 0 && bank <= 3) {
         std::string n = std::to_string(slot + 1);
-        while (n.size() < 3)
-            n = "0" + n;
+        if (n.size() < 3)
+            n.insert(0, 3 - n.size(), '0');
         return std::string(1, char('A' + bank)) + ": " + n;
     }
     return std::to_string(slot + 1);

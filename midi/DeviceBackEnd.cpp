@@ -111,7 +111,7 @@ void DeviceBackEnd::DeviceOutput::SendMessage(int status, int data1, int data2)
 DeviceBackEnd::DeviceBackEnd(MidiReceiver& receiver, ClientFactory factory) : receiver_(receiver), factory_(std::move(factory))
 {
     idle_.setInterval(100);
-    QObject::connect(&idle_, &QTimer::timeout, [this] {
+    QObject::connect(&idle_, &QTimer::timeout, &idle_, [this] {
         if (deviceList_)
             deviceList_->Idle();
     });

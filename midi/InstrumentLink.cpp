@@ -13,7 +13,7 @@ InstrumentLink::InstrumentLink(EditSession& session, InstrumentPort& port, MidiI
 {
     parameterTimer_.setInterval(10);
     parameterTimer_.setSingleShot(true);
-    QObject::connect(&parameterTimer_, &QTimer::timeout, [this] { ParameterTimerAction(); });
+    QObject::connect(&parameterTimer_, &QTimer::timeout, &parameterTimer_, [this] { ParameterTimerAction(); });
     // Straight calls, no queued hop: a packet is handled in the turn of the event loop that
     // brought it, in the order the back end fed them.
     MidiRelay* in = &port_.Arrivals();

@@ -8,13 +8,12 @@ KeyNoteScan::KeyNoteScan(EditSession& session, MidiSetup& setup, MidiInputTarget
     : session_(session), setup_(setup), input_(input)
 {
     timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { TimerNoteAction(); });
-    held_ = QObject::connect(&session_.Requests(), &SetupRequests::NoteKeysHeld, [this] { StartTimerNote(); });
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { TimerNoteAction(); });
+    QObject::connect(&session_.Requests(), &SetupRequests::NoteKeysHeld, &context_, [this] { StartTimerNote(); });
 }
 
 KeyNoteScan::~KeyNoteScan()
 {
-    QObject::disconnect(held_);
     timer_.stop();
 }
 

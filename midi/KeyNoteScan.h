@@ -1,5 +1,5 @@
 #pragma once
-#include <QMetaObject>
+#include <QObject>
 #include <QTimer>
 
 class EditSession;
@@ -28,5 +28,5 @@ private:
     MidiSetup& setup_;
     MidiInputTargets& input_;
     QTimer timer_;
-    QMetaObject::Connection held_;
+    QObject context_; // a key held starts the scan while this object lives
 };

@@ -8,21 +8,15 @@ MidiSetup::MidiSetup(EditSession& session, InstrumentLink* link, SetupWindowView
     : session_(session), link_(link), view_(view)
 {
     // A global channel change shows in the setup's selector.
-    channel_ = QObject::connect(&session_.Requests(), &SetupRequests::ChannelShown, [this](int channel) {
+    QObject::connect(&session_.Requests(), &SetupRequests::ChannelShown, &context_, [this](int channel) {
         if (instance_)
             instance_->MChannel().SetChannel(channel);
     });
-    poll_ = QObject::connect(&session_.Requests(), &SetupRequests::PollRequested, [this] { Poll(); });
-    show_ = QObject::connect(&session_.Requests(), &SetupRequests::ShowRequested, [this] { Show(); });
+    QObject::connect(&session_.Requests(), &SetupRequests::PollRequested, &context_, [this] { Poll(); });
+    QObject::connect(&session_.Requests(), &SetupRequests::ShowRequested, &context_, [this] { Show(); });
 }
 
-MidiSetup::~MidiSetup()
-{
-    QObject::disconnect(channel_);
-    QObject::disconnect(poll_);
-    QObject::disconnect(show_);
-    instance_.reset();
-}
+MidiSetup::~MidiSetup() = default;
 
 PortSetup& MidiSetup::Instance()
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "midi/PortSetup.h"
-#include <QMetaObject>
+#include <QObject>
 #include <memory>
 
 class EditSession;
@@ -42,8 +42,7 @@ private:
     InstrumentLink* link_;
     SetupWindowView& view_;
     std::unique_ptr<PortSetup> instance_;
-    // The session's calls on the setup: the instrument's global channel, a poll, a show.
-    QMetaObject::Connection channel_;
-    QMetaObject::Connection poll_;
-    QMetaObject::Connection show_;
+    // The context of the session's calls on the setup (the instrument's global channel, a poll,
+    // a show): they end before the state goes.
+    QObject context_;
 };

@@ -10,12 +10,7 @@
 #include "platform/MidiClient.h"
 #include <algorithm>
 
-
-namespace {
-const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
-}
-
-void PortSetup::SendInquiry(EditSession& session) { session.Out().SendSysex(DeviceInquiry); }
+void PortSetup::SendInquiry(EditSession& session) { session.Out().SendSysex(Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}); }
 
 PortSetup::PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view)
     : controllerPorts_([this] { ControllerPortsChange(); }), instrumentInPorts_([this] { InstrumentInPortsChange(); }),
@@ -29,7 +24,7 @@ PortSetup::PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, S
 
     timerConn_.setInterval(500);
     timerConn_.setSingleShot(false);
-    QObject::connect(&timerConn_, &QTimer::timeout, [this] { TimerConnAction(); });
+    QObject::connect(&timerConn_, &QTimer::timeout, &timerConn_, [this] { TimerConnAction(); });
     timerConn_.start();
 }
 

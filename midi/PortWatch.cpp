@@ -19,7 +19,7 @@ using Ports = MidiLinks::MidiPorts;
 PortWatch::PortWatch(Connection& link) : link_(link)
 {
     timer_.setInterval(ListingInterval);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Tick(); });
 }
 
 void PortWatch::Start()

@@ -6,14 +6,15 @@
 
 SetupAnswers::SetupAnswers(EditSession& session, MidiSetup& setup)
     : setup_(setup),
-      status_(QObject::connect(&session, &EditSession::SetupStatus,
+      status_(QObject::connect(&session, &EditSession::SetupStatus, &context_,
                                [this](const QString& text) { setup_.Instance().SetStatusText(text.toStdString()); })),
-      onLine_(QObject::connect(&session, &EditSession::SetupOnLine, [this] { setup_.Instance().SetOnLine(); }))
+      onLine_(QObject::connect(&session, &EditSession::SetupOnLine, &context_, [this] { setup_.Instance().SetOnLine(); }))
 {
 }
 
 SetupAnswers::~SetupAnswers()
 {
+    // Cut first: no answer reaches the state while its window closes.
     QObject::disconnect(status_);
     QObject::disconnect(onLine_);
     // Once the application object is gone the process is ending: its windows are past closing.

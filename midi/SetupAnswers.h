@@ -1,5 +1,5 @@
 #pragma once
-#include <QMetaObject>
+#include <QObject>
 
 class EditSession;
 class MidiSetup;
@@ -16,6 +16,7 @@ public:
 
 private:
     MidiSetup& setup_;
+    QObject context_; // the answers' context, made before their connections
     QMetaObject::Connection status_;
     QMetaObject::Connection onLine_;
 };

@@ -19,7 +19,8 @@ std::string Normal(const std::string& path) { return QDir::cleanPath(QString::fr
 bool Present(const std::string& path)
 {
     // A dangling link or a name held by anything at all counts: it is the user's.
-    return QFileInfo(QString::fromStdString(path)).exists() || QFileInfo(QString::fromStdString(path)).isSymLink();
+    const QString file = QString::fromStdString(path);
+    return QFileInfo::exists(file) || QFileInfo(file).isSymLink();
 }
 
 // Moves from to to unless to exists. 0, or the errno.

@@ -19,7 +19,8 @@ QString StandIn(QChar c)
     // The compatibility decomposition parts a letter from its marks (and a wide or a ligature
     // form from its plain letters); only what the instrument shows is kept.
     QString kept;
-    for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD))
+    const QString parts = QString(c).normalized(QString::NormalizationForm_KD);
+    for (const QChar part : parts)
         if (Showable(part.unicode()))
             kept += part;
     return kept;
@@ -39,7 +40,8 @@ std::string ToBytes(const QString& text)
             bytes += char(c.unicode());
             continue;
         }
-        for (const QChar s : StandIn(c))
+        const QString standIn = StandIn(c);
+        for (const QChar s : standIn)
             bytes += char(s.unicode());
     }
     return bytes;

@@ -1,7 +1,7 @@
 #include "model/RunFolders.h"
 
-namespace {
-RunFolders folders;
+RunFolders& RunFolders::OfThisRun()
+{
+    static RunFolders folders;
+    return folders;
 }
-
-RunFolders& RunFolders::OfThisRun() { return folders; }

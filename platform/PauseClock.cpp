@@ -1,4 +1,5 @@
 #include "platform/PauseClock.h"
+#include <cmath>
 #include <mutex>
 #include <thread>
 
@@ -28,7 +29,7 @@ void DelaySeconds(double seconds)
     if (!(seconds > 0))
         return;
     auto clock = ClockSlot(); // kept alive across the pause
-    clock->Pause(std::chrono::microseconds(static_cast<long long>(seconds * 1e6 + 0.5)));
+    clock->Pause(std::chrono::microseconds(std::llround(seconds * 1e6)));
 }
 
 } // namespace platform

@@ -16,14 +16,6 @@ const std::array<const char*, 9> SequencerFunctions::ChordRows{"Basic",   "Major
 const std::array<const char*, 9> SequencerFunctions::FunctionRows{"Copy",        "Paste",   "Reverse", "Invert", "Randomize",
                                                       "Randomize Q", "Step Up", "Step Q",  " "};
 
-namespace {
-// Semitone offsets of each chord, root first.
-const std::vector<std::vector<int>> chordOffsets{
-    {0, 4}, {0, 4, 7}, {0, 3, 7}, {0, 7, 12, 16, 19}, {0, 7, 12, 15, 19},
-    {0, 4, 7, 10}, {0, 3, 7, 10}, {0, 7, 10, 12, 16, 19}, {0, 7, 10, 12, 15, 19},
-};
-}
-
 int SequencerFunctions::RandomIn(int low, int high)
 {
     return std::uniform_int_distribution<int>(low, high)(random_);
@@ -31,6 +23,11 @@ int SequencerFunctions::RandomIn(int low, int high)
 
 std::array<int, 16> SequencerFunctions::ChordTable(int chord)
 {
+    // Semitone offsets of each chord, root first.
+    static const std::vector<std::vector<int>> chordOffsets{
+        {0, 4}, {0, 4, 7}, {0, 3, 7}, {0, 7, 12, 16, 19}, {0, 7, 12, 15, 19},
+        {0, 4, 7, 10}, {0, 3, 7, 10}, {0, 7, 10, 12, 16, 19}, {0, 7, 10, 12, 15, 19},
+    };
     std::array<int, 16> table{};
     if (chord < 0 || chord >= int(chordOffsets.size()))
         return table;

@@ -19,7 +19,7 @@ BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner
 }
 
 BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent)
-    : QDialog(parent), receive_(session, link, *this, running), session_(session)
+    : QDialog(parent), receive_(session, link, *this, running)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");

@@ -26,7 +26,6 @@ public:
     QLabel* PauseText() const { return pauseText_; }
     QProgressBar* PBar() const { return pBar_; }
     QPushButton* CloseButton() const { return closeButton_; }
-    QSlider* PauseSlider() const { return pauseSlider_; }
     QLabel* SType() const { return sType_; }
 
 protected:
@@ -52,5 +51,4 @@ private:
     void SetProgress(int value) override;
     void SetSlider(int n) override;
     void Close() override;
-    EditSession& session_;
 };

@@ -17,7 +17,7 @@ BankTransmitWindow* BankTransmitWindow::Open(WindowOwner<BankTransmitWindow>& ow
 }
 
 BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
-    : QDialog(parent), transmit_(session, *this), session_(session)
+    : QDialog(parent), transmit_(session, *this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Transmit");

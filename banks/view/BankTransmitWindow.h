@@ -39,7 +39,6 @@ private:
     QSlider* delTime_ = nullptr;
     QLabel* sendCap_ = nullptr;
     explicit BankTransmitWindow(EditSession& session, QWidget* parent = nullptr);
-    EditSession& session_;
 
     void SetHeading(const std::string& text) override;
     void SetStat(const std::string& text) override;

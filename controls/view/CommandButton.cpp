@@ -146,13 +146,10 @@ void CommandButton::PaintBut(QPainter& g)
     }
 
     BundlePicture left, right;
-    if (style_ == 1) {
-        left = BundlePictures::ButtSlvL();
-        right = BundlePictures::ButtSlvR();
-    } else if (style_ == 2) {
+    if (style_ == 2) {
         left = BundlePictures::ButtOrgL();
         right = BundlePictures::ButtOrgR();
-    } else if (H > 16) {
+    } else if (style_ != 1 && H > 16) {
         left = BundlePictures::ButtSlvL18();
         right = BundlePictures::ButtSlvR18();
     } else {

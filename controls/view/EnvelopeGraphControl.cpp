@@ -419,7 +419,7 @@ void EnvelopeGraphControl::DrawEnvelope(QPainter* given, const QRect& part)
         return *painter;
     };
     for (int i = 0; i <= lineCount_; ++i) {
-        const QPoint a(pointX_[size_t(i)], pointY_[size_t(i)]), b(pointX_[size_t(i + 1)], pointY_[size_t(i + 1)]);
+        const QPoint a(pointX_[size_t(i)], pointY_[size_t(i)]), b(pointX_[size_t(i) + 1], pointY_[size_t(i) + 1]);
         if (!QRect(a, b).normalized().adjusted(-room, -room, room, room).intersects(part))
             continue;
         // A line cut at the picture's edge is laid otherwise than one drawn whole: the painter.

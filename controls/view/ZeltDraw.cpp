@@ -88,7 +88,7 @@ auto& Remembered(Map& map, Key&& key, Make make)
     if (map.size() > 4096)
         map.clear();
     auto value = make();
-    return map.emplace(std::move(key), std::move(value)).first->second;
+    return map.emplace(std::forward<Key>(key), std::move(value)).first->second;
 }
 Caches*& CachesPtr()
 {

@@ -96,7 +96,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     sequencer_.Widget->setGeometry(1160, 20, 1148, 690);
     sequencer_.Widget->hide();
 
-    auto makeBut = [this, c, &commands](int index, int left, int top) {
+    auto makeBut = [c, &commands](int index, int left, int top) {
         auto* b = new CommandButton(commands, c, index);
         b->SetBounds(left, top, 66, 15);
         return b;
