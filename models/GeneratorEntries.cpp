@@ -1,5 +1,6 @@
 #include "models/GeneratorEntries.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
 

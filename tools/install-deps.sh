@@ -13,10 +13,11 @@ case "$mode" in
   run) ;;
   # GoogleTest, Google Benchmark (with the X connection library its start-up timing uses), a JACK
   # server for the end-to-end tests, a virtual display, a window manager for it and the tools
-  # that drive and see it, and the desktop entry's and the package's checkers.
+  # that drive and see it, the desktop entry's and the package's checkers, and the static
+  # checkers run over the sources (clang-tidy, Qt's clazy).
   test) packages+=(ccache libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
                    jackd2 xvfb xauth openbox xdotool x11-utils imagemagick desktop-file-utils lintian
-                   universal-ctags) ;;
+                   universal-ctags clang-tidy clazy) ;;
   *) echo "usage: $0 [run|test]" >&2
      exit 2 ;;
 esac
