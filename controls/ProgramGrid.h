@@ -68,8 +68,6 @@ public:
     const std::array<uint32_t, 6>& ForeColours() const { return foreColours_; }
     const std::array<uint32_t, 6>& ForeColoursSelected() const { return foreColoursSelected_; }
     int64_t TopIndex() const { return topIndex_; }       // first visible row
-    const std::array<int64_t, 6>& TextSizes() const { return textSizes_; }
-    int64_t LargeChange() const { return largeChange_; } // step of the arrow buttons
     int64_t Max() const { return max_; }                 // highest scroll position
     int64_t Value() const { return value_; }             // scroll position; TopIndex follows it
     bool ScrollVisible() const { return scrollVisible_; } // more rows than fit: the scroll bar works
@@ -174,7 +172,6 @@ public:
         int64_t Height = 0;
         int64_t ThumbTop = 0;
     };
-    const std::optional<TrackLook>& LastTrack() const { return lastTrack_; }
 
     struct PaintLook {
         bool Paint = false;  // nothing at all is painted for an empty grid

@@ -80,8 +80,6 @@ public:
     // The last LoadCollection had to make do: marker off a bank boundary, names missing, cut.
     bool LastLoadFellBack() const { return lastLoadFellBack_; }
     // Programs it read from the file, and initial programs that fill a bank cut short.
-    int64_t LastLoadPrograms() const { return lastLoadPrograms_; }
-    int64_t LastLoadFilled() const { return lastLoadFilled_; }
     // What it kept, for the damaged-files message ("236 programs kept, the other 20 from the
     // initial program").
     std::string LastLoadKept() const;

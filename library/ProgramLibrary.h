@@ -122,7 +122,6 @@ public:
     void PreLoadLib(EditSession& session);
     void PreSaveLib(EditSession& session);
     // Records of the last file read whose category byte was 32 or more (filed under 0).
-    int64_t LastUnknownCategories() const { return lastUnknownCategories_; }
     // What the last file read gave: the records added, and whether the reader had to make do
     // (cut inside a record or inside the category names, records off their place).
     int64_t LastLoadAdded() const { return lastLoadAdded_; }

@@ -54,7 +54,6 @@ int SysexLibraryImport::SyxType(int64_t index) const
 
 bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
 {
-    cancelled_ = false;
     added_ = 0;
     Extract(data);
     auto tell = [this](const std::string& text) { lib_.Dialogs().ShowMessage(lib_.Session(), text); };
@@ -64,10 +63,8 @@ bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
         return false;
     }
     const int answer = lib_.Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
-    if (answer != 1 && answer != 2) {
-        cancelled_ = true;
+    if (answer != 1 && answer != 2)
         return false;
-    }
     // A category the library cannot hold: filed under the first one, not lost.
     auto fileable = [](int64_t c) { return c >= 0 && c < ProgramLibrary::CatCount ? c : 0; };
     auto packed = [&](int64_t i) { return data.data() + kept_[size_t(i)] + PackedAt; };

@@ -26,8 +26,7 @@ public:
     int64_t Count() const { return count_; }
     // Of the kept messages, the program dumps.
     int64_t Programs() const { return programs_; }
-    // Set by LoadToPrgLibrary: the user cancelled the question; programs added.
-    bool Cancelled() const { return cancelled_; }
+    // Set by LoadToPrgLibrary: the programs added.
     int64_t Added() const { return added_; }
 
     // The whole import; true when the user answered Yes or No and at least one program was
@@ -49,7 +48,6 @@ private:
     std::vector<size_t> kept_;
     int64_t count_ = 0;
     int64_t programs_ = 0;
-    bool cancelled_ = false;
     int64_t added_ = 0;
     std::vector<bool> programDump_; // by kept message
 };

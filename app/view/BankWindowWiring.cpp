@@ -225,7 +225,6 @@ public:
             w->ShowCurrentBank();
     }
     // The row height the list view mode has just set.
-    void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session_, panels_); }
     void LibrarianBankNoSetValue(int bank, bool on) override
     {
         if (LibraryPanel* w = ShownLibrarian(); w && on)

@@ -34,7 +34,6 @@ public:
     virtual void LibrarianLibGridSetEnabled(bool enabled) = 0;
     virtual void LibrarianPrgGridSetListIndex(int row) = 0;
     virtual void LibrarianPrgGridRefreshMe() = 0;
-    virtual void LibrarianPrgGridChangeView(int mode) = 0;
     virtual void LibrarianBankNoSetValue(int bank, bool on) = 0;
 
     // The tool bar's on-line mark.

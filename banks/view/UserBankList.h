@@ -37,7 +37,6 @@ public:
     int Index() const { return index_; }
 
     // Set while code moves the selection: no Action follows.
-    bool Blocked() const { return blocked_; }
     void SetBlocked(bool on) { blocked_ = on; }
 
     // Selects row (-1: none) without raising Action, then repaints.

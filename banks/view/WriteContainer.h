@@ -24,8 +24,6 @@ public:
 
     int Category() const { return category_; }
     QLineEdit* NameEdit() const { return nameEdit_; }
-    QLabel* NameLabel() const { return nameLabel_; }
-    QLabel* DestinationLabel() const { return destinationLabel_; }
     QLabel* Categ() const { return categ_; }
     QLabel* CategoryLabel() const { return categoryLabel_; }
     SkinnedList* ProgramCombo() const { return programCombo_; }

@@ -41,7 +41,6 @@ public:
     QPushButton* PhantomButton() const { return phantomButton_; }
     WritePhantomContainer* WritePhan() const { return writePhan_; }
     WriteProgContainer* WriteProg() const { return writeProg_; }
-    QTimer* TimerResize() const { return timerResize_; }
 
     void SetType(bool phantom);
     void ResizeMe();

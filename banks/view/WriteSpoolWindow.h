@@ -26,9 +26,7 @@ public:
     QPushButton* PushMORE() const { return pushMORE_; }
     QPushButton* PushCAN() const { return pushCAN_; }
     QPushButton* PushOK() const { return pushOK_; }
-    QLabel* IntervalLabel() const { return intervalLabel_; }
     QSlider* IntervalSlider() const { return intervalSlider_; }
-    QPushButton* IntervalButton() const { return intervalButton_; }
     QListWidget* SentList() const { return sentList_; }
     QPushButton* ButDone() const { return butDone_; }
 

@@ -50,7 +50,6 @@ public:
     void SetTextSize(double pixels); // the layout's text size, in pixels
     // Grid lines: 0 the default (none drawn), any other value a thin line.
     int GridLinesHorizontal() const { return gridLinesHorizontal_; }
-    int GridLinesVertical() const { return gridLinesVertical_; }
     void SetGridLinesHorizontal(int lines) { gridLinesHorizontal_ = lines; }
     void SetGridLinesVertical(int lines) { gridLinesVertical_ = lines; }
 

@@ -35,9 +35,6 @@ public:
     int LedType() const { return ledType_; }             // 1: switches and LED toggles draw their LED
     bool DragOn() const { return dragOn_; }              // a press armed dragging
     bool DownOn() const { return downOn_; }              // a press landed in a value list's label box
-    int DragStartValue() const { return dragStartValue_; } // value when the current drag began
-    double DragAngle() const { return dragAngle_; }
-    int DragHeldEnd() const { return dragHeldEnd_; }
     float Scale() const { return scale_; }               // current scale factor
     // The scaled rectangle.
     int Left() const { return left_; }

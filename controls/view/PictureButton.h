@@ -26,8 +26,6 @@ public:
 
     bool HeldDown() const { return heldDown_; }
     // The latched pressed look.
-    bool Latched() const { return latched_; }
-    const Style& Looks() const { return style_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetValue(bool value);

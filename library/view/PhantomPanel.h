@@ -39,7 +39,6 @@ public:
     ToolBarButtonView* EditButton() const { return editButton_; }
     QLabel* Stat() const { return stat_; }
     QLabel* LabelB() const { return labelB_; }
-    QLabel* LabelP() const { return labelP_; }
     QTimer& TimerStat() { return timerStat_; }
     const QTimer& TimerStat() const { return timerStat_; }
 
