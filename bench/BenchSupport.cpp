@@ -11,6 +11,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "model/AppFolders.h"
+#include "model/RunFolders.h"
 #include "ui/view/SplashWindow.h"
 #include <QApplication>
 #include <QDir>
@@ -128,8 +129,8 @@ void Fresh(const benchmark::State&)
 
 Folders::Folders()
 {
-    AppFolders::SetAppFolderOverride(Path("bin/"));
-    AppFolders::SetConfigFolderOverride(Path("config/"));
+    RunFolders::OfThisRun().Executable = Path("bin/");
+    RunFolders::OfThisRun().Config = Path("config/");
     QDir().mkpath(dir.path() + "/bin");
     QDir().mkpath(dir.path() + "/config");
     folderHub = hub;
@@ -141,8 +142,8 @@ Folders::~Folders()
         backEnd->Stop();
     TestMidiSystem::Unplug();
     folderHub.reset();
-    AppFolders::SetAppFolderOverride({});
-    AppFolders::SetConfigFolderOverride({});
+    RunFolders::OfThisRun().Executable = {};
+    RunFolders::OfThisRun().Config = {};
 }
 
 QWidget* StartEditor(ClientBackEnd::ClientFactory system)

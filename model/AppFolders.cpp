@@ -165,7 +165,4 @@ bool SavePrefer(EditSession& session, const std::string& name, const std::vector
         return false; // SaveFile has noted the failure
     }
 }
-
-void SetAppFolderOverride(const std::string& folder) { RunFolders::OfThisRun().Executable = folder; }
-void SetConfigFolderOverride(const std::string& folder) { RunFolders::OfThisRun().Config = folder; }
 }

@@ -39,10 +39,4 @@ Bytes LoadPrefer(const EditSession& session, const std::string& name);
 // Replaces the file by name in the per-model folder, creating the folder; false on any failure.
 bool SavePrefer(EditSession& session, const std::string& name, const Bytes& data);
 bool SavePrefer(EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces);
-
-// Roots for tests and odd installs; empty restores the platform's folders. The executable's
-// folder set so is treated as the real one (an install tree around it makes it an installed
-// editor's; when it cannot be written, settings go to the configuration folder).
-void SetAppFolderOverride(const std::string& folder);
-void SetConfigFolderOverride(const std::string& folder);
 }

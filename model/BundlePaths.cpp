@@ -49,19 +49,9 @@ Found ResourcesOf(const std::string& programFolder)
     return {};
 }
 
-void SetResourcesFolder(const std::string& folder)
-{
-    RunFolders::OfThisRun().Resources = folder;
-}
-
 int Generation()
 {
     return RunFolders::OfThisRun().Generation;
-}
-
-void ForgetAllForTests()
-{
-    ++RunFolders::OfThisRun().Generation;
 }
 
 }

@@ -4,7 +4,7 @@
 // Where the application's bundle resources (pictures, packs, data files) lie.
 namespace BundlePaths {
 // The resources folder, ending with "/", or "" when none is found.
-// Looked up in this order: the folder set by SetResourcesFolder (the test seam),
+// Looked up in this order: the tests' folder (RunFolders::Resources),
 // "resources" beside the executable, "resources" one folder above the executable
 // (test programs in the build tree), then InstalledFolder under the folder above the
 // executable (the editor installed in <prefix>/bin).
@@ -19,13 +19,7 @@ struct Found {
 };
 Found ResourcesOf(const std::string& programFolder);
 
-// Points every accessor at another folder (tests); "" goes back to the search.
-void SetResourcesFolder(const std::string& folder);
-
-// Bumped by ForgetAllForTests; accessors that hold something reload when it moves.
+// Moves when a test drops what was read (RunFolders::Generation); accessors that hold
+// something reload then. In a normal run everything read is kept to the end.
 int Generation();
-
-// Drops every held file and picture so the next call reads again (tests only:
-// in a normal run everything read is kept to the end).
-void ForgetAllForTests();
 }

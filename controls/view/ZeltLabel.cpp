@@ -164,7 +164,8 @@ void ZeltLabel::DrawCaption()
     const double baseline = double(offsetTop_ + fontSize_);
     if (!rooms_)
         rooms_ = DrawnText::Kept(this);
-    DrawnText::Note(*rooms_, QRect(2, 0, width() - 2, height()), text, QFont(font, &picture_));
+    if (rooms_)
+        DrawnText::Note(*rooms_, QRect(2, 0, width() - 2, height()), text, QFont(font, &picture_));
 
     if (!PlanHolds(captionText_, font))
         MakePlan(captionText_, font);

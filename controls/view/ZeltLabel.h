@@ -58,7 +58,7 @@ private:
     uint32_t backColor_ = 0;
     QImage picture_;
     EditSession* const session_;
-    std::shared_ptr<std::vector<DrawnText::Room>> rooms_; // the texts drawn, for tooltips and tests
+    std::shared_ptr<std::vector<DrawnText::Room>> rooms_; // the texts drawn, when recorded for tests
     bool captionDrawn_ = true;
     // What the picture shows: the caption's runs and how they were drawn (no runs and no
     // font: nothing yet, the next caption is drawn whole).

@@ -11,6 +11,7 @@ namespace {
 // Each widget holds its own rooms, so they go with it.
 using Rooms = std::shared_ptr<std::vector<Room>>;
 constexpr const char* RoomsProperty = "_zor_drawnTextRooms";
+bool recording = false;
 
 Rooms RoomsOf(const QWidget* widget)
 {
@@ -18,8 +19,12 @@ Rooms RoomsOf(const QWidget* widget)
 }
 }
 
+void RecordForTests() { recording = true; }
+
 std::shared_ptr<std::vector<Room>> Kept(const QWidget* widget)
 {
+    if (!recording)
+        return nullptr;
     Rooms rooms = RoomsOf(widget);
     if (!rooms) {
         rooms = std::make_shared<std::vector<Room>>();
@@ -42,7 +47,7 @@ void Note(std::vector<Room>& rooms, const QRect& room, const QString& text, cons
 
 void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, const QString& whole)
 {
-    if (widget)
+    if (recording && widget)
         Note(*Kept(widget), room, text, font, whole);
 }
 
@@ -55,7 +60,8 @@ QRect Line(int x, int baseline, int right, const QFont& font)
 void DrawLine(QPainter& g, const QWidget* widget, int x, int y, int right, const QString& text)
 {
     g.drawText(x, y, text);
-    Note(widget, Line(x, y, right, g.font()), text, g.font());
+    if (recording)
+        Note(widget, Line(x, y, right, g.font()), text, g.font());
 }
 
 std::vector<Room> Of(const QWidget* widget)
@@ -66,6 +72,8 @@ std::vector<Room> Of(const QWidget* widget)
 
 void Clear(const QWidget* widget)
 {
+    if (!recording)
+        return;
     if (const Rooms rooms = widget ? RoomsOf(widget) : nullptr)
         rooms->clear();
 }

@@ -11,7 +11,11 @@ class QWidget;
 // The texts that paint code draws into a widget, each with the room its layout gives it, so
 // that a text drawn on a canvas can be measured against its room as a label's text is against
 // the label. A widget keeps the last text drawn into each of its rooms until it is destroyed.
+// Only tests read them: nothing is kept unless a test has turned the recording on.
 namespace DrawnText {
+// The tests' seam: from here on the texts drawn are kept (off in the editor).
+void RecordForTests();
+
 struct Room {
     QRect Rect;            // in the widget's coordinates
     QString Text;          // as drawn
@@ -25,7 +29,7 @@ struct Room {
 void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font,
           const QString& whole = QString());
 std::vector<Room> Of(const QWidget* widget);
-// The rooms widget keeps, made when first asked: paint code that notes a text with every frame
+// The rooms widget keeps (null while not recording), made when first asked: paint code that notes a text with every frame
 // keeps them and notes into them, instead of finding them by the widget's property each time.
 std::shared_ptr<std::vector<Room>> Kept(const QWidget* widget);
 void Note(std::vector<Room>& rooms, const QRect& room, const QString& text, const QFont& font,

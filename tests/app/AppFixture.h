@@ -3,6 +3,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/RunFolders.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
@@ -36,8 +37,8 @@ protected:
         configDir = root.path().toStdString() + "/config/";
         QDir().mkpath(QString::fromStdString(appDir));
         QDir().mkpath(QString::fromStdString(configDir));
-        AppFolders::SetAppFolderOverride(appDir);
-        AppFolders::SetConfigFolderOverride(configDir);
+        RunFolders::OfThisRun().Executable = appDir;
+        RunFolders::OfThisRun().Config = configDir;
         TestSession().Run().SettingsLines.fill({});
         TestLink().Ports().SysexOneBlock = false;
         TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;
@@ -64,8 +65,8 @@ protected:
 
     void TearDown() override
     {
-        AppFolders::SetAppFolderOverride({});
-        AppFolders::SetConfigFolderOverride({});
+        RunFolders::OfThisRun().Executable = {};
+        RunFolders::OfThisRun().Config = {};
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
         TestHooks().Over().AskStayAfterFailedSaves_ = nullptr;

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
+#include "model/RunFolders.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/AppFolders.h"
@@ -61,7 +62,7 @@ protected:
         WiredSession();
         ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
-        AppFolders::SetAppFolderOverride(folder.path().toStdString());
+        RunFolders::OfThisRun().Executable = folder.path().toStdString();
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Setup().BankReceiveKind = -1;
         TestSession().Run().TimeIntRP = 0;
@@ -102,7 +103,7 @@ protected:
         if (BankTransmitWindow* w = ShippedBanks().Transmit.Window())
             w->close();
         miditest::StopBackEnd();
-        AppFolders::SetAppFolderOverride("");
+        RunFolders::OfThisRun().Executable = {};
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
     }

@@ -7,6 +7,7 @@
 #include "support/MidiTestSupport.h"
 #include "app/App.h"
 #include "model/EditSession.h"
+#include "model/RunFolders.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "model/AppFolders.h"
@@ -68,7 +69,7 @@ protected:
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
         ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
-        AppFolders::SetAppFolderOverride(folder.path().toStdString());
+        RunFolders::OfThisRun().Executable = folder.path().toStdString();
         // Received SysEx goes where the start-up sends it.
         // As the editor wires it at start-up, with every applied change noted.
         QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
@@ -94,7 +95,7 @@ protected:
     void TearDown() override
     {
         miditest::StopBackEnd();
-        AppFolders::SetAppFolderOverride("");
+        RunFolders::OfThisRun().Executable = {};
     }
 
     // Starts the MIDI core with the instrument's ports chosen, as the setup window leaves them.

@@ -6,6 +6,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/MidiLinkFakes.h"
 #include "app/App.h"
+#include "model/RunFolders.h"
 #include "model/StartValues.h"
 #include "app/UserFiles.h"
 #include "library/ProgramLibrary.h"
@@ -142,8 +143,8 @@ Editor& StartEditor()
     e.scratch = root.path().toStdString() + "/files/";
     for (const std::string& d : {e.appDir, e.configDir, e.scratch})
         QDir().mkpath(QString::fromStdString(d));
-    AppFolders::SetAppFolderOverride(e.appDir);
-    AppFolders::SetConfigFolderOverride(e.configDir);
+    RunFolders::OfThisRun().Executable = e.appDir;
+    RunFolders::OfThisRun().Config = e.configDir;
     // Each editor on a session (and connection) of its own, made with the model and its files.
     static const Bytes factory = factoryBanks();
     WireSessions();

@@ -8,6 +8,7 @@
 #include "support/TestScreen.h"
 #ifdef ZOR_TEST_WIDGETS
 #include "support/TestShippedParts.h"
+#include "model/view/DrawnText.h"
 #include "model/view/EditorFonts.h"
 #include <QApplication>
 #include <QStyle>
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The editor's font files are missing (tools/install-deps.sh installs them)\n");
         return 2;
     }
+    // The window tests measure the texts the paint code drew against their rooms.
+    DrawnText::RecordForTests();
 #endif
     editor = std::make_unique<App>(parts, TestClock());
     SetTestApp(editor.get());

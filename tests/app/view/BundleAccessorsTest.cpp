@@ -1,4 +1,5 @@
 #include "model/BundleFiles.h"
+#include "model/RunFolders.h"
 #include "model/BundlePaths.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
@@ -16,13 +17,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        BundlePaths::SetResourcesFolder(dir.path().toStdString());
-        BundlePaths::ForgetAllForTests();
+        RunFolders::OfThisRun().Resources = dir.path().toStdString();
+        ++RunFolders::OfThisRun().Generation;
     }
     void TearDown() override
     {
-        BundlePaths::SetResourcesFolder("");
-        BundlePaths::ForgetAllForTests();
+        RunFolders::OfThisRun().Resources = {};
+        ++RunFolders::OfThisRun().Generation;
     }
     void Write(const QString& name, const QByteArray& bytes)
     {

@@ -1,5 +1,6 @@
 // Checks the bundle that the build draws and writes into <build>/resources.
 #include "model/BundleFiles.h"
+#include "model/RunFolders.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/BundlePaths.h"
@@ -46,13 +47,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(ResourcesFolder()).exists()) << "the build writes the bundle first";
-        BundlePaths::SetResourcesFolder(ResourcesFolder().toStdString());
-        BundlePaths::ForgetAllForTests();
+        RunFolders::OfThisRun().Resources = ResourcesFolder().toStdString();
+        ++RunFolders::OfThisRun().Generation;
     }
     void TearDown() override
     {
-        BundlePaths::SetResourcesFolder("");
-        BundlePaths::ForgetAllForTests();
+        RunFolders::OfThisRun().Resources = {};
+        ++RunFolders::OfThisRun().Generation;
     }
 };
 

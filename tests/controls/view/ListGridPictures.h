@@ -1,5 +1,6 @@
 #pragma once
 #include "model/BundlePaths.h"
+#include "model/RunFolders.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
@@ -26,13 +27,13 @@ public:
         Add("ButtSlvL18.png", 300, 18, SkinLeft);
         Add("ButtSlvR18.png", 10, 18, SkinRight);
         Add("MoLCD_2.bmp", 240, 64, Lcd);
-        BundlePaths::SetResourcesFolder(dir_.path().toStdString());
-        BundlePaths::ForgetAllForTests();
+        RunFolders::OfThisRun().Resources = dir_.path().toStdString();
+        ++RunFolders::OfThisRun().Generation;
     }
     ~ListGridPictures()
     {
-        BundlePaths::SetResourcesFolder("");
-        BundlePaths::ForgetAllForTests();
+        RunFolders::OfThisRun().Resources = {};
+        ++RunFolders::OfThisRun().Generation;
     }
     ListGridPictures(const ListGridPictures&) = delete;
     ListGridPictures& operator=(const ListGridPictures&) = delete;

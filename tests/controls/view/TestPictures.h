@@ -1,5 +1,6 @@
 #pragma once
 #include "model/BundlePaths.h"
+#include "model/RunFolders.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
@@ -37,13 +38,13 @@ public:
         Add("Arrowleft.png", 28, 31, 0x00A0FF);
         Add("Arrowright.png", 28, 31, 0xFF00A0);
         Add("MoLCD_2.bmp", 240, 48, 0x224466);
-        BundlePaths::SetResourcesFolder(dir_.path().toStdString());
-        BundlePaths::ForgetAllForTests();
+        RunFolders::OfThisRun().Resources = dir_.path().toStdString();
+        ++RunFolders::OfThisRun().Generation;
     }
     ~TestPictures()
     {
-        BundlePaths::SetResourcesFolder("");
-        BundlePaths::ForgetAllForTests();
+        RunFolders::OfThisRun().Resources = {};
+        ++RunFolders::OfThisRun().Generation;
     }
     TestPictures(const TestPictures&) = delete;
     TestPictures& operator=(const TestPictures&) = delete;
@@ -69,7 +70,7 @@ public:
     void Put(const char* name, const QImage& picture)
     {
         picture.save(dir_.filePath(QString::fromLatin1(name)));
-        BundlePaths::ForgetAllForTests();
+        ++RunFolders::OfThisRun().Generation;
     }
 
 private:

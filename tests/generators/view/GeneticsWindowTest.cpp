@@ -6,6 +6,7 @@
 #include "support/TestSession.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
+#include "model/RunFolders.h"
 #include "app/App.h"
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
@@ -58,8 +59,8 @@ protected:
         ASSERT_TRUE(prefs.isValid());
         QDir().mkpath(prefs.filePath("bin"));
         QDir().mkpath(prefs.filePath("config/Rerez A4"));
-        AppFolders::SetAppFolderOverride(prefs.filePath("bin").toStdString() + "/");
-        AppFolders::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
+        RunFolders::OfThisRun().Executable = prefs.filePath("bin").toStdString() + "/";
+        RunFolders::OfThisRun().Config = prefs.filePath("config").toStdString() + "/";
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
                 TestSession().SetSlot(b, p, std::make_shared<Program>());
@@ -74,8 +75,8 @@ protected:
     void TearDown() override
     {
         delete ShippedTools().Generators.Window();
-        AppFolders::SetAppFolderOverride({});
-        AppFolders::SetConfigFolderOverride({});
+        RunFolders::OfThisRun().Executable = {};
+        RunFolders::OfThisRun().Config = {};
         GenTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include "support/TestSession.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/EditSession.h"
+#include "model/RunFolders.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
@@ -54,8 +55,8 @@ protected:
         ASSERT_TRUE(prefs.isValid());
         QDir().mkpath(prefs.filePath("bin"));
         QDir().mkpath(prefs.filePath("config/Rerez A4"));
-        AppFolders::SetAppFolderOverride(prefs.filePath("bin").toStdString() + "/");
-        AppFolders::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
+        RunFolders::OfThisRun().Executable = prefs.filePath("bin").toStdString() + "/";
+        RunFolders::OfThisRun().Config = prefs.filePath("config").toStdString() + "/";
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
                 TestSession().SetSlot(b, p, std::make_shared<Program>());
@@ -70,8 +71,8 @@ protected:
     void TearDown() override
     {
         delete ShippedTools().Generators.Window();
-        AppFolders::SetAppFolderOverride({});
-        AppFolders::SetConfigFolderOverride({});
+        RunFolders::OfThisRun().Executable = {};
+        RunFolders::OfThisRun().Config = {};
         GenTest::TearDown();
     }
 

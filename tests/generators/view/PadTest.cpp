@@ -3,6 +3,7 @@
 #include "support/TestSession.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
+#include "model/RunFolders.h"
 #include "edit/EditorCommand.h"
 #include "edit/EditorCommands.h"
 #include "generators/PadApply.h"
@@ -422,8 +423,8 @@ TEST_F(PadWindow, ShippedCommandShowsTheOneWindowAndTheQuitWritesItsFileOnce)
     QTemporaryDir prefs;
     ASSERT_TRUE(prefs.isValid());
     struct Folders {
-        explicit Folders(const QTemporaryDir& d) { AppFolders::SetConfigFolderOverride(d.path().toStdString() + "/"); }
-        ~Folders() { AppFolders::SetConfigFolderOverride({}); }
+        explicit Folders(const QTemporaryDir& d) { RunFolders::OfThisRun().Config = d.path().toStdString() + "/"; }
+        ~Folders() { RunFolders::OfThisRun().Config = {}; }
     } folders(prefs);
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), EditorCommand::XYPad, 0, 0);
     MousePad* w = Shipped();

@@ -1,5 +1,6 @@
 #include "GenFixture.h"
 #include "model/AppFolders.h"
+#include "model/RunFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,11 @@ protected:
     {
         GenTest::SetUp();
         ASSERT_TRUE(root.isValid());
-        AppFolders::SetConfigFolderOverride(root.path().toStdString());
+        RunFolders::OfThisRun().Config = root.path().toStdString();
     }
     void TearDown() override
     {
-        AppFolders::SetConfigFolderOverride({});
+        RunFolders::OfThisRun().Config = {};
         GenTest::TearDown();
     }
     QString Path(const char* name) const { return root.path() + "/Rerez A4/" + name; }

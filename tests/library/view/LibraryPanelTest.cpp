@@ -5,6 +5,7 @@
 #include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/RunFolders.h"
 #include "model/AppFolders.h"
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
@@ -56,7 +57,7 @@ protected:
     {
         WiredSession();
         PanelFixture::SetUp();
-        AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
+        RunFolders::OfThisRun().Config = root.path().toStdString() + "/";
         wiring = &CurrentWiring();
         TestApp().MakeProgramDrag();
         TestApp().MakeLibrary();
@@ -82,7 +83,7 @@ protected:
         // The librarian panel lives in the bank window: the window goes, and the panel with it.
         delete ShippedBanks().Bank.Window();
         TestLibrary().AskYesNoCancel_ = nullptr;
-        AppFolders::SetConfigFolderOverride({});
+        RunFolders::OfThisRun().Config = {};
         PanelFixture::TearDown();
     }
     LibraryPanel* OpenFromMenu()

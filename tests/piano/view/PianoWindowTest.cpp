@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
+#include "model/RunFolders.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
@@ -72,8 +73,8 @@ protected:
         const std::string configDir = root.path().toStdString() + "/config/";
         QDir().mkpath(QString::fromStdString(appDir));
         QDir().mkpath(QString::fromStdString(configDir));
-        AppFolders::SetAppFolderOverride(appDir);
-        AppFolders::SetConfigFolderOverride(configDir);
+        RunFolders::OfThisRun().Executable = appDir;
+        RunFolders::OfThisRun().Config = configDir;
         QFile ini(QString::fromStdString(appDir + "zeltdsimphx.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
@@ -94,8 +95,8 @@ protected:
         delete ShippedTools().KeyStatus.Window();
         delete ShippedTools().Piano.Window();
         QCoreApplication::processEvents();
-        AppFolders::SetAppFolderOverride({});
-        AppFolders::SetConfigFolderOverride({});
+        RunFolders::OfThisRun().Executable = {};
+        RunFolders::OfThisRun().Config = {};
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
         ModuleState::ResetAll();
