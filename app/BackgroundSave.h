@@ -29,7 +29,7 @@ public:
     static constexpr std::chrono::milliseconds Wait{2000};
     // Changes that keep coming hold the save back no longer than this after the first, in
     // sixtieths of a second (the clock's ticks).
-    static constexpr int64_t LongestTicks = 10 * 60;
+    static constexpr int64_t LongestTicks = int64_t(10) * 60;
     // After a save that failed, the next try.
     static constexpr std::chrono::milliseconds Retry{30000};
 

@@ -24,7 +24,7 @@ void Reserve(Bytes& block, size_t bytes)
     const uintptr_t first = (from + LargePage - 1) & ~(LargePage - 1);
     const uintptr_t last = to & ~(LargePage - 1);
     if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        madvise(block.data() + (first - reinterpret_cast<uintptr_t>(block.data())), last - first, MADV_HUGEPAGE);
 #endif
 }
 

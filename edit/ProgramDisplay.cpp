@@ -61,7 +61,7 @@ void SetSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Byt
     sq.ParSetValue(6, d[size_t(l.Trigger)], false, true);
     sq.ParSetValue(7, d[size_t(l.Sequencer)], false, true);
     for (int t = 0; t < 4; ++t) {
-        const int v = d[size_t(l.FirstDestination + t)];
+        const int v = d[size_t(l.FirstDestination) + size_t(t)];
         if (auto* view = sq.SeqC(t))
             view->SetKeyMode(v >= 1 && v <= 3);
         sq.ParSetValue(t, v, false, true);

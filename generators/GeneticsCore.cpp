@@ -52,7 +52,7 @@ std::vector<std::pair<std::string, std::string>> GeneticsCore::KidsRows() const
 std::string GeneticsCore::TopNumber(int64_t index)
 {
     char num[24];
-    std::snprintf(num, sizeof num, "%03lld", static_cast<long long>(index + 1));
+    std::snprintf(num, sizeof num, "%03lld", static_cast<long long>(index) + 1);
     return num;
 }
 

@@ -698,7 +698,7 @@ bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileN
         bank = file;
     } else if (file.size() == size_t(Programs) * 300) {
         for (int k = 0; k < Programs; ++k) {
-            const Bytes packed(file.begin() + long(300 * k + 6), file.begin() + long(300 * k + 6 + SysexPacking::PackedSize));
+            const Bytes packed(file.begin() + 300 * long(k) + 6, file.begin() + 300 * long(k) + 6 + long(SysexPacking::PackedSize));
             Bytes rec = SysexPacking::UnPackData(packed);
             rec.resize(Program::Size, 0);
             bank.insert(bank.end(), rec.begin(), rec.end());
@@ -773,7 +773,7 @@ std::string PhantomCollection::ExportName(int bank) const
     if (active_ && usedCount_ >= 0 && writeBank_ >= 0 && writeBank_ < BankCount())
         return bankName_[size_t(writeBank_)] + " (" + l + ")";
     if (!active_) {
-        const std::string caption = services_.FactorySelection();
+        std::string caption = services_.FactorySelection();
         if (!caption.empty())
             return caption;
     }

@@ -39,7 +39,7 @@ std::string StringProgramRange(const EditSession& session, int bank1, int progra
     bank2 = clampBank(bank2);
     program1 = clampPrg(program1);
     program2 = clampPrg(program2);
-    const std::string first = SlotText(session, bank1, program1);
+    std::string first = SlotText(session, bank1, program1);
     if (bank1 == bank2 && program1 == program2)
         return first;
     const std::string second = SlotText(session, bank2, program2);

@@ -54,7 +54,7 @@ bool InstalledEditor()
 
 std::string AppAppPath(const ModelProfile& served)
 {
-    const std::string folder = ExecutableFolder();
+    std::string folder = ExecutableFolder();
     if (folder.empty())
         return {};
     // An installed editor's bin/ holds programs, not one user's settings; a build folder the
@@ -78,7 +78,7 @@ std::string SettingsReadPath(const ModelProfile& served, const std::string& name
     // folder when they could not write beside the program, so a loose copy is this user's own
     // and stands before one beside the program (left by a run as root, or installed with it).
     const std::string folder = AppAppPath(served);
-    const std::string written = folder + name;
+    std::string written = folder + name;
     const QFileInfo w(QString::fromStdString(written));
     if (w.exists() || w.isSymLink() || folder == ExecutableFolder())
         return written;

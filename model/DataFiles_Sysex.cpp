@@ -81,7 +81,7 @@ Bytes SaveProgramBank(EditSession& session, int bank)
     std::vector<Bytes> dumps;
     BankDumps::FormatProgramBank(session, bank, dumps, true);
     Bytes out;
-    out.reserve(128 * 300);
+    out.reserve(size_t(128) * 300);
     for (const Bytes& dump : dumps) {
         out.insert(out.end(), dump.begin(), dump.end());
         GiveTurn(session);

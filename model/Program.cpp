@@ -57,11 +57,11 @@ std::string Program::TrimName() const
 void Program::SetName(const std::string& name)
 {
     Bytes& b = Block("SetName");
-    if (b.size() < size_t(OffName + NameLength))
+    if (b.size() < size_t(OffName) + size_t(NameLength))
         throw OutOfBoundsException("Program::SetName: block too short for a name");
     std::string padded = name + std::string(20, ' ');
     for (int i = 0; i < NameLength; ++i)
-        b[size_t(OffName + i)] = uint8_t(padded[size_t(i)]);
+        b[size_t(OffName) + size_t(i)] = uint8_t(padded[size_t(i)]);
 }
 
 int Program::Cat() const
@@ -77,7 +77,7 @@ void Program::SetCat(int category)
     fresh->reserve(std::max<size_t>(old.size(), OffCategory + 1));
     fresh->insert(fresh->end(), old.begin(), old.begin() + std::min<size_t>(old.size(), OffCategory));
     fresh->push_back(uint8_t(category));
-    if (old.size() > size_t(OffCategory + 1))
+    if (old.size() > size_t(OffCategory) + 1)
         fresh->insert(fresh->end(), old.begin() + OffCategory + 1, old.end());
     data_ = fresh;
 }

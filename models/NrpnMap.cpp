@@ -29,7 +29,7 @@ constexpr Map Build(const Run (&runs)[N])
     Map map{};
     for (const Run& r : runs)
         for (int i = 0; i < r.Count; ++i)
-            map[static_cast<size_t>(r.Nrpn + i)] = r.Index + i;
+            map[static_cast<size_t>(r.Nrpn) + static_cast<size_t>(i)] = r.Index + i;
     return map;
 }
 }

@@ -4,8 +4,8 @@ void PianoKeyboard::InitializeMe()
 {
     for (int i = 0; i <= 12; ++i)
         for (int k = 0; k < 12; ++k) {
-            keyLefts_[size_t(12 * i + k)] = OctaveWidth * i + LeftEdge[size_t(k)];
-            keyPitchClass_[size_t(12 * i + k)] = k;
+            keyLefts_[12 * size_t(i) + size_t(k)] = OctaveWidth * i + LeftEdge[size_t(k)];
+            keyPitchClass_[12 * size_t(i) + size_t(k)] = k;
         }
 }
 

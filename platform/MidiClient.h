@@ -90,7 +90,7 @@ public:
     // From now on tells notice, on the GUI thread and in the system's order, of every endpoint
     // that appears or goes away, until the client closes; false when the system gives no such
     // notice (the caller then lists on a timer).
-    virtual bool WatchPorts(PortNotice notice)
+    virtual bool WatchPorts(PortNotice notice) // NOLINT(performance-unnecessary-value-param): the overrides keep it
     {
         (void)notice;
         return false;

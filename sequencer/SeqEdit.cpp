@@ -221,6 +221,6 @@ void SeqEdit::ButOMouseUp(int index)
         surface_->RepaintButO(index);
 }
 
-std::string SeqEdit::NoteNameBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * octaveShift_ + 12 * label); }
+std::string SeqEdit::NoteNameBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * int64_t(octaveShift_) + 12 * int64_t(label)); }
 
-std::string SeqEdit::NoteNumberBarLabel(int label) const { return std::to_string(12 * octaveShift_ + 12 * label); }
+std::string SeqEdit::NoteNumberBarLabel(int label) const { return std::to_string(12 * int64_t(octaveShift_) + 12 * int64_t(label)); }

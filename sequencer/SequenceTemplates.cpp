@@ -84,7 +84,7 @@ bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* pa
     // Copied: a turn of the event loop may refill the list.
     const Bytes t = (*list)[size_t(item) - 1];
     for (int i = 0; i < 64; ++i) {
-        panel->SeqSetValue(i, t[size_t(NameBytes + i)], true, false);
+        panel->SeqSetValue(i, t[size_t(NameBytes) + size_t(i)], true, false);
         Turn();
     }
     panel->ReDraw(false);

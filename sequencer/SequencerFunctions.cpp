@@ -44,7 +44,7 @@ std::array<int, 16> SequencerFunctions::Snapshot(int track) const
     if (!edit || !edit->Data() || edit->Data()->size() < 184 || track < 0 || track > 3)
         return values;
     for (int s = 0; s < 16; ++s)
-        values[size_t(s)] = (*edit->Data())[size_t(120 + 16 * track + s)];
+        values[size_t(s)] = (*edit->Data())[120 + 16 * size_t(track) + size_t(s)];
     return values;
 }
 
@@ -64,7 +64,7 @@ void SequencerFunctions::ChangeStep(int index, int value)
 {
     if (index < 0 || index > 63)
         return;
-    value = std::min(value, session_->Run().ValueMaxima[size_t(index + 120)]);
+    value = std::min(value, session_->Run().ValueMaxima[size_t(index) + 120]);
     value = std::max(value, 0);
     if (auto* sq = views_->EditorSQ())
         sq->SeqSetValue(index, value, true, true);
@@ -148,7 +148,7 @@ void SequencerFunctions::ButUAction()
     const int t = std::clamp(int(record[0]), 0, 3);
     DropMoveCopy();
     for (int i = 0; i < 16; ++i)
-        ChangeStep(16 * t + i, record[size_t(i + 1)]);
+        ChangeStep(16 * t + i, record[size_t(i) + 1]);
     list.pop_back();
     if (list.empty())
         butUEnabled_ = false;
@@ -266,7 +266,7 @@ void SequencerFunctions::MoveSliderChanged()
     const int base = 16 * Shared().SeqFunSeq;
     int next = from;
     for (int i = from; i <= to - m; ++i, ++next)
-        ChangeStep(base + i, int(msVal_[size_t(i + m)]));
+        ChangeStep(base + i, int(msVal_[size_t(i) + size_t(m)]));
     for (int s = next, k = from; s <= to; ++s, ++k)
         ChangeStep(base + s, int(msVal_[size_t(k)]));
 }

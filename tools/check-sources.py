@@ -4,8 +4,8 @@ BUILD_DIR/compile_commands.json less the precompiled header and the sanitizers:
 
   alone  compiled for syntax only: a file that uses a name it does not include fails here, as
          it would in a build without precompiled headers (a distribution's, an editor's code
-         model). A header is compiled as a file holding only its include, with the flags of a
-         source of the same library (engine or view).
+         model). A header no source includes first is compiled as a file holding only its
+         include, with the flags of a source of the same library (engine or view).
   tidy   clang-tidy with the checks of the root's .clang-tidy.
   clazy  clazy-standalone with Qt's checks of levels 0 and 1.
 
@@ -74,12 +74,21 @@ def jobs_for(mode, build):
             jobs.append((name, ["clazy-standalone", "--checks=" + CLAZY_CHECKS, "--header-filter=" + PRODUCT, f, "--"]
                          + flags, None, e["directory"]))
     if mode == "alone":
+        # A header that a source includes before anything else is checked with that source.
+        covered = set()
+        for name, argv, _, _ in jobs:
+            with open(os.path.join(ROOT, name), encoding="utf-8", errors="replace") as f:
+                first = re.search(r'^#include "([^"]+)"', f.read(), re.M)
+            if first:
+                covered.add(os.path.join(ROOT, first.group(1)))
         for top in FOLDERS:
             for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
                 for name in files:
                     if not name.endswith(".h"):
                         continue
                     h = os.path.join(dirpath, name)
+                    if h in covered:
+                        continue
                     compiler, flags, cwd = lib_flags["view" if "/view/" in h else "core"]
                     jobs.append((os.path.relpath(h, ROOT), [compiler] + flags + ["-fsyntax-only", "-x", "c++", "-"],
                                  '#include "%s"\n' % h, cwd))

@@ -254,7 +254,7 @@ bool EnvelopeGraphControl::DrawIn(QImage& host, QPoint at, bool whole, QRect& ch
     const QRect area(at, QSize(graphWidth_, graphHeight_));
     if (host.format() != QImage::Format_ARGB32_Premultiplied || area.isEmpty() || !host.rect().contains(area) || picture_.isNull())
         return false;
-    uchar* const first = host.bits() + qsizetype(at.y()) * host.bytesPerLine() + at.x() * 4;
+    uchar* const first = host.bits() + qsizetype(at.y()) * host.bytesPerLine() + qsizetype(at.x()) * 4;
     if (first != drawnIn_ || host.bytesPerLine() != drawnInStride_) {
         // Those pixels as a picture, made again only when they are others (a picture made for
         // each value costs an allocation).

@@ -79,8 +79,8 @@ QRect Differing(const QImage& source, QPoint from, const QImage& picture, QPoint
     // From the bottom row up: an envelope's changes reach furthest sideways at its base, and
     // each row is scanned only beyond the columns the rows before found differing.
     const int last = size.height() - 1;
-    const uchar* sourceLine = source.constBits() + (from.y() + last) * sourceStride + from.x() * 4;
-    const uchar* pictureLine = picture.constBits() + (at.y() + last) * pictureStride + at.x() * 4;
+    const uchar* sourceLine = source.constBits() + qsizetype(from.y() + last) * sourceStride + qsizetype(from.x()) * 4;
+    const uchar* pictureLine = picture.constBits() + qsizetype(at.y() + last) * pictureStride + qsizetype(at.x()) * 4;
     int top = -1, bottom = -1, left = size.width(), right = -1;
     for (int y = last; y >= 0; --y, sourceLine -= sourceStride, pictureLine -= pictureStride) {
         if (std::memcmp(sourceLine, pictureLine, bytes) == 0)
@@ -205,9 +205,9 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
         const QPoint to = c.Piece->InWindow.topLeft() + (c.Changed.topLeft() - c.Piece->Rect.topLeft());
         const size_t bytes = size_t(c.Changed.width()) * 4;
         const qsizetype sourceStride = c.Source->bytesPerLine();
-        const uchar* source = c.Source->constBits() + in.y() * sourceStride + in.x() * 4;
+        const uchar* source = c.Source->constBits() + qsizetype(in.y()) * sourceStride + qsizetype(in.x()) * 4;
         for (int y = 0; y < c.Changed.height(); ++y)
-            std::memcpy(bits + (to.y() + y) * stride + to.x() * 4, source + y * sourceStride, bytes);
+            std::memcpy(bits + qsizetype(to.y() + y) * stride + qsizetype(to.x()) * 4, source + qsizetype(y) * sourceStride, bytes);
     }
     store->endPaint();
     store->flush(put, handle);

@@ -208,7 +208,7 @@ QImage Image(ParameterControlView& c)
     if (!c.Picture() || c.Picture()->Width <= 0 || c.Picture()->Height <= 0)
         return QImage();
     const ZeltPicture& pic = *c.Picture();
-    return QImage(reinterpret_cast<const uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
+    return QImage(reinterpret_cast<const uchar*>(pic.Pixels.data()), pic.Width, pic.Height, qsizetype(pic.Width) * 4,
                   QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -67,7 +67,7 @@ QImage Wrap(const ZeltPicture& pic)
 {
     if (pic.Width <= 0 || pic.Height <= 0 || pic.Pixels.size() < size_t(pic.Width) * size_t(pic.Height))
         return QImage();
-    return QImage(reinterpret_cast<const uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
+    return QImage(reinterpret_cast<const uchar*>(pic.Pixels.data()), pic.Width, pic.Height, qsizetype(pic.Width) * 4,
                   QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -232,7 +232,7 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     uchar* const to = buffer_.bits();
     for (size_t k = 0; k < covered.size(); ++k)
         for (int y = 0; y < covered[k].height(); ++y)
-            std::memcpy(to + (covered[k].top() + y) * buffer_.bytesPerLine() + covered[k].left() * 4, kept[k].constScanLine(y),
+            std::memcpy(to + qsizetype(covered[k].top() + y) * buffer_.bytesPerLine() + qsizetype(covered[k].left()) * 4, kept[k].constScanLine(y),
                         size_t(covered[k].width()) * 4);
 }
 
@@ -368,8 +368,8 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         uchar* const to = buffer_.bits();
         const uchar* const from = picture.constBits();
         for (int y = part.top(); y <= part.bottom(); ++y)
-            std::memcpy(to + y * buffer_.bytesPerLine() + part.left() * 4,
-                        from + (y - origin.y()) * picture.bytesPerLine() + (part.left() - origin.x()) * 4, size_t(part.width()) * 4);
+            std::memcpy(to + qsizetype(y) * buffer_.bytesPerLine() + qsizetype(part.left()) * 4,
+                        from + qsizetype(y - origin.y()) * picture.bytesPerLine() + qsizetype(part.left() - origin.x()) * 4, size_t(part.width()) * 4);
         redrawn_[g] |= part;
         return;
     }
@@ -837,7 +837,7 @@ void FrontPanel::paintEvent(QPaintEvent* e)
     QPainter p(this);
     p.drawImage(QPoint(0, 0), buffer_);
     // The window now holds Buffer where it was painted.
-    const QRegion painted = e->region();
+    const QRegion& painted = e->region();
     if (painted.contains(rect())) {
         allUnsure_ = false;
         unsure_.clear();

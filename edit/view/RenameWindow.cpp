@@ -100,7 +100,7 @@ void RenameWindow::Fill(const RenameRules::State& state)
 }
 
 RenameWindow* RenameWindow::SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
-                                      RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
+                                      RenameRules::Targets& targets, const std::shared_ptr<Program>& program, int bank, int index,
                                       const std::string& mode)
 {
     if (!program)

@@ -23,7 +23,7 @@ public:
                  QWidget* parent = nullptr);
 
     static RenameWindow* SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
-                                   RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
+                                   RenameRules::Targets& targets, const std::shared_ptr<Program>& program, int bank, int index,
                                    const std::string& mode);
     static RenameWindow* SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                       RenameRules::Targets& targets, int category, int index, const std::string& mode);

@@ -32,7 +32,7 @@ void ButtonLabel(QPainter& g, QPaintDevice* dev, int v, double s)
 QImage Image(const ZeltPicture& picture)
 {
     auto& px = const_cast<ZeltPicture&>(picture).Pixels;
-    return QImage(reinterpret_cast<uchar*>(px.data()), picture.Width, picture.Height, picture.Width * 4,
+    return QImage(reinterpret_cast<uchar*>(px.data()), picture.Width, picture.Height, qsizetype(picture.Width) * 4,
                   QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -23,7 +23,7 @@ void UpDownArrows::paintEvent(QPaintEvent*)
 
 void UpDownArrows::mousePressEvent(QMouseEvent* e)
 {
-    held_ = e->position().y() < height() / 2 ? 1 : -1;
+    held_ = int(e->position().y()) < height() / 2 ? 1 : -1;
     update();
     if (held_ == 1)
         emit Up();
