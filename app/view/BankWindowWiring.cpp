@@ -92,7 +92,7 @@ public:
     void CopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, program, bank, slot, "BN");
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews_; }

@@ -130,7 +130,7 @@ public:
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        EditorCommandsView::OpenRename(tools_.Rename, *session_, links_, rename_, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(tools_.Rename, *session_, links_, rename_, p, bank, index, mode);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(tools_.Rename, category); }
 

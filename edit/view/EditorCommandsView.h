@@ -26,6 +26,6 @@ public:
 // The rename dialog opened on a program into owner, and the category its pop-up chose ("RN")
 // into owner's open dialog.
 void OpenRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links, RenameRules::Targets& targets,
-                std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
+                const std::shared_ptr<Program>& program, int bank, int index, const std::string& mode);
 void RenameCategory(WindowOwner<RenameWindow>& owner, int category);
 }

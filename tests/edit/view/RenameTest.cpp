@@ -51,7 +51,7 @@ protected:
         }
         void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
         {
-            EditorCommandsView::OpenRename(dialog, TestSession(), *links, TestRenames(), std::move(p), bank, index, mode);
+            EditorCommandsView::OpenRename(dialog, TestSession(), *links, TestRenames(), p, bank, index, mode);
         }
         void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(dialog, category); }
     };
