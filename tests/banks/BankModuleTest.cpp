@@ -44,7 +44,7 @@ protected:
         Put(0, 3, "  Bright Pad  ", 4);
         Put(2, 100, "Deep Bass", 9);
         Put(1, 7, "                ", 2);
-        TestHooks().Over().CategoryName_ = [](int n) { return "Cat" + std::to_string(n); };
+        NameCategories(TestSession(), [](int n) { return "Cat" + std::to_string(n); });
         // The bank lists redraw from the slots the session announces.
         QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [this](int bank, int program) {
             log.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));

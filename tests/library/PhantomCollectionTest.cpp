@@ -89,7 +89,7 @@ protected:
         int PopCategory() override { return -1; }
         int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }
         std::vector<Bytes> TopKids() override { return t.topKids; }
-        void TransmitPhantomBank(int) override {}
+        void TransmitPhantomBank(int, const std::vector<const Program*>&) override {}
         Bytes FactoryFile() override { return t.factoryFile; }
         std::string FactorySelection() override { return {}; }
     };
@@ -125,7 +125,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().NewEditProgram();
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
         banks.On().SelectionChanged = [this] { phc.SelectBank(); };
     }
     std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }

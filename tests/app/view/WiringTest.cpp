@@ -105,18 +105,18 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
-    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, old, TestApp().Link(), TestApp().RunningBankReceive());
+    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, oldWiring.Windows().Main(), old, TestApp().Link(), TestApp().Current().RunningBankReceive());
     const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, oldWiring.Windows().Views(), keys),
                                                 SeqEditView::Open(ShippedTools().SeqEdit, old),
                                                 GlobalsWindow::Open(ShippedTools().Globals, old, WiredLinks().Services()),
-                                                BankTransmitWindow::Open(ShippedTools().Banks.Transmit, old), oldReceive};
+                                                BankTransmitWindow::Open(ShippedTools().Banks.Transmit, oldWiring.Windows().Main(), old), oldReceive};
     EXPECT_EQ(&oldPiano->Piano().Session(), &old);
-    EXPECT_EQ(TestApp().RunningBankReceive().data(), &oldReceive->Receive());
+    EXPECT_EQ(TestApp().Current().RunningBankReceive().data(), &oldReceive->Receive());
     EditSession& next = TestApp().NewSession();
     EditorWiring& nextWiring = CurrentWiring();
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
-    EXPECT_FALSE(TestApp().RunningBankReceive()) << "the exit question would hold a receive of the old session";
+    EXPECT_FALSE(TestApp().Current().RunningBankReceive()) << "the exit question would hold a receive of the old session";
     VPianoView* piano = VPianoView::Open(ShippedTools().Piano, next, quiet);
     EXPECT_EQ(&piano->Piano().Session(), &next);
     EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, next, nextWiring.Windows().Views(), keys), nullptr);
@@ -145,7 +145,7 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
     ASSERT_TRUE(about);
     links->Services().ShowAbout();
     EXPECT_EQ(ShippedTools().AboutBox.Window(), about) << "one About window";
-    QPointer<AddToWin> addTo = AddToWin::Open(ShippedTools().AddTo, ShippedGeneratorServices(TestApp()));
+    QPointer<AddToWin> addTo = AddToWin::Open(ShippedTools().AddTo, ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController()));
     ASSERT_TRUE(addTo);
 
     // A closed rename dialog is no longer the open one, though its deletion is still pending.

@@ -92,12 +92,11 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetChannel(0);
         FillBanks();
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat " + std::to_string(c); });
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override
     {
-        TestHooks().Over().CategoryName_ = nullptr;
         link.reset();
     }
     // The rest of the test on a fresh session made with another model, set up as above.

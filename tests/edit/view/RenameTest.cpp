@@ -19,7 +19,7 @@ protected:
     {
         PanelFixture::SetUp();
         links = std::make_unique<EditorLinks>(targets, menus, services);
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
         auto& d = *TestSession().EditProgram()->Data();
         d[117] = 2;
         TestSession().EditProgram()->SetName("  Old Name");
