@@ -40,18 +40,16 @@ void ProgramSearchCombo::Search(int64_t row)
 {
     if (row == -1)
         return;
-    if (auto found = list_.Search(row); found && events_.Found)
-        events_.Found(found->Bank, found->Program, found->Name);
+    if (auto found = list_.Search(row))
+        emit Found(found->Bank, found->Program, found->Name);
 }
 
 void ProgramSearchCombo::Hit(int64_t row)
 {
-    if (events_.Changing)
-        events_.Changing(row);
+    emit Changing(row);
     if (!list_.SearchMode().empty()) {
         Search(row);
-        if (events_.Changed)
-            events_.Changed();
+        emit Changed();
     }
 }
 
@@ -114,8 +112,7 @@ bool ProgramSearchCombo::EventKeyDown(int code)
 {
     if (!ProgramSearchList::ClosesSearch(code))
         return false;
-    if (events_.CloseIt)
-        events_.CloseIt();
+    emit CloseIt();
     return true;
 }
 

@@ -451,20 +451,20 @@ void EditorWindow::SqSetLeft(int left) { sequencer_.Widget->move(left, sequencer
 void EditorWindow::SqSetBounds(int left, int top, int width, int height) { sequencer_.Widget->setGeometry(left, top, width, height); }
 void EditorWindow::SqScaleMe(float factor)
 {
-    if (sequencer_.ScaleMe)
-        sequencer_.ScaleMe(factor);
+    if (sequencer_.Panel)
+        sequencer_.Panel->ScaleMe(factor);
 }
 void EditorWindow::SqSetVisible(bool visible) { sequencer_.Widget->setVisible(visible); }
 bool EditorWindow::SqVisible() const { return sequencer_.Widget->isVisible(); }
 void EditorWindow::SqCloseMe()
 {
-    if (sequencer_.CloseMe)
-        sequencer_.CloseMe();
+    if (sequencer_.Panel)
+        sequencer_.Panel->CloseMe();
 }
 void EditorWindow::SqSelectPenMode(int x, int y)
 {
-    if (sequencer_.SelectPenMode)
-        sequencer_.SelectPenMode(x, y);
+    if (sequencer_.Panel)
+        sequencer_.Panel->SelectPenMode(x, y);
 }
 void EditorWindow::EaSetLeft(int left) { programWidget_->move(left, programWidget_->y()); }
 void EditorWindow::EaSetVisible(bool visible) { programWidget_->setVisible(visible); }

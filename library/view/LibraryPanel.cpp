@@ -191,11 +191,11 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
     for (int i = 0; i < 32; ++i) {
         auto* box = new CategoryBox(i, *this, this);
         catBox_[size_t(i)] = box;
-        box->On().MouseDownOnName = [this, i] { CatBoxMouseDownName(i); };
-        box->On().MouseDownOnNumber = [this, i] { CatBoxMouseDownNum(i); };
-        box->On().Notify = [this, i](const std::string& t) { CatBoxNotify(i, t); };
-        box->On().PopUpName = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
-        box->On().DropObject = [this, i](const std::string& text) { CatBoxDropObject(i, text); };
+        connect(box, &CategoryBox::MouseDownOnName, this, [this, i] { CatBoxMouseDownName(i); });
+        connect(box, &CategoryBox::MouseDownOnNumber, this, [this, i] { CatBoxMouseDownNum(i); });
+        connect(box, &CategoryBox::Notify, this, [this, i](const std::string& t) { CatBoxNotify(i, t); });
+        connect(box, &CategoryBox::PopUpName, this, [this, i](int x, int y) { CatBoxPopUpName(i, x, y); });
+        connect(box, &CategoryBox::DropObject, this, [this, i](const std::string& text) { CatBoxDropObject(i, text); });
     }
     PlaceColumn();
 

@@ -106,8 +106,8 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag& drag, std::func
         factoryRows_.AddRow("");
         factoryRows_.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
     }
-    collection_.BankRows().On().SelectionChanged = [this] { collection_.SelectBank(); };
-    factoryRows_.On().SelectionChanged = [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); };
+    connect(&collection_.BankRows(), &PhantomList::SelectionChanged, this, [this] { collection_.SelectBank(); });
+    connect(&factoryRows_, &PhantomList::SelectionChanged, this, [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); });
     timerStat_.setSingleShot(true);
     timerStat_.setInterval(1000);
     connect(&timerStat_, &QTimer::timeout, this, [this] { stat_->setText(""); });
@@ -116,12 +116,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag& drag, std::func
     ShowPhantom();
 }
 
-// The collection outlives the panel: its rows must no longer call the lists' views or this panel.
-PhantomPanel::~PhantomPanel()
-{
-    collection_.BankRows().On() = {};
-    collection_.ProgRows().On() = {};
-}
+PhantomPanel::~PhantomPanel() = default;
 
 void PhantomPanel::resizeEvent(QResizeEvent* e)
 {

@@ -126,7 +126,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().NewEditProgram();
         NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
-        banks.On().SelectionChanged = [this] { phc.SelectBank(); };
+        QObject::connect(&banks, &PhantomList::SelectionChanged, &banks, [this] { phc.SelectBank(); });
     }
     std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
     void ThreeBanks()

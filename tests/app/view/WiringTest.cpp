@@ -10,6 +10,9 @@
 #include "support/TestToolWindows.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
+#include "banks/view/WriteDialog.h"
+#include "support/TestBankWindows.h"
+#include <QtTest/QTest>
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
@@ -258,4 +261,32 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
     EXPECT_EQ(windows.PopupProgramPanel(), nullptr);
     TestSession().ReceiveParameter(120, 15);
     EXPECT_EQ(TestSession().Parameter(120), 15);
+}
+
+// The bank receive window and the write dialog are the main window's, whichever window was in
+// front when they opened: that window closed and deleted takes neither with it.
+TEST(Wiring, BankDialogsOutliveTheWindowThatWasActiveWhenTheyOpened)
+{
+    EditorWiring& wiring = WiredSession();
+    EditorWindow& main = wiring.Windows().Main();
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+
+    emit TestSession().BankViews().ShowReceive();
+    emit TestSession().BankViews().ShowWriteWindow();
+    const QPointer<BankReceiveWindow> receive = ShippedBanks().Receive.Window();
+    const QPointer<WriteDialog> write = ShippedBanks().Write.Window();
+    ASSERT_TRUE(receive);
+    ASSERT_TRUE(write);
+    other->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(receive) << "the receive window went with the window in front";
+    EXPECT_TRUE(write) << "the write dialog went with the window in front";
+    EXPECT_EQ(receive->parentWidget(), &main);
+    EXPECT_EQ(write->parentWidget(), &main);
+    receive->close();
+    write->close();
 }

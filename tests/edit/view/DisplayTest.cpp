@@ -62,6 +62,9 @@ public:
 
 class FakeSequencer : public EditViews::SequencerPanel {
 public:
+    void ScaleMe(float) override {}
+    void CloseMe() override {}
+    void SelectPenMode(int, int) override {}
     void ParSetValue(int knob, int value, bool send, bool redraw) override
     {
         knobs[knob] = value;

@@ -281,12 +281,12 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
     ASSERT_TRUE(TestApp().DragController().DragRowPrg({0, 1}, text, 0, 0));
-    w->CatBox(17)->On().DropObject(text);
+    emit w->CatBox(17)->DropObject(text);
     EXPECT_EQ(TestApp().Library().GetCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->ItemCount(), "(2)");
     EXPECT_EQ(TestApp().Library().CurrentCategory(), 24);
     // Dragging over a box names it in the notice line.
-    w->CatBox(17)->On().Notify("Drag to ");
+    emit w->CatBox(17)->Notify("Drag to ");
     EXPECT_EQ(w->NotifyText()->text().toStdString(), "Drag to " + TestApp().Library().CategoryLabel(17));
     // Moving on past the box leaves its bare name there: the notice names the last box
     // pointed at, not the current category (that is the caption over the library list).
