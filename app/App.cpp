@@ -96,11 +96,11 @@ void App::EventOpen()
         Session().Prefs().ControlPrefs[0] = 1;
         Session().Setup().BankReceiveKind = -1;
         StartMeUp();
-        Session().Run().WoodON = true;
+        Session().Run().WoodPanelsShown = true;
         Session().NewEditProgram();
         Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
-        ParameterTable::ConstructTq(Session());
+        ParameterTable::BuildControls(Session());
         run_->ReadLibrary();
         run_->ReadPhantomStore();
         Link().Open(MidiSettings());

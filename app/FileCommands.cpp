@@ -38,13 +38,13 @@ std::optional<Bytes> FileCommands::LoadFromFile(int64_t kind, const std::string&
 {
     if (!SetFileDial(kind, 1, name))
         return std::nullopt;
-    if (!dialog_.FILEMANData) {
+    if (!dialog_.Contents) {
         // The kinds loaded here are told about here; a raw file's caller has its own message.
         if (kind != KindRawSysex)
-            MessageBoxes::MsgBox(session_, "The file could not be read:\n" + dialog_.FILEMANFileName);
+            MessageBoxes::MsgBox(session_, "The file could not be read:\n" + dialog_.FileName);
         return std::nullopt;
     }
-    const Bytes bytes = *dialog_.FILEMANData;
+    const Bytes bytes = *dialog_.Contents;
     if (bytes.size() < 10)
         return std::nullopt;
     switch (kind) {
@@ -65,7 +65,7 @@ std::optional<Bytes> FileCommands::LoadFromFile(int64_t kind, const std::string&
 
 void FileCommands::SaveToFile(int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
 {
-    dialog_.FILEMANFileName.clear();
+    dialog_.FileName.clear();
     std::string suggested = name;
     Bytes bytes;
     switch (kind) {
@@ -83,7 +83,7 @@ void FileCommands::SaveToFile(int64_t kind, const std::string& name, int64_t ban
     }
     if (bytes.empty())
         return;
-    dialog_.FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+    dialog_.Contents = std::make_shared<Bytes>(std::move(bytes));
     SetFileDial(kind, 2, suggested);
 }
 
@@ -93,14 +93,14 @@ bool FileCommands::SetFileDial(int64_t kind, int mode, const std::string& name)
     if (!info || !info->Type)
         return false;
     dialog_.DefExt = info->DefExt;
-    dialog_.FILEMANFileName = name;
+    dialog_.FileName = name;
     if (mode == 2) {
-        dialog_.FILEMANDialogTitle = "Save " + info->Type->Name + " As";
+        dialog_.Title = "Save " + info->Type->Name + " As";
         if (!ShowMeOpen(2, info->Type, name))
             return false;
-        const std::string path = dialog_.FILEMANFileName;
+        const std::string path = dialog_.FileName;
         try {
-            return QuitAndSave::SaveFile(session_, path, dialog_.FILEMANData ? *dialog_.FILEMANData : Bytes{});
+            return QuitAndSave::SaveFile(session_, path, dialog_.Contents ? *dialog_.Contents : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
             MessageBoxes::MsgBox(session_, "The file could not be saved:\n" + path);
@@ -108,11 +108,11 @@ bool FileCommands::SetFileDial(int64_t kind, int mode, const std::string& name)
         }
     }
     if (mode == 1) {
-        dialog_.FILEMANDialogTitle = "Load " + info->Type->Name;
-        dialog_.FILEMANData = std::make_shared<Bytes>();
+        dialog_.Title = "Load " + info->Type->Name;
+        dialog_.Contents = std::make_shared<Bytes>();
         if (!ShowMeOpen(1, info->Type, ""))
             return false;
-        dialog_.FILEMANData = LoadFile(dialog_.FILEMANFileName);
+        dialog_.Contents = LoadFile(dialog_.FileName);
         return true;
     }
     return false;
@@ -120,7 +120,7 @@ bool FileCommands::SetFileDial(int64_t kind, int mode, const std::string& name)
 
 bool FileCommands::ShowMeOpen(int mode, const FileType* type, const std::string& name)
 {
-    const std::string& title = dialog_.FILEMANDialogTitle;
+    const std::string& title = dialog_.Title;
     if (mode == 2) {
         const std::optional<std::string> chosen = UserFiles::AskSavePath(dialogs_, title, type, name);
         if (!chosen)
@@ -132,14 +132,14 @@ bool FileCommands::ShowMeOpen(int mode, const FileType* type, const std::string&
             if (!CheckExtensions(tail))
                 path += dialog_.DefExt;
         }
-        dialog_.FILEMANFileName = path;
+        dialog_.FileName = path;
         return true;
     }
     if (mode == 1) {
         const std::optional<std::string> chosen = UserFiles::AskOpenPath(dialogs_, title, type, name);
         if (!chosen)
             return false;
-        dialog_.FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
+        dialog_.FileName = QuitAndSave::GetFolderPath(*chosen);
         return true;
     }
     return false;

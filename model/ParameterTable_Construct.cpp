@@ -33,7 +33,7 @@ void MakeControls(EditSession& session)
             ParV[size_t(i)] = std::make_shared<ParameterControl>();
 }
 
-void ConstructTq(EditSession& session)
+void BuildControls(EditSession& session)
 {
     MakeControls(session);
     auto& ParV = session.Controls();

@@ -359,7 +359,7 @@ public:
         if (ShownLibrarian())
             LibraryCommands::FunCopyProgramsFromLib(library_, ShownLibrarian()->LibGrid()->SelectedRows());
     }
-    void LibrarianLibGridFunAddFromCopyToLib() override
+    void LibrarianAddCopiedToLibrary() override
     {
         LibraryCommands::AddCopiedProgramsToLibrary(library_, library_.CurrentCategory());
     }
@@ -433,7 +433,7 @@ public:
         Bytes bytes = DataFiles::SaveProgramBank(session_, bank);
         if (bytes.empty())
             return false;
-        files_.Dialog().FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        files_.Dialog().Contents = std::make_shared<Bytes>(std::move(bytes));
         return files_.SetFileDial(FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.

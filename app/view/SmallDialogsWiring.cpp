@@ -25,6 +25,6 @@ OSUpdate::OpenUpdate OpenUpdateFile(FileCommands& files)
     return [&files] {
         files.LoadFromFile(FileCommands::KindRawSysex, "", 0);
         const FileDialogState& opened = files.Dialog();
-        return OSUpdate::Chosen{opened.FILEMANData, opened.FILEMANFileName};
+        return OSUpdate::Chosen{opened.Contents, opened.FileName};
     };
 }

@@ -243,7 +243,7 @@ std::string LibraryPanel::Caption(int category) const
 
 std::string LibraryPanel::ItemCount(int category) const
 {
-    return LibraryCommands::FunGetCatSizeString(library_, category);
+    return LibraryCommands::CategorySizeText(library_, category);
 }
 
 uint32_t LibraryPanel::BackColor() const { return PanelColour; }

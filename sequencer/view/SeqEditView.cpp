@@ -137,8 +137,8 @@ void SeqEditView::CreateControls()
             g.drawLine(w - 1, 0, w - 1, h - 1);
             g.drawLine(0, h - 1, w, h - 1);
         };
-        butO_[size_t(i)] = MakeCanvas(this, i == 0 ? 33 : 815, 252, 20, 90, paint, [this, i] { edit_.ButOMouseDown(i); },
-                                      [this, i] { edit_.ButOMouseUp(i); });
+        butO_[size_t(i)] = MakeCanvas(this, i == 0 ? 33 : 815, 252, 20, 90, paint, [this, i] { edit_.OctaveButtonPressed(i); },
+                                      [this, i] { edit_.OctaveButtonReleased(i); });
     }
     for (int s = 0; s < 16; ++s) {
         butS_[size_t(s)] = MakeCanvas(

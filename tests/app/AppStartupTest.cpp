@@ -93,7 +93,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
     EXPECT_TRUE(TestSession().Run().LiveEdit);
-    EXPECT_TRUE(TestSession().Run().WoodON);
+    EXPECT_TRUE(TestSession().Run().WoodPanelsShown);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data());
     EXPECT_EQ(TestSession().EditProgram()->Data()->size(), 256u);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), Bytes(256, 0x21));
@@ -577,16 +577,16 @@ TEST_F(AppFiles, TheSessionsPartsAreMadeWithItAndGoWithIt)
     TestApp().Current().ReadLibrary();
     Bytes old = ProgramFixtures::SampleData(4, "Old", 2);
     TestApp().Library().AddItem(old, 2);
-    TestApp().Files().Dialog().FILEMANFileName = appDir + "chosen.m_p";
-    TestApp().Files().Dialog().FILEMANData = std::make_shared<Bytes>(Bytes{1, 2});
+    TestApp().Files().Dialog().FileName = appDir + "chosen.m_p";
+    TestApp().Files().Dialog().Contents = std::make_shared<Bytes>(Bytes{1, 2});
     EditSession& fresh = TestApp().NewSession();
     EXPECT_EQ(&TestApp().Library().Session(), &fresh);
     EXPECT_EQ(&TestApp().PhantomStore().Session(), &fresh);
     EXPECT_EQ(TestApp().Library().TotalCount(), 0);
     EXPECT_EQ(TestApp().PhantomStore().BankCount(), 0);
     EXPECT_EQ(TestApp().DragController().DragCount(), 0);
-    EXPECT_TRUE(TestApp().Files().Dialog().FILEMANFileName.empty());
-    EXPECT_FALSE(TestApp().Files().Dialog().FILEMANData);
+    EXPECT_TRUE(TestApp().Files().Dialog().FileName.empty());
+    EXPECT_FALSE(TestApp().Files().Dialog().Contents);
     // The new session's library names its categories in the new session.
     EXPECT_EQ(fresh.Library().CategoryName(2), ProgramLibrary::DefaultCategory(2));
     TestApp().Library().SetCategoryLabel(2, "Mine");

@@ -27,7 +27,7 @@ void run(const uint8_t* data, size_t size)
     e.dialogAnswer = path;
     TestApp().Files().LoadFromFile(kind, "", bank);
     e.dialogAnswer.clear();
-    SysexImport::SortSysexFile(TestApp().Files().Dialog().FILEMANData ? *TestApp().Files().Dialog().FILEMANData : Bytes{});
+    SysexImport::SortSysexFile(TestApp().Files().Dialog().Contents ? *TestApp().Files().Dialog().Contents : Bytes{});
 
     if (kind == FileCommands::KindBank && bank >= 0 && bank <= RunState::BankBound) {
         const Bytes saved = DataFiles::SaveProgramBank(TestSession(), int(bank));
