@@ -521,16 +521,21 @@ def strip_templates(text):
     return "".join(out)
 
 
-def class_data_members(s, o, c):
-    """Names of the data members declared at the top level of the class body between o and c."""
+def class_body(s, o, c):
+    """The class body between the braces o and c with every nested block's inside blanked."""
     body = list(s.code[o + 1:c])
     for bo, bc, _, _ in s.blocks:
         if o < bo < c:
             for k in range(bo - o, bc - o - 1):
                 if 0 <= k < len(body) and body[k] != "\n":
                     body[k] = " "
+    return "".join(body)
+
+
+def class_data_members(s, o, c):
+    """Names of the data members declared at the top level of the class body between o and c."""
     names = set()
-    for stmt in strip_templates("".join(body)).split(";"):
+    for stmt in strip_templates(class_body(s, o, c)).split(";"):
         stmt = re.sub(r"^\s*(public|private|protected|signals|public\s+slots|private\s+slots|protected\s+slots)\s*:(?!:)", " ", stmt)
         stmt = re.sub(r"^\s*(public|private|protected)\s*:(?!:)", " ", stmt).strip()
         if not stmt or re.match(r"(using|typedef|friend|enum|class|struct|union|template|static_assert|Q_OBJECT)\b", stmt):
@@ -548,18 +553,25 @@ FUNCTION_TYPE = re.compile(r"\bstd::function\s*<\s*(.*?)\s*\(")
 HANDLE_TYPE = re.compile(r"\*|\b(?:std::)?(?:unique_ptr|shared_ptr|weak_ptr)\s*<|\bQPointer\s*<|\bstd::function\s*<")
 
 
+def function_aliases(sources):
+    """The names `using` / `typedef` gives a std::function type: name -> the type."""
+    aliases = {}
+    for s in sources:
+        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
+            aliases[m.group(1)] = m.group(2)
+        for m in re.finditer(r"\btypedef\s+(std::function\s*<[^;]*>)\s*(" + IDENT + r")\s*;", s.code):
+            aliases[m.group(2)] = m.group(1)
+    return aliases
+
+
 def handed_after_construction(sources):
     """Member functions (not constructors) that keep a handle handed to them: a parameter that
     is a pointer, smart pointer, std::function or reference stored in a member (`m_ = p`,
     `m_ = std::move(p)`, `m_ = &p`, `m_.reset(p)`, or `other->m_ = &p` on an object of its class). Each: (place, Class::Function, parameter
     type, kind), kind 'event' for an On... callback returning void, 'data' for a callback that
     answers, 'collaborator' for the rest."""
-    aliases, classes, members = {}, set(), {}
+    aliases, classes, members = function_aliases(sources), set(), {}
     for s in sources:
-        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
-            aliases[m.group(1)] = m.group(2)
-        for m in re.finditer(r"\btypedef\s+(std::function\s*<[^;]*>)\s*(" + IDENT + r")\s*;", s.code):
-            aliases[m.group(2)] = m.group(1)
         for o, c, kind, name in s.blocks:
             if kind == "class":
                 classes.add(name)
@@ -757,23 +769,14 @@ def answering_fields_written(sources):
     """Writes (`x.F = ...`, `x->F = ...`, `x.On().F = ...`) of a data member F declared as a
     std::function that returns a value (through a `using` or `typedef` too), made anywhere but
     in a constructor of the class that declares F: an answer handed in after the object is made."""
-    aliases = {}
-    for s in sources:
-        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
-            aliases[m.group(1)] = m.group(2)
+    aliases = function_aliases(sources)
     fields = {}  # name -> (owner class, place)
     decl = re.compile(r"(std::function\s*<\s*([^;{}]*?)\s*\([^;{}]*\)\s*>|\b(" + IDENT + r"))\s+(" + IDENT + r")\s*(?:;|=|\{)")
     for s in sources:
         for o, c, kind, name in s.blocks:
             if kind != "class":
                 continue
-            body = list(s.code[o + 1:c])
-            for bo, bc, _, _ in s.blocks:
-                if o < bo < c:
-                    for k in range(bo - o, bc - o - 1):
-                        if 0 <= k < len(body) and body[k] != "\n":
-                            body[k] = " "
-            text = "".join(body)
+            text = class_body(s, o, c)
             for m in decl.finditer(text):
                 if m.group(3):
                     target = aliases.get(m.group(3))
@@ -846,13 +849,7 @@ def split_top(text, sep=","):
 def class_fields(s, o, c, kind_word):
     """The non-static data members declared at the top level of the class body between o and c:
     (name, type as written, public, offset)."""
-    body = list(s.code[o + 1:c])
-    for bo, bc, _, _ in s.blocks:
-        if o < bo < c:
-            for k in range(bo - o, bc - o - 1):
-                if 0 <= k < len(body) and body[k] != "\n":
-                    body[k] = " "
-    text = "".join(body)
+    text = class_body(s, o, c)
     public = kind_word != "class"
     out = []
     start = 0
@@ -906,16 +903,6 @@ def all_classes(sources):
             full = "::".join(s.scope_names(o) + [name])
             out.setdefault(full, (s, o, c, bases, class_fields(s, o, c, word.group(1) if word else "class")))
     return out
-
-
-def function_aliases(sources):
-    aliases = {}
-    for s in sources:
-        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
-            aliases[m.group(1)] = m.group(2)
-        for m in re.finditer(r"\btypedef\s+(std::function\s*<[^;]*>)\s*(" + IDENT + r")\s*;", s.code):
-            aliases[m.group(2)] = m.group(1)
-    return aliases
 
 
 def is_function_type(ftype, aliases):
