@@ -854,14 +854,12 @@ def class_fields(s, o, c, kind_word):
     out = []
     start = 0
     for m in re.finditer(r"[;}]", text):
-        stmt = text[start:m.start()]
-        at = start
+        begin, stmt = start, text[start:m.start()]
         start = m.end()
         for lab in ACCESS_LABEL.finditer(stmt):
             public = lab.group(1) == "public"
-            at = start - len(stmt) - 1 + lab.end()
-        stmt = ACCESS_LABEL.sub(" ", stmt)
-        lead = len(stmt) - len(stmt.lstrip())
+        stmt = ACCESS_LABEL.sub(lambda lab: " " * len(lab.group(0)), stmt)
+        pos = o + 1 + begin + len(stmt) - len(stmt.lstrip())
         stmt = stmt.strip()
         if not stmt or re.match(r"(using|typedef|friend|enum|class|struct|union|template|static_assert|static|constexpr|Q_\w+|inline\s+static)\b", stmt):
             continue
@@ -874,7 +872,6 @@ def class_fields(s, o, c, kind_word):
         if not nm or len(plain.split()) < 2 and not re.search(r"[*&>]", plain[:nm.start()]):
             continue
         ftype = re.split(r"=|\{", first, 1)[0][:nm.start()].strip()
-        pos = o + 1 + text.find(first.strip()[:20], 0 if at < 0 else max(0, at - 1)) if first.strip() else o + 1
         out.append((nm.group(1), ftype, public, pos))
         for more in decls[1:]:
             nm2 = re.match(r"\s*[*&]*\s*(" + IDENT + r")", re.split(r"=|\{", more, 1)[0])
@@ -1100,8 +1097,8 @@ def app_lookups(sources):
                 if recv.group(1) not in app_names:
                     continue
             elif not re.search(r"this\s*->\s*$", before):
-                # Unqualified: a call from App's own member functions; a declaration is none.
-                if is_declaration(before.rstrip(), ["x"]) or not own_class_function(s, m.start(), {"App"}):
+                # Unqualified: a call from App's own member functions (a declaration lies outside one).
+                if not own_class_function(s, m.start(), {"App"}):
                     continue
             start = m.start() - (len(before) - recv.start())
             text = s.where(m.start()) + "  " + " ".join(s.code[start:m.end()].split())
