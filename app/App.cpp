@@ -182,11 +182,11 @@ void App::EventOpen()
         Session().Prefs().ControlPrefs[0] = 1;
         Session().Setup().BankReceiveKind = -1;
         StartMeUp();
-        Session().Run().WoodON = true;
+        Session().Run().WoodPanelsShown = true;
         Session().NewEditProgram();
         Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
-        ParameterTable::ConstructTq(Session());
+        ParameterTable::BuildControls(Session());
         MakeLibrary();
         MakePhantomStore();
         Link().Open(*midiSettingsFile_);

@@ -114,7 +114,7 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
 
     w = OpenOnEdit();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
-    w->Categ1MouseDown();
+    w->CategoryCaptionMouseDown();
     w->OkClicked();
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 9);
 
