@@ -133,7 +133,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     EditorCommands::ProgramListMenu(TestSession(), *links, 9, 1, 5);
     RenameWindow* w = dialog.Window();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->State().Typex, "BN");
+    EXPECT_EQ(w->State().Place, "BN");
     w->NameEdit()->setText(QStringLiteral("New"));
     w->OkClicked();
     EXPECT_EQ(p->Name(), "New             ");
