@@ -823,7 +823,7 @@ void FrontPanel::NameLabelReleased()
     EditorCommands::RenameEditProgram(*session_, links_);
 }
 
-void FrontPanel::CategoryLabelReleased() { EditorCommands::CatMenuPop(*session_, links_, "ED", 0, 0); }
+void FrontPanel::CategoryLabelReleased() { EditorCommands::CatMenuPop(*session_, links_, CategoryTarget::EditProgram, 0, 0); }
 
 void FrontPanel::paintEvent(QPaintEvent* e)
 {

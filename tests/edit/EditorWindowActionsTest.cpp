@@ -97,9 +97,10 @@ protected:
         {
             log.push_back("save " + std::to_string(kind) + " " + name);
         }
-        void SetRename(std::shared_ptr<Program> p, int, int, const std::string& mode) override
+        void SetRename(std::shared_ptr<Program> p, int, int, ProgramPlace place) override
         {
-            log.push_back("rename " + mode + (p == TestSession().EditProgram() ? " edit" : " other"));
+            const bool edit = place == ProgramPlace::EditProgram && p == TestSession().EditProgram();
+            log.push_back(edit ? "rename edit program" : "rename other");
         }
     };
     struct Services : NoOpWindowServices {
@@ -143,7 +144,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
         {"ToggleControls", {"switch panels"}, true},
         {"meuCopyP", {"copy"}, false},
         {"EditPasteProgram", {"paste"}, false},
-        {"meuRenP", {"rename ED edit"}, false},
+        {"meuRenP", {"rename edit program"}, false},
         {"meuIniP", {"send edit"}, false},
         {"meuMIDISet", {"midi setup"}, false},
         {"MIDIGlobalSettings", {"global 41"}, false},
