@@ -99,7 +99,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });
     add("ModelVirirKeyboard", [] { return true; });
-    add("ModelRerezA4", [] { return true; });
+    add("ModelRereza4", [] { return true; });
     add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
     add("m_File_PhantomBanks", [w] { BankSelection::ShowPhantoms(w->Session()); return true; });
     add("m_File_ProgramBanks", [w] { BankSelection::ShowBanks(w->Session()); return true; });

@@ -32,7 +32,7 @@ const std::vector<std::string> HandlerNames = {
     "MIDIReceiveCurrentProgram", "MIDITransmitCurrentProgram", "FilePhantomBanks", "SnapShotViewSnapShots",
     "SnapShotAddSnapshot", "HelpHelpOnLine", "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
     "LayerCopyLayer", "LayerInitializeLayer", "LayerPasteLayer", "FileQuit", "HelpRizured08OSUpdate",
-    "FilePreferences", "ToggleControls", "ModelVirirDesktop", "ModelVirirKeyboard", "ModelRerezA4",
+    "FilePreferences", "ToggleControls", "ModelVirirDesktop", "ModelVirirKeyboard", "ModelRereza4",
     "DisplayFullScreen", "m_File_PhantomBanks", "m_File_ProgramBanks", "m_File_ProgramLibrary"};
 
 // Records which window operation or outside routine a handler reached.
@@ -157,7 +157,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
         {"SnapShotViewSnapShots", {"snapshots"}, false},
         {"ModelVirirDesktop", {}, true},
         {"ModelVirirKeyboard", {}, true},
-        {"ModelRereza4", {}, true}, // bound as "ModelRerezA4": names match without case
+        {"ModelRereza4", {}, true},
         {"AppleAbout", {"about"}, false},
         {"HelpHelpOnLine", {"help page"}, false},
     };
