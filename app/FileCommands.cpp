@@ -65,7 +65,7 @@ void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank,
         break;
     case KindTemplates: app.Parts().LoadSequenceTemplates(app, bytes); break;
     case KindSnapsLoad: SnapshotList::LoadProgramSnaps(app.Session(), app.Snapshots(), bytes); break;
-    default: break; // the caller takes the bytes from the session's FILEMANData
+    default: break; // the caller takes the bytes from the file dialog's Contents
     }
 }
 
