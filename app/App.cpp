@@ -40,8 +40,8 @@ namespace {
 class ShippedMidiSettingsFile final : public MidiSettingsFile {
 public:
     explicit ShippedMidiSettingsFile(App& app) : app_(app) {}
-    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(app_.Session(), ports, "R"); }
-    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(app_.Session(), ports, "W"); }
+    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(app_.Session(), ports, SettingsAccess::Read); }
+    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(app_.Session(), ports, SettingsAccess::Write); }
 
 private:
     App& app_;
@@ -182,11 +182,11 @@ void App::EventOpen()
         Session().Prefs().ControlPrefs[0] = 1;
         Session().Setup().BankReceiveKind = -1;
         StartMeUp();
-        Session().Run().WoodON = true;
+        Session().Run().WoodPanelsShown = true;
         Session().NewEditProgram();
         Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
-        ParameterTable::ConstructTq(Session());
+        ParameterTable::BuildControls(Session());
         MakeLibrary();
         MakePhantomStore();
         Link().Open(*midiSettingsFile_);
@@ -223,7 +223,7 @@ void App::StartMeUp()
 {
     Session().Playing().MIDIVolume = 100;
     Session().Playing().Octave = 36;
-    RunState::ReadWriteIni(Session(), "R");
+    RunState::ReadWriteIni(Session(), SettingsAccess::Read);
     // Temporaries of saves that were killed before their rename.
     using RunState::DataFileName, RunState::IniFileName, RunState::MidiFileName,
         RunState::PrefFileName;
@@ -231,7 +231,7 @@ void App::StartMeUp()
     QuitAndSave::RemoveSaveLeftovers(AppFolders::PreferFolder(Session()),
                                           {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
-    EditorPrefs::ReadWritePref(Session(), "R");
+    EditorPrefs::ReadWritePref(Session(), SettingsAccess::Read);
     Session().Run().LiveEdit = true;
     const std::string data = AppFolders::PreferFolder(Session()) + RunState::DataFileName(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(Session(), data);
@@ -369,7 +369,7 @@ std::vector<QuitAndSave::State::Failure> App::SaveAtQuit()
     step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(app); });
     step(folder + RunState::DataFileName(Session()), [&files] { files.Write(ProgramFiles::Banks); });
     step(AppFolders::AppAppPath(Session().Profile()) + RunState::IniFileName(),
-         [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
+         [&app] { RunState::ReadWriteIni(app.Session(), SettingsAccess::Write); });
     step(AppFolders::AppAppPath(Session().Profile()) + RunState::MidiFileName(Session()),
          [&app] { app.Link().SaveSettings(*app.midiSettingsFile_); });
     return TakeSaveFailures(Session());

@@ -46,7 +46,7 @@ struct State;
 }
 
 // The parameter controls of the edit program (index = parameter index = byte offset in the
-// program); entries 0..200, 0..199 used, built by ParameterTable::ConstructTq.
+// program); entries 0..200, 0..199 used, built by ParameterTable::BuildControls.
 using ParameterControls = std::array<std::shared_ptr<ParameterControl>, 201>;
 
 // The one owner of a run's editing state: the edit program, the bank memory (banks 0..8,

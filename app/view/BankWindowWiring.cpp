@@ -92,7 +92,7 @@ public:
     void CopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, std::move(program), bank, slot, ProgramPlace::BankMemory);
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews_; }
@@ -377,7 +377,7 @@ public:
         if (app_.Library() && ShownLibrarian())
             LibraryCommands::FunCopyProgramsFromLib(*app_.Library(), ShownLibrarian()->LibGrid()->SelectedRows());
     }
-    void LibrarianLibGridFunAddFromCopyToLib() override
+    void LibrarianAddCopiedToLibrary() override
     {
         if (app_.Library())
             LibraryCommands::AddCopiedProgramsToLibrary(*app_.Library(), app_.Library()->CurrentCategory());
@@ -447,9 +447,9 @@ public:
     }
 
     // ---- other windows and services ----
-    void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> program, int bank, int slot, ProgramPlace place) override
     {
-        links_.Targets().SetRename(std::move(program), bank, slot, mode);
+        links_.Targets().SetRename(std::move(program), bank, slot, place);
     }
     void ShowSearch() override { ShowSearchWindow(owners_.Search, session_); }
     void ShowGen(bool morpher) override { links_.Targets().ShowGen(morpher); }
@@ -468,7 +468,7 @@ public:
         Bytes bytes = DataFiles::SaveProgramBank(session_, bank);
         if (bytes.empty())
             return false;
-        app_.FileDialog().FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        app_.FileDialog().Contents = std::make_shared<Bytes>(std::move(bytes));
         return FileCommands::SetFileDial(app_, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.

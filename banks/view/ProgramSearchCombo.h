@@ -24,7 +24,7 @@ public:
     };
     Events& On() { return events_; }
 
-    void PrepareSearch(const std::string& mode);
+    void PrepareSearch(ProgramSearchList::Scope scope);
     void Search(int64_t row);
     int64_t FindSelected(const std::string& text) const { return list_.FindSelected(text); }
 
