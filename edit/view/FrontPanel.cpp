@@ -691,7 +691,6 @@ int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFla
 
 void FrontPanel::FlashMe(int section)
 {
-    session_->PathFlags().LastPopupSection = section;
     EditorViews& views = views_;
     ProgramDisplay::DisplayFlashEakb(*session_, views);
     if (auto* pop = views.SectionPopupProgramPanel()) {
