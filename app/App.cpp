@@ -123,7 +123,7 @@ void App::StartMeUp()
 {
     Session().Playing().MIDIVolume = 100;
     Session().Playing().Octave = 36;
-    RunState::ReadWriteIni(Session(), "R");
+    RunState::ReadWriteIni(Session(), SettingsAccess::Read);
     // Temporaries of saves that were killed before their rename.
     using RunState::DataFileName, RunState::IniFileName, RunState::MidiFileName,
         RunState::PrefFileName;
@@ -131,7 +131,7 @@ void App::StartMeUp()
     QuitAndSave::RemoveSaveLeftovers(AppFolders::PreferFolder(Session()),
                                           {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
-    EditorPrefs::ReadWritePref(Session(), "R");
+    EditorPrefs::ReadWritePref(Session(), SettingsAccess::Read);
     Session().Run().LiveEdit = true;
     const std::string data = AppFolders::PreferFolder(Session()) + RunState::DataFileName(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(Session(), data);

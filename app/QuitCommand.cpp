@@ -96,7 +96,7 @@ std::vector<QuitAndSave::State::Failure> QuitCommand::SaveAtQuit()
     step(folder + "tesk_phantombanks.dat", [this] { programFiles_.Write(ProgramFiles::Phantoms); });
     step(folder + "soundGen.prfn", [this] { parts_.SaveGeneratorSettings(); });
     step(folder + RunState::DataFileName(session_), [this] { programFiles_.Write(ProgramFiles::Banks); });
-    step(AppFolders::AppAppPath(session_.Profile()) + RunState::IniFileName(), [this] { RunState::ReadWriteIni(session_, "W"); });
+    step(AppFolders::AppAppPath(session_.Profile()) + RunState::IniFileName(), [this] { RunState::ReadWriteIni(session_, SettingsAccess::Write); });
     step(AppFolders::AppAppPath(session_.Profile()) + RunState::MidiFileName(session_), [this] { link_.SaveSettings(midiSettings_); });
     return TakeSaveFailures(session_);
 }

@@ -29,8 +29,8 @@ namespace {
 class SessionMidiSettingsFile final : public MidiSettingsFile {
 public:
     explicit SessionMidiSettingsFile(EditSession& session) : session_(session) {}
-    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(session_, ports, "R"); }
-    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(session_, ports, "W"); }
+    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(session_, ports, SettingsAccess::Read); }
+    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(session_, ports, SettingsAccess::Write); }
 
 private:
     EditSession& session_;

@@ -49,7 +49,7 @@ struct State;
 
 // The parameter controls of the edit program (index = parameter index = byte offset in the
 // program); entries 0..200, 0..199 made by ParameterTable::MakeControls and defined by
-// ParameterTable::ConstructTq, 200 empty.
+// ParameterTable::BuildControls, 200 empty.
 using ParameterControls = std::array<std::shared_ptr<ParameterControl>, 201>;
 
 // The one owner of a run's editing state: the edit program, the bank memory (banks 0..8,

@@ -17,13 +17,13 @@
 #include "piano/ComputerKeys.h"
 #include "piano/view/KeyStatusPopup.h"
 
-// The note player and the editor's category menu (32 categories, "WR": both write pages).
+// The note player and the editor's category menu (32 categories, for both write pages).
 WriteDialog::Links WriteDialogLinks(EditSession& session, EditorLinks& links, WindowOwner<KeyStatusPopup>& keyStatus)
 {
     EditSession* s = &session;
     EditorLinks* l = &links;
     return {[s, status = KeyStatusPopup::StatusIn(keyStatus)](const std::string& key) { return ComputerKeys::PlayNoteON(*s, key, status); },
-            [s, l] { EditorCommands::CatMenuPop(*s, *l, "WR", 0, 0); }};
+            [s, l] { EditorCommands::CatMenuPop(*s, *l, CategoryTarget::WriteDialog, 0, 0); }};
 }
 
 namespace {

@@ -56,9 +56,9 @@ public:
     {
         BankLists::ProgBankMenu(session_, *this, name, bank, program);
     }
-    void PopCatMenu(const std::string& kind, int bank, int program) override
+    void PopCatMenu(int bank, int program) override
     {
-        BankLists::PopCatMenu(session_, kind, bank, program);
+        BankLists::PopCatMenu(session_, CategoryTarget::BankProgram, bank, program);
     }
     void TimerExAction() override { session_.Exchange().ExchangeJustDone = false; }
     void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, links_, code, bank, slot); }

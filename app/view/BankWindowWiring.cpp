@@ -77,7 +77,7 @@ public:
     void CopyPasteToBank(int bank, int first) override { library_.CopyPasteToBank(session_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, std::move(program), bank, slot, ProgramPlace::BankMemory);
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews_; }
@@ -412,9 +412,9 @@ public:
     }
 
     // ---- other windows and services ----
-    void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> program, int bank, int slot, ProgramPlace place) override
     {
-        links_.Targets().SetRename(std::move(program), bank, slot, mode);
+        links_.Targets().SetRename(std::move(program), bank, slot, place);
     }
     void ShowSearch() override { ShowSearchWindow(owners_.Search, session_); }
     void ShowGen(bool morpher) override { links_.Targets().ShowGen(morpher); }

@@ -92,8 +92,8 @@ public:
     {
         // Its Rename item opens this session's rename dialog, as the commands' rename does.
         SnapshotWindow* w = SnapshotWindow::Open(tools_.Snapshots, session_, snapshots_,
-                                                 [this](std::shared_ptr<Program> p, int bank, int index, const std::string& mode) {
-                                                     SetRename(std::move(p), bank, index, mode);
+                                                 [this](std::shared_ptr<Program> p, int bank, int index, ProgramPlace place) {
+                                                     SetRename(std::move(p), bank, index, place);
                                                  });
         w->show();
         w->raise();
@@ -115,9 +115,9 @@ public:
         if (WriteDialog* w = tools_.Banks.Write.Window())
             w->SetCategory(category);
     }
-    void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> p, int bank, int index, ProgramPlace place) override
     {
-        EditorCommandsView::OpenRename(tools_.Rename, session_, links_, rename_, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(tools_.Rename, session_, links_, rename_, std::move(p), bank, index, place);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(tools_.Rename, category); }
 

@@ -201,7 +201,7 @@ public:
     }
     std::string SynthName() override { return InstrumentName::SynthName(); }
     const ModelProfile& Profile() override { return session_.Profile(); }
-    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(renameWindow_, session_, links_, rename_, category, row, "LL"); }
+    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(renameWindow_, session_, links_, rename_, category, row); }
 
 private:
     EditSession& session_;

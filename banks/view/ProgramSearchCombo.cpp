@@ -17,20 +17,20 @@ ProgramSearchCombo::ProgramSearchCombo(EditSession& session, QWidget* parent) : 
     connect(this, &QComboBox::editTextChanged, this, [this](const QString& t) { EventTextChanged(t); });
 }
 
-void ProgramSearchCombo::PrepareSearch(const std::string& mode)
+void ProgramSearchCombo::PrepareSearch(ProgramSearchList::Scope scope)
 {
     preparing_ = true;
     typedHit_ = -1;
     setVisible(false);
     clear();
-    const auto rows = list_.PrepareSearch(mode);
+    const auto rows = list_.PrepareSearch(scope);
     QStringList items;
     items.reserve(qsizetype(rows.size()));
     for (const auto& r : rows)
         items << QString::fromStdString(r);
     addItems(items);
     setCurrentIndex(-1);
-    if (!list_.SearchMode().empty())
+    if (list_.SearchScope() != ProgramSearchList::Scope::Off)
         setVisible(true);
     setEditText(QString());
     preparing_ = false;
@@ -47,7 +47,7 @@ void ProgramSearchCombo::Search(int64_t row)
 void ProgramSearchCombo::Hit(int64_t row)
 {
     emit Changing(row);
-    if (!list_.SearchMode().empty()) {
+    if (list_.SearchScope() != ProgramSearchList::Scope::Off) {
         Search(row);
         emit Changed();
     }

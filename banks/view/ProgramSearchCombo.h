@@ -14,7 +14,7 @@ public:
 
     const ProgramSearchList& List() const { return list_; }
 
-    void PrepareSearch(const std::string& mode);
+    void PrepareSearch(ProgramSearchList::Scope scope);
     void Search(int64_t row);
     int64_t FindSelected(const std::string& text) const { return list_.FindSelected(text); }
 

@@ -60,7 +60,7 @@ void ProgramSearchWindow::SearchBoxPrgCloseIt() { close(); }
 
 void ProgramSearchWindow::EventOpen()
 {
-    searchBox_->PrepareSearch("4");
+    searchBox_->PrepareSearch(ProgramSearchList::Scope::UserBanks);
     searchBox_->setFocus();
 }
 

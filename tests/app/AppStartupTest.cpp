@@ -470,7 +470,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
             if (TestSession().Playing().MIDIVolume != 90 || TestSession().Prefs().ControlPrefs[0] != 7)
                 _exit(2);
             messages.clear();
-            EditorPrefs::ReadWritePref(TestSession(), "W");
+            EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);
             TestApp().QuitApp();
             _exit(messages.empty() ? 0 : 3);
         }
