@@ -26,8 +26,8 @@ public:
     void PauseChanged(int n);
     void StartButtonAction();
     void RequestDump(int64_t request, int64_t bank, int64_t program);
-    void Timer1Action();
-    void TimerRecAction();
+    void PauseElapsed();
+    void WatchdogElapsed();
     // A stored dump (from ProgramReceive::SoundDump): progress value and status text.
     void Progress(int value, const std::string& text);
     // The window closes: ends the receive; a receive cut short says how far it got.

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ProgramPlace.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ public:
 
     // The librarian panel's library list (current category of the library).
     virtual void LibrarianLibGridFunCopyProgramsFromLib() = 0;
-    virtual void LibrarianLibGridFunAddFromCopyToLib() = 0; // with the library's Current_Cat
+    virtual void LibrarianAddCopiedToLibrary() = 0; // with the library's Current_Cat
     virtual void LibrarianLibGridFunDeleteSelected() = 0;
     virtual void LibrarianLibGridFunDeleteCurrentCat() = 0;
     virtual void LibrarianLibGridRenameItem() = 0;
@@ -49,7 +50,7 @@ public:
     virtual void PhantomOperation(const std::string& operation, int bank) = 0;
 
     // Other windows and services.
-    virtual void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) = 0;
+    virtual void SetRename(std::shared_ptr<Program> program, int bank, int slot, ProgramPlace place) = 0;
     virtual void ShowSearch() = 0;
     virtual void ShowGen(bool morpher) = 0;
     virtual void ShowVPiano() = 0;

@@ -31,7 +31,7 @@ std::shared_ptr<Program> RandomProgram(unsigned seed)
 
 // An engine with the services the editor ships, which it keeps while it lives.
 struct Engine {
-    std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
+    std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController());
     std::unique_ptr<GeneratorEngine> engine = std::make_unique<GeneratorEngine>(*links);
     GeneratorEngine* operator->() const { return engine.get(); }
     GeneratorEngine& operator*() const { return *engine; }
@@ -42,7 +42,7 @@ Engine engine()
 {
     WiredSession();
     StartValues::LoadLabels(TestApp().Session());
-    ParameterTable::ConstructTq(TestApp().Session());
+    ParameterTable::BuildControls(TestApp().Session());
     TestApp().Session().SetSlot(0, 0, RandomProgram(1));
     TestApp().Session().SetSlot(0, 1, RandomProgram(2));
     Engine e;
@@ -58,7 +58,7 @@ static void BM_BreedMix(benchmark::State& state)
     auto e = engine();
     for (auto _ : state) {
         TestApp().Session().Generated().BredChildren[127].reset();
-        e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
+        e->Breed(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
     }
     const auto& kid = TestApp().Session().Generated().BredChildren[127];
     if (!kid || !kid->Data() || kid->Data()->size() != 256)

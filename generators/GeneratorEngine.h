@@ -30,7 +30,7 @@ inline constexpr int64_t Random = 3;
 // entry list is the served model's, built when the engine is made.
 // Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
 // XY pad's preset list, which uses only the entry list and PadPop. The genetics panel calls
-// GenerateP8 and reads the results' BredChildren; the morpher sets the morph programs,
+// Breed and reads the results' BredChildren; the morpher sets the morph programs,
 // calls MorphFunction and reads the results' Morphers; the generator window calls
 // LoadChannelSettings once (then MarkSettingsTried) and SaveChannelSettings on each switch.
 //
@@ -80,7 +80,7 @@ public:
     virtual void SetLayerFilter(int64_t index, bool on);
     // Breeds 128 children of the bank-memory slots (bank1, program1) and (bank2, program2)
     // into the results' BredChildren by a GeneratorFunctionCode.
-    virtual void GenerateP8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
+    virtual void Breed(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
 
     // The entry menu as plain data (the root of what PadPop shows).
     ValueCaptions::MenuItem BuildEntryMenu() const;

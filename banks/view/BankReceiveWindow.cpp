@@ -1,5 +1,4 @@
 #include "banks/view/BankReceiveWindow.h"
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QEvent>
@@ -9,12 +8,12 @@
 #include <QPushButton>
 #include <QSlider>
 
-BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, InstrumentLink& link,
-                                           QPointer<BankReceive>& running)
+BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, QWidget& parent, EditSession& session,
+                                           InstrumentLink& link, QPointer<BankReceive>& running)
 {
     QPointer<BankReceiveWindow>& window = owner.Slot();
     if (!window)
-        window = new BankReceiveWindow(session, link, running, QApplication::activeWindow());
+        window = new BankReceiveWindow(session, link, running, &parent);
     return window.data();
 }
 

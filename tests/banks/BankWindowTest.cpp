@@ -114,7 +114,7 @@ public:
     }
     void LibrarianPrgGridExecuteMe(int k) override { Note("ExecuteMe " + std::to_string(k)); }
     void LibrarianLibGridFunCopyProgramsFromLib() override { Note("CopyProgramsFromLib"); }
-    void LibrarianLibGridFunAddFromCopyToLib() override { Note("Add_FromCopyToLib"); }
+    void LibrarianAddCopiedToLibrary() override { Note("Add_FromCopyToLib"); }
     void LibrarianLibGridFunDeleteSelected() override { Note("DeleteSelected"); }
     void LibrarianLibGridFunDeleteCurrentCat() override { Note("DeleteCurrentCat"); }
     void LibrarianLibGridRenameItem() override { Note("RenameItem"); }
@@ -128,9 +128,9 @@ public:
     void PlibCopyPasteToBank(int bank, int program) override { Note("PasteToBank " + at(bank, program)); }
     void PlibFileSaveLibraryAs() override { Note("Save_Library_As"); }
     void PhantomOperation(const std::string& operation, int bank) override { Note(operation + " " + std::to_string(bank)); }
-    void SetRename(std::shared_ptr<Program>, int bank, int slot, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program>, int bank, int slot, ProgramPlace place) override
     {
-        Note("Set_Rename " + at(bank, slot) + " " + mode);
+        Note("Set_Rename " + at(bank, slot) + " " + std::to_string(int(place)));
     }
     void ShowSearch() override { Note("ShowSearch"); }
     void ShowGen(bool morpher) override { Note(morpher ? "ShowGen morpher" : "ShowGen genetics"); }
@@ -383,7 +383,7 @@ TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
 {
     // Receive Current Program: the edit-buffer request and nothing else.
-    C::MMidiReceiveCurAction(TestSession());
+    C::ReceiveEditBufferAction(TestSession());
     const auto& got = link->sim.Received;
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], (Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7}));

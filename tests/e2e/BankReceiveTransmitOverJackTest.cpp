@@ -65,7 +65,7 @@ protected:
         RunFolders::OfThisRun().Executable = folder.path().toStdString();
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Setup().BankReceiveKind = -1;
-        TestSession().Run().TimeIntRP = 0;
+        TestSession().Run().BankReceivePause = 0;
         answers.emplace(TestSession());
         answers->Status_ = [this](const std::string& text) { setupStatus = text; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };

@@ -73,12 +73,11 @@ protected:
     static void ClearHooks()
     {
         TestViews().Reset();
-        TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
         TestSession().PathFlags().SectionPopupUp = 0;
         TestSession().PathFlags().TrackPopupUp = 0;
-        TestSession().Run().WoodON = false;
+        TestSession().Run().WoodPanelsShown = false;
         // The preferences as start-up leaves them before the file is read.
         TestSession().Prefs().ControlPrefs.fill(0);
         TestSession().Prefs().ControlPrefs[0] = 1;

@@ -44,7 +44,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Setup().BankReceiveKind = -1;
-        TestSession().Run().TimeIntRP = 0;
+        TestSession().Run().BankReceivePause = 0;
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         host = std::make_unique<miditest::FakeHostServices>();
@@ -94,7 +94,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType()->text(), "Receive Program Bank B");
-    EXPECT_EQ(TestSession().Run().TimeIntRP, 1);
+    EXPECT_EQ(TestSession().Run().BankReceivePause, 1);
     EXPECT_EQ(w->PauseText()->text(), "10 mS");
     EXPECT_TRUE(w->isModal());
     QTest::keyClick(w, Qt::Key_Escape); // Close is no cancel button
@@ -148,7 +148,7 @@ TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
     BankSelection::ReceiveBank(TestSession(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
-    EXPECT_EQ(TestApp().RunningBankReceive().data(), &w->Receive());
+    EXPECT_EQ(TestApp().Current().RunningBankReceive().data(), &w->Receive());
     QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     std::vector<bool> heldWhileAsked;
     TestHooks().Over().AskYesNo_ = [&](const std::string&) {
@@ -162,7 +162,7 @@ TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(w);
-    EXPECT_FALSE(TestApp().RunningBankReceive());
+    EXPECT_FALSE(TestApp().Current().RunningBankReceive());
     EXPECT_TRUE(TestApp().QuitApp());
     EXPECT_EQ(heldWhileAsked, (std::vector<bool>{true, false}));
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
@@ -208,12 +208,12 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     auto watchdogRuns = [&] {
         EXPECT_TRUE(r.WatchdogTimer().isActive());
         r.WatchdogTimer().stop();
-        r.TimerRecAction();
+        r.WatchdogElapsed();
     };
     auto nextRequest = [&] {
         EXPECT_TRUE(r.PauseTimer().isActive());
         r.PauseTimer().stop();
-        r.Timer1Action();
+        r.PauseElapsed();
     };
     r.StartButtonAction();
     link->Deliver(); // program 0

@@ -58,7 +58,7 @@ protected:
     }
     EditorWindow* Open(bool wood)
     {
-        TestSession().Run().WoodON = wood;
+        TestSession().Run().WoodPanelsShown = wood;
         window = &windows->Main();
         QCoreApplication::processEvents();
         return window;
@@ -236,13 +236,13 @@ TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
     EditorWindow* w = Open(true);
     TestSession().PathFlags().SectionPopupUp = 1;
     TestSession().PathFlags().TrackPopupUp = 1;
-    w->Timer1()->stop();
+    w->EditRequestTimer()->stop();
     w->EventActivate();
     EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
     EXPECT_EQ(TestSession().PathFlags().TrackPopupUp, 0);
-    EXPECT_TRUE(w->Timer1()->isActive());
-    EXPECT_TRUE(w->Timer1()->isSingleShot());
-    EXPECT_EQ(w->Timer1()->interval(), 100);
+    EXPECT_TRUE(w->EditRequestTimer()->isActive());
+    EXPECT_TRUE(w->EditRequestTimer()->isSingleShot());
+    EXPECT_EQ(w->EditRequestTimer()->interval(), 100);
 }
 
 // A press on the window while another one is active acts after the window's activation, which
@@ -258,7 +258,7 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     ASSERT_FALSE(w->isActiveWindow());
     auto armed = [&] {
         TestSession().PathFlags().SectionPopupUp = 1;
-        w->Timer1()->stop();
+        w->EditRequestTimer()->stop();
     };
     auto pressOnTheWood = [&] {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 300), w->mapToGlobal(QPointF(5, 300)), Qt::LeftButton,
@@ -269,12 +269,12 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     armed();
     pressOnTheWood();
     EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
-    EXPECT_TRUE(w->Timer1()->isActive());
+    EXPECT_TRUE(w->EditRequestTimer()->isActive());
     armed();
     QApplication::setActiveWindow(w); // the window system's activation, late
     ASSERT_TRUE(w->isActiveWindow());
     EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 1) << "the activation ran twice";
-    EXPECT_FALSE(w->Timer1()->isActive());
+    EXPECT_FALSE(w->EditRequestTimer()->isActive());
 
     // Active, a press is a press only; the next activation runs as always.
     pressOnTheWood();
@@ -282,7 +282,7 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     QApplication::setActiveWindow(&other);
     QApplication::setActiveWindow(w);
     EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
-    EXPECT_TRUE(w->Timer1()->isActive());
+    EXPECT_TRUE(w->EditRequestTimer()->isActive());
 }
 
 TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)

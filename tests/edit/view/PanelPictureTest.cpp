@@ -55,8 +55,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ParameterTable::ConstructTq(TestSession());
-        TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
+        ParameterTable::BuildControls(TestSession());
+        NameCategories(TestSession(), [](int) { return std::string("Pads"); });
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data())[117] = 3; // a category the library names
         TestSession().Reception().CurrentBank = 1;
