@@ -46,7 +46,6 @@ void MidiSetup::Destroy()
 {
     if (!instance_)
         return;
-    session_.Setup().SetupWindowExists = 0;
     instance_.reset();
 }
 

@@ -245,10 +245,10 @@ signals:
     void StatusText(const QString& text);
     void MessageText(const QString& text);
     void OSUpdateAsked();
-    // The instrument's answers for the MIDI setup window: the device inquiry's reply or the
-    // connection test's text, and the connection test answered.
+    // The instrument's answers for the MIDI setup window: the device inquiry's reply, and the
+    // connection test answered with its text (for a setup that exists: it makes none).
     void SetupStatus(const QString& text);
-    void SetupOnLine();
+    void SetupOnLine(const QString& text);
     // A value of the global settings copy for the global settings window while it is open: a
     // slider, its value label, a pop-up's row, a check box (by global parameter index).
     void GlobalSliderShown(int index, int value);

@@ -83,8 +83,7 @@ void ShowRow(EditSession& session, int64_t index)
     case Kind::Channel:
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
         emit session.GlobalPopupRowShown(i, int(v));
-        if (session.Setup().SetupWindowExists == 1)
-            emit session.Requests().ChannelShown(int(v));
+        emit session.Requests().ChannelShown(int(v));
         break;
     case Kind::Popup:
         emit session.GlobalPopupRowShown(i, int(v));

@@ -86,7 +86,7 @@ void ShowRow(EditSession& session, const Row& r)
         FollowChannel(session, v);
         if (v >= 0 && v <= 16)
             emit session.GlobalPopupRowShown(index, int(v));
-        if (v >= 0 && v <= 16 && session.Setup().SetupWindowExists == 1)
+        if (v >= 0 && v <= 16)
             emit session.Requests().ChannelShown(int(v));
         break;
     case Kind::Popup:

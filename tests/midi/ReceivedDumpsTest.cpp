@@ -9,6 +9,8 @@
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"
+#include "midi/SetupAnswers.h"
+#include "support/TestApp.h"
 #include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -29,7 +31,6 @@ protected:
         ProgramFixtures::BlankPrograms();
         TestSession().Reception().OnLine = false;
         TestSession().Setup().BankReceiveKind = -1;
-        TestSession().Setup().SetupWindowExists = 0;
         // What the editor's views and bank lists redraw from.
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
@@ -59,7 +60,7 @@ protected:
             calls.push_back("copy " + p.TrimName() + (reset ? " reset" : ""));
         };
         answers.Status_ = [this](const std::string& t) { calls.push_back("status " + t); };
-        answers.OnLine_ = [this] { calls.push_back("online"); };
+        answers.OnLine_ = [this](const std::string& t) { calls.push_back("online " + t); };
     }
 
     static Bytes ProgramDump(int bank, int program, const std::string& name, int model = 0x29)
@@ -152,7 +153,9 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
                          "status  ZOR - Rerez a4 - Main Software version: 2.1 Voice Software version: 1.0"}));
     calls.clear();
 
-    // A global dump: on-line, the values, the setup window only while it exists.
+    // A global dump: on-line and the values; the setup's status line says so only where the
+    // setup exists, and the answer makes none.
+    const SetupAnswers shipped(TestSession(), TestApp().Setup());
     Bytes global = {0xF0, 0x01, 0x29, 0x0F};
     for (int k = 0; k < 21; ++k) {
         global.push_back(uint8_t(k & 0x0F));
@@ -161,14 +164,18 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     global.push_back(0xF7);
     TestSession().MainPar().fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), global);
-    EXPECT_TRUE(calls.empty());
+    const std::string onLine = "VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE";
+    EXPECT_EQ(calls, std::vector<std::string>{"online " + onLine});
+    EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
     EXPECT_TRUE(TestSession().Reception().OnLine);
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(TestSession().MainPar()[size_t(k)], k) << k;
     EXPECT_EQ(TestSession().MainPar()[21], -1);
-    TestSession().Setup().SetupWindowExists = 1;
+    PortSetup& setup = TestApp().Setup().Instance();
+    setup.SetOffLine();
     InstrumentSysex::MIDIExclRec(TestSession(), global);
-    EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
+    EXPECT_EQ(setup.StatC().Text, onLine);
+    EXPECT_FALSE(setup.StatC().Bold) << "still off-line";
 }
 
 TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)

@@ -399,7 +399,6 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     ASSERT_TRUE(g);
     sent();
     TestApp().Setup().Instance();
-    TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
@@ -427,7 +426,6 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
     TestApp().Setup().Instance();
     TestApp().Setup().Destroy();
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
-    TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(386, 7);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);

@@ -246,7 +246,6 @@ TEST_F(DesktopGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentB
     ASSERT_TRUE(g);
     sent();
     TestApp().Setup().Instance();
-    TestSession().Setup().SetupWindowExists = 1;
 
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
