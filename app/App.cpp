@@ -116,7 +116,7 @@ EditSession& App::NewSession(std::shared_ptr<const InstrumentModel> model)
     auto port = std::make_unique<InstrumentPort>([this](MidiReceiver& feeds) { return parts_.MakeBackEnd(feeds); },
                                                  parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(
-        *port, *port, parts_.MidiHost(), SessionServices{parts_.Questions(), *librarySink_, *phantomSink_, parts_.ValueMenus()},
+        *port, *port, parts_.MidiHost(), SessionServices{parts_.Questions(), *librarySink_, *phantomSink_, parts_.ValueMenus(), parts_.GlobalsWindow()},
         std::move(model));
     auto link = std::make_unique<InstrumentLink>(*fresh, *port, parts_.InputTargets());
     auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());
@@ -180,7 +180,6 @@ void App::EventOpen()
     try {
         MakeProgramDrag();
         Session().Prefs().ControlPrefs[0] = 1;
-        Session().Setup().BankReceiveKind = -1;
         StartMeUp();
         Session().Run().WoodON = true;
         Session().NewEditProgram();

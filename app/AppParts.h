@@ -9,6 +9,7 @@ class App;
 class AppWiring;
 class EditSession;
 class FileDialogs;
+class GlobalsWindowShown;
 class LibrarySink;
 class MenuPresenter;
 class MidiBackEnd;
@@ -70,6 +71,8 @@ public:
     virtual std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) = 0;
     // Pops the value menus up for every session the application makes.
     virtual ValueMenuHost& ValueMenus() = 0;
+    // Answers every session the application makes whether the global settings window is shown.
+    virtual const GlobalsWindowShown& GlobalsWindow() = 0;
     // The template list's files, which the template window loads and saves; made by app's
     // constructor, which keeps them for the run (App::TemplateFiles()).
     virtual std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App& app) = 0;

@@ -380,8 +380,7 @@ bool PhEditAddIntializedbankAction(BankWindowServices& s) { return RunPhantomOpe
 bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_MIDIDumpBanktoBank", index); }
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
-    session.Setup().BankReceiveKind = 7;
-    emit session.BankViews().ShowReceive();
+    emit session.BankViews().ShowReceive(7);
     return true;
 }
 bool TransmitBankAllBanksAction(EditSession& session)

@@ -43,8 +43,7 @@ void SelectPrg(EditSession& session, int bank, int program)
 
 void ReceiveBank(EditSession& session, int bank)
 {
-    session.Setup().BankReceiveKind = bank + 1;
-    emit session.BankViews().ShowReceive();
+    emit session.BankViews().ShowReceive(bank + 1);
 }
 
 void ShowBanks(EditSession& session) { emit session.BankViews().ShowBanks(); }

@@ -16,7 +16,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send);
 // text, program request, program change again. Program -1 does nothing.
 void SelectPrg(EditSession& session, int bank, int program);
 
-// Receive one bank: BankReceiveKind = bank + 1, then the receive window.
+// Receive one bank: the receive window, receiving kind bank + 1.
 void ReceiveBank(EditSession& session, int bank);
 void ShowBanks(EditSession& session);
 void ShowLibrary(EditSession& session);

@@ -8,6 +8,7 @@
 #include "model/QuitAndSaveState.h"
 #include "model/RunStateState.h"
 #include "model/GlobalRoutines.h"
+#include "model/GlobalsWindowShown.h"
 #include "model/NrpnMessage.h"
 #include "model/Program.h"
 #include <QtGlobal>
@@ -131,6 +132,8 @@ void EditSession::RequestEdit(int source, int index, int captionKind, int nrpn, 
 {
     emit EditRequested(source, index, captionKind, nrpn, value, flag);
 }
+
+bool EditSession::GlobalsShown() const { return services_.GlobalsWindow.GlobalsShown(); }
 
 void EditSession::ReceiveParameter(long long index, long long value) { emit ParameterReceived(index, value); }
 

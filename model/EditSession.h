@@ -193,6 +193,8 @@ public:
     LibrarySink& Library() const { return services_.Library; }
     PhantomBankSink& Phantoms() const { return services_.Phantoms; }
     ValueMenuHost& ValueMenus() const { return services_.Menus; }
+    // Whether the global settings window is shown, asked of its owner.
+    bool GlobalsShown() const;
 
     // ---- Requests the model object's paths answer (the session connects them when made; a
     //      test may put its own receiver in their place) ----

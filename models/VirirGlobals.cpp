@@ -99,13 +99,13 @@ void ShowRow(EditSession& session, const Row& r)
     }
 }
 
-bool Filling(EditSession& session) { return session.Run().GlobalsWindowOpen > 0 && session.Quiet() == 1; }
+bool Filling(EditSession& session) { return session.GlobalsShown() && session.Quiet() == 1; }
 
 // ---- Desktop ----
 
 void DisplayMainDk(EditSession& session)
 {
-    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || !session.GlobalsShown())
         return;
     for (int64_t i = 0; i <= 9; ++i)
         ShowRow(session, *RowOf(RowsDK, i));
@@ -155,7 +155,7 @@ std::vector<std::string> PopupItemsDK(int64_t index)
 
 void DisplayMainKb(EditSession& session)
 {
-    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || !session.GlobalsShown())
         return;
     for (const Row& r : RowsKB)
         ShowRow(session, r);

@@ -504,9 +504,9 @@ public:
         connect(&told, &BankWindows::ShowLibrary, this, [this] { ShowView(&BankWindow::ShowLib); });
         connect(&told, &BankWindows::ShowPhantoms, this, [this] { ShowView(&BankWindow::ShowPhan); });
     }
-    void ShowReceive()
+    void ShowReceive(int kind)
     {
-        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, session_, link_, runningReceive_);
+        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, session_, link_, runningReceive_, kind);
         w->show();
         w->raise();
         w->activateWindow();

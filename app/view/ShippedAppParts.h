@@ -32,6 +32,7 @@ public:
     std::unique_ptr<LibrarySink> MakeLibrarySink(App& app) override;
     std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) override;
     ValueMenuHost& ValueMenus() override { return *valueMenus_; }
+    const GlobalsWindowShown& GlobalsWindow() override { return tools_; }
     std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App& app) override;
     // The owners of the windows each editor wiring makes on demand. They outlive every wiring
     // (each deletes its windows as it goes), so what is made for the whole application reaches

@@ -10,16 +10,18 @@
 #include <QSlider>
 
 BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, InstrumentLink& link,
-                                           QPointer<BankReceive>& running)
+                                           QPointer<BankReceive>& running, int kind)
 {
     QPointer<BankReceiveWindow>& window = owner.Slot();
     if (!window)
-        window = new BankReceiveWindow(session, link, running, QApplication::activeWindow());
+        window = new BankReceiveWindow(session, link, running, kind, QApplication::activeWindow());
+    else
+        window->receive_.SetKind(kind);
     return window.data();
 }
 
-BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent)
-    : QDialog(parent), receive_(session, link, *this, running), session_(session)
+BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, int kind, QWidget* parent)
+    : QDialog(parent), receive_(session, link, *this, running, kind), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");

@@ -14,10 +14,10 @@ class QSlider;
 // The bank receive window; one instance at a time, shown without blocking its opener.
 class BankReceiveWindow : public QDialog, private BankReceiveView {
 public:
-    // The window owner holds, made when it holds none (and after it closed); its receive is
-    // found in running while it lives; it asks over link, the session's connection.
+    // The window owner holds, made when it holds none (and after it closed); its receive, of
+    // kind, is found in running while it lives; it asks over link, the session's connection.
     static BankReceiveWindow* Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, InstrumentLink& link,
-                                   QPointer<BankReceive>& running);
+                                   QPointer<BankReceive>& running, int kind);
 
     BankReceive& Receive() { return receive_; }
     const BankReceive& Receive() const { return receive_; }
@@ -43,7 +43,7 @@ private:
     QPushButton* closeButton_ = nullptr;
     QSlider* pauseSlider_ = nullptr;
     QLabel* sType_ = nullptr;
-    BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent);
+    BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, int kind, QWidget* parent);
 
     void SetHeading(const std::string& text) override;
     void SetStat(const std::string& text) override;

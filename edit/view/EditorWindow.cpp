@@ -254,11 +254,10 @@ void EditorWindow::EventActivate()
     if (session_->Run().NotePickerOpen == 1)
         if (EditViews::NotePicker* picker = views_.NotePicker())
             picker->CloseMe();
-    if (flags.SectionPopupUp == 1)
+    if (views_.SectionPopupUp())
         emit session_->EditorEvents().HideSectionPopup();
     if (flags.TrackPopupUp == 1)
         emit session_->EditorEvents().HideTrackPopup();
-    flags.SectionPopupUp = 0;
     flags.TrackPopupUp = 0;
     timer1_->start();
     setFocus();

@@ -63,7 +63,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Setup().BankReceiveKind = -1;
         TestSession().Run().TimeIntRP = 0;
         answers.emplace(TestSession());
         answers->Status_ = [this](const std::string& text) { setupStatus = text; };
@@ -160,8 +159,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
-    TestSession().Setup().BankReceiveKind = 7;
-    emit TestSession().BankViews().ShowReceive();
+    emit TestSession().BankViews().ShowReceive(7);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));

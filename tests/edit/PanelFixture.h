@@ -76,7 +76,7 @@ protected:
         TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
-        TestSession().PathFlags().SectionPopupUp = 0;
+        TestViews().SectionPopupIsUp = false;
         TestSession().PathFlags().TrackPopupUp = 0;
         TestSession().Run().WoodON = false;
         // The preferences as start-up leaves them before the file is read.

@@ -30,7 +30,6 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         TestSession().Reception().OnLine = false;
-        TestSession().Setup().BankReceiveKind = -1;
         // What the editor's views and bank lists redraw from.
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
@@ -41,12 +40,8 @@ protected:
             calls.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { calls.push_back("box " + t); };
-        QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump, [this](int kind, int bank, int program) {
-            calls.push_back("req " + std::to_string(kind) + " " + std::to_string(bank) + " " + std::to_string(program));
-        });
-        QObject::connect(&TestSession().BankViews(), &BankWindows::CloseReceive, [this] { calls.push_back("close"); });
-        QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [this](int v, const std::string& t) {
-            calls.push_back("progress " + std::to_string(v) + " " + t);
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [this](int bank, int program, const std::string& t) {
+            calls.push_back("progress " + std::to_string(bank) + " " + std::to_string(program) + " " + t);
         });
         TestHooks().Over().AddToLibrary_ = [this](const Bytes& d, int cat) {
             calls.push_back("library " + std::to_string(d.size()) + " " + std::to_string(cat));
@@ -109,7 +104,6 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
             TestSession().Reception().BankReceiveRunning = receiving;
-            TestSession().Setup().BankReceiveKind = 7;
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
@@ -178,36 +172,21 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     EXPECT_FALSE(setup.StatC().Bold) << "still off-line";
 }
 
-TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
+// A bank receive's dump goes into the slot that came (not the edit program) and is told to the
+// receive, which asks for what follows.
+TEST_F(ReceivedDumps, BankReceiveStoresTheArrivedSlotAndTellsTheReceive)
 {
     TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data();
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
-    EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 1 126 Receiving Programs B: 127 Pad 126"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->TrimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data(), editBefore);
     EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
     calls.clear();
-    // Another slot than the one asked for: stored in its own slot, the next request follows it.
-    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 40, "Other"));
-    EXPECT_EQ(calls.back(), "req 5 1 41");
-    calls.clear();
-    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 127, "Last"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
-    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 0);
-}
-
-TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
-{
-    TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 7;
-    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(0, 127, "A128"));
-    EXPECT_EQ(calls.back(), "req 5 1 0");
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(3, 127, "D128"));
-    EXPECT_EQ(calls.back(), "close");
-    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_EQ(calls, (std::vector<std::string>{"slot 3 127", "progress 3 127 Receiving Programs D: 128 D128"}));
+    EXPECT_TRUE(TestSession().Reception().BankReceiveRunning) << "the receive ends it";
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)

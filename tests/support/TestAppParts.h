@@ -33,6 +33,7 @@ public:
     std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) override { return TestMidiSystem::MakeBackEnd(feeds); }
     UserQuestions& Questions() override { return TestHooks(); }
     ValueMenuHost& ValueMenus() override { return TestValueMenus(); }
+    const GlobalsWindowShown& GlobalsWindow() override { return NoGlobalsWindowShown(); }
     std::unique_ptr<LibrarySink> MakeLibrarySink(App&) override { return std::make_unique<HookLibrarySink>(); }
     std::unique_ptr<PhantomBankSink> MakePhantomSink(App&) override { return std::make_unique<HookPhantomSink>(); }
     std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App&) override { return std::make_unique<NoTemplateFiles>(); }

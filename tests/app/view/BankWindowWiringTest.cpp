@@ -325,12 +325,18 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(ShippedBanks().Receive.Window());
     EXPECT_TRUE(ShippedBanks().Receive.Window()->isVisible());
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 2);
+    // Each receives what its menu item asked for.
+    auto heading = [] {
+        BankReceiveWindow* w = ShippedBanks().Receive.Window();
+        w->Receive().EventActivate();
+        return std::pair{w->SType()->text().toStdString(), w->Receive().Total()};
+    };
+    EXPECT_EQ(heading(), (std::pair<std::string, int>{"Receive Program Bank B", 128}));
     delete ShippedBanks().Receive.Window();
 
     item(0, "ReceiveBankAllBanks")->trigger();
     ASSERT_TRUE(ShippedBanks().Receive.Window());
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 7);
+    EXPECT_EQ(heading(), (std::pair<std::string, int>{"Receive Program Banks", 512}));
     delete ShippedBanks().Receive.Window();
 
     answerYes = false;

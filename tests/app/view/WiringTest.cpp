@@ -105,7 +105,7 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
-    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, old, TestApp().Link(), TestApp().RunningBankReceive());
+    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, old, TestApp().Link(), TestApp().RunningBankReceive(), 7);
     const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, oldWiring.Windows().Views(), keys),
                                                 SeqEditView::Open(ShippedTools().SeqEdit, old),
                                                 GlobalsWindow::Open(ShippedTools().Globals, old, WiredLinks().Services()),
@@ -222,8 +222,8 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
 
     section.ShowMe(1);
     track.ShowMe(1);
-    // As their activation marks them (the test's platform activates no window).
-    TestSession().PathFlags().SectionPopupUp = 1;
+    // As their activation marks them (the test's platform activates no window by itself).
+    QApplication::setActiveWindow(&section);
     TestSession().PathFlags().TrackPopupUp = 1;
     EXPECT_EQ(windows.PopupProgramPanel(), section.ProgramWidget());
     EXPECT_EQ(windows.PopupSequencerPanel(), track.Panel());

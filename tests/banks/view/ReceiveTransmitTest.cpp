@@ -43,7 +43,6 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Setup().BankReceiveKind = -1;
         TestSession().Run().TimeIntRP = 0;
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
@@ -121,14 +120,12 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
     EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 0);
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
 
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
-    TestSession().Setup().BankReceiveKind = 7;
-    emit TestSession().BankViews().ShowReceive();
+    emit TestSession().BankViews().ShowReceive(7);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType()->text(), "Receive Program Banks");
@@ -270,9 +267,8 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
     TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 1;
     int fired = 0;
-    QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump, [&](int, int, int) { ++fired; });
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [&](int, int, const std::string&) { ++fired; });
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
     auto stored = TestSession().Slot(5, 3);
