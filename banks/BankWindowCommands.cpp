@@ -292,17 +292,17 @@ bool ViewNameOnlyAction(EditSession& session, BankWindowServices& s)
 }
 bool MFileProgramBanksAction(EditSession& session)
 {
-    BankSelection::ShowBanks(session);
+    BankSelection::ShowBanks(session.BankViews());
     return true;
 }
 bool MFileProgramLibraryAction(EditSession& session)
 {
-    BankSelection::ShowLibrary(session);
+    BankSelection::ShowLibrary(session.BankViews());
     return true;
 }
 bool MFilePhantomBanksAction(EditSession& session)
 {
-    BankSelection::ShowPhantoms(session);
+    BankSelection::ShowPhantoms(session.BankViews());
     return true;
 }
 bool MFileLoadAllAction(BankWindowServices& s)
@@ -338,7 +338,7 @@ bool MBanksSaveAction(BankWindowServices& s, int index)
 }
 bool MMidiReceiveBanksAction(EditSession& session, int index)
 {
-    BankSelection::ReceiveBank(session, index);
+    BankSelection::ReceiveBank(session.BankViews(), index);
     return true;
 }
 bool MMidiTransmitBanksAction(EditSession& session, int index)

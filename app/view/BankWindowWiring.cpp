@@ -165,7 +165,7 @@ public:
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return panels_.Make<BankWindowToolBar>(session_, toolBar_, parent);
+        return panels_.Make<BankWindowToolBar>(session_.BankViews(), toolBar_, parent);
     }
     QWidget* Banks(QWidget* parent) override
     {

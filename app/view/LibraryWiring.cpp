@@ -213,7 +213,7 @@ public:
         : app_(&app), session_(&app.Session()), rename_(rename), links_(links), keyStatus_(keyStatus), renameWindow_(renameWindow)
     {
     }
-    void ReceiveBank(int bank) override { BankSelection::ReceiveBank(*session_, bank); }
+    void ReceiveBank(int bank) override { BankSelection::ReceiveBank(session_->BankViews(), bank); }
     void LoadBank(int bank) override { FileCommands::LoadFromFile(*app_, FileCommands::KindBank, "", bank, 0); }
     void SaveBank(int bank) override { FileCommands::SaveToFile(*app_, FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session_, bank); }

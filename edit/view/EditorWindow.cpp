@@ -164,7 +164,7 @@ QColor EditorWindow::BackColour(const ModelProfile& p)
 void EditorWindow::Timer1Action() { EditorWindowActions::Timer1Action(Session()); }
 void EditorWindow::TBarBankChanged()
 {
-    BankSelection::ShowBanks(Session());
+    BankSelection::ShowBanks(Session().BankViews());
 }
 void EditorWindow::TBarSeqChanged() { SwitchPanels(); }
 void EditorWindow::StatLabOpen() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }

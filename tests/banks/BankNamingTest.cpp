@@ -88,7 +88,7 @@ TEST_F(BankNamingTexts, ReceiveEntryPointOpensTheWindowWithTheBanksKind)
 {
     std::vector<int> kinds;
     QObject::connect(&TestSession().BankViews(), &BankWindows::ShowReceive, [&](int kind) { kinds.push_back(kind); });
-    BankSelection::ReceiveBank(TestSession(), 0);
-    BankSelection::ReceiveBank(TestSession(), 6);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 6);
     EXPECT_EQ(kinds, (std::vector<int>{1, 7}));
 }

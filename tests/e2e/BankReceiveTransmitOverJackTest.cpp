@@ -128,7 +128,7 @@ protected:
 
 TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 {
-    BankSelection::ReceiveBank(TestSession(), 1);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
@@ -218,7 +218,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 
 TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return RequestLines().size() >= 5; }, 20000));

@@ -88,7 +88,7 @@ protected:
 
 TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
 {
-    BankSelection::ReceiveBank(TestSession(), 1);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -142,7 +142,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 // lets it go on. Without the window there is nothing to hold.
 TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
 {
-    BankSelection::ReceiveBank(TestSession(), 1);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(TestApp().RunningBankReceive().data(), &w->Receive());
@@ -167,7 +167,7 @@ TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
 
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartButton(), Qt::LeftButton);
@@ -198,7 +198,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     // The log is kept without its window.
     TestLogViews().to = nullptr;
     TestLink().LogTraffic(true);
-    BankSelection::ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive();

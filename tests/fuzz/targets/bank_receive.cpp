@@ -37,7 +37,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int kind = in.Byte() % 5;
     if (kind < 4) {
-        BankSelection::ReceiveBank(TestApp().Session(), kind);
+        BankSelection::ReceiveBank(TestApp().Session().BankViews(), kind);
     } else {
         emit TestApp().Session().BankViews().ShowReceive(7);
     }
