@@ -2,6 +2,7 @@
 #include "app/AppParts.h"
 #include "app/view/ShippedFileDialogs.h"
 #include "app/view/ToolWindows.h"
+#include "model/GlobalsWindowShown.h"
 #include "edit/view/EditorCommandsView.h"
 #include "midi/view/MidiTrafficWindow.h"
 #include "midi/view/SetupWindowScreen.h"
@@ -32,7 +33,7 @@ public:
     std::unique_ptr<LibrarySink> MakeLibrarySink(App& app) override;
     std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) override;
     ValueMenuHost& ValueMenus() override { return *valueMenus_; }
-    const GlobalsWindowShown& GlobalsWindow() override { return tools_; }
+    const GlobalsWindowShown& GlobalsWindow() override { return shownGlobals_; }
     std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App& app) override;
     // The owners of the windows each editor wiring makes on demand. They outlive every wiring
     // (each deletes its windows as it goes), so what is made for the whole application reaches
@@ -53,6 +54,16 @@ public:
 private:
     // First: the parts below reach the windows through their owners.
     ToolWindows tools_;
+    // The global settings window's owner, asked whether its window is shown.
+    class ShownGlobals final : public GlobalsWindowShown {
+    public:
+        explicit ShownGlobals(const WindowOwner<::GlobalsWindow>& owner) : owner_(owner) {}
+        bool GlobalsShown() const override;
+
+    private:
+        const WindowOwner<::GlobalsWindow>& owner_;
+    };
+    ShownGlobals shownGlobals_{tools_.Globals};
     ShippedFileDialogs ownDialogs_;
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;

@@ -17,8 +17,6 @@ ToolWindows::ToolWindows() = default;
 
 ToolWindows::~ToolWindows() { DeleteAll(); }
 
-bool ToolWindows::GlobalsShown() const { return GlobalsWindow::Live(Globals) != nullptr; }
-
 void ToolWindows::DeleteAll()
 {
     // The pop-ups first: the key status serves the piano, the note picker the main window.

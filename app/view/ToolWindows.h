@@ -1,7 +1,6 @@
 #pragma once
 #include "app/view/BankPanelViews.h"
 #include "banks/view/BankWindowOwners.h"
-#include "model/GlobalsWindowShown.h"
 #include "model/view/WindowOwner.h"
 
 class About;
@@ -21,9 +20,8 @@ class VPianoView;
 // The owners of the tool windows an editor makes on demand, each reached by name. The windows'
 // side holds them for the whole run and hands each to whoever opens or needs that window; the
 // wiring of each editing state deletes the windows before the parts they were made with, so the
-// parts made for the whole application reach the windows of the current one. As the global
-// settings window's owner it answers whether that window is shown.
-class ToolWindows final : public GlobalsWindowShown {
+// parts made for the whole application reach the windows of the current one.
+class ToolWindows {
 public:
     ToolWindows();
     ~ToolWindows();
@@ -31,7 +29,6 @@ public:
     ToolWindows& operator=(const ToolWindows&) = delete;
     // Deletes every window still open.
     void DeleteAll();
-    bool GlobalsShown() const override;
 
     WindowOwner<About> AboutBox;
     WindowOwner<AddToWin> AddTo;
