@@ -181,11 +181,11 @@ void App::EventOpen()
         MakeProgramDrag();
         Session().Prefs().ControlPrefs[0] = 1;
         StartMeUp();
-        Session().Run().WoodON = true;
+        Session().Run().WoodPanelsShown = true;
         Session().NewEditProgram();
         Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
-        ParameterTable::ConstructTq(Session());
+        ParameterTable::BuildControls(Session());
         MakeLibrary();
         MakePhantomStore();
         Link().Open(*midiSettingsFile_);

@@ -43,13 +43,13 @@ void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank,
 {
     if (!SetFileDial(app, kind, 1, name))
         return;
-    if (!Dialog(app).FILEMANData) {
+    if (!Dialog(app).Contents) {
         // The kinds loaded here are told about here; a raw file's caller has its own message.
         if (kind != KindRawSysex)
-            MessageBoxes::MsgBox(app.Session(), "The file could not be read:\n" + Dialog(app).FILEMANFileName);
+            MessageBoxes::MsgBox(app.Session(), "The file could not be read:\n" + Dialog(app).FileName);
         return;
     }
-    const Bytes bytes = *Dialog(app).FILEMANData;
+    const Bytes bytes = *Dialog(app).Contents;
     if (bytes.size() < 10)
         return;
     switch (kind) {
@@ -71,7 +71,7 @@ void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank,
 
 void SaveToFile(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
 {
-    Dialog(app).FILEMANFileName.clear();
+    Dialog(app).FileName.clear();
     std::string suggested = name;
     Bytes bytes;
     switch (kind) {
@@ -89,7 +89,7 @@ void SaveToFile(App& app, int64_t kind, const std::string& name, int64_t bank, c
     }
     if (bytes.empty())
         return;
-    Dialog(app).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+    Dialog(app).Contents = std::make_shared<Bytes>(std::move(bytes));
     SetFileDial(app, kind, 2, suggested);
 }
 
@@ -99,14 +99,14 @@ bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name)
     if (!info || !info->Type)
         return false;
     Dialog(app).DefExt = info->DefExt;
-    Dialog(app).FILEMANFileName = name;
+    Dialog(app).FileName = name;
     if (mode == 2) {
-        Dialog(app).FILEMANDialogTitle = "Save " + info->Type->Name + " As";
+        Dialog(app).Title = "Save " + info->Type->Name + " As";
         if (!ShowMeOpen(app, 2, info->Type, name))
             return false;
-        const std::string path = Dialog(app).FILEMANFileName;
+        const std::string path = Dialog(app).FileName;
         try {
-            return QuitAndSave::SaveFile(app.Session(), path, Dialog(app).FILEMANData ? *Dialog(app).FILEMANData : Bytes{});
+            return QuitAndSave::SaveFile(app.Session(), path, Dialog(app).Contents ? *Dialog(app).Contents : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
             MessageBoxes::MsgBox(app.Session(), "The file could not be saved:\n" + path);
@@ -114,11 +114,11 @@ bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name)
         }
     }
     if (mode == 1) {
-        Dialog(app).FILEMANDialogTitle = "Load " + info->Type->Name;
-        Dialog(app).FILEMANData = std::make_shared<Bytes>();
+        Dialog(app).Title = "Load " + info->Type->Name;
+        Dialog(app).Contents = std::make_shared<Bytes>();
         if (!ShowMeOpen(app, 1, info->Type, ""))
             return false;
-        Dialog(app).FILEMANData = LoadFile(Dialog(app).FILEMANFileName);
+        Dialog(app).Contents = LoadFile(Dialog(app).FileName);
         return true;
     }
     return false;
@@ -126,7 +126,7 @@ bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name)
 
 bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& name)
 {
-    const std::string& title = Dialog(app).FILEMANDialogTitle;
+    const std::string& title = Dialog(app).Title;
     if (mode == 2) {
         const std::optional<std::string> chosen = UserFiles::AskSavePath(app.Parts().Dialogs(), title, type, name);
         if (!chosen)
@@ -138,14 +138,14 @@ bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& nam
             if (!CheckExtensions(tail))
                 path += Dialog(app).DefExt;
         }
-        Dialog(app).FILEMANFileName = path;
+        Dialog(app).FileName = path;
         return true;
     }
     if (mode == 1) {
         const std::optional<std::string> chosen = UserFiles::AskOpenPath(app.Parts().Dialogs(), title, type, name);
         if (!chosen)
             return false;
-        Dialog(app).FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
+        Dialog(app).FileName = QuitAndSave::GetFolderPath(*chosen);
         return true;
     }
     return false;

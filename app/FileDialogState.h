@@ -6,8 +6,8 @@
 // block before the first dispatch or after a failed read), the chosen path, the dialog's title
 // and the kind's default extension.
 struct FileDialogState {
-    MemoryBlock FILEMANData;
-    std::string FILEMANFileName;
-    std::string FILEMANDialogTitle;
+    MemoryBlock Contents;
+    std::string FileName;
+    std::string Title;
     std::string DefExt;
 };

@@ -16,8 +16,8 @@ BankReceive::BankReceive(EditSession& session, InstrumentLink& link, BankReceive
     pause_.setTimerType(Qt::PreciseTimer);
     watchdog_.setSingleShot(true);
     watchdog_.setInterval(1200);
-    QObject::connect(&pause_, &QTimer::timeout, this, [this] { Timer1Action(); });
-    QObject::connect(&watchdog_, &QTimer::timeout, this, [this] { TimerRecAction(); });
+    QObject::connect(&pause_, &QTimer::timeout, this, [this] { PauseElapsed(); });
+    QObject::connect(&watchdog_, &QTimer::timeout, this, [this] { WatchdogElapsed(); });
     running = this;
 }
 
@@ -32,7 +32,7 @@ int BankReceive::Total() const
 
 void BankReceive::EventActivate()
 {
-    int& pause = session_.Run().TimeIntRP;
+    int& pause = session_.Run().BankReceivePause;
     if (pause < 1)
         pause = 1;
     if (kind_ >= 1 && kind_ <= 4)
@@ -48,7 +48,7 @@ void BankReceive::PauseChanged(int n)
 {
     if (!ValidKind(kind_))
         return;
-    session_.Run().TimeIntRP = n;
+    session_.Run().BankReceivePause = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
     pause_.setInterval(10 * n + 1);
 }
@@ -100,7 +100,7 @@ void BankReceive::RequestDump(int64_t request, int64_t bank, int64_t program)
     pause_.start();
 }
 
-void BankReceive::Timer1Action() { Request(); }
+void BankReceive::PauseElapsed() { Request(); }
 
 void BankReceive::Request()
 {
@@ -118,7 +118,7 @@ void BankReceive::ArmWatchdog()
         watchdog_.start();
 }
 
-void BankReceive::TimerRecAction()
+void BankReceive::WatchdogElapsed()
 {
     watchdog_.stop();
     // A busy GUI thread may run the watchdog before the answer that reached the input: what

@@ -30,8 +30,8 @@ public:
     void PauseChanged(int n);
     void StartButtonAction();
     void RequestDump(int64_t request, int64_t bank, int64_t program);
-    void Timer1Action();
-    void TimerRecAction();
+    void PauseElapsed();
+    void WatchdogElapsed();
     // A dump stored in (bank, program) (from ProgramReceive::SoundDump), with its status text:
     // the progress, then the request of the next program, or the end with the last.
     void Progress(int bank, int program, const std::string& text);

@@ -65,7 +65,7 @@ bool HelpOnLineAction(BankWindowServices& s)
     return true;
 }
 bool MnuPatcgViewAction() { return true; }
-bool MMidiReceiveCurAction(EditSession& session)
+bool ReceiveEditBufferAction(EditSession& session)
 {
     InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdEditRequest, 0, 0);
     return true;
@@ -201,7 +201,7 @@ bool LibrarianCopyAction(BankWindowServices& s)
 bool LibrarianPasteAction(BankWindowServices& s)
 {
     if (IsLibrarianView(s))
-        s.LibrarianLibGridFunAddFromCopyToLib();
+        s.LibrarianAddCopiedToLibrary();
     return true;
 }
 bool LibrarianCutAction(BankWindowServices& s)
@@ -364,20 +364,20 @@ bool OptionsPianoAction(BankWindowServices& s)
     return true;
 }
 bool OptionsMenuXYPadAction(BankWindowServices& s) { return OptionsXYPadAction(s); }
-bool PhEditNewCollectionAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditNewCollection"); }
-bool PhFileLoadBankCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileLoadBankCollectionFile"); }
-bool PhFileSaveBankCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileSaveBankCollectionFile"); }
-bool PhFileLoadBankFromAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadBankFromFromFile"); }
-bool PhUserBankBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_LoadFromProgramBank", index); }
-bool PhLoadGeneticsTopOffspringAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadFromGeneticsTopOffSpring"); }
-bool PhExportBankSyxAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_ExportBank", index); }
-bool PhEditCopyAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditCopyX"); }
-bool PhEditPasteAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditPaste"); }
-bool PhEditInitializeAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditInitialize"); }
-bool PhEditAddCurrentProgramAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditAddCurrentProgram"); }
-bool PhEditClearBankAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditClearBank"); }
-bool PhEditAddIntializedbankAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditAddIntializedbank"); }
-bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_MIDIDumpBanktoBank", index); }
+bool PhantomNewCollectionAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditNewCollection"); }
+bool PhantomLoadCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileLoadBankCollectionFile"); }
+bool PhantomSaveCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileSaveBankCollectionFile"); }
+bool PhantomLoadBankFromFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadBankFromFromFile"); }
+bool PhantomLoadUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_LoadFromProgramBank", index); }
+bool PhantomLoadTopOffspringAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadFromGeneticsTopOffSpring"); }
+bool PhantomExportBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_ExportBank", index); }
+bool PhantomCopyAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditCopyX"); }
+bool PhantomPasteAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditPaste"); }
+bool PhantomInitializeAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditInitialize"); }
+bool PhantomAddCurrentProgramAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditAddCurrentProgram"); }
+bool PhantomClearBankAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditClearBank"); }
+bool PhantomAddInitializedBankAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditAddIntializedbank"); }
+bool PhantomDumpToUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_MIDIDumpBanktoBank", index); }
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
     emit session.BankViews().ShowReceive(7);
@@ -411,7 +411,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("CloseMenu", CloseMenuAction),
         served("HelpOnLine", HelpOnLineAction),
         plain("mnuPatcgView", MnuPatcgViewAction),
-        withSession("m_MIDI_ReceiveCur", MMidiReceiveCurAction),
+        withSession("m_MIDI_ReceiveCur", ReceiveEditBufferAction),
         served("mnuRen", MnuRenAction),
         served("mnuUOS", MnuUosAction),
         served("OptionsGenetics", OptionsGeneticsAction),
@@ -465,20 +465,20 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("Generator_Morpher", GeneratorMorpherAction),
         served("Options_Piano", OptionsPianoAction),
         served("Options_XYPad", OptionsMenuXYPadAction),
-        served("ph_EditNewCollection", PhEditNewCollectionAction),
-        served("ph_FileLoadBankCollectionFile", PhFileLoadBankCollectionFileAction),
-        served("ph_FileSaveBankCollectionFile", PhFileSaveBankCollectionFileAction),
-        served("ph_FileLoadBankFrom", PhFileLoadBankFromAction),
-        servedIndexed("ph_UserBankBank", PhUserBankBankAction),
-        served("ph_LoadFromGeneticsTopOffSpring", PhLoadGeneticsTopOffspringAction),
-        servedIndexed("ph_ExportBankSyx", PhExportBankSyxAction),
-        served("ph_EditCopy", PhEditCopyAction),
-        served("ph_EditPaste", PhEditPasteAction),
-        served("ph_EditInitialize", PhEditInitializeAction),
-        served("ph_EditAddCurrentProgram", PhEditAddCurrentProgramAction),
-        served("ph_EditClearBank", PhEditClearBankAction),
-        served("ph_EditAddIntializedbank", PhEditAddIntializedbankAction),
-        servedIndexed("ph_DumptoUserBank", PhDumptoUserBankAction),
+        served("ph_EditNewCollection", PhantomNewCollectionAction),
+        served("ph_FileLoadBankCollectionFile", PhantomLoadCollectionFileAction),
+        served("ph_FileSaveBankCollectionFile", PhantomSaveCollectionFileAction),
+        served("ph_FileLoadBankFrom", PhantomLoadBankFromFileAction),
+        servedIndexed("ph_UserBankBank", PhantomLoadUserBankAction),
+        served("ph_LoadFromGeneticsTopOffSpring", PhantomLoadTopOffspringAction),
+        servedIndexed("ph_ExportBankSyx", PhantomExportBankAction),
+        served("ph_EditCopy", PhantomCopyAction),
+        served("ph_EditPaste", PhantomPasteAction),
+        served("ph_EditInitialize", PhantomInitializeAction),
+        served("ph_EditAddCurrentProgram", PhantomAddCurrentProgramAction),
+        served("ph_EditClearBank", PhantomClearBankAction),
+        served("ph_EditAddIntializedbank", PhantomAddInitializedBankAction),
+        servedIndexed("ph_DumptoUserBank", PhantomDumpToUserBankAction),
         withSession("ReceiveBankAllBanks", ReceiveBankAllBanksAction),
         withSession("TransmitBankAllBanks", TransmitBankAllBanksAction),
     };

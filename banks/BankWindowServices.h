@@ -28,7 +28,7 @@ public:
 
     // The librarian panel's library list (current category of the library).
     virtual void LibrarianLibGridFunCopyProgramsFromLib() = 0;
-    virtual void LibrarianLibGridFunAddFromCopyToLib() = 0; // with the library's Current_Cat
+    virtual void LibrarianAddCopiedToLibrary() = 0; // with the library's Current_Cat
     virtual void LibrarianLibGridFunDeleteSelected() = 0;
     virtual void LibrarianLibGridFunDeleteCurrentCat() = 0;
     virtual void LibrarianLibGridRenameItem() = 0;

@@ -72,7 +72,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     double sendPauses = 128 * 0.05;
     for (auto _ : state) {
         TestApp().Session().ClearBank(1);
-        TestApp().Session().Run().TimeIntRP = n;
+        TestApp().Session().Run().BankReceivePause = n;
         BankSelection::ReceiveBank(TestApp().Session().BankViews(), 1);
         QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);

@@ -42,7 +42,7 @@ Engine engine()
 {
     WiredSession();
     StartValues::LoadLabels(TestApp().Session());
-    ParameterTable::ConstructTq(TestApp().Session());
+    ParameterTable::BuildControls(TestApp().Session());
     TestApp().Session().SetSlot(0, 0, RandomProgram(1));
     TestApp().Session().SetSlot(0, 1, RandomProgram(2));
     Engine e;
@@ -58,7 +58,7 @@ static void BM_BreedMix(benchmark::State& state)
     auto e = engine();
     for (auto _ : state) {
         TestApp().Session().Generated().BredChildren[127].reset();
-        e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
+        e->Breed(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
     }
     const auto& kid = TestApp().Session().Generated().BredChildren[127];
     if (!kid || !kid->Data() || kid->Data()->size() != 256)

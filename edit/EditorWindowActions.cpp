@@ -106,7 +106,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
     add("m_File_ProgramLibrary", [w] { BankSelection::ShowLibrary(w->Session().BankViews()); return true; });
 }
 
-void Timer1Action(EditSession& session) { InstrumentSysex::DumpRequest(session, 6, 0, 0); }
+void RequestEditBuffer(EditSession& session) { InstrumentSysex::DumpRequest(session, 6, 0, 0); }
 
 void TimerEdAction(EditSession& session)
 {

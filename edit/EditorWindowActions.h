@@ -31,7 +31,7 @@ public:
 void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links);
 
 // Timer1: the edit-buffer request after an activation.
-void Timer1Action(EditSession& session);
+void RequestEditBuffer(EditSession& session);
 // TimerED: the reply watchdog of requests that carry a destination.
 void TimerEdAction(EditSession& session);
 // OnLineRepaintTimer: repaints the on-line indicators, the window's and the bank window's.

@@ -29,7 +29,7 @@ void ShowPenModeMenu(EditorViews& views)
     if (!w)
         return;
     const EditorHooks::ControlBounds b = w->TBarBounds(10);
-    w->SqSelectPenMode(w->WindowLeft() + b.Left, w->WindowTop() + b.Top + b.Height);
+    w->SequencerPanelPickPenMode(w->WindowLeft() + b.Left, w->WindowTop() + b.Top + b.Height);
 }
 
 void SyncEditing(EditSession& session, EditorViews& views, int code, int value)
@@ -40,7 +40,7 @@ void SyncEditing(EditSession& session, EditorViews& views, int code, int value)
     else
         session.SetSyncEnv(on);
     // The main panel's LED shows the state, also when the pop-up's LED was clicked.
-    if (auto* ea = views.EditorEA())
+    if (auto* ea = views.EditorProgramPanel())
         ea->SetSyncLed(static_cast<int>(code), static_cast<int>(value));
 }
 
@@ -88,7 +88,7 @@ void ResetTrack(EditSession& session, EditorViews& views, long long track)
     const auto& edit = session.EditProgram();
     if (!edit || !edit->Data() || edit->Data()->size() < 184)
         return;
-    auto* sq = views.EditorSQ();
+    auto* sq = views.EditorSequencerPanel();
     if (!sq)
         return;
     const int first = static_cast<int>(16 * track);
@@ -109,56 +109,56 @@ void SwitchPrgSeq(EditSession& session, EditorHooks::MainWindow& window, long lo
         return;
     EditorHooks::MainWindow* w = &window;
     const double S = w->ScaleWN();
-    const int W = session.Run().WoodON ? Trunc(S * RunState::Wood_Width) : 0;
+    const int W = session.Run().WoodPanelsShown ? Trunc(S * RunState::Wood_Width) : 0;
     const bool seq = view == EditorCommand::SequencerView;
     const MainWindowLayout::Panels p = MainWindowLayout::ForSwitch(seq, S, W);
     if (seq) {
         w->TBarSetVisible(9, true);
         w->TBarSetVisible(10, true);
         w->TBarSeqSet("VOICE", EditorCommand::ProgramView);
-        w->SqSetLeft(p.Sequencer.Left);
-        w->SqSetBounds(p.Sequencer.Left, p.Sequencer.Top, p.Sequencer.Width, p.Sequencer.Height);
-        w->SqScaleMe(w->ScaleWN());
-        w->SqSetVisible(true);
-        w->EaSetVisible(false);
-        w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
-        w->EaScaleMe(p.ProgramScale);
+        w->SequencerPanelSetLeft(p.Sequencer.Left);
+        w->SequencerPanelSetBounds(p.Sequencer.Left, p.Sequencer.Top, p.Sequencer.Width, p.Sequencer.Height);
+        w->SequencerPanelScale(w->ScaleWN());
+        w->SequencerPanelSetVisible(true);
+        w->ProgramPanelSetVisible(false);
+        w->ProgramPanelSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
+        w->ProgramPanelScale(p.ProgramScale);
         const EditorHooks::ControlBounds b = w->TBarBounds(10);
         w->StatLabSetLeft(b.Left + b.Width + 4);
-        w->EaSetVisible(true);
+        w->ProgramPanelSetVisible(true);
     } else {
         w->TBarSetVisible(9, false);
         w->TBarSetVisible(10, false);
         w->TBarSeqSet("SEQUENCER", EditorCommand::SequencerView);
-        w->SqCloseMe();
-        w->SqSetLeft(-w->SqWidth());
-        w->EaSetLeft(p.Program.Left);
-        w->EaSetVisible(false);
-        w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
-        w->EaScaleMe(w->ScaleWN());
+        w->SequencerPanelLeave();
+        w->SequencerPanelSetLeft(-w->SequencerPanelWidth());
+        w->ProgramPanelSetLeft(p.Program.Left);
+        w->ProgramPanelSetVisible(false);
+        w->ProgramPanelSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
+        w->ProgramPanelScale(w->ScaleWN());
         const EditorHooks::ControlBounds b = w->TBarBounds(13);
         w->StatLabSetLeft(b.Left + b.Width + 4);
-        w->EaSetVisible(true);
+        w->ProgramPanelSetVisible(true);
     }
 }
 
 void ScaleALL(EditSession& session, EditorHooks::MainWindow& window, float width)
 {
     EditorHooks::MainWindow* w = &window;
-    const bool wood = session.Run().WoodON;
+    const bool wood = session.Run().WoodPanelsShown;
     const int ww = RunState::Wood_Width;
     const float s = MainWindowLayout::ScaleFor(width, wood, ww);
     w->SetScaleWN(s);
     const bool seq = w->PanelMode() == 1;
     const MainWindowLayout::Panels p = MainWindowLayout::ForScale(seq, s, wood, ww);
     if (seq) {
-        w->SqSetBounds(p.Sequencer.Left, p.Sequencer.Top, p.Sequencer.Width, p.Sequencer.Height);
-        w->SqScaleMe(p.SequencerScale);
+        w->SequencerPanelSetBounds(p.Sequencer.Left, p.Sequencer.Top, p.Sequencer.Width, p.Sequencer.Height);
+        w->SequencerPanelScale(p.SequencerScale);
     } else {
-        w->SqSetVisible(false);
+        w->SequencerPanelSetVisible(false);
     }
-    w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
-    w->EaScaleMe(p.ProgramScale);
+    w->ProgramPanelSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
+    w->ProgramPanelScale(p.ProgramScale);
     if (wood) {
         w->WoodLScaleMe(s);
         w->WoodRScaleMe(s);

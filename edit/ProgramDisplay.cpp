@@ -83,11 +83,11 @@ void DisplaySound(EditSession& session, EditorViews& views, Program& program, bo
     const Layout& l = *paths;
     EditSession::QuietGuard quiet(session);
 
-    auto* ea = views.EditorEA();
+    auto* ea = views.EditorProgramPanel();
     if (ea)
         SetLabels(session, *ea, program);
     if (views.SectionPopupUp())
-        if (auto* pop = views.SectionPopupEA())
+        if (auto* pop = views.SectionPopupProgramPanel())
             SetLabels(session, *pop, program);
     if (ea) {
         for (int i = FrontPanelLayout::FirstControl; i <= l.PanelLast; ++i)
@@ -97,7 +97,7 @@ void DisplaySound(EditSession& session, EditorViews& views, Program& program, bo
         w->ReDraw(false);
     if (ea)
         SetGraphs(l, *ea, d);
-    if (auto* sq = views.EditorSQ()) {
+    if (auto* sq = views.EditorSequencerPanel()) {
         SetSequencerKnobs(l, *sq, d);
         for (int i = 0; i < 64; ++i)
             sq->SeqSetValue(i, d[120 + i], sendSteps, false);
@@ -127,7 +127,7 @@ void DisplayFlashEakb(EditSession& session, EditorViews& views)
     const Bytes* data = edit ? BytesOf(*edit) : nullptr;
     if (!data)
         return;
-    auto* pop = views.SectionPopupEA();
+    auto* pop = views.SectionPopupProgramPanel();
     if (!pop)
         return;
     const InstrumentModel::Layout* paths = session.Instrument().Paths();
@@ -149,7 +149,7 @@ void DisplayFlashSqkb(EditSession& session, EditorViews& views)
     const Bytes* data = edit ? ProgramDisplay::BytesOf(*edit) : nullptr;
     if (!data)
         return;
-    auto* sq = views.TrackPopupSQ();
+    auto* sq = views.TrackPopupSequencerPanel();
     if (!sq)
         return;
     const InstrumentModel::Layout* paths = session.Instrument().Paths();

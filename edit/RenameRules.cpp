@@ -36,7 +36,7 @@ std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int p
 State SetRename(LibrarySink& library, const Program& program, int bank, int index, const std::string& mode)
 {
     State s;
-    s.Typex = mode;
+    s.Place = mode;
     s.BankX = bank;
     s.ProgX = index;
     s.CategX = program.Cat();
@@ -49,7 +49,7 @@ State SetRename(LibrarySink& library, const Program& program, int bank, int inde
 State SetRenameLib(LibrarySink& library, Targets& targets, int category, int index, const std::string& mode)
 {
     State s;
-    s.Typex = mode;
+    s.Place = mode;
     s.BankX = category;
     s.ProgX = index;
     s.CategX = category;
@@ -62,7 +62,7 @@ State SetRenameLib(LibrarySink& library, Targets& targets, int category, int ind
 State SetRenamePhan(LibrarySink& library, Targets& targets, int row)
 {
     State s;
-    s.Typex = "PHAN";
+    s.Place = "PHAN";
     s.ProgX = row;
     if (auto p = targets.PhantomProgram(row)) {
         s.CategX = p->Cat();
@@ -83,28 +83,28 @@ void ChooseCategory(LibrarySink& library, State& state, int category)
 
 void ApplyOK(EditSession& session, EditorCommandTargets& send, Targets& t, const State& s, const std::string& typedName)
 {
-    if (s.Typex == "BN") {
+    if (s.Place == "BN") {
         if (auto p = BankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.CategX);
             send.SendWriteProgram(p, s.BankX, s.ProgX);
         }
-    } else if (s.Typex == "SN") {
+    } else if (s.Place == "SN") {
         if (auto p = t.Snapshot(s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.CategX);
             t.SnapList(s.ProgX);
         }
-    } else if (s.Typex == "ED") {
+    } else if (s.Place == "ED") {
         if (auto& p = session.EditProgram()) {
             p->SetName(typedName);
             p->SetCat(s.CategX);
             send.SendEditProgram(p, true);
         }
-    } else if (s.Typex == "LL") {
+    } else if (s.Place == "LL") {
         t.LibrarySetName(s.BankX, s.ProgX, typedName);
         t.LibraryListRedraw();
-    } else if (s.Typex == "PHAN") {
+    } else if (s.Place == "PHAN") {
         if (auto p = t.PhantomProgram(s.ProgX)) {
             p->SetName(typedName);
             t.PhantomUpdateRow(s.ProgX);

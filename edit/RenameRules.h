@@ -14,7 +14,7 @@ class Program;
 namespace RenameRules {
 
 struct State {
-    std::string Typex;      // rename mode
+    std::string Place;      // rename mode
     int BankX = 0;          // "BN": bank; "LL": library category
     int ProgX = 0;          // "BN": program; "SN": snapshot; "LL": entry; "PHAN": row
     int CategX = 0;         // pending category

@@ -80,7 +80,7 @@ public:
     virtual void SetLayerFilter(int64_t index, bool on);
     // Breeds 128 children of the bank-memory slots (bank1, program1) and (bank2, program2)
     // into the results' BredChildren by a GeneratorFunctionCode.
-    virtual void GenerateP8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
+    virtual void Breed(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
 
     // The entry menu as plain data (the root of what PadPop shows).
     ValueCaptions::MenuItem BuildEntryMenu() const;

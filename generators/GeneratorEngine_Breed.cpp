@@ -42,7 +42,7 @@ std::shared_ptr<Program> NewProgram(const Row& w)
 
 }
 
-void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2)
+void GeneratorEngine::Breed(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2)
 {
     std::unique_ptr<GenRandom> random = random_ ? random_() : GenRandom::Platform();
     Row a{}, b{};

@@ -33,7 +33,7 @@ bool GeneticsCore::Generate(GeneratorEngine& engine, int64_t function, std::opti
         links_.ShowMessage(NoParents);
         return false;
     }
-    engine.GenerateP8(function, mother->Bank, mother->Program, father->Bank, father->Program);
+    engine.Breed(function, mother->Bank, mother->Program, father->Bank, father->Program);
     return true;
 }
 

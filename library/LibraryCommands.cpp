@@ -144,7 +144,7 @@ void SelectCurCat(ProgramLibrary& lib, int64_t category)
     ChangeCategory(lib);
 }
 
-std::string FunGetCatSizeString(const ProgramLibrary& lib, int64_t category)
+std::string CategorySizeText(const ProgramLibrary& lib, int64_t category)
 {
     const int64_t n = lib.GetCatSize(category);
     return n == 0 ? "-" : "(" + std::to_string(n) + ")";

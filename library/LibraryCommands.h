@@ -38,7 +38,7 @@ bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data);
 
 // List commands.
 void SelectCurCat(ProgramLibrary& lib, int64_t category);
-std::string FunGetCatSizeString(const ProgramLibrary& lib, int64_t category);
+std::string CategorySizeText(const ProgramLibrary& lib, int64_t category);
 void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category);
 void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category);
 void FunDeleteCurrentCat(ProgramLibrary& lib);

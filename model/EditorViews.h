@@ -37,21 +37,21 @@ public:
     virtual void StatLabSetLeft(int left) = 0;
 
     // The sequencer panel.
-    virtual int SqWidth() const = 0;
-    virtual void SqSetLeft(int left) = 0;
-    virtual void SqSetBounds(int left, int top, int width, int height) = 0;
-    virtual void SqScaleMe(float factor) = 0;
-    virtual void SqSetVisible(bool visible) = 0;
-    virtual bool SqVisible() const = 0;
-    virtual void SqCloseMe() = 0;
+    virtual int SequencerPanelWidth() const = 0;
+    virtual void SequencerPanelSetLeft(int left) = 0;
+    virtual void SequencerPanelSetBounds(int left, int top, int width, int height) = 0;
+    virtual void SequencerPanelScale(float factor) = 0;
+    virtual void SequencerPanelSetVisible(bool visible) = 0;
+    virtual bool SequencerPanelVisible() const = 0;
+    virtual void SequencerPanelLeave() = 0;
     // Pen-mode pop-up ("Sliders", "Pen") at a screen point.
-    virtual void SqSelectPenMode(int x, int y) = 0;
+    virtual void SequencerPanelPickPenMode(int x, int y) = 0;
 
     // The program panel.
-    virtual void EaSetLeft(int left) = 0;
-    virtual void EaSetVisible(bool visible) = 0;
-    virtual void EaSetBounds(int left, int top, int width, int height) = 0;
-    virtual void EaScaleMe(float factor) = 0;
+    virtual void ProgramPanelSetLeft(int left) = 0;
+    virtual void ProgramPanelSetVisible(bool visible) = 0;
+    virtual void ProgramPanelSetBounds(int left, int top, int width, int height) = 0;
+    virtual void ProgramPanelScale(float factor) = 0;
 
     // The wooden side panels.
     virtual void WoodLScaleMe(float factor) = 0;
@@ -88,8 +88,8 @@ public:
     // splash has made it (a message received before then is kept in the edit program, which
     // the window shows as it opens).
     virtual EditViews::MainWindow* ShownEditor() = 0;
-    virtual EditViews::ProgramPanel* EditorEA() = 0;
-    virtual EditViews::SequencerPanel* EditorSQ() = 0;
+    virtual EditViews::ProgramPanel* EditorProgramPanel() = 0;
+    virtual EditViews::SequencerPanel* EditorSequencerPanel() = 0;
     // True while the main window shows its sequencer panel.
     virtual bool SequencerViewShown() = 0;
 
@@ -97,9 +97,9 @@ public:
     // while it is up: from its activation until the main window's.
     virtual bool SectionPopupUp() = 0;
     virtual EditorHooks::SectionPopup* SectionPopup() = 0;
-    virtual EditViews::ProgramPanel* SectionPopupEA() = 0;
+    virtual EditViews::ProgramPanel* SectionPopupProgramPanel() = 0;
     // The track pop-up's sequencer panel, made hidden on first use.
-    virtual EditViews::SequencerPanel* TrackPopupSQ() = 0;
+    virtual EditViews::SequencerPanel* TrackPopupSequencerPanel() = 0;
     // Pops the draw-mode menu ("Sliders" tag 0, "Pen" tag 1) up at a screen point; the chosen
     // tag, or -1 when it was dismissed.
     virtual int PenModeMenu(int x, int y) = 0;

@@ -73,7 +73,7 @@ void ParameterControl::SetValue(EditSession& session, int value, bool send)
 {
     ShowValue(value);
     // The text names the value the program holds, even outside the range.
-    valueText_ = ValueCaptions::SndValDes(session, captionKind_, value);
+    valueText_ = ValueCaptions::ValueText(session, captionKind_, value);
     if (send)
         SendParamChange(session, 1, index_, captionKind_, nrpn_, value, true);
 }

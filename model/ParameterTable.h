@@ -66,7 +66,7 @@ std::array<ParamRow, ParamCount> Build(const ModelProfile& model, std::span<cons
 // Runs once at start-up, after StartValues::LoadLabels: the panel controls 0..110 from the
 // model object's panel rows, the rest from its parameter table; sets the session's ValueMaxima
 // 0..110 from the controls so defined.
-void ConstructTq(EditSession& session);
+void BuildControls(EditSession& session);
 // Defines the panel controls 0..110 from the given rows (rows with Kind Full only; NRPN
 // numbers after all rows).
 void ApplyPanelRows(ParameterControls& controls, const ParamRow* rows, size_t count);

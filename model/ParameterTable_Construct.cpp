@@ -25,7 +25,7 @@ void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
     }
 }
 
-void ConstructTq(EditSession& session)
+void BuildControls(EditSession& session)
 {
     auto& ParV = session.Controls();
     for (int i = 0; i < ParamCount; ++i)

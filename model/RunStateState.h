@@ -7,11 +7,11 @@ namespace RunState {
 // of the settings file: the session's part, as session.Run().
 struct State {
     std::array<int, 401> ValueMaxima{}; // value maxima by parameter index (120.. the sequencer steps)
-    int TimeIntRP = 0;             // bank receive: pause between program requests
+    int BankReceivePause = 0;             // bank receive: pause between program requests
     int NotePickerOpen = 0;             // 1 while the note picker is open
     int SnapshotWindowOpened = 0;           // 1 once the snapshot window has opened
     bool LiveEdit = false;         // a snapshot pick sends the program as the edit buffer
-    bool WoodON = false;           // the main window shows its wood side panels
+    bool WoodPanelsShown = false;           // the main window shows its wood side panels
     int BankRowsHeight = 48;       // the bank window's program lists: 48 expanded, 20 name only, 32 name and category
     // The settings file's values: the two export file names, and its lines read as they
     // stood (lines 0, 1 and 48 are written back unchanged).

@@ -256,7 +256,7 @@ std::string KeyListCap(int64_t value)
     return name + Dec(octave);
 }
 
-std::string SndValDes(const EditSession& session, int64_t kind, int64_t v)
+std::string ValueText(const EditSession& session, int64_t kind, int64_t v)
 {
     switch (kind) {
     case 0: return KeyListCol(v);

@@ -16,7 +16,7 @@ namespace ValueCaptions {
 inline const std::string Unnamed = "*/*";
 
 // Value text of a parameter value under a caption kind.
-std::string SndValDes(const EditSession& session, int64_t kind, int64_t value);
+std::string ValueText(const EditSession& session, int64_t kind, int64_t value);
 // Clock mode names for kind 999, the decimal of the value for any other kind.
 std::string MainParDes(int64_t kind, int64_t value);
 

@@ -26,7 +26,7 @@ MenuItem BuildParameterMenu(const EditSession& session, int64_t kind, int64_t hi
 {
     MenuItem menu = Root();
     for (int64_t i = 0; i <= highest; ++i) {
-        std::string text = SndValDes(session, kind, i);
+        std::string text = ValueText(session, kind, i);
         if (text != Unnamed)
             menu.Children.push_back(Entry(std::move(text), i));
     }

@@ -76,7 +76,7 @@ constexpr PanelLook::Front Front{67, " ASSIGN", "ASSIGN", 65};
 
 VirirModel::Tables DesktopTables()
 {
-    return {&Profile, &NrpnMap::DK, NrpnMap::PairsDK, 406, &VirirGlobals::Desktop, &GlobalsLayout,
+    return {&Profile, &NrpnMap::DesktopNumbers, NrpnMap::DesktopPairs, 406, &VirirGlobals::Desktop, &GlobalsLayout,
             Rows().data(), DesktopParamTable::Rows().data(), DesktopParamTable::SeqKnobs().data(), &Paths, &GeneratorEntries::Desktop, {false, ArtLines, std::size(ArtLines)}, {false, ArtLines, std::size(ArtLines)},
             Front, 34};
 }

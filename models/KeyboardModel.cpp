@@ -85,7 +85,7 @@ const KeyboardParamTable::Built& Built()
 
 VirirModel::Tables KeyboardTables()
 {
-    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 410, &VirirGlobals::Keyboard, &GlobalsLayout, Built().Rows.data(),
+    return {&Profile, &NrpnMap::KeyboardNumbers, NrpnMap::KeyboardPairs, 410, &VirirGlobals::Keyboard, &GlobalsLayout, Built().Rows.data(),
             Built().Rows.data(), Built().Knobs.data(), &KeyboardParamTable::Paths, &GeneratorEntries::Keyboard, {false, SplashLines, std::size(SplashLines)}, {false, AboutLines, std::size(AboutLines)},
             KeyboardParamTable::Front, 42};
 }

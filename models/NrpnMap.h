@@ -9,11 +9,11 @@ inline constexpr int MapBound = 300;
 // Parameter index by NRPN number; numbers no parameter carries read 0.
 using Map = InstrumentModel::NrpnIndexes;
 // The Keyboard / x4 numbers (entries 0..116).
-extern const Map KB;
+extern const Map KeyboardNumbers;
 // The Desktop numbers: 109 of the entries 0..116.
-extern const Map DK;
+extern const Map DesktopNumbers;
 // True when NRPN number n is a program parameter the Keyboard / x4 map (or the Desktop's)
 // pairs with an index (unpaired entries read 0, like the real entry of NRPN 0).
-bool PairsKB(int64_t n);
-bool PairsDK(int64_t n);
+bool KeyboardPairs(int64_t n);
+bool DesktopPairs(int64_t n);
 }

@@ -104,7 +104,7 @@ const KeyboardParamTable::Built& Built()
 
 VirirModel::Tables A4Tables()
 {
-    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 414, &RerezA4Globals::Routines, &GlobalsLayout, Built().Rows.data(),
+    return {&Profile, &NrpnMap::KeyboardNumbers, NrpnMap::KeyboardPairs, 414, &RerezA4Globals::Routines, &GlobalsLayout, Built().Rows.data(),
             Built().Rows.data(), Built().Knobs.data(), &KeyboardParamTable::Paths, &GeneratorEntries::A4, {true, SplashLines, std::size(SplashLines)}, {true, AboutLines, std::size(AboutLines)},
             KeyboardParamTable::Front, 42};
 }

@@ -8,8 +8,8 @@
 int VPiano::Channel() const { return session_->Channel() & 0x0F; }
 
 VPiano::VPiano(EditSession& session, ComputerKeys::ShowStatus showStat, PianoKeyboard& keyboard)
-    : keyboard_(keyboard), modWheel_(PianoWheel::ModulationWheel, [this] { ModC11ValueChanged(); }),
-      bendWheel_(PianoWheel::PitchWheel, [this] { WheelC11ValueChanged(); }), session_(&session), showStat_(std::move(showStat))
+    : keyboard_(keyboard), modWheel_(PianoWheel::ModulationWheel, [this] { ModulationWheelChanged(); }),
+      bendWheel_(PianoWheel::PitchWheel, [this] { PitchWheelChanged(); }), session_(&session), showStat_(std::move(showStat))
 {
     keyboard_.SetGlideOnDrag(true);
     keyboard_.OnKeyPressed([this](int key) { GrandPKeyOn(key); });
@@ -68,7 +68,7 @@ void VPiano::GrandPKeyOff(int key)
         session_->Out().SendCC(0x80 + Channel(), note, 0);
 }
 
-void VPiano::ModC11ValueChanged()
+void VPiano::ModulationWheelChanged()
 {
     const int v = modWheel_.Value();
     statusText_ = "Modul: " + std::to_string(v);
@@ -76,7 +76,7 @@ void VPiano::ModC11ValueChanged()
     session_->Out().SendCC(0xB0 + Channel(), 1, v);
 }
 
-void VPiano::WheelC11ValueChanged()
+void VPiano::PitchWheelChanged()
 {
     const int v = bendWheel_.Value();
     statusText_ = "Pitch: " + std::to_string(v);
@@ -84,7 +84,7 @@ void VPiano::WheelC11ValueChanged()
     session_->Out().SendCC(0xE0 + Channel(), 0, v);
 }
 
-void VPiano::WheelC11MouseUp()
+void VPiano::PitchWheelReleased()
 {
     bendWheel_.SetValue(64);
     session_->Out().SendCC(0xE0 + Channel(), 0, 64);

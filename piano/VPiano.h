@@ -63,9 +63,9 @@ public:
     void FirePiano(int note, int velocity);
     void GrandPKeyOn(int key);
     void GrandPKeyOff(int key);
-    void ModC11ValueChanged();
-    void WheelC11ValueChanged();
-    void WheelC11MouseUp();
+    void ModulationWheelChanged();
+    void PitchWheelChanged();
+    void PitchWheelReleased();
     // Mouse up on one of the three labels: sets the slider up for it and shows it.
     void LabelMouseUp(AdjMode mode);
     void SlidValueChanged(int value);

@@ -201,7 +201,7 @@ bool SeqEdit::ButSMouseDown(int step)
     return true;
 }
 
-bool SeqEdit::ButOMouseDown(int index)
+bool SeqEdit::OctaveButtonPressed(int index)
 {
     if (index < 0 || index > 1)
         return false;
@@ -212,7 +212,7 @@ bool SeqEdit::ButOMouseDown(int index)
     return true;
 }
 
-void SeqEdit::ButOMouseUp(int index)
+void SeqEdit::OctaveButtonReleased(int index)
 {
     if (index < 0 || index > 1)
         return;

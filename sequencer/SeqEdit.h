@@ -75,8 +75,8 @@ public:
     void EventClose();
 
     bool ButSMouseDown(int step);
-    bool ButOMouseDown(int index);
-    void ButOMouseUp(int index);
+    bool OctaveButtonPressed(int index);
+    void OctaveButtonReleased(int index);
 
     // Captions of the octave bars, label 0..6.
     std::string NoteNameBarLabel(int label) const;

@@ -16,10 +16,10 @@ int T(double v) { return static_cast<int>(std::trunc(v)); }
 SeqTrack* SeqPanel::SeqC(int track)
 {
     switch (track) {
-    case 0: return seqC0_.get();
-    case 1: return seqC1_.get();
-    case 2: return seqC2_.get();
-    case 3: return seqC3_.get();
+    case 0: return track0_.get();
+    case 1: return track1_.get();
+    case 2: return track2_.get();
+    case 3: return track3_.get();
     default: return nullptr;
     }
 }
@@ -46,10 +46,10 @@ void SeqPanel::EventOpen()
         if (surface_)
             surface_->PaintStep(track, step);
     };
-    seqC0_ = std::make_unique<SeqTrack>(*session_, views_, painter, 0);
-    seqC1_ = std::make_unique<SeqTrack>(*session_, views_, painter, 1);
-    seqC2_ = std::make_unique<SeqTrack>(*session_, views_, painter, 2);
-    seqC3_ = std::make_unique<SeqTrack>(*session_, views_, painter, 3);
+    track0_ = std::make_unique<SeqTrack>(*session_, views_, painter, 0);
+    track1_ = std::make_unique<SeqTrack>(*session_, views_, painter, 1);
+    track2_ = std::make_unique<SeqTrack>(*session_, views_, painter, 2);
+    track3_ = std::make_unique<SeqTrack>(*session_, views_, painter, 3);
     for (int t = 0; t < 4; ++t)
         SeqC(t)->InitializeMe();
     auto setMe = [](TrackButton& b, const char* caption, int code) {
@@ -101,7 +101,7 @@ void SeqPanel::LayoutButtons(double f)
 
 void SeqPanel::SetInitial()
 {
-    for (auto& k : parS_)
+    for (auto& k : knobs_)
         k = std::make_shared<ParameterControl>();
     if (const ParameterTable::ParamRow* knobs = session_->Instrument().SequencerKnobs())
         ApplyKnobs(knobs);
@@ -111,20 +111,20 @@ void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
 {
     for (int i = 0; i < 8; ++i) {
         const ParameterTable::ParamRow& r = rows[i];
-        if (parS_[size_t(i)])
-            parS_[size_t(i)]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max,
+        if (knobs_[size_t(i)])
+            knobs_[size_t(i)]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max,
                                           r.CntType, r.Param, r.LabWidth, r.Group);
     }
     for (int i = 0; i < 8; ++i)
-        if (parS_[size_t(i)])
-            parS_[size_t(i)]->SetNrpn(rows[i].Nrpn);
+        if (knobs_[size_t(i)])
+            knobs_[size_t(i)]->SetNrpn(rows[i].Nrpn);
 }
 
 void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 {
-    if (knob < 0 || knob > 7 || !parS_[size_t(knob)])
+    if (knob < 0 || knob > 7 || !knobs_[size_t(knob)])
         return;
-    parS_[size_t(knob)]->SetValue(*session_, value, send);
+    knobs_[size_t(knob)]->SetValue(*session_, value, send);
     if (surface_ && !surface_->Shown()) {
         // As the steps: a hidden panel's knobs are drawn as it shows.
         knobsUndrawn_ = true;
@@ -140,9 +140,9 @@ void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 
 ParameterControl::Place SeqPanel::KnobPlace(int knob) const
 {
-    if (knob < 0 || knob > 7 || !parS_[size_t(knob)])
+    if (knob < 0 || knob > 7 || !knobs_[size_t(knob)])
         return {};
-    return parS_[size_t(knob)]->At(scaleWN_);
+    return knobs_[size_t(knob)]->At(scaleWN_);
 }
 
 void SeqPanel::ScaleMe(float factor)
@@ -232,7 +232,7 @@ void SeqPanel::EventMouseDrag(int x, int y)
         SeqTrack* v = SeqC(h - StepArea);
         if (v)
             v->MouseDrag(x - v->Left(), y - v->Top());
-    } else if (h >= 0 && h < 8 && parS_[size_t(h)] && surface_) {
+    } else if (h >= 0 && h < 8 && knobs_[size_t(h)] && surface_) {
         const ParameterControl::Place k = KnobPlace(h);
         surface_->KnobMouseDrag(h, x - k.Left, y - k.Top);
     }
@@ -248,7 +248,7 @@ void SeqPanel::EventMouseUp(int x, int y)
     } else if (h >= NoteArea && h < NoteArea + 4) {
         if (SeqTrack* v = SeqC(h - NoteArea))
             v->PopPianoKey();
-    } else if (h >= 0 && h < 8 && parS_[size_t(h)] && surface_) {
+    } else if (h >= 0 && h < 8 && knobs_[size_t(h)] && surface_) {
         const ParameterControl::Place k = KnobPlace(h);
         surface_->KnobMouseUp(h, x - k.Left, y - k.Top);
     }
@@ -295,7 +295,7 @@ void SeqPanel::SelectPenMode(int x, int y)
 void SeqPanel::CloseMe()
 {
     // The selection lives on the main window's panel, whichever panel is asked.
-    EditViews::SequencerPanel* main = views_.EditorSQ();
+    EditViews::SequencerPanel* main = views_.EditorSequencerPanel();
     (main ? main : this)->SelectSteps(-1, 0, 15, false);
     if (session_->Sequencer().FunctionsWindowOpen > 0)
         emit session_->EditorEvents().HideSeqFun();
@@ -358,7 +358,7 @@ void SeqPanel::SurfaceShown()
     if (knobsUndrawn_) {
         knobsUndrawn_ = false;
         for (int k = 0; k < 8; ++k)
-            if (parS_[size_t(k)])
+            if (knobs_[size_t(k)])
                 surface_->DrawKnob(k);
         if (!stepsUndrawn_)
             ReDraw(false);

@@ -75,7 +75,7 @@ public:
 
     float ScaleWN() const { return scaleWN_; }
     // Knobs 0..7; empty before opening.
-    const std::array<std::shared_ptr<ParameterControl>, 8>& ParS() const { return parS_; }
+    const std::array<std::shared_ptr<ParameterControl>, 8>& Knobs() const { return knobs_; }
     // What the last press hit (FindControl's answer).
     int CurControl() const { return curControl_; }
     const std::array<TrackButton, 4>& FunBut() const { return funBut_; }
@@ -123,9 +123,9 @@ public:
 
 private:
     float scaleWN_ = 0.0f;
-    std::array<std::shared_ptr<ParameterControl>, 8> parS_;
+    std::array<std::shared_ptr<ParameterControl>, 8> knobs_;
     int curControl_ = 0;
-    std::unique_ptr<SeqTrack> seqC0_, seqC1_, seqC2_, seqC3_;
+    std::unique_ptr<SeqTrack> track0_, track1_, track2_, track3_;
     std::array<TrackButton, 4> funBut_, resetBut_, editBut_;
     int mouseX_ = 0, mouseY_ = 0; // the last mouse position, for the wheel
     void CopySteps(const SeqTrack& track, int step);

@@ -39,7 +39,7 @@ void SeqTrack::InitializeMe()
 
 int SeqTrack::Clamp(int track, int value)
 {
-    const int top = track == 0 ? OFF : RST;
+    const int top = track == 0 ? StepOff : StepReset;
     if (value > top)
         value = top;
     if (value < 0)
@@ -65,11 +65,11 @@ int SeqTrack::DragValue(float scale, int y)
 
 int SeqTrack::ButtonNext(int track, int v, int bv)
 {
-    if (v == RST)
-        return track == 0 ? OFF : bv;
-    if (v == OFF)
+    if (v == StepReset)
+        return track == 0 ? StepOff : bv;
+    if (v == StepOff)
         return bv;
-    return RST;
+    return StepReset;
 }
 
 void SeqTrack::SetValue(int step, int value, bool send)
@@ -136,7 +136,7 @@ bool SeqTrack::MouseDown(int x, int y)
     const size_t c = size_t(currentCnt_);
     if (15.0 * scaleWN_ > y) {
         const int v = values_[c];
-        if (v != RST && v != OFF)
+        if (v != StepReset && v != StepOff)
             bValue_[c] = v;
         SetValue(currentCnt_, ButtonNext(seqIndex_, v, bValue_[c]), true);
         return true;

@@ -16,8 +16,8 @@ class EditorViews;
 class SeqTrack : public EditViews::TrackView {
 public:
     // Special step values: "RST" on every track, "OFF" on track 1 only.
-    static constexpr int RST = 126;
-    static constexpr int OFF = 127;
+    static constexpr int StepReset = 126;
+    static constexpr int StepOff = 127;
     static constexpr int DragMax = 125;
 
     // Renders one step into SliderP(step), already sized: the panel's widget draws it.

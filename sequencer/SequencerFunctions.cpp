@@ -69,7 +69,7 @@ void SequencerFunctions::ChangeStep(int index, int value)
         return;
     value = std::min(value, session_->Run().ValueMaxima[size_t(index + 120)]);
     value = std::max(value, 0);
-    if (auto* sq = views_->EditorSQ())
+    if (auto* sq = views_->EditorSequencerPanel())
         sq->SeqSetValue(index, value, true, true);
 }
 
@@ -85,11 +85,11 @@ void SequencerFunctions::ApplyFunction(int code)
     switch (code) {
     case 0:
         for (size_t i = 0; i < 16; ++i)
-            copyST_[i] = snap[i];
+            copiedSteps_[i] = snap[i];
         break;
     case 1:
         for (int s = from; s <= to; ++s)
-            ChangeStep(base + s, int(copyST_[size_t(s)]));
+            ChangeStep(base + s, int(copiedSteps_[size_t(s)]));
         break;
     case 2:
         for (int s = from; s <= to; ++s)
@@ -160,11 +160,11 @@ void SequencerFunctions::ButUAction()
 
 void SequencerFunctions::SelectSteps(int track, int first, int last, bool on)
 {
-    if (EditViews::SequencerPanel* sq = views_->EditorSQ())
+    if (EditViews::SequencerPanel* sq = views_->EditorSequencerPanel())
         sq->SelectSteps(track, first, last, on);
 }
 
-void SequencerFunctions::SeqNuClick(int track)
+void SequencerFunctions::SelectTrack(int track)
 {
     if (track < 0 || track > 3)
         return;
@@ -175,7 +175,7 @@ void SequencerFunctions::SeqNuClick(int track)
     SelectSteps(track, Shared().SeqFunFrom, Shared().SeqFunTo, true);
 }
 
-bool SequencerFunctions::List1CellClick(int row)
+bool SequencerFunctions::ChordClicked(int row)
 {
     list2Index_ = -1;
     if (row >= 0 && row < int(ChordRows.size())) {
@@ -186,7 +186,7 @@ bool SequencerFunctions::List1CellClick(int row)
     return false;
 }
 
-bool SequencerFunctions::List2CellClick(int row)
+bool SequencerFunctions::FunctionClicked(int row)
 {
     list1Index_ = -1;
     if (row >= 0 && row < int(FunctionRows.size())) {
@@ -235,7 +235,7 @@ void SequencerFunctions::RangeSliderChanged(int index)
     moveCopyTaken_ = false;
     rangeTexts_[0] = std::to_string(Shared().SeqFunFrom + 1);
     rangeTexts_[1] = std::to_string(Shared().SeqFunTo + 1);
-    SeqNuClick(Shared().SeqFunSeq);
+    SelectTrack(Shared().SeqFunSeq);
     Changed();
 }
 
@@ -290,7 +290,7 @@ void SequencerFunctions::EventActivate()
     SetQSv(1, Shared().SeqFunTo);
     // Steps may have changed elsewhere while the window was inactive.
     DropMoveCopy();
-    SeqNuClick(Shared().SeqFunSeq);
+    SelectTrack(Shared().SeqFunSeq);
     if (surface_)
         surface_->FocusWindow();
     Shared().FunctionsWindowOpen = 1;

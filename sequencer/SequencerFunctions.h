@@ -52,7 +52,7 @@ public:
     }
 
     // The Copy buffer.
-    const std::array<int64_t, 16>& CopyST() const { return copyST_; }
+    const std::array<int64_t, 16>& CopiedSteps() const { return copiedSteps_; }
 
     // Control state, which the widget mirrors.
     const std::array<int, 2>& RangeSliderValue() const { return rangeSliderValue_; }
@@ -71,10 +71,10 @@ public:
     void ApplyChord(int chord);
     void ChangeStep(int index, int value);
     void ButUAction();
-    void SeqNuAction(int index) { SeqNuClick(index); }
-    void SeqNuClick(int track);
-    bool List1CellClick(int row);
-    bool List2CellClick(int row);
+    void SeqNuAction(int index) { SelectTrack(index); }
+    void SelectTrack(int track);
+    bool ChordClicked(int row);
+    bool FunctionClicked(int row);
     void RangeSliderChanged(int index);
     // A move starts: the slider got the focus or was pressed.
     void MoveSliderGotFocus();
@@ -104,7 +104,7 @@ private:
     SequencerFunctionsSurface* surface_;
     bool moveCopyTaken_ = false;
     // Copy buffer and the Move slider's copy of the range.
-    std::array<int64_t, 16> copyST_{};
+    std::array<int64_t, 16> copiedSteps_{};
     bool quiet_ = false;
     std::array<int64_t, 16> msVal_{};
     // Control state, as the layout creates it.

@@ -34,7 +34,7 @@ void OSUpdateTransfer::StartButtonAction()
     // From here the transfer cannot be called off from the window.
     window_.HideCancel();
     window_.SetStatus(OSUpdate::Transmitting);
-    window_.ArmTimer1(OSUpdate::StartDelayMs);
+    window_.ArmSendDelay(OSUpdate::StartDelayMs);
 }
 
 void OSUpdateTransfer::CancelClicked() { window_.CloseWindow(); }

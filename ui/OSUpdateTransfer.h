@@ -19,7 +19,7 @@ public:
         virtual void DisableStart() = 0;
         virtual void HideCancel() = 0;
         // Runs Timer1Action / TimerEAction once, ms milliseconds later.
-        virtual void ArmTimer1(int ms) = 0;
+        virtual void ArmSendDelay(int ms) = 0;
         virtual void ArmTimerE(int ms) = 0;
         virtual void CloseWindow() = 0;
     };
@@ -37,7 +37,7 @@ public:
     void StartButtonAction();
     // "Cancel": closes; nothing is sent.
     void CancelClicked();
-    void Timer1Action() { SendOS(); }
+    void SendDelayElapsed() { SendOS(); }
     // Sends the whole file, holds until the line has carried it, arms the inquiry.
     void SendOS();
     // The device inquiry, the close; the report is kept in Outcome().

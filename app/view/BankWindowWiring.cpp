@@ -377,7 +377,7 @@ public:
         if (app_.Library() && ShownLibrarian())
             LibraryCommands::FunCopyProgramsFromLib(*app_.Library(), ShownLibrarian()->LibGrid()->SelectedRows());
     }
-    void LibrarianLibGridFunAddFromCopyToLib() override
+    void LibrarianAddCopiedToLibrary() override
     {
         if (app_.Library())
             LibraryCommands::AddCopiedProgramsToLibrary(*app_.Library(), app_.Library()->CurrentCategory());
@@ -468,7 +468,7 @@ public:
         Bytes bytes = DataFiles::SaveProgramBank(session_, bank);
         if (bytes.empty())
             return false;
-        app_.FileDialog().FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        app_.FileDialog().Contents = std::make_shared<Bytes>(std::move(bytes));
         return FileCommands::SetFileDial(app_, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.

@@ -25,12 +25,12 @@ public:
     void SetSilence() override { PlayState::SetSilence(session_.Out()); }
     void SetParameter(int index, int value) override
     {
-        if (EditViews::ProgramPanel* ea = views_.EditorEA())
+        if (EditViews::ProgramPanel* ea = views_.EditorProgramPanel())
             ea->ParSetValue(index, value, true, true);
     }
     void SetStep(int step, int value) override
     {
-        if (EditViews::SequencerPanel* sq = views_.EditorSQ())
+        if (EditViews::SequencerPanel* sq = views_.EditorSequencerPanel())
             sq->SeqSetValue(step, value, true, true);
     }
     QWidget* MakePiano(QWidget* parent) override { return new NotePickerKeyboard(parent); }
@@ -93,6 +93,6 @@ std::unique_ptr<QObject> WireSequencerTools(EditSession& session, EditorViews& v
             on ? w->Piano().NoteON(note) : w->Piano().NoteOFF(note);
     });
     QObject::connect(&events, &EditorViewEvents::ApplySequenceTemplate, r,
-                     [s, v](int item) { SeqShared::ApplyTemplate(*s, item, v->EditorSQ()); });
+                     [s, v](int item) { SeqShared::ApplyTemplate(*s, item, v->EditorSequencerPanel()); });
     return receiver;
 }

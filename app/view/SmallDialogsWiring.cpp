@@ -26,6 +26,6 @@ OSUpdate::OpenUpdate OpenUpdateFile(App& app)
     return [&app] {
         FileCommands::LoadFromFile(app, FileCommands::KindRawSysex, "", 0, 0);
         const FileDialogState& opened = app.FileDialog();
-        return OSUpdate::Chosen{opened.FILEMANData, opened.FILEMANFileName};
+        return OSUpdate::Chosen{opened.Contents, opened.FileName};
     };
 }

@@ -89,8 +89,8 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
                                   ParameterControlViews& controls)
 {
     QWidget* c = content_;
-    timer1_ = SingleShot(this, 100);
-    connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
+    editRequestTimer_ = SingleShot(this, 100);
+    connect(editRequestTimer_, &QTimer::timeout, this, &EditorWindow::RequestEditBuffer);
 
     sequencer_ = sequencer.Make(*session_, commands, views_, c);
     sequencer_.Widget->setGeometry(1160, 20, 1148, 690);
@@ -161,7 +161,7 @@ QColor EditorWindow::BackColour(const ModelProfile& p)
 
 // ---- Control events ----
 
-void EditorWindow::Timer1Action() { EditorWindowActions::Timer1Action(Session()); }
+void EditorWindow::RequestEditBuffer() { EditorWindowActions::RequestEditBuffer(Session()); }
 void EditorWindow::TBarBankChanged()
 {
     BankSelection::ShowBanks(Session().BankViews());
@@ -184,7 +184,7 @@ void EditorWindow::EventOpen()
     if (model.WindowTitle)
         setWindowTitle(model.WindowTitle);
     scaleWN_ = 1.0f;
-    Constuct();
+    LayOutOnOpen();
 
     MenuEdit& bar = menuModel_;
     if (auto item = bar.Find("ModelVirirDesktop"))
@@ -195,7 +195,7 @@ void EditorWindow::EventOpen()
         item->Checked = true;
     menuView_->Sync();
 
-    if (session_->Run().WoodON) {
+    if (session_->Run().WoodPanelsShown) {
         const int ww = RunState::Wood_Width;
         woodL_->move(0, woodL_->y());
         woodR_->move(1150 + ww, woodR_->y());
@@ -211,14 +211,14 @@ void EditorWindow::EventOpen()
         ProgramDisplay::Display(*session_, views_, *session_->EditProgram(), false);
 }
 
-void EditorWindow::Constuct()
+void EditorWindow::LayOutOnOpen()
 {
     programWidget_->SetBounds(0, 20, 1150, 670);
-    SqSetBounds(-4000, 20, 50, 50);
+    SequencerPanelSetBounds(-4000, 20, 50, 50);
     setVisible(true);
     Initialize();
 
-    const auto row = EditorWindowToolBar::Layout(session_->Run().WoodON, RunState::Wood_Width);
+    const auto row = EditorWindowToolBar::Layout(session_->Run().WoodPanelsShown, RunState::Wood_Width);
     for (const auto& b : row) {
         CommandButton* but = ButtonOf(b.Member);
         if (!but)
@@ -259,7 +259,7 @@ void EditorWindow::EventActivate()
     if (flags.TrackPopupUp == 1)
         emit session_->EditorEvents().HideTrackPopup();
     flags.TrackPopupUp = 0;
-    timer1_->start();
+    editRequestTimer_->start();
     setFocus();
 }
 
@@ -296,7 +296,7 @@ void EditorWindow::PlaceRow()
     // stands there while it has room, else under the row's right end.
     const int panel = woodR_->isVisible() ? woodR_->x() : content_->width();
     const bool sequencerView = panelMode_ == 1;
-    auto row = EditorWindowToolBar::Layout(session_->Run().WoodON, RunState::Wood_Width);
+    auto row = EditorWindowToolBar::Layout(session_->Run().WoodPanelsShown, RunState::Wood_Width);
     EditorWindowToolBar::FitRow(row, sequencerView, sequencerView ? panel - EditorWindowToolBar::Gap : panel - 4 - Least);
     for (const auto& b : row)
         if (CommandButton* but = ButtonOf(b.Member))
@@ -445,30 +445,30 @@ void EditorWindow::StatLabSetLeft(int left)
     statLab_->SetBounds(left, 4, 180, statLab_->height());
     PlaceRow();
 }
-int EditorWindow::SqWidth() const { return sequencer_.Widget->width(); }
-void EditorWindow::SqSetLeft(int left) { sequencer_.Widget->move(left, sequencer_.Widget->y()); }
-void EditorWindow::SqSetBounds(int left, int top, int width, int height) { sequencer_.Widget->setGeometry(left, top, width, height); }
-void EditorWindow::SqScaleMe(float factor)
+int EditorWindow::SequencerPanelWidth() const { return sequencer_.Widget->width(); }
+void EditorWindow::SequencerPanelSetLeft(int left) { sequencer_.Widget->move(left, sequencer_.Widget->y()); }
+void EditorWindow::SequencerPanelSetBounds(int left, int top, int width, int height) { sequencer_.Widget->setGeometry(left, top, width, height); }
+void EditorWindow::SequencerPanelScale(float factor)
 {
     if (sequencer_.ScaleMe)
         sequencer_.ScaleMe(factor);
 }
-void EditorWindow::SqSetVisible(bool visible) { sequencer_.Widget->setVisible(visible); }
-bool EditorWindow::SqVisible() const { return sequencer_.Widget->isVisible(); }
-void EditorWindow::SqCloseMe()
+void EditorWindow::SequencerPanelSetVisible(bool visible) { sequencer_.Widget->setVisible(visible); }
+bool EditorWindow::SequencerPanelVisible() const { return sequencer_.Widget->isVisible(); }
+void EditorWindow::SequencerPanelLeave()
 {
     if (sequencer_.CloseMe)
         sequencer_.CloseMe();
 }
-void EditorWindow::SqSelectPenMode(int x, int y)
+void EditorWindow::SequencerPanelPickPenMode(int x, int y)
 {
     if (sequencer_.SelectPenMode)
         sequencer_.SelectPenMode(x, y);
 }
-void EditorWindow::EaSetLeft(int left) { programWidget_->move(left, programWidget_->y()); }
-void EditorWindow::EaSetVisible(bool visible) { programWidget_->setVisible(visible); }
-void EditorWindow::EaSetBounds(int left, int top, int width, int height) { programWidget_->SetBounds(left, top, width, height); }
-void EditorWindow::EaScaleMe(float factor) { programWidget_->ScaleMe(factor); }
+void EditorWindow::ProgramPanelSetLeft(int left) { programWidget_->move(left, programWidget_->y()); }
+void EditorWindow::ProgramPanelSetVisible(bool visible) { programWidget_->setVisible(visible); }
+void EditorWindow::ProgramPanelSetBounds(int left, int top, int width, int height) { programWidget_->SetBounds(left, top, width, height); }
+void EditorWindow::ProgramPanelScale(float factor) { programWidget_->ScaleMe(factor); }
 void EditorWindow::WoodLScaleMe(float factor) { woodL_->ScaleMe(factor); }
 void EditorWindow::WoodRScaleMe(float factor) { woodR_->ScaleMe(factor); }
 void EditorWindow::WoodRSetLeft(int left) { woodR_->move(left, woodR_->y()); }

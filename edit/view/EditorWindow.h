@@ -40,11 +40,11 @@ public:
     ~EditorWindow() override;
 
     // Controls.
-    QTimer* Timer1() const { return timer1_; }
+    QTimer* EditRequestTimer() const { return editRequestTimer_; }
     QTimer* TimerED() const { return timerED_; }
     QTimer* OnLineRepaintTimer() const { return onLineRepaintTimer_; }
     QWidget* SequencerWidget() const { return sequencer_.Widget; }
-    EditViews::SequencerPanel* SQPanel() const { return sequencer_.Panel; }
+    EditViews::SequencerPanel* Sequencer() const { return sequencer_.Panel; }
     CommandButton* TBar(int index) const;
     CommandButton* TBarWrite() const { return tbarWrite_; }
     CommandButton* TBarBank() const { return tbarBank_; }
@@ -64,7 +64,7 @@ public:
     void SetContentSize(int width, int height);
 
     // Control events.
-    void Timer1Action();
+    void RequestEditBuffer();
     void TBarBankChanged();
     void TBarSeqChanged();
     void StatLabOpen();
@@ -81,7 +81,7 @@ public:
     void PlaceRow();
     bool EventCancelClose();
 
-    void Constuct();
+    void LayOutOnOpen();
     void Initialize();
     void SetBounds(int left, int top, int width, int height);
     void SetSize(int width, int height);
@@ -103,18 +103,18 @@ public:
     EditorHooks::ControlBounds TBarBounds(int index) const override;
     void TBarSeqSet(const std::string& caption, int commandCode) override;
     void StatLabSetLeft(int left) override;
-    int SqWidth() const override;
-    void SqSetLeft(int left) override;
-    void SqSetBounds(int left, int top, int width, int height) override;
-    void SqScaleMe(float factor) override;
-    void SqSetVisible(bool visible) override;
-    bool SqVisible() const override;
-    void SqCloseMe() override;
-    void SqSelectPenMode(int x, int y) override;
-    void EaSetLeft(int left) override;
-    void EaSetVisible(bool visible) override;
-    void EaSetBounds(int left, int top, int width, int height) override;
-    void EaScaleMe(float factor) override;
+    int SequencerPanelWidth() const override;
+    void SequencerPanelSetLeft(int left) override;
+    void SequencerPanelSetBounds(int left, int top, int width, int height) override;
+    void SequencerPanelScale(float factor) override;
+    void SequencerPanelSetVisible(bool visible) override;
+    bool SequencerPanelVisible() const override;
+    void SequencerPanelLeave() override;
+    void SequencerPanelPickPenMode(int x, int y) override;
+    void ProgramPanelSetLeft(int left) override;
+    void ProgramPanelSetVisible(bool visible) override;
+    void ProgramPanelSetBounds(int left, int top, int width, int height) override;
+    void ProgramPanelScale(float factor) override;
     void WoodLScaleMe(float factor) override;
     void WoodRScaleMe(float factor) override;
     void WoodRSetLeft(int left) override;
@@ -150,7 +150,7 @@ private:
     // A press activated the window ahead of the window system's activation, which follows it.
     bool activatedAhead_ = false;
     QWidget* content_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QTimer* editRequestTimer_ = nullptr;
     QTimer* timerED_ = nullptr;
     QTimer* onLineRepaintTimer_ = nullptr;
     SequencerSlot sequencer_;

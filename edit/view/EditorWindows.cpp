@@ -22,13 +22,13 @@ public:
 
     EditorHooks::MainWindow* Editor() override;
     EditViews::MainWindow* ShownEditor() override;
-    EditViews::ProgramPanel* EditorEA() override;
-    EditViews::SequencerPanel* EditorSQ() override;
+    EditViews::ProgramPanel* EditorProgramPanel() override;
+    EditViews::SequencerPanel* EditorSequencerPanel() override;
     bool SequencerViewShown() override;
     bool SectionPopupUp() override;
     EditorHooks::SectionPopup* SectionPopup() override;
-    EditViews::ProgramPanel* SectionPopupEA() override;
-    EditViews::SequencerPanel* TrackPopupSQ() override;
+    EditViews::ProgramPanel* SectionPopupProgramPanel() override;
+    EditViews::SequencerPanel* TrackPopupSequencerPanel() override;
     int PenModeMenu(int x, int y) override;
     EditViews::NotePicker* NotePicker() override;
 
@@ -65,16 +65,16 @@ EditorWindows::EngineViews::EngineViews(EditSession& session, EditorWindows& win
 EditorHooks::MainWindow* EditorWindows::EngineViews::Editor() { return &windows_.Main(); }
 EditViews::MainWindow* EditorWindows::EngineViews::ShownEditor() { return windows_.MainMade(); }
 
-EditViews::ProgramPanel* EditorWindows::EngineViews::EditorEA()
+EditViews::ProgramPanel* EditorWindows::EngineViews::EditorProgramPanel()
 {
     EditorWindow* w = windows_.MainMade();
     return w ? w->ProgramWidget() : nullptr;
 }
 
-EditViews::SequencerPanel* EditorWindows::EngineViews::EditorSQ()
+EditViews::SequencerPanel* EditorWindows::EngineViews::EditorSequencerPanel()
 {
     EditorWindow* w = windows_.MainMade();
-    return w ? w->SQPanel() : nullptr;
+    return w ? w->Sequencer() : nullptr;
 }
 
 bool EditorWindows::EngineViews::SequencerViewShown()
@@ -90,8 +90,8 @@ bool EditorWindows::EngineViews::SectionPopupUp()
 }
 
 EditorHooks::SectionPopup* EditorWindows::EngineViews::SectionPopup() { return &windows_.SectionPopup(); }
-EditViews::ProgramPanel* EditorWindows::EngineViews::SectionPopupEA() { return windows_.SectionPopup().ProgramWidget(); }
-EditViews::SequencerPanel* EditorWindows::EngineViews::TrackPopupSQ() { return windows_.TrackPopup().Panel(); }
+EditViews::ProgramPanel* EditorWindows::EngineViews::SectionPopupProgramPanel() { return windows_.SectionPopup().ProgramWidget(); }
+EditViews::SequencerPanel* EditorWindows::EngineViews::TrackPopupSequencerPanel() { return windows_.TrackPopup().Panel(); }
 int EditorWindows::EngineViews::PenModeMenu(int x, int y) { return tools_.PenModeMenu(x, y); }
 EditViews::NotePicker* EditorWindows::EngineViews::NotePicker() { return tools_.NotePicker(*this); }
 
@@ -164,7 +164,7 @@ void EditorWindows::StartDumpWatch()
 
 EditViews::ProgramPanel* EditorWindows::MainProgramPanel() const { return opened_ ? opened_->ProgramWidget() : nullptr; }
 
-EditViews::SequencerPanel* EditorWindows::MainSequencerPanel() const { return opened_ ? opened_->SQPanel() : nullptr; }
+EditViews::SequencerPanel* EditorWindows::MainSequencerPanel() const { return opened_ ? opened_->Sequencer() : nullptr; }
 
 EditViews::ProgramPanel* EditorWindows::PopupProgramPanel() const
 {

@@ -101,16 +101,16 @@ FrontPanel::FrontPanel(EditSession& session, EditorLinks& links, ZeltCommand::Di
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    curSndT_ = MakeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
+    nameLabel_ = MakeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
     for (const size_t g : std::array<size_t, 3>{0, 2, 1}) // made in this order: their stacking
         parts_->Envelopes[g] = new EnvelopeGraphControl(&session, [this, g] { GraphChanged(g); }, this);
-    curSndC_ = MakeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
-    curSndN_ = MakeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
+    categoryLabel_ = MakeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
+    numberLabel_ = MakeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
     parts_->EnvelopeSyncLed = new ZeltLed(commands, this);
     parts_->EnvelopeSyncLed->setToolTip(QStringLiteral("Adjust all envelopes in the same time"));
     parts_->OscSyncLed = new ZeltLed(commands, this);
     parts_->OscSyncLed->setToolTip(QStringLiteral("Adjust OSC 1 and OSC 2 parameters in the same time"));
-    for (QLabel* l : {curSndT_, curSndC_, curSndN_})
+    for (QLabel* l : {nameLabel_, categoryLabel_, numberLabel_})
         l->installEventFilter(this);
 }
 
@@ -501,13 +501,13 @@ void FrontPanel::OpenMac()
     }
     int tN = 0, tC = 0, tT = 0;
     if (FrontPanelLayout::LabelTops(session_->Instrument(), tN, tC, tT)) {
-        curSndN_->move(curSndN_->x(), tN);
-        curSndC_->move(curSndC_->x(), tC);
-        curSndT_->move(curSndT_->x(), tT);
+        numberLabel_->move(numberLabel_->x(), tN);
+        categoryLabel_->move(categoryLabel_->x(), tC);
+        nameLabel_->move(nameLabel_->x(), tT);
     }
-    curSndC_->setGeometry(756, curSndC_->y(), 95, 18);
-    curSndN_->setGeometry(702, curSndN_->y(), 38, 18);
-    curSndT_->setGeometry(702, curSndT_->y(), 149, 22);
+    categoryLabel_->setGeometry(756, categoryLabel_->y(), 95, 18);
+    numberLabel_->setGeometry(702, numberLabel_->y(), 38, 18);
+    nameLabel_->setGeometry(702, nameLabel_->y(), 149, 22);
     FitLabels();
     resize(FrontPanelLayout::BaseWidth, FrontPanelLayout::BaseHeight);
     buffer_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
@@ -676,9 +676,9 @@ void FrontPanel::LayoutOwnControls(float factor, bool fonts)
             label->setFont(f);
         }
     };
-    place(curSndN_, l.CurSndN, l.FontN, false);
-    place(curSndC_, l.CurSndC, l.FontC, false);
-    place(curSndT_, l.CurSndT, l.FontT, true);
+    place(numberLabel_, l.CurSndN, l.FontN, false);
+    place(categoryLabel_, l.CurSndC, l.FontC, false);
+    place(nameLabel_, l.CurSndT, l.FontT, true);
     FitLabels();
 }
 
@@ -691,10 +691,10 @@ int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFla
 
 void FrontPanel::FlashMe(int section)
 {
-    session_->PathFlags().FlashTypeEA = section;
+    session_->PathFlags().LastPopupSection = section;
     EditorViews& views = views_;
     ProgramDisplay::DisplayFlashEakb(*session_, views);
-    if (auto* pop = views.SectionPopupEA()) {
+    if (auto* pop = views.SectionPopupProgramPanel()) {
         pop->SetSyncLed(600, SyncLed(600));
         pop->SetSyncLed(601, SyncLed(601));
     }
@@ -726,16 +726,16 @@ EditViews::EnvelopeGraph* FrontPanel::ThirdEnvelope() { return parts_->Envelopes
 
 void FrontPanel::SetLabels(const std::string& name, const std::string& category, const std::string& number)
 {
-    curSndT_->setText(ProgramNameText::Shown(name));
-    curSndC_->setText(QString::fromLatin1(category.c_str()));
-    curSndN_->setText(QString::fromLatin1(number.c_str()));
+    nameLabel_->setText(ProgramNameText::Shown(name));
+    categoryLabel_->setText(QString::fromLatin1(category.c_str()));
+    numberLabel_->setText(QString::fromLatin1(number.c_str()));
     FitLabels();
 }
 
 void FrontPanel::FitLabels()
 {
     const std::pair<QLabel*, const char*> labels[] = {
-        {curSndT_, "Program name -click to rename"}, {curSndC_, "Program category - click to change"}, {curSndN_, nullptr}};
+        {nameLabel_, "Program name -click to rename"}, {categoryLabel_, "Program category - click to change"}, {numberLabel_, nullptr}};
     for (const auto& [label, hint] : labels) {
         // The whole text when it fits (the blanks that end a name show nothing), else the label
         // takes the room beside it, else the text shows shortened and whole in the tooltip.
@@ -818,12 +818,12 @@ void FrontPanel::EventMouseMove(int x, int y)
     pointerY_ = y;
 }
 
-void FrontPanel::CurSndTMouseUp()
+void FrontPanel::NameLabelReleased()
 {
     EditorCommands::RenameEditProgram(*session_, links_);
 }
 
-void FrontPanel::CurSndCMouseUp() { EditorCommands::CatMenuPop(*session_, links_, "ED", 0, 0); }
+void FrontPanel::CategoryLabelReleased() { EditorCommands::CatMenuPop(*session_, links_, "ED", 0, 0); }
 
 void FrontPanel::paintEvent(QPaintEvent* e)
 {
@@ -889,7 +889,7 @@ void FrontPanel::StartWarming()
             continue;
         auto& texts = (*captions)[model->CaptionKind()];
         for (int v = int(texts.size()); v <= model->Max(); ++v)
-            texts.push_back(ValueCaptions::SndValDes(*session_, model->CaptionKind(), v));
+            texts.push_back(ValueCaptions::ValueText(*session_, model->CaptionKind(), v));
         items.push_back({ParameterControlPaint::BoxOf(*c), &texts});
     }
     warming_->Add([captions, items = std::move(items), item = size_t(0), value = size_t(0)]() mutable {
@@ -1026,14 +1026,14 @@ void FrontPanel::wheelEvent(QWheelEvent* event)
 
 bool FrontPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == curSndT_ || watched == curSndC_ || watched == curSndN_) {
+    if (watched == nameLabel_ || watched == categoryLabel_ || watched == numberLabel_) {
         if (event->type() == QEvent::MouseButtonPress)
             return true; // the label takes the press
         if (event->type() == QEvent::MouseButtonRelease) {
-            if (watched == curSndT_)
-                CurSndTMouseUp();
-            else if (watched == curSndC_)
-                CurSndCMouseUp();
+            if (watched == nameLabel_)
+                NameLabelReleased();
+            else if (watched == categoryLabel_)
+                CategoryLabelReleased();
             return true;
         }
     }

@@ -53,8 +53,8 @@ public:
     // The whole panel as composed (see above).
     const QImage& Buffer() const { return buffer_; }
 
-    QLabel* CurSndT() const { return curSndT_; }
-    QLabel* CurSndN() const { return curSndN_; }
+    QLabel* CurSndT() const { return nameLabel_; }
+    QLabel* CurSndN() const { return numberLabel_; }
 
     // Set-up when the panel opens (also run by the first show).
     void OpenMac();
@@ -98,8 +98,8 @@ public:
     bool Warming() const;
 
     // Label releases: rename dialog and category menu for the edit program.
-    void CurSndTMouseUp();
-    void CurSndCMouseUp();
+    void NameLabelReleased();
+    void CategoryLabelReleased();
 
 protected:
     bool event(QEvent* event) override;
@@ -136,9 +136,9 @@ private:
     int ToControl(const ParameterControlView& c, int panelOffset) const;
     void LayoutOwnControls(float factor, bool fonts);
 
-    QLabel* curSndT_ = nullptr;
-    QLabel* curSndC_ = nullptr;
-    QLabel* curSndN_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* categoryLabel_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
     struct Parts;
     float scaleWN_ = 0;
     int curControl_ = 0;

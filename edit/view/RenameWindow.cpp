@@ -151,7 +151,7 @@ void RenameWindow::OkClicked()
 }
 
 void RenameWindow::CategMouseDown() { EditorCommands::CatMenuPop(session_, links_, "RN", 0, 0); }
-void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, links_, "RN", 0, 0); }
+void RenameWindow::CategoryCaptionMouseDown() { EditorCommands::CatMenuPop(session_, links_, "RN", 0, 0); }
 
 void RenameWindow::SetCategory(int category)
 {
@@ -167,7 +167,7 @@ bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (watched == categoryLabel_) {
-            Categ1MouseDown();
+            CategoryCaptionMouseDown();
             return true;
         }
     }

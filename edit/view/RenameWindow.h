@@ -40,7 +40,7 @@ public:
     void CancelClicked();
     void OkClicked();
     void CategMouseDown();
-    void Categ1MouseDown();
+    void CategoryCaptionMouseDown();
     // The category pop-up's choice in mode "RN".
     void SetCategory(int category);
 

@@ -259,7 +259,7 @@ std::string LibraryPanel::Caption(int category) const
 
 std::string LibraryPanel::ItemCount(int category) const
 {
-    return library_ ? LibraryCommands::FunGetCatSizeString(*library_, category) : std::string();
+    return library_ ? LibraryCommands::CategorySizeText(*library_, category) : std::string();
 }
 
 uint32_t LibraryPanel::BackColor() const { return PanelColour; }

@@ -94,7 +94,7 @@ VPianoView::VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat)
     setMinimumSize(VPiano::MinWidth, VPiano::Height);
     setMaximumSize(VPiano::MaxWidth, VPiano::Height);
 
-    wheelC11_ = new PianoWheelView(piano_.BendWheel(), this, [this] { piano_.WheelC11MouseUp(); });
+    wheelC11_ = new PianoWheelView(piano_.BendWheel(), this, [this] { piano_.PitchWheelReleased(); });
     wheelC11_->setGeometry(11, 13, 18, 90);
     modC11_ = new PianoWheelView(piano_.ModWheel(), this);
     modC11_->setGeometry(39, 13, 19, 90);

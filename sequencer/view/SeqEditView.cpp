@@ -132,8 +132,8 @@ void SeqEditView::CreateControls()
             g.drawLine(w - 1, 0, w - 1, h - 1);
             g.drawLine(0, h - 1, w, h - 1);
         };
-        b->Press = [this, i] { edit_.ButOMouseDown(i); };
-        b->Release = [this, i] { edit_.ButOMouseUp(i); };
+        b->Press = [this, i] { edit_.OctaveButtonPressed(i); };
+        b->Release = [this, i] { edit_.OctaveButtonReleased(i); };
         butO_[size_t(i)] = b;
     }
     for (int s = 0; s < 16; ++s) {

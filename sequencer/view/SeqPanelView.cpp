@@ -54,11 +54,11 @@ SeqPanelView::~SeqPanelView() = default;
 
 ParameterControlView* SeqPanelView::Knob(int knob)
 {
-    if (knob < 0 || knob > 7 || !panel_.ParS()[size_t(knob)])
+    if (knob < 0 || knob > 7 || !panel_.Knobs()[size_t(knob)])
         return nullptr;
     std::unique_ptr<ParameterControlView>& k = knobs_[size_t(knob)];
-    if (!k || k->Shared() != panel_.ParS()[size_t(knob)] || &k->Session() != &panel_.Session())
-        k = std::make_unique<ParameterControlView>(panel_.Session(), knobPaint_, panel_.ParS()[size_t(knob)]);
+    if (!k || k->Shared() != panel_.Knobs()[size_t(knob)] || &k->Session() != &panel_.Session())
+        k = std::make_unique<ParameterControlView>(panel_.Session(), knobPaint_, panel_.Knobs()[size_t(knob)]);
     k->Follow();
     if (k->Scale() != panel_.ScaleWN())
         k->ScaleMe(panel_.ScaleWN());

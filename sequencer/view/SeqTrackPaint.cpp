@@ -21,8 +21,8 @@ void DrawPart(QPainter& g, const BundlePicture& pic, const QRectF& target, const
 // "RST" or "OFF" on the step button: dim while the step holds an ordinary value.
 void ButtonLabel(QPainter& g, QPaintDevice* dev, int v, double s)
 {
-    const char* text = v == SeqTrack::OFF ? "OFF" : "RST";
-    const uint32_t colour = v >= SeqTrack::RST ? 0x00FFFF : 0x009F9F;
+    const char* text = v == SeqTrack::StepOff ? "OFF" : "RST";
+    const uint32_t colour = v >= SeqTrack::StepReset ? 0x00FFFF : 0x009F9F;
     g.setFont(ZeltDraw::SystemFont(dev, 10 * s));
     g.setPen(ZeltDraw::Rgb(colour));
     g.drawText(QPointF(T((27 - 6 * 3) / 2.0 * s), 10 * s), QString::fromLatin1(text));
@@ -55,7 +55,7 @@ void PaintME(SeqTrack& track, int step)
         QPainter g(&face);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         g.setRenderHint(QPainter::TextAntialiasing);
-        if (v < SeqTrack::RST) {
+        if (v < SeqTrack::StepReset) {
             // The bar: the coloured artwork's rows from the value's row down.
             const int y0 = 139 - v;
             QImage composed = ZeltDraw::NewPicture(27, 157);
@@ -78,7 +78,7 @@ void PaintME(SeqTrack& track, int step)
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.setRenderHint(QPainter::TextAntialiasing);
     g.drawImage(0, 0, face);
-    if (v < SeqTrack::RST) {
+    if (v < SeqTrack::StepReset) {
         // The LED on top of the bar with the value, at normal brightness.
         const int ledY = T(s * (139 - v));
         DrawPart(g, BundlePictures::SeqLedNew(), QRectF(0, ledY, 27 * s, 14 * s), QRectF(0, 0, 27, 14));

@@ -108,7 +108,7 @@ void SequencerFunctionsView::CreateControls()
         l->setCurrentRow(-1);
         // A click applies at once, also on the selected row; keyboard moves apply nothing.
         connect(l, &QListWidget::clicked, this, [this, chords](const QModelIndex& index) {
-            chords ? fun_.List1CellClick(index.row()) : fun_.List2CellClick(index.row());
+            chords ? fun_.ChordClicked(index.row()) : fun_.FunctionClicked(index.row());
         });
         return l;
     };

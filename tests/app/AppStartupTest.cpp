@@ -86,7 +86,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
     EXPECT_TRUE(TestSession().Run().LiveEdit);
-    EXPECT_TRUE(TestSession().Run().WoodON);
+    EXPECT_TRUE(TestSession().Run().WoodPanelsShown);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data());
     EXPECT_EQ(TestSession().EditProgram()->Data()->size(), 256u);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), Bytes(256, 0x21));
@@ -566,14 +566,14 @@ TEST_F(AppFiles, TheStartUpsPartsGoWithTheirSession)
 {
     TestApp().MakeLibrary();
     ASSERT_TRUE(TestApp().Library());
-    TestApp().FileDialog().FILEMANFileName = appDir + "chosen.m_p";
-    TestApp().FileDialog().FILEMANData = std::make_shared<Bytes>(Bytes{1, 2});
+    TestApp().FileDialog().FileName = appDir + "chosen.m_p";
+    TestApp().FileDialog().Contents = std::make_shared<Bytes>(Bytes{1, 2});
     TestApp().NewSession();
     EXPECT_FALSE(TestApp().Library());
     EXPECT_FALSE(TestApp().PhantomStore());
     EXPECT_FALSE(TestApp().DragController());
-    EXPECT_TRUE(TestApp().FileDialog().FILEMANFileName.empty());
-    EXPECT_FALSE(TestApp().FileDialog().FILEMANData);
+    EXPECT_TRUE(TestApp().FileDialog().FileName.empty());
+    EXPECT_FALSE(TestApp().FileDialog().Contents);
     // Made again on the new session, it works on that one.
     TestApp().MakeLibrary();
     Bytes r = ProgramFixtures::SampleData(5, "Again", 2);

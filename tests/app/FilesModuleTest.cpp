@@ -58,9 +58,9 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
         EXPECT_EQ(shown[0].name, ""); // the open dialog suggests no name
         EXPECT_EQ(TestApp().FileDialog().DefExt, r.ext);
         // Cancelled: an empty block, the caller's name kept.
-        ASSERT_TRUE(TestApp().FileDialog().FILEMANData);
-        EXPECT_TRUE(TestApp().FileDialog().FILEMANData->empty());
-        EXPECT_EQ(TestApp().FileDialog().FILEMANFileName, "ignored");
+        ASSERT_TRUE(TestApp().FileDialog().Contents);
+        EXPECT_TRUE(TestApp().FileDialog().Contents->empty());
+        EXPECT_EQ(TestApp().FileDialog().FileName, "ignored");
     }
     for (int kind : {3, 4, 16}) {
         shown.clear();
@@ -90,7 +90,7 @@ TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
         EXPECT_EQ(shown[0].title, "Save Virir Program As");
         EXPECT_EQ(shown[0].name, "A B C");
         EXPECT_EQ(Read(appDir + c.written), ToString(dump)) << c.chosen;
-        EXPECT_EQ(TestApp().FileDialog().FILEMANFileName, appDir + c.written);
+        EXPECT_EQ(TestApp().FileDialog().FileName, appDir + c.written);
     }
     // Nothing to save: no dialog.
     shown.clear();
@@ -128,13 +128,13 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
     Write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(TestApp().FileDialog().FILEMANData->size(), 9u);
+    EXPECT_EQ(TestApp().FileDialog().Contents->size(), 9u);
     EXPECT_EQ(TestSession().Slot(0, 0)->Data()->at(0), 0x06);
 
     Write(appDir + "all.zid", ToString(all));
     answer = appDir + "all.zid";
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(TestApp().FileDialog().FILEMANFileName, appDir + "all.zid");
+    EXPECT_EQ(TestApp().FileDialog().FileName, appDir + "all.zid");
     EXPECT_EQ(TestSession().Slot(0, 0)->Data()->at(0), 0x05);
 }
 
@@ -154,7 +154,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
                      FileCommands::KindTemplates, FileCommands::KindSnapsLoad}) {
         messages.clear();
         FileCommands::LoadFromFile(TestApp(), kind, "", 1, 0);
-        EXPECT_FALSE(TestApp().FileDialog().FILEMANData) << kind;
+        EXPECT_FALSE(TestApp().FileDialog().Contents) << kind;
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
     }
@@ -162,7 +162,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindRawSysex, "", 0, 0);
-    EXPECT_FALSE(TestApp().FileDialog().FILEMANData);
+    EXPECT_FALSE(TestApp().FileDialog().Contents);
     EXPECT_TRUE(messages.empty());
 }
 

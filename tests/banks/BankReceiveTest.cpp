@@ -53,7 +53,7 @@ TEST_F(BankReceiveChain, TheKindSaysWhatFollowsEachStoredProgram)
         ASSERT_TRUE(receive.PauseTimer().isActive()) << c.kind << " " << c.bank << " " << c.program;
         // The pause after the dump runs out: the request goes.
         receive.PauseTimer().stop();
-        receive.Timer1Action();
+        receive.PauseElapsed();
         receive.WatchdogTimer().stop();
         const Bytes request = {0xF0, 0x01, 0x29, 0x05, uint8_t(c.nextBank), uint8_t(c.nextProgram), 0xF7};
         EXPECT_EQ(rig.Received(), std::vector<Bytes>{request}) << c.kind << " " << c.bank << " " << c.program;

@@ -114,7 +114,7 @@ public:
     }
     void LibrarianPrgGridExecuteMe(int k) override { Note("ExecuteMe " + std::to_string(k)); }
     void LibrarianLibGridFunCopyProgramsFromLib() override { Note("CopyProgramsFromLib"); }
-    void LibrarianLibGridFunAddFromCopyToLib() override { Note("Add_FromCopyToLib"); }
+    void LibrarianAddCopiedToLibrary() override { Note("Add_FromCopyToLib"); }
     void LibrarianLibGridFunDeleteSelected() override { Note("DeleteSelected"); }
     void LibrarianLibGridFunDeleteCurrentCat() override { Note("DeleteCurrentCat"); }
     void LibrarianLibGridRenameItem() override { Note("RenameItem"); }
@@ -383,7 +383,7 @@ TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
 {
     // Receive Current Program: the edit-buffer request and nothing else.
-    C::MMidiReceiveCurAction(TestSession());
+    C::ReceiveEditBufferAction(TestSession());
     const auto& got = link->sim.Received;
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], (Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7}));

@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Run().TimeIntRP = 0;
+        TestSession().Run().BankReceivePause = 0;
         answers.emplace(TestSession());
         answers->Status_ = [this](const std::string& text) { setupStatus = text; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };

@@ -50,18 +50,18 @@ public:
     }
     void TBarSeqSet(const std::string& caption, int code) override { Note("SEQ " + caption + " " + std::to_string(code)); }
     void StatLabSetLeft(int left) override { Note("StatLab " + std::to_string(left)); }
-    int SqWidth() const override { return sqWidth; }
-    void SqSetLeft(int left) override { Note("SQ left " + std::to_string(left)); }
-    void SqSetBounds(int l, int t, int w, int h) override { Note("SQ " + Bounds(l, t, w, h)); }
-    void SqScaleMe(float f) override { Note("SQ scale " + std::to_string(f)); }
-    void SqSetVisible(bool v) override { Note(v ? "SQ show" : "SQ hide"); }
-    bool SqVisible() const override { return mode == 1; }
-    void SqCloseMe() override { Note("SQ CloseMe"); }
-    void SqSelectPenMode(int x, int y) override { Note("PenMode " + std::to_string(x) + "," + std::to_string(y)); }
-    void EaSetLeft(int left) override { Note("EA left " + std::to_string(left)); }
-    void EaSetVisible(bool v) override { Note(v ? "EA show" : "EA hide"); }
-    void EaSetBounds(int l, int t, int w, int h) override { Note("EA " + Bounds(l, t, w, h)); }
-    void EaScaleMe(float f) override
+    int SequencerPanelWidth() const override { return sqWidth; }
+    void SequencerPanelSetLeft(int left) override { Note("SQ left " + std::to_string(left)); }
+    void SequencerPanelSetBounds(int l, int t, int w, int h) override { Note("SQ " + Bounds(l, t, w, h)); }
+    void SequencerPanelScale(float f) override { Note("SQ scale " + std::to_string(f)); }
+    void SequencerPanelSetVisible(bool v) override { Note(v ? "SQ show" : "SQ hide"); }
+    bool SequencerPanelVisible() const override { return mode == 1; }
+    void SequencerPanelLeave() override { Note("SQ CloseMe"); }
+    void SequencerPanelPickPenMode(int x, int y) override { Note("PenMode " + std::to_string(x) + "," + std::to_string(y)); }
+    void ProgramPanelSetLeft(int left) override { Note("EA left " + std::to_string(left)); }
+    void ProgramPanelSetVisible(bool v) override { Note(v ? "EA show" : "EA hide"); }
+    void ProgramPanelSetBounds(int l, int t, int w, int h) override { Note("EA " + Bounds(l, t, w, h)); }
+    void ProgramPanelScale(float f) override
     {
         eaScale = f;
         Note("EA scale");
@@ -252,7 +252,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 
 TEST_F(Commands, ScaleAllWithWoodPanels)
 {
-    TestSession().Run().WoodON = true;
+    TestSession().Run().WoodPanelsShown = true;
     ParameterPaths::ScaleALL(TestSession(), window, 608.0f);
     EXPECT_FLOAT_EQ(window.scale, 0.5f);
     EXPECT_TRUE(window.Has("EA 16,20,575,335"));

@@ -78,7 +78,7 @@ protected:
         TestSession().SetSyncEnv(false);
         TestViews().SectionPopupIsUp = false;
         TestSession().PathFlags().TrackPopupUp = 0;
-        TestSession().Run().WoodON = false;
+        TestSession().Run().WoodPanelsShown = false;
         // The preferences as start-up leaves them before the file is read.
         TestSession().Prefs().ControlPrefs.fill(0);
         TestSession().Prefs().ControlPrefs[0] = 1;

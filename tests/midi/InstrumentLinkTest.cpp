@@ -68,7 +68,7 @@ TEST_F(InstrumentLinkTest, AnNrpnAloneIsAppliedAsItArrivesABurstWhenTheTimerFire
     };
     send(99);
     rig.Deliver();
-    EXPECT_EQ(received, (Pairs{{NrpnMap::KB[23], 99}}));
+    EXPECT_EQ(received, (Pairs{{NrpnMap::KeyboardNumbers[23], 99}}));
     EXPECT_EQ(link->Queue().Count(), 0);
     EXPECT_FALSE(link->ParameterTimer().isActive());
 
@@ -82,7 +82,7 @@ TEST_F(InstrumentLinkTest, AnNrpnAloneIsAppliedAsItArrivesABurstWhenTheTimerFire
     EXPECT_EQ(link->ParameterTimer().interval(), 10);
 
     link->ParameterTimerAction();
-    EXPECT_EQ(received, (Pairs{{NrpnMap::KB[23], 98}, {NrpnMap::KB[23], 97}}));
+    EXPECT_EQ(received, (Pairs{{NrpnMap::KeyboardNumbers[23], 98}, {NrpnMap::KeyboardNumbers[23], 97}}));
     EXPECT_EQ(link->Queue().Count(), 0);
     EXPECT_FALSE(link->ParameterTimer().isActive());
 }

@@ -65,7 +65,7 @@ TEST(Caption, ValueTextsByCaptionKind)
         {3, 64, "64"}, {222, 127, "127"}, {29, -5, "-5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SndValDes(x4, c.kind, c.value), c.text) << "kind " << c.kind << " value " << c.value;
+        EXPECT_EQ(ValueText(x4, c.kind, c.value), c.text) << "kind " << c.kind << " value " << c.value;
 }
 
 TEST(Caption, NoteNames)

@@ -24,7 +24,7 @@ protected:
         FreshSession(TestModels::Of(model));
         TestSession().Run().ValueMaxima.fill(0);
         StartValues::LoadLabels(TestSession());
-        ParameterTable::ConstructTq(TestSession());
+        ParameterTable::BuildControls(TestSession());
     }
 };
 

@@ -30,7 +30,7 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     NoWayOut out;
     EditSession first(out, out, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
     StartValues::LoadLabels(first);
-    ParameterTable::ConstructTq(first);
+    ParameterTable::BuildControls(first);
     ASSERT_NE(first.Control(0), nullptr);
     first.Control(0)->ValueChanging(99, "99");
     first.Run().LiveEdit = true;

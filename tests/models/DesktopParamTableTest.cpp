@@ -40,26 +40,26 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
         const int n = rows[size_t(i)].Nrpn;
         ASSERT_TRUE(n >= 0 && n <= 116) << i;
         EXPECT_TRUE(numbers.insert(n).second) << "NRPN " << n << " twice";
-        EXPECT_EQ(NrpnMap::DK[size_t(n)], i) << "NRPN " << n;
-        EXPECT_TRUE(NrpnMap::PairsDK(n)) << n;
+        EXPECT_EQ(NrpnMap::DesktopNumbers[size_t(n)], i) << "NRPN " << n;
+        EXPECT_TRUE(NrpnMap::DesktopPairs(n)) << n;
     }
     EXPECT_EQ(numbers.size(), 109u);
     for (int n = 0; n <= 116; ++n) {
         if (!numbers.count(n)) {
-            EXPECT_FALSE(NrpnMap::PairsDK(n)) << n;
-            EXPECT_EQ(NrpnMap::DK[size_t(n)], 0) << n;
+            EXPECT_FALSE(NrpnMap::DesktopPairs(n)) << n;
+            EXPECT_EQ(NrpnMap::DesktopNumbers[size_t(n)], 0) << n;
             continue;
         }
-        EXPECT_EQ(rows[size_t(NrpnMap::DK[size_t(n)])].Nrpn, n) << n;
+        EXPECT_EQ(rows[size_t(NrpnMap::DesktopNumbers[size_t(n)])].Nrpn, n) << n;
     }
     for (int n = 117; n <= NrpnMap::MapBound; ++n)
-        ASSERT_EQ(NrpnMap::DK[size_t(n)], 0) << n;
+        ASSERT_EQ(NrpnMap::DesktopNumbers[size_t(n)], 0) << n;
 
     const std::pair<int, int> spots[] = {{114, 5}, {115, 11}, {116, 19}, {77, 101}, {80, 104}, {91, 95},
                                          {92, 96},  {94, 99},   {100, 98}, {101, 100}, {93, 15}, {96, 16},
                                          {105, 105}, {108, 108}, {111, 92}, {113, 94}, {29, 40}, {98, 69}};
     for (auto [n, index] : spots)
-        EXPECT_EQ(NrpnMap::DK[size_t(n)], index) << n;
+        EXPECT_EQ(NrpnMap::DesktopNumbers[size_t(n)], index) << n;
     EXPECT_EQ(rows[109].Nrpn, 0);
     EXPECT_EQ(rows[110].Nrpn, 0);
 }
@@ -68,7 +68,7 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
 TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 {
     FreshSession(std::make_shared<DesktopModel>());
-    ParameterTable::ConstructTq(TestSession());
+    ParameterTable::BuildControls(TestSession());
     const auto& ParV = TestSession().Controls();
     const auto& rows = DesktopParamTable::Rows();
     for (int i = 0; i <= 110; ++i) {

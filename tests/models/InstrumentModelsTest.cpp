@@ -42,9 +42,9 @@ TEST(InstrumentModels, EachModelCarriesItsOwnTables)
         bool pairs28; // the Desktop carries no parameter on NRPN 28
     };
     const Case cases[] = {
-        {std::make_shared<RerezA4Model>(), 0x29, 414, &NrpnMap::KB, &RerezA4Globals::Routines, 3, true},
-        {std::make_shared<KeyboardModel>(), 0x27, 410, &NrpnMap::KB, &VirirGlobals::Keyboard, 2, true},
-        {std::make_shared<DesktopModel>(), 0x25, 406, &NrpnMap::DK, &VirirGlobals::Desktop, 2, false},
+        {std::make_shared<RerezA4Model>(), 0x29, 414, &NrpnMap::KeyboardNumbers, &RerezA4Globals::Routines, 3, true},
+        {std::make_shared<KeyboardModel>(), 0x27, 410, &NrpnMap::KeyboardNumbers, &VirirGlobals::Keyboard, 2, true},
+        {std::make_shared<DesktopModel>(), 0x25, 406, &NrpnMap::DesktopNumbers, &VirirGlobals::Desktop, 2, false},
     };
     for (const Case& c : cases) {
         FreshSession(c.model);

@@ -225,7 +225,7 @@ TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
     EXPECT_EQ(edit.CurrentStep(), 5);
 
     for (int i = 0; i < 6; ++i)
-        edit.ButOMouseDown(1);
+        edit.OctaveButtonPressed(1);
     EXPECT_EQ(edit.OctaveShift(), 5);
     EXPECT_EQ(edit.NoteNameBarLabel(0), "C5");
     EXPECT_EQ(edit.NoteNameBarLabel(6), "C11");
@@ -237,7 +237,7 @@ TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
     edit.GrandPKeyOn(4);
     EXPECT_EQ(edit.StepVal()[5], 124);
     for (int i = 0; i < 7; ++i)
-        edit.ButOMouseDown(0);
+        edit.OctaveButtonPressed(0);
     EXPECT_EQ(edit.OctaveShift(), 0);
     EXPECT_EQ(edit.NoteNameBarLabel(0), "C0");
     EXPECT_EQ(edit.NoteNumberBarLabel(6), "72");

@@ -137,7 +137,7 @@ TEST_F(PanelFixture, KnobsOfTheX4)
     const int nrpns[8] = {77, 78, 79, 80, 91, 92, 94, 101};
     const int maxima[8] = {47, 48, 47, 48, 250, 12, 4, 1};
     for (int i = 0; i < 8; ++i) {
-        const ParameterControl& k = *panel.ParS()[size_t(i)];
+        const ParameterControl& k = *panel.Knobs()[size_t(i)];
         EXPECT_EQ(k.Index(), params[i]);
         EXPECT_EQ(k.Nrpn(), nrpns[i]);
         EXPECT_EQ(k.Max(), maxima[i]);
@@ -151,14 +151,14 @@ TEST(SeqPanelKnobs, KeyboardKnobsHaveTheKeyboardsMaxima)
 {
     SeqPanel keyboard{FreshSession(std::make_shared<KeyboardModel>()), TestViews()};
     keyboard.EventOpen();
-    EXPECT_EQ(keyboard.ParS()[6]->Max(), 5);
+    EXPECT_EQ(keyboard.Knobs()[6]->Max(), 5);
 }
 
 TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)
 {
     surface.clear();
     panel.ParSetValue(4, 120, false, true);
-    EXPECT_EQ(panel.ParS()[4]->CurrentValue(), 120);
+    EXPECT_EQ(panel.Knobs()[4]->CurrentValue(), 120);
     EXPECT_EQ(surface.knobs, std::vector<std::string>{"draw 4"});
     EXPECT_EQ(surface.rects, (std::vector<Rect>{{734, 17, 65, 64}}));
     EXPECT_TRUE(sent.empty());

@@ -101,7 +101,7 @@ TEST_F(SequencerFunctionsFixture, ChordsWriteTheirPatternFromTheRangesFirstStep)
         Load(c.t, ramp);
         range(c.t, c.from, c.to);
         sent.clear();
-        fun.List1CellClick(c.chord);
+        fun.ChordClicked(c.chord);
         EXPECT_EQ(track(c.t), c.expected) << SequencerFunctions::ChordRows[size_t(c.chord)];
         ASSERT_EQ(int(sent.size()), c.to - c.from + 1);
         for (size_t i = 0; i < sent.size(); ++i)
@@ -148,7 +148,7 @@ TEST_F(SequencerFunctionsFixture, FunctionsOnKnownTracks)
         fun.ButUAction();
         ASSERT_FALSE(fun.ButUEnabled()) << c.name;
         sent.clear();
-        fun.List2CellClick(c.code > 8 ? -1 : c.code);
+        fun.FunctionClicked(c.code > 8 ? -1 : c.code);
         if (c.code > 8)
             c.code == SequencerFunctions::AdjustUp ? fun.ControlAdjustUp() : fun.ControlAdjustDown();
         EXPECT_EQ(track(c.t), c.after) << c.name;
@@ -192,7 +192,7 @@ TEST_F(SequencerFunctionsFixture, UndoReplaysTheNewestRecordIntoItsOwnTrack)
     range(0, 0, 15);
     fun.ApplyChord(1);
     fun.ApplyChord(1);
-    fun.SeqNuClick(2);
+    fun.SelectTrack(2);
     fun.ApplyFunction(2);
     const Track chord = track(0);
 
@@ -325,7 +325,7 @@ TEST_F(SequencerFunctionsFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     sent.clear();
     again.ButUAction();
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(again.CopyST(), (std::array<int64_t, 16>{}));
+    EXPECT_EQ(again.CopiedSteps(), (std::array<int64_t, 16>{}));
 }
 
 TEST_F(SequencerFunctionsFixture, KeysGoToTheNotePlayer)

@@ -57,7 +57,7 @@ struct TestEditorViews final : EditorViews, ValueMenuHost {
         QObject::connect(&e, &EditorViewEvents::StepEditNote, receiver_.get(), [this](int n) { run(SeqEdit_Key, n); });
         QObject::connect(&e, &EditorViewEvents::PianoNote, receiver_.get(), [this](int n, bool on) { run(Piano_Note, n, on); });
         QObject::connect(&e, &EditorViewEvents::ApplySequenceTemplate, receiver_.get(),
-                         [this, &session](int item) { SeqShared::ApplyTemplate(session, item, EditorSQ()); });
+                         [this, &session](int item) { SeqShared::ApplyTemplate(session, item, EditorSequencerPanel()); });
         QObject::connect(&e, &EditorViewEvents::ShowNotePicker, receiver_.get(),
                          [this, &session](int index) { NotePickerShow::UnderNoteControl(session, *this, index); });
         QObject::connect(&e, &EditorViewEvents::ShowEditor, receiver_.get(), [this] {
@@ -72,13 +72,13 @@ struct TestEditorViews final : EditorViews, ValueMenuHost {
 
     EditorHooks::MainWindow* Editor() override { return get(EditorWindow); }
     EditViews::MainWindow* ShownEditor() override { return get(ShownEditorWindow); }
-    EditViews::ProgramPanel* EditorEA() override { return get(EditorWindow_EA); }
-    EditViews::SequencerPanel* EditorSQ() override { return get(EditorWindow_SQ); }
+    EditViews::ProgramPanel* EditorProgramPanel() override { return get(EditorWindow_EA); }
+    EditViews::SequencerPanel* EditorSequencerPanel() override { return get(EditorWindow_SQ); }
     bool SequencerViewShown() override { return SequencerViewShownAnswer && SequencerViewShownAnswer(); }
     bool SectionPopupUp() override { return SectionPopupIsUp; }
     EditorHooks::SectionPopup* SectionPopup() override { return get(SectionPopupWindow); }
-    EditViews::ProgramPanel* SectionPopupEA() override { return get(SectionPopupWindow_EA); }
-    EditViews::SequencerPanel* TrackPopupSQ() override { return get(TrackPopupWindow_SQ); }
+    EditViews::ProgramPanel* SectionPopupProgramPanel() override { return get(SectionPopupWindow_EA); }
+    EditViews::SequencerPanel* TrackPopupSequencerPanel() override { return get(TrackPopupWindow_SQ); }
     int PenModeMenu(int x, int y) override { return PenMode ? PenMode(x, y) : -1; }
     EditViews::NotePicker* NotePicker() override { return get(NotePickerWindow); }
     int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override

@@ -39,7 +39,7 @@ struct FakeWindow : OSUpdateTransfer::Window {
     void SetStatus(const std::string& text) override { status = text; }
     void DisableStart() override { log.push_back("start off"); }
     void HideCancel() override { log.push_back("cancel hidden"); }
-    void ArmTimer1(int ms) override { log.push_back("timer1 " + std::to_string(ms)); }
+    void ArmSendDelay(int ms) override { log.push_back("timer1 " + std::to_string(ms)); }
     void ArmTimerE(int ms) override { log.push_back("timerE " + std::to_string(ms)); }
     void CloseWindow() override { log.push_back("close"); }
 };
@@ -175,7 +175,7 @@ TEST_F(OSUpdateFlow, TransferPacesByLineTimeThenAsksTheInstrument)
         EXPECT_TRUE(Packets().empty());
 
         link->pauses.clear();
-        t.Timer1Action();
+        t.SendDelayElapsed();
         Bytes sent;
         for (const Bytes& p : Packets())
             sent.insert(sent.end(), p.begin(), p.end());
@@ -215,7 +215,7 @@ TEST_F(OSUpdateFlow, WithoutAnOutputPortTheReportSaysNothingWasSent)
     OSUpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());
     t.StartButtonAction();
-    t.Timer1Action();
+    t.SendDelayElapsed();
     t.TimerEAction();
     EXPECT_TRUE(Packets().empty());
     EXPECT_EQ(t.Outcome(), "The OS update was not sent: no MIDI output port is open.");

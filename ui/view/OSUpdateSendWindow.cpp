@@ -44,8 +44,8 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
     cancel_->setFont(SystemFont(11));
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, [this] { core_.CancelClicked(); });
-    timer1_ = OneShot(this, 500);
-    connect(timer1_, &QTimer::timeout, this, [this] { core_.Timer1Action(); });
+    sendDelay_ = OneShot(this, 500);
+    connect(sendDelay_, &QTimer::timeout, this, [this] { core_.SendDelayElapsed(); });
     timerE_ = OneShot(this, 2000);
     connect(timerE_, &QTimer::timeout, this, [this] { core_.TimerEAction(); });
     stat_ = new QLabel(QStringLiteral("---"), this);
@@ -77,10 +77,10 @@ void OSUpdateSendWindow::SetStatus(const std::string& text) { stat_->setText(QSt
 void OSUpdateSendWindow::DisableStart() { start_->setEnabled(false); }
 void OSUpdateSendWindow::HideCancel() { cancel_->hide(); }
 
-void OSUpdateSendWindow::ArmTimer1(int ms)
+void OSUpdateSendWindow::ArmSendDelay(int ms)
 {
-    timer1_->setInterval(ms);
-    timer1_->start();
+    sendDelay_->setInterval(ms);
+    sendDelay_->start();
 }
 
 void OSUpdateSendWindow::ArmTimerE(int ms)

@@ -18,7 +18,7 @@ public:
 
     QPushButton* StartButton() const { return start_; }
     QPushButton* CancelButton() const { return cancel_; }
-    QTimer* Timer1() const { return timer1_; }
+    QTimer* SendDelayTimer() const { return sendDelay_; }
     QTimer* TimerE() const { return timerE_; }
     QLabel* Stat() const { return stat_; }
     OSUpdateTransfer& Core() { return core_; }
@@ -30,14 +30,14 @@ private:
     void SetStatus(const std::string& text) override;
     void DisableStart() override;
     void HideCancel() override;
-    void ArmTimer1(int ms) override;
+    void ArmSendDelay(int ms) override;
     void ArmTimerE(int ms) override;
     void CloseWindow() override;
 
     OSUpdateTransfer core_;
     QPushButton* start_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QTimer* sendDelay_ = nullptr;
     QTimer* timerE_ = nullptr;
     QLabel* stat_ = nullptr;
 };

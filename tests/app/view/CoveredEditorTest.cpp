@@ -78,7 +78,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
     sim->sim.EditBuffer[size_t(other)] = uint8_t(quiet);
     const size_t sent = sim->packets.size();
     editor->EventActivate();
-    editor->Timer1Action();
+    editor->RequestEditBuffer();
     const Bytes request = {0xF0, 0x01, 0x29, 0x06, 0xF7};
     ASSERT_NE(std::find(sim->packets.begin() + long(sent), sim->packets.end(), request), sim->packets.end());
     sim->Deliver();

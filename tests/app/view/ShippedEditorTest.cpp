@@ -898,7 +898,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     rig->Deliver(); // program 0
     ASSERT_TRUE(r.PauseTimer().isActive());
     r.PauseTimer().stop();
-    r.Timer1Action(); // program 1 asked for: the watchdog runs
+    r.PauseElapsed(); // program 1 asked for: the watchdog runs
     ASSERT_TRUE(r.WatchdogTimer().isActive());
 
     bool waited = false;
@@ -916,7 +916,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     // No: the pause before program 2 runs again, and its request is not swallowed.
     ASSERT_TRUE(r.PauseTimer().isActive());
     r.PauseTimer().stop();
-    r.Timer1Action();
+    r.PauseElapsed();
     EXPECT_EQ(rig->Received().back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x00, 0x02, 0xF7}));
     ASSERT_TRUE(r.WatchdogTimer().isActive());
     rig->Deliver(); // program 2

@@ -399,7 +399,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             EXPECT_FALSE(w->StartButton()->isEnabled());
             EXPECT_TRUE(w->CancelButton()->isHidden());
             EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
-            EXPECT_EQ(w->Timer1()->interval(), 500);
+            EXPECT_EQ(w->SendDelayTimer()->interval(), 500);
             EXPECT_EQ(w->TimerE()->interval(), 2000);
             EXPECT_TRUE(TestSession().PathFlags().Updating);
             sawStart = true;

@@ -195,9 +195,9 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
     EditorWindows& windows = wiring.Windows();
     EXPECT_EQ(windows.MainProgramPanel(), nullptr);
     EditorWindow& main = windows.Main();
-    main.Timer1()->stop();
+    main.EditRequestTimer()->stop();
     ASSERT_EQ(windows.MainProgramPanel(), main.ProgramWidget());
-    EXPECT_EQ(windows.MainSequencerPanel(), main.SQPanel());
+    EXPECT_EQ(windows.MainSequencerPanel(), main.Sequencer());
 
     // The filter envelope's attack (NRPN 23) and the first step of track 1 (index 120), received.
     const auto graphOf = [](FrontPanel* panel) { return dynamic_cast<EnvelopeGraphControl*>(panel->FilterEnvelope()); };
@@ -213,7 +213,7 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
     ASSERT_EQ(graphOf(main.ProgramWidget())->ValueX(), hiddenGraph);
     receive(90, 9);
     EXPECT_NE(graphOf(main.ProgramWidget())->ValueX(), hiddenGraph);
-    EXPECT_EQ(firstStep(main.SQPanel()), 9);
+    EXPECT_EQ(firstStep(main.Sequencer()), 9);
     // Made but not up: they keep what they showed.
     EXPECT_EQ(graphOf(section.ProgramWidget())->ValueX(), hiddenGraph);
     EXPECT_NE(firstStep(track.Panel()), 9);
@@ -231,11 +231,11 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
     EXPECT_EQ(graphOf(section.ProgramWidget())->ValueX(), graphOf(main.ProgramWidget())->ValueX());
     EXPECT_NE(graphOf(section.ProgramWidget())->ValueX(), hiddenGraph);
     EXPECT_EQ(firstStep(track.Panel()), 11);
-    EXPECT_EQ(firstStep(main.SQPanel()), 11);
+    EXPECT_EQ(firstStep(main.Sequencer()), 11);
 
     // The main window taking the focus hides both; from then on they show nothing.
     main.EventActivate();
-    main.Timer1()->stop();
+    main.EditRequestTimer()->stop();
     EXPECT_FALSE(section.isVisible());
     EXPECT_FALSE(track.isVisible());
     receive(60, 13);

@@ -43,7 +43,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Run().TimeIntRP = 0;
+        TestSession().Run().BankReceivePause = 0;
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         host = std::make_unique<miditest::FakeHostServices>();
@@ -93,7 +93,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType()->text(), "Receive Program Bank B");
-    EXPECT_EQ(TestSession().Run().TimeIntRP, 1);
+    EXPECT_EQ(TestSession().Run().BankReceivePause, 1);
     EXPECT_EQ(w->PauseText()->text(), "10 mS");
     EXPECT_TRUE(w->isModal());
     QTest::keyClick(w, Qt::Key_Escape); // Close is no cancel button
@@ -205,12 +205,12 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     auto watchdogRuns = [&] {
         EXPECT_TRUE(r.WatchdogTimer().isActive());
         r.WatchdogTimer().stop();
-        r.TimerRecAction();
+        r.WatchdogElapsed();
     };
     auto nextRequest = [&] {
         EXPECT_TRUE(r.PauseTimer().isActive());
         r.PauseTimer().stop();
-        r.Timer1Action();
+        r.PauseElapsed();
     };
     r.StartButtonAction();
     link->Deliver(); // program 0

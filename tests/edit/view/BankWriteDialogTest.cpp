@@ -67,7 +67,7 @@ protected:
         link->sim.EditBuffer = ProgramFixtures::SampleData(77, "  From Synth  ", 4);
         window = &wiring->Windows().Main();
         QCoreApplication::processEvents();
-        window->Timer1()->stop();
+        window->EditRequestTimer()->stop();
         window->OnLineRepaintTimer()->stop();
         link->sim.Received.clear();
     }

@@ -45,11 +45,11 @@ protected:
         TestSession().Setup().SkipNextDumpRequest = false;
         wiring = &CurrentWiring();
         // What the start-up does for the model byte: the Desktop's rows.
-        ParameterTable::ConstructTq(TestSession());
+        ParameterTable::BuildControls(TestSession());
         link = std::make_unique<SimLoopback>(0x25);
         window = &wiring->Windows().Main();
         QCoreApplication::processEvents();
-        window->Timer1()->stop();
+        window->EditRequestTimer()->stop();
         window->OnLineRepaintTimer()->stop();
         link->sim.Received.clear();
     }
@@ -94,7 +94,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
     Receive(77, 2); // "Sequence 1 Dest" to "Osc 2 Freq"
     EXPECT_EQ(Byte(101), 2);
     EXPECT_EQ(Byte(107), x4Destination) << "not the x4's path";
-    EXPECT_TRUE(wiring->Windows().Views().EditorSQ()->SeqC(0)->KeyMode());
+    EXPECT_TRUE(wiring->Windows().Views().EditorSequencerPanel()->SeqC(0)->KeyMode());
     EXPECT_EQ(window->StatLab()->CaptionText(), "Rec. NRPN Index: 77 Val: 2");
 
     Receive(61, 40); // the third envelope's attack
@@ -110,7 +110,7 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     data[36] = 50;
     data[65] = 120;
     TestSession().SetSyncEnv(true);
-    wiring->Windows().Views().EditorEA()->ParSetValue(28, 30, true, true); // the control passes its change on
+    wiring->Windows().Views().EditorProgramPanel()->ParSetValue(28, 30, true, true); // the control passes its change on
     EXPECT_THAT(NrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
     EXPECT_EQ(Byte(36), 70);
     EXPECT_EQ(Byte(65), 127);

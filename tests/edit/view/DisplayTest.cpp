@@ -344,7 +344,7 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
                           Want{3, 104, 47, 442, 110, 15, 80}, Want{4, 95, 250, 91, 0, 20, 91},
                           Want{5, 96, 12, 92, 100, 20, 92}, Want{6, 99, 5, 94, 110, 15, 94},
                           Want{7, 100, 1, 102, 110, 15, 101}}) {
-        const ParameterControl& k = *panel.ParS()[size_t(w.knob)];
+        const ParameterControl& k = *panel.Knobs()[size_t(w.knob)];
         EXPECT_EQ(k.Index(), w.parameter) << "knob " << w.knob;
         EXPECT_EQ(k.Max(), w.max) << "knob " << w.knob;
         EXPECT_EQ(k.CaptionKind(), w.param) << "knob " << w.knob;
@@ -352,8 +352,8 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
         EXPECT_EQ(k.Group(), w.group) << "knob " << w.knob;
         EXPECT_EQ(k.Nrpn(), w.nrpn) << "knob " << w.knob;
     }
-    EXPECT_EQ(panel.ParS()[0]->Caption(), "Destination");
-    EXPECT_EQ(panel.ParS()[4]->Min(), 30);
+    EXPECT_EQ(panel.Knobs()[0]->Caption(), "Destination");
+    EXPECT_EQ(panel.Knobs()[4]->Min(), 30);
 
     FakeSequencer pop;
     TestViews().TrackPopupWindow_SQ = [&] { return &pop; };

@@ -58,7 +58,7 @@ protected:
     }
     EditorWindow* Open(bool wood)
     {
-        TestSession().Run().WoodON = wood;
+        TestSession().Run().WoodPanelsShown = wood;
         window = &windows->Main();
         QCoreApplication::processEvents();
         return window;
@@ -239,14 +239,14 @@ TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
     QApplication::setActiveWindow(&section);
     ASSERT_TRUE(section.Up());
     TestSession().PathFlags().TrackPopupUp = 1;
-    w->Timer1()->stop();
+    w->EditRequestTimer()->stop();
     w->EventActivate();
     EXPECT_FALSE(section.Up());
     EXPECT_FALSE(section.isVisible());
     EXPECT_EQ(TestSession().PathFlags().TrackPopupUp, 0);
-    EXPECT_TRUE(w->Timer1()->isActive());
-    EXPECT_TRUE(w->Timer1()->isSingleShot());
-    EXPECT_EQ(w->Timer1()->interval(), 100);
+    EXPECT_TRUE(w->EditRequestTimer()->isActive());
+    EXPECT_TRUE(w->EditRequestTimer()->isSingleShot());
+    EXPECT_EQ(w->EditRequestTimer()->interval(), 100);
 }
 
 // A press on the window while another one is active acts after the window's activation, which
@@ -265,7 +265,7 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     auto armed = [&] {
         section.ShowMe(1);
         QApplication::setActiveWindow(&section);
-        w->Timer1()->stop();
+        w->EditRequestTimer()->stop();
     };
     auto pressOnTheWood = [&] {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 300), w->mapToGlobal(QPointF(5, 300)), Qt::LeftButton,
@@ -277,20 +277,20 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     ASSERT_TRUE(section.Up());
     pressOnTheWood();
     EXPECT_FALSE(section.Up());
-    EXPECT_TRUE(w->Timer1()->isActive());
-    w->Timer1()->stop();
+    EXPECT_TRUE(w->EditRequestTimer()->isActive());
+    w->EditRequestTimer()->stop();
     QApplication::setActiveWindow(w); // the window system's activation, late
     ASSERT_TRUE(w->isActiveWindow());
-    EXPECT_FALSE(w->Timer1()->isActive()) << "the activation ran twice";
+    EXPECT_FALSE(w->EditRequestTimer()->isActive()) << "the activation ran twice";
 
     // Active, a press is a press only; the next activation runs as always.
     pressOnTheWood();
-    EXPECT_FALSE(w->Timer1()->isActive());
+    EXPECT_FALSE(w->EditRequestTimer()->isActive());
     armed();
     ASSERT_TRUE(section.Up());
     QApplication::setActiveWindow(w);
     EXPECT_FALSE(section.Up());
-    EXPECT_TRUE(w->Timer1()->isActive());
+    EXPECT_TRUE(w->EditRequestTimer()->isActive());
 }
 
 TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)

@@ -114,7 +114,7 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
 
     w = OpenOnEdit();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
-    w->Categ1MouseDown();
+    w->CategoryCaptionMouseDown();
     w->OkClicked();
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 9);
 
@@ -133,7 +133,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     EditorCommands::ProgramListMenu(TestSession(), *links, 9, 1, 5);
     RenameWindow* w = dialog.Window();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->State().Typex, "BN");
+    EXPECT_EQ(w->State().Place, "BN");
     w->NameEdit()->setText(QStringLiteral("New"));
     w->OkClicked();
     EXPECT_EQ(p->Name(), "New             ");

@@ -52,11 +52,11 @@ void run(const uint8_t* data, size_t size)
             switch (head & 3) {
             case 0:
                 if (w)
-                    w->Receive().Timer1Action();
+                    w->Receive().PauseElapsed();
                 break;
             case 1:
                 if (w)
-                    w->Receive().TimerRecAction();
+                    w->Receive().WatchdogElapsed();
                 break;
             case 2:
                 if (w)

@@ -27,7 +27,7 @@ void run(const uint8_t* data, size_t size)
     e.dialogAnswer = path;
     FileCommands::LoadFromFile(TestApp(), kind, "", bank, 0);
     e.dialogAnswer.clear();
-    SysexImport::SortSysexFile(TestApp().FileDialog().FILEMANData ? *TestApp().FileDialog().FILEMANData : Bytes{});
+    SysexImport::SortSysexFile(TestApp().FileDialog().Contents ? *TestApp().FileDialog().Contents : Bytes{});
 
     if (kind == FileCommands::KindBank && bank >= 0 && bank <= RunState::BankBound) {
         const Bytes saved = DataFiles::SaveProgramBank(TestSession(), int(bank));

@@ -57,7 +57,7 @@ TEST_F(Breed, MorphChildrenRoundTowardMinusInfinity)
     };
     for (const Case& c : cases) {
         Parents(c.a, c.b, MixByte);
-        e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
+        e->Breed(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
         for (auto [i, v] : c.kids)
             EXPECT_EQ(Kid(i, MixByte), v) << int(c.a) << "->" << int(c.b) << " child " << i;
     }
@@ -73,7 +73,7 @@ TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
         e->SetParFilter(j, true);
     for (int64_t fn : {0, 1, 2, 3, 9}) {
         TestSession().Generated().BredChildren = {};
-        e->GenerateP8(fn, 0, 0, 1, 5);
+        e->Breed(fn, 0, 0, 1, 5);
         for (int i = 0; i < 128; ++i) {
             ASSERT_TRUE(TestSession().Generated().BredChildren[size_t(i)]) << fn;
             EXPECT_EQ(*TestSession().Generated().BredChildren[size_t(i)]->Data(), *slot(0, 0)->Data()) << fn << " child " << i;
@@ -91,7 +91,7 @@ TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
     for (int64_t fn : {GeneratorFunctionCode::Mix, GeneratorFunctionCode::Mutate}) {
         rnd.log->draws.clear();
         rnd.log->answers = {1, 0, 1}; // entries 0, 2, 3 of child 0; the rest draw 0
-        e->GenerateP8(fn, 0, 0, 1, 5);
+        e->Breed(fn, 0, 0, 1, 5);
         ASSERT_EQ(rnd.log->draws.size(), size_t(128 * 184));
         for (auto [lo, hi] : rnd.log->draws)
             ASSERT_TRUE(lo == 0 && hi == 1);
@@ -105,7 +105,7 @@ TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
     // With the platform's generator every bred byte is one of the parents' values.
     e = NewEngine();
     e->SetParFilter(1, true);
-    e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 1, 5);
+    e->Breed(GeneratorFunctionCode::Mix, 0, 0, 1, 5);
     bool sawA = false, sawB = false;
     for (int i = 0; i < 128; ++i)
         for (int64_t b : e->EntryParameter()) {
@@ -125,7 +125,7 @@ TEST_F(Breed, RandomDrawsWithinEachParametersRange)
 {
     TestSession().SetSlot(0, 0, program(0));
     TestSession().SetSlot(1, 5, program(0));
-    e->GenerateP8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
+    e->Breed(GeneratorFunctionCode::Random, 0, 0, 1, 5);
     ASSERT_EQ(rnd.log->draws.size(), size_t(128 * 185));
     EXPECT_EQ(rnd.log->draws[0], std::make_pair(int64_t(0), int64_t(120)));   // Osc 1 Freq
     EXPECT_EQ(rnd.log->draws[100], std::make_pair(int64_t(30), int64_t(250))); // BPM Tempo
@@ -134,7 +134,7 @@ TEST_F(Breed, RandomDrawsWithinEachParametersRange)
     EXPECT_EQ(Kid(0, 184), 32);
 
     e = NewEngine(); // the platform's generator
-    e->GenerateP8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
+    e->Breed(GeneratorFunctionCode::Random, 0, 0, 1, 5);
     for (int i = 0; i < 128; ++i)
         for (int64_t b : e->EntryParameter()) {
             const auto lim = shipped->Limits(b);
@@ -148,10 +148,10 @@ TEST_F(Breed, OutOfRangeParentValuesAreClampedAndUnknownCodesCopyParentOne)
     Parents(0, 0, 0);
     (*slot(0, 0)->Data())[184] = 10;  // name character below 32
     (*slot(0, 0)->Data())[101] = 255; // tempo above 250
-    e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
+    e->Breed(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
     EXPECT_EQ(Kid(0, 184), 32);
     EXPECT_EQ(Kid(0, 101), 250);
-    e->GenerateP8(7, 0, 0, 1, 5);
+    e->Breed(7, 0, 0, 1, 5);
     EXPECT_EQ(Kid(64, 184), 32);
     EXPECT_EQ(Kid(64, 101), 250);
     EXPECT_EQ(Kid(64, 16), 0);
@@ -160,16 +160,16 @@ TEST_F(Breed, OutOfRangeParentValuesAreClampedAndUnknownCodesCopyParentOne)
 TEST_F(Breed, MissingParentLeavesTheLastChildrenAndOldChildrenKeepTheirBytes)
 {
     Parents(0, 100, MixByte);
-    e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
+    e->Breed(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
     const auto old = TestSession().Generated().BredChildren[64];
     Parents(100, 0, MixByte);
-    e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
+    e->Breed(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
     EXPECT_EQ((*old->Data())[MixByte], 50);
     EXPECT_NE(TestSession().Generated().BredChildren[64], old);
     const auto kids = TestSession().Generated().BredChildren;
     TestSession().SetSlot(2, 0, std::make_shared<Program>()); // no data
-    e->GenerateP8(GeneratorFunctionCode::Mix, 2, 0, 1, 5);
-    e->GenerateP8(GeneratorFunctionCode::Mix, 9, 0, 1, 5);
+    e->Breed(GeneratorFunctionCode::Mix, 2, 0, 1, 5);
+    e->Breed(GeneratorFunctionCode::Mix, 9, 0, 1, 5);
     EXPECT_EQ(TestSession().Generated().BredChildren, kids);
 }
 

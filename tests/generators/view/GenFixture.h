@@ -68,7 +68,7 @@ protected:
         WiredSession(std::move(model));
         ModuleState::ResetAll();
         StartValues::LoadLabels(TestSession());
-        ParameterTable::ConstructTq(TestSession());
+        ParameterTable::BuildControls(TestSession());
         wiring = &CurrentWiring(); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;

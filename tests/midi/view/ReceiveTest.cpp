@@ -76,13 +76,13 @@ TEST(NrpnMap, TableEntries)
     const std::pair<int, int> expect[] = {{114, 5}, {115, 11}, {93, 15}, {98, 70}, {0, 0},   {94, 105},
                                           {101, 106}, {110, 19}, {116, 18}, {27, 32}, {36, 39}, {64, 69}};
     for (auto [n, idx] : expect)
-        EXPECT_EQ(NrpnMap::KB[size_t(n)], idx) << n;
+        EXPECT_EQ(NrpnMap::KeyboardNumbers[size_t(n)], idx) << n;
     for (int n = 102; n <= 109; ++n) {
-        EXPECT_EQ(NrpnMap::KB[size_t(n)], 0);
+        EXPECT_EQ(NrpnMap::KeyboardNumbers[size_t(n)], 0);
         EXPECT_FALSE(TestSession().Instrument().PairsNrpn(n)) << n;
     }
     for (int n = 117; n <= NrpnMap::MapBound; ++n)
-        ASSERT_EQ(NrpnMap::KB[size_t(n)], 0);
+        ASSERT_EQ(NrpnMap::KeyboardNumbers[size_t(n)], 0);
 }
 
 // The map is the exact inverse of the parameter table's NRPN numbers.
@@ -96,13 +96,13 @@ TEST(NrpnMap, InverseOfTheParameterTable)
             continue;
         indexesWithRow.insert(i);
         ASSERT_TRUE(TestSession().Instrument().PairsNrpn(row.Nrpn)) << "index " << i << " nrpn " << row.Nrpn;
-        EXPECT_EQ(NrpnMap::KB[size_t(row.Nrpn)], i) << "nrpn " << row.Nrpn;
+        EXPECT_EQ(NrpnMap::KeyboardNumbers[size_t(row.Nrpn)], i) << "nrpn " << row.Nrpn;
     }
     std::set<int> mapped;
     for (int n = 0; n <= 116; ++n) {
         if (!TestSession().Instrument().PairsNrpn(n))
             continue;
-        const int idx = int(NrpnMap::KB[size_t(n)]);
+        const int idx = int(NrpnMap::KeyboardNumbers[size_t(n)]);
         EXPECT_TRUE(mapped.insert(idx).second) << "index " << idx << " mapped twice";
         EXPECT_EQ(table[size_t(idx)].Nrpn, n) << "index " << idx;
     }

@@ -207,7 +207,7 @@ TEST(ValueMenu, DestinationMenuEndsAsItsFlagSays)
     {
         FakePopup popup("Sequencer 1 Slew");
         EXPECT_EQ(DestinationMenu(TestSession(), 401, 0, 0), 48);
-        EXPECT_EQ(SndValDes(TestSession(), 401, 48), "Seq 1 Slew");
+        EXPECT_EQ(ValueText(TestSession(), 401, 48), "Seq 1 Slew");
     }
     {
         FakePopup popup("Sequencer 3 Slew");

@@ -50,11 +50,11 @@ TEST_F(PianoWindowLogic, KeyPlaysTheShiftedNoteAndItsReleaseSendsVelocityZero)
 
 TEST_F(PianoWindowLogic, WheelsSendModulationAndPitchBendAndThePitchWheelReturnsToTheCentre)
 {
-    piano.WheelC11MouseUp(); // not moved: the centre is still sent
+    piano.PitchWheelReleased(); // not moved: the centre is still sent
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0xE0, 0x00, 0x40}}));
     piano.BendWheel().EventMouseDrag(10);
     EXPECT_EQ(piano.StatusText(), "Pitch: 127");
-    piano.WheelC11MouseUp();
+    piano.PitchWheelReleased();
     EXPECT_EQ(piano.BendWheel().Value(), 64);
     EXPECT_EQ(piano.StatusText(), "Pitch: 127");
     piano.ModWheel().EventMouseDrag(47);

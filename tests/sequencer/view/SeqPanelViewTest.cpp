@@ -203,7 +203,7 @@ TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
     sq.EventMouseWheel(0, 0, 0, 1);
     EXPECT_EQ(nrpns, std::vector<std::string>{"91=121"});
     EXPECT_EQ(Byte(101), 121);
-    EXPECT_EQ(sq.ParS()[4]->CurrentValue(), 120);
+    EXPECT_EQ(sq.Knobs()[4]->CurrentValue(), 120);
 
     nrpns.clear();
     EXPECT_TRUE(sq.EventMouseDown(tempo.Left + 20, tempo.Top + 20, false));
