@@ -11,17 +11,24 @@
 #include <algorithm>
 
 BackgroundSave::BackgroundSave(EditSession& session, MidiRelay& arrivals, Files& files, TickClock& clock, AppParts& parts)
-    : session_(session), files_(files), clock_(clock), delay_(parts.MakeSaveDelay([this] {
+    : session_(session), arrivals_(arrivals), files_(files), clock_(clock), delay_(parts.MakeSaveDelay([this] {
           pending_ = false;
           Save();
       }))
 {
+}
+
+void BackgroundSave::Start()
+{
+    if (started_)
+        return;
+    started_ = true;
     for (int file = 0; file < files_.Count(); ++file)
         saved_.push_back(Contents(file));
 
     connect(&session_, &EditSession::BankSlotChanged, this, [this] { Changed(); });
     // A program, a bank or a library entry from the instrument ends with its SysEx.
-    connect(&arrivals, &MidiRelay::InstrumentArrived, this, [this](const Bytes& packet) {
+    connect(&arrivals_, &MidiRelay::InstrumentArrived, this, [this](const Bytes& packet) {
         if (std::find(packet.begin(), packet.end(), uint8_t(0xF7)) != packet.end())
             Changed();
     });
@@ -31,7 +38,7 @@ BackgroundSave::BackgroundSave(EditSession& session, MidiRelay& arrivals, Files&
 
 BackgroundSave::~BackgroundSave()
 {
-    if (QCoreApplication* application = QCoreApplication::instance())
+    if (QCoreApplication* application = QCoreApplication::instance(); application && started_)
         application->removeEventFilter(this);
 }
 
@@ -51,7 +58,7 @@ bool BackgroundSave::eventFilter(QObject*, QEvent* event)
 
 void BackgroundSave::Changed()
 {
-    if (session_.QuitSave().ExitConfirmed)
+    if (!started_ || session_.QuitSave().ExitConfirmed)
         return;
     const int64_t now = clock_.Now();
     if (!pending_) {

@@ -15,8 +15,8 @@ class TickClock;
 // What the editor holds that its files do not have yet reaches them a short while after it
 // changed, so that a lost display, a crash or a power cut loses at most those seconds: the bank
 // memory, the library and the Phantom banks, each written as the quit writes it (a temporary
-// file renamed over the old one, a damaged file kept aside first). Made by the start-up once
-// it has read the files, on the application's session and what arrives from its connection.
+// file renamed over the old one, a damaged file kept aside first). Made with the session, on it
+// and what arrives from its connection; started by the start-up once it has read the files.
 //
 // A change of a bank slot, a message from the instrument and each click, key and drop of the
 // user start the wait again; at its end the files whose contents differ from those last read or
@@ -44,12 +44,15 @@ public:
         virtual void Write(int file) = 0;
     };
 
-    // The files' contents as they stand are taken as saved; the waits are made by the parts.
+    // The waits are made by the parts. Nothing is watched until Start.
     BackgroundSave(EditSession& session, MidiRelay& arrivals, Files& files, TickClock& clock, AppParts& parts);
     ~BackgroundSave() override;
     BackgroundSave(const BackgroundSave&) = delete;
     BackgroundSave& operator=(const BackgroundSave&) = delete;
 
+    // The files' contents as they stand are taken as saved; from now on every change is
+    // watched. Once.
+    void Start();
     // Something may have changed: the wait starts again.
     void Changed();
     // The wait's end: the files whose contents changed are written.
@@ -65,11 +68,13 @@ private:
     Outcome SaveChanged();
 
     EditSession& session_;
+    MidiRelay& arrivals_;
     Files& files_;
     TickClock& clock_;
     std::vector<size_t> saved_;
     bool pending_ = false;
     int64_t firstChange_ = 0;
     bool saving_ = false;
+    bool started_ = false;
     std::unique_ptr<SaveDelay> delay_;
 };

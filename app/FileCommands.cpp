@@ -1,7 +1,5 @@
 #include "app/FileCommands.h"
 #include "model/EditSession.h"
-#include "app/App.h"
-#include "app/AppParts.h"
 #include "library/SnapshotList.h"
 #include "sequencer/SequenceTemplates.h"
 #include "model/StartValues.h"
@@ -16,12 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace FileCommands {
-namespace {
-FileDialogState& Dialog(App& app) { return app.FileDialog(); }
-}
+FileCommands::FileCommands(EditSession& session, FileDialogs& dialogs) : session_(session), dialogs_(dialogs) {}
 
-std::optional<KindInfo> Kind(int64_t kind)
+std::optional<FileCommands::KindInfo> FileCommands::Kind(int64_t kind)
 {
     switch (kind) {
     case KindMainSettings: return KindInfo{FileTypes::ApplicationDsMM(), ".m_m"};
@@ -39,119 +34,118 @@ std::optional<KindInfo> Kind(int64_t kind)
     }
 }
 
-void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t)
+std::optional<Bytes> FileCommands::LoadFromFile(int64_t kind, const std::string& name, int64_t bank)
 {
-    if (!SetFileDial(app, kind, 1, name))
-        return;
-    if (!Dialog(app).Contents) {
+    if (!SetFileDial(kind, 1, name))
+        return std::nullopt;
+    if (!dialog_.Contents) {
         // The kinds loaded here are told about here; a raw file's caller has its own message.
         if (kind != KindRawSysex)
-            MessageBoxes::MsgBox(app.Session(), "The file could not be read:\n" + Dialog(app).FileName);
-        return;
+            MessageBoxes::MsgBox(session_, "The file could not be read:\n" + dialog_.FileName);
+        return std::nullopt;
     }
-    const Bytes bytes = *Dialog(app).Contents;
+    const Bytes bytes = *dialog_.Contents;
     if (bytes.size() < 10)
-        return;
+        return std::nullopt;
     switch (kind) {
-    case KindAllBanks: DataFiles::LoadVirirAll(app.Session(), bytes); break;
-    case KindBank: DataFiles::LoadProgramBank(app.Session(), bytes, int(bank)); break;
+    case KindAllBanks: DataFiles::LoadVirirAll(session_, bytes); break;
+    case KindBank: DataFiles::LoadProgramBank(session_, bytes, int(bank)); break;
     case KindPrograms: DataFiles::LoadProgramLibrary(bytes); break;
     case KindProgram:
         if (const std::optional<Bytes> program = DataFiles::FilterProgramSingle(bytes)) {
             Program p;
             p.SetBlock(std::make_shared<Bytes>(*program));
-            ProgramSend::SendToEditBuffer(app.Session(), p, true);
+            ProgramSend::SendToEditBuffer(session_, p, true);
         }
         break;
-    case KindTemplates: app.Parts().LoadSequenceTemplates(app, bytes); break;
-    case KindSnapsLoad: SnapshotList::LoadProgramSnaps(app.Session(), app.Snapshots(), bytes); break;
-    default: break; // the caller takes the bytes from the session's FILEMANData
+    default: break; // the caller takes the bytes
     }
+    return bytes;
 }
 
-void SaveToFile(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
+void FileCommands::SaveToFile(int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
 {
-    Dialog(app).FileName.clear();
+    dialog_.FileName.clear();
     std::string suggested = name;
     Bytes bytes;
     switch (kind) {
-    case KindAllBanks: bytes = DataFiles::SaveVirirAllBanks(app.Session()); break;
+    case KindAllBanks: bytes = DataFiles::SaveVirirAllBanks(session_); break;
     case KindBank:
         if (bank >= 0 && bank <= 3)
             suggested = "Bank U" + std::to_string(bank + 1);
-        bytes = DataFiles::SaveProgramBank(app.Session(), int(bank));
+        bytes = DataFiles::SaveProgramBank(session_, int(bank));
         break;
     case KindLibrary: bytes = data.empty() ? DataFiles::SaveLibrary() : data; break;
     case KindProgram: bytes = data; break;
-    case KindTemplates: bytes = SeqShared::SaveSequenceTemplates(app.Session()); break;
-    case KindSnapsSave: bytes = data.empty() ? SnapshotList::SaveSnapPrg(app.Session()) : data; break;
+    case KindTemplates: bytes = SeqShared::SaveSequenceTemplates(session_); break;
+    case KindSnapsSave: bytes = data.empty() ? SnapshotList::SaveSnapPrg(session_) : data; break;
     default: break;
     }
     if (bytes.empty())
         return;
-    Dialog(app).Contents = std::make_shared<Bytes>(std::move(bytes));
-    SetFileDial(app, kind, 2, suggested);
+    dialog_.Contents = std::make_shared<Bytes>(std::move(bytes));
+    SetFileDial(kind, 2, suggested);
 }
 
-bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name)
+bool FileCommands::SetFileDial(int64_t kind, int mode, const std::string& name)
 {
     const std::optional<KindInfo> info = Kind(kind);
     if (!info || !info->Type)
         return false;
-    Dialog(app).DefExt = info->DefExt;
-    Dialog(app).FileName = name;
+    dialog_.DefExt = info->DefExt;
+    dialog_.FileName = name;
     if (mode == 2) {
-        Dialog(app).Title = "Save " + info->Type->Name + " As";
-        if (!ShowMeOpen(app, 2, info->Type, name))
+        dialog_.Title = "Save " + info->Type->Name + " As";
+        if (!ShowMeOpen(2, info->Type, name))
             return false;
-        const std::string path = Dialog(app).FileName;
+        const std::string path = dialog_.FileName;
         try {
-            return QuitAndSave::SaveFile(app.Session(), path, Dialog(app).Contents ? *Dialog(app).Contents : Bytes{});
+            return QuitAndSave::SaveFile(session_, path, dialog_.Contents ? *dialog_.Contents : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
-            MessageBoxes::MsgBox(app.Session(), "The file could not be saved:\n" + path);
+            MessageBoxes::MsgBox(session_, "The file could not be saved:\n" + path);
             return false;
         }
     }
     if (mode == 1) {
-        Dialog(app).Title = "Load " + info->Type->Name;
-        Dialog(app).Contents = std::make_shared<Bytes>();
-        if (!ShowMeOpen(app, 1, info->Type, ""))
+        dialog_.Title = "Load " + info->Type->Name;
+        dialog_.Contents = std::make_shared<Bytes>();
+        if (!ShowMeOpen(1, info->Type, ""))
             return false;
-        Dialog(app).Contents = LoadFile(Dialog(app).FileName);
+        dialog_.Contents = LoadFile(dialog_.FileName);
         return true;
     }
     return false;
 }
 
-bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& name)
+bool FileCommands::ShowMeOpen(int mode, const FileType* type, const std::string& name)
 {
-    const std::string& title = Dialog(app).Title;
+    const std::string& title = dialog_.Title;
     if (mode == 2) {
-        const std::optional<std::string> chosen = UserFiles::AskSavePath(app.Parts().Dialogs(), title, type, name);
+        const std::optional<std::string> chosen = UserFiles::AskSavePath(dialogs_, title, type, name);
         if (!chosen)
             return false;
         std::string path = QuitAndSave::GetFolderPath(*chosen);
         if (StartValues::UseClientBackEnd) {
-            const size_t n = Dialog(app).DefExt.size();
+            const size_t n = dialog_.DefExt.size();
             const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
             if (!CheckExtensions(tail))
-                path += Dialog(app).DefExt;
+                path += dialog_.DefExt;
         }
-        Dialog(app).FileName = path;
+        dialog_.FileName = path;
         return true;
     }
     if (mode == 1) {
-        const std::optional<std::string> chosen = UserFiles::AskOpenPath(app.Parts().Dialogs(), title, type, name);
+        const std::optional<std::string> chosen = UserFiles::AskOpenPath(dialogs_, title, type, name);
         if (!chosen)
             return false;
-        Dialog(app).FileName = QuitAndSave::GetFolderPath(*chosen);
+        dialog_.FileName = QuitAndSave::GetFolderPath(*chosen);
         return true;
     }
     return false;
 }
 
-MemoryBlock LoadFile(const std::string& path)
+MemoryBlock FileCommands::LoadFile(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists() || info.size() == 0)
@@ -165,11 +159,10 @@ MemoryBlock LoadFile(const std::string& path)
     return std::make_shared<Bytes>(all.begin(), all.end());
 }
 
-bool CheckExtensions(const std::string& extension)
+bool FileCommands::CheckExtensions(const std::string& extension)
 {
     for (const char* known : {".m_p", ".m_m", ".syx", ".m_l", ".m_s", ".zid", ".m_b"})
         if (TextCase::EqualsNoCase(extension, known))
             return true;
     return false;
-}
 }

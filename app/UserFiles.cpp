@@ -1,11 +1,39 @@
 #include "app/UserFiles.h"
 #include "app/FileDialogs.h"
+#include "base/FileError.h"
+#include "midi/FileIO.h"
+#include "model/AppFolders.h"
 #include "model/EditSession.h"
 #include "model/QuitAndSave.h"
 #include "midi/MessageBoxes.h"
+#include <QDir>
 #include <cctype>
 
 namespace UserFiles {
+MemoryBlock PreferenceFileLoadBin(EditSession& session, const std::string& name)
+{
+    const std::string path = AppFolders::PreferFolder(session);
+    if (path.size() < 6)
+        return std::make_shared<Bytes>();
+    Bytes bytes;
+    try {
+        bytes = FileIO::ReadFileBytes(path + name);
+    } catch (...) {
+        // An unreadable file reads like a missing one: the caller starts from its defaults.
+    }
+    return std::make_shared<Bytes>(std::move(bytes));
+}
+
+void PreferenceFileSaveBin(EditSession& session, const std::string& name, const MemoryBlock& block)
+{
+    const std::string path = AppFolders::PreferFolder(session);
+    if (path.size() < 6)
+        return;
+    if (!QDir().mkpath(QString::fromStdString(path)))
+        throw FileError(path, "cannot create folder");
+    FileIO::SaveSettings(session, path + name, block ? *block : Bytes{});
+}
+
 std::string CleanFileName(const std::string& name)
 {
     std::string out = name;

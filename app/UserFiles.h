@@ -19,6 +19,12 @@ bool SaveBytesAs(FileDialogs& dialogs, EditSession& session, const Bytes& data, 
 bool FileSaveAs(FileDialogs& dialogs, EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
                 const FileType* filter, const std::string& name);
 
+// A binary file of the session's preference folder (the generator's and the pad's settings):
+// its bytes, empty when it is missing or unreadable (the caller starts from its defaults).
+MemoryBlock PreferenceFileLoadBin(EditSession& session, const std::string& name);
+// Written there, the folder made first; throws FileError when it cannot be.
+void PreferenceFileSaveBin(EditSession& session, const std::string& name, const MemoryBlock& block);
+
 // Suggested save name: "/ \ | . , : ;" become blanks, outer white space trimmed.
 std::string CleanFileName(const std::string& name);
 }

@@ -160,7 +160,7 @@ void ProgBankMenu(EditSession& session, BankModuleServices& services, const std:
     }
 }
 
-void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot)
+void PopCatMenu(EditSession& session, CategoryTarget target, int bank, int slot)
 {
     ValueCaptions::MenuItem menu;
     for (int i = 0; i <= 25; ++i)
@@ -169,7 +169,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
     if (chosen < 0 || chosen > 25)
         return;
     const int category = int(chosen);
-    if (tag == "BN") {
+    if (target == CategoryTarget::BankProgram) {
         if (!InMemory(bank, slot))
             return;
         Program& p = SlotProgram(session, bank, slot);
@@ -177,7 +177,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
             return;
         p.SetCat(category);
         ProgramSend::WriteToSlot(session, p, bank, slot);
-    } else if (tag == "WR") {
+    } else if (target == CategoryTarget::WriteDialog) {
         emit session.BankViews().WriteDialogSetCategory(category);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "banks/BankModuleServices.h"
+#include "model/CategoryTarget.h"
 #include "model/ValueCaptions.h"
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, BankModuleServic
                                           int slot);
 // Pops up the row menu at the mouse and runs the chosen item through services.
 void ProgBankMenu(EditSession& session, BankModuleServices& services, const std::string& name, int bank, int slot);
-// Category menu of categories 0..25; "BN" gives the chosen
-// category to the program at (bank, slot) and writes it, "WR" gives it to the write window.
-void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot);
+// Category menu of categories 0..25; the chosen category goes to the program at (bank, slot),
+// which is written, or to the write window; any other target takes none.
+void PopCatMenu(EditSession& session, CategoryTarget target, int bank, int slot);
 }

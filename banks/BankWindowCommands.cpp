@@ -263,7 +263,7 @@ bool MBankPasteAction(EditSession& session, BankWindowServices& s)
 bool MBankRenameAction(EditSession& session, BankWindowServices& s)
 {
     if (auto p = Current(session))
-        s.SetRename(p, session.Reception().CurrentBank, session.Reception().CurrentProgram, std::string("BN"));
+        s.SetRename(p, session.Reception().CurrentBank, session.Reception().CurrentProgram, ProgramPlace::BankMemory);
     return true;
 }
 bool MBankEditProgramFromBankAction(EditSession& session)

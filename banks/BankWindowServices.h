@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ProgramPlace.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     virtual void PhantomOperation(const std::string& operation, int bank) = 0;
 
     // Other windows and services.
-    virtual void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) = 0;
+    virtual void SetRename(std::shared_ptr<Program> program, int bank, int slot, ProgramPlace place) = 0;
     virtual void ShowSearch() = 0;
     virtual void ShowGen(bool morpher) = 0;
     virtual void ShowVPiano() = 0;

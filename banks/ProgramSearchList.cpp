@@ -15,12 +15,11 @@ std::string StoredName(const EditSession& session, int bank, int program)
 }
 }
 
-std::vector<std::string> ProgramSearchList::PrepareSearch(const std::string& mode)
+std::vector<std::string> ProgramSearchList::PrepareSearch(Scope scope)
 {
     std::vector<std::string> rows;
-    searchMode_.clear();
-    if (mode == "4") {
-        searchMode_ = mode;
+    scope_ = scope;
+    if (scope == Scope::UserBanks) {
         size_t j = 0;
         for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
@@ -51,7 +50,7 @@ std::optional<ProgramSearchList::Found> ProgramSearchList::Search(int64_t row)
     if (row < 0 || row >= Capacity)
         return std::nullopt;
     const int64_t key = rowKeys_[size_t(row)];
-    if (searchMode_ != "1" && searchMode_ != "2" && searchMode_ != "3" && searchMode_ != "4")
+    if (scope_ == Scope::Off)
         return std::nullopt;
     const int64_t bank = key / 1000;
     const int64_t program = key - 1000 * bank;

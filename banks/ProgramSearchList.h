@@ -13,12 +13,14 @@ class EditSession;
 class ProgramSearchList {
 public:
     static constexpr int Capacity = 2561;
+    // What a preparation lists: nothing (searching off) or every program of the user banks.
+    enum class Scope { Off, UserBanks };
 
     // The names come from the session's bank memory.
     explicit ProgramSearchList(EditSession& session) : session_(session) {}
 
     const std::array<int64_t, Capacity>& RowKeys() const { return rowKeys_; }       // key of row r
-    const std::string& SearchMode() const { return searchMode_; }                   // mode of the last preparation; empty: search off
+    Scope SearchScope() const { return scope_; }                                     // scope of the last preparation
     const std::array<std::string, Capacity>& RowTexts() const { return rowTexts_; } // text of row r
     int64_t ListUBound() const { return listUBound_; }                             // last row of the last preparation
 
@@ -29,9 +31,9 @@ public:
         bool operator==(const Found&) const = default;
     };
 
-    // Fills the tables for the mode and returns the rows to list: every program of banks
-    // 0..BankCount for "4", nothing for any other mode (searching off).
-    std::vector<std::string> PrepareSearch(const std::string& mode);
+    // Fills the tables for the scope and returns the rows to list: every program of banks
+    // 0..BankCount for the user banks, nothing when searching is off.
+    std::vector<std::string> PrepareSearch(Scope scope);
     // First row whose text equals text, letter case ignored; -1 for none or an empty text.
     int64_t FindSelected(const std::string& text) const;
     // Selects the program of the row on the instrument and returns what Found reports;
@@ -46,7 +48,7 @@ public:
 private:
     EditSession& session_;
     std::array<int64_t, Capacity> rowKeys_{};
-    std::string searchMode_;
+    Scope scope_ = Scope::Off;
     std::array<std::string, Capacity> rowTexts_;
     int64_t listUBound_ = 0;
 };

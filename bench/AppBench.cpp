@@ -86,15 +86,15 @@ ZOR_BENCHMARK(BM_WholeDataWriteAndRead)->Unit(benchmark::kMillisecond);
 namespace {
 void WriteSettings()
 {
-    RunState::ReadWriteIni(TestApp().Session(), "W");
-    RunState::ReadWriteMIDI(TestApp().Session(), TestApp().Link().Ports(), "W");
-    EditorPrefs::ReadWritePref(TestApp().Session(), "W");
+    RunState::ReadWriteIni(TestApp().Session(), SettingsAccess::Write);
+    RunState::ReadWriteMIDI(TestApp().Session(), TestApp().Link().Ports(), SettingsAccess::Write);
+    EditorPrefs::ReadWritePref(TestApp().Session(), SettingsAccess::Write);
 }
 void ReadSettings()
 {
-    RunState::ReadWriteIni(TestApp().Session(), "R");
-    RunState::ReadWriteMIDI(TestApp().Session(), TestApp().Link().Ports(), "R");
-    EditorPrefs::ReadWritePref(TestApp().Session(), "R");
+    RunState::ReadWriteIni(TestApp().Session(), SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestApp().Session(), TestApp().Link().Ports(), SettingsAccess::Read);
+    EditorPrefs::ReadWritePref(TestApp().Session(), SettingsAccess::Read);
 }
 // Values of each of the three files, set before a write and looked for after a read.
 void SetMarks()

@@ -31,7 +31,7 @@ std::shared_ptr<Program> RandomProgram(unsigned seed)
 
 // An engine with the services the editor ships, which it keeps while it lives.
 struct Engine {
-    std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
+    std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController());
     std::unique_ptr<GeneratorEngine> engine = std::make_unique<GeneratorEngine>(*links);
     GeneratorEngine* operator->() const { return engine.get(); }
     GeneratorEngine& operator*() const { return *engine; }

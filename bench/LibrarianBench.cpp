@@ -83,7 +83,7 @@ struct Librarian {
     bool Open() const { return panel && panel->isVisible(); }
     void Empty()
     {
-        TestApp().Library()->ClearAll();
+        TestApp().Library().ClearAll();
         panel->ShowCurrentCategory();
         QApplication::processEvents();
     }
@@ -137,7 +137,7 @@ void BM_LibrarianImport100k(benchmark::State& state, BenchSupport::Memory mode)
         state.PauseTiming();
         if (growth < 0)
             growth = ResidentBytes() - before;
-        const ProgramLibrary& lib = *TestApp().Library();
+        const ProgramLibrary& lib = TestApp().Library();
         shown = shown && lib.TotalCount() == programs() && l.panel->LibGrid()->ListCount() == programs();
         state.ResumeTiming();
     }
@@ -173,7 +173,7 @@ void BM_LibrarianSave100k(benchmark::State& state, BenchSupport::Memory mode)
         save();
     }
     QFile saved(QString::fromStdString(l.chosen));
-    if (TestApp().Library()->TotalCount() != programs() || saved.size() < int64_t(programs()) * 256 || !l.messages.empty())
+    if (TestApp().Library().TotalCount() != programs() || saved.size() < int64_t(programs()) * 256 || !l.messages.empty())
         state.SkipWithError("the library was not saved whole");
 }
 ZOR_MEMORY_BENCHMARK(BM_LibrarianSave100k);

@@ -170,7 +170,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
         lib->AddItem(r, 0);
     }
     const QuietHolder holder;
-    LibraryList list(TestApp().Session(), lib.get(), nullptr, holder);
+    LibraryList list(TestApp().Session(), *lib, TestApp().DragController(), holder);
     list.resize(400, 600);
     QImage shown;
     for (auto _ : state) {

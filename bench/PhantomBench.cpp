@@ -99,7 +99,7 @@ static void BM_PhantomSwitchBank(benchmark::State& state)
     // Made for this run's session: the collection saves through the session it was made on.
     FullCollection f;
     PhantomList& banks = f.phc.BankRows();
-    banks.On().SelectionChanged = [&] { f.phc.SelectBank(); };
+    QObject::connect(&banks, &PhantomList::SelectionChanged, &banks, [&] { f.phc.SelectBank(); });
     f.phc.Populate();
     int b = 0;
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/ProgramPlace.h"
 #include <memory>
 #include <string>
 
@@ -42,6 +43,6 @@ public:
     // Write dialog: both containers take the category (categX and their Categ label).
     virtual void WriteDialogSetCategory(int category) = 0;
     // The rename dialog.
-    virtual void SetRename(std::shared_ptr<Program> program, int bank, int index, const std::string& mode) = 0;
-    virtual void RenameWindowSetCategory(int category) = 0; // "RN": categX and Categ
+    virtual void SetRename(std::shared_ptr<Program> program, int bank, int index, ProgramPlace place) = 0;
+    virtual void RenameWindowSetCategory(int category) = 0; // the rename dialog's pending category
 };

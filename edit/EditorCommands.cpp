@@ -15,7 +15,7 @@ int PopupMenu(EditorLinks& links, const std::vector<MenuItem>& items) { return l
 void RenameEditProgram(EditSession& session, EditorLinks& links)
 {
     if (session.EditProgram())
-        links.Targets().SetRename(session.EditProgram(), 0, 0, "ED");
+        links.Targets().SetRename(session.EditProgram(), 0, 0, ProgramPlace::EditProgram);
 }
 
 namespace {
@@ -91,7 +91,7 @@ void ProgramListMenu(EditSession& session, EditorLinks& links, int code, int ban
         // Only the user banks can be renamed; factory and genetics banks stay as they are.
         if (bank >= 0 && bank <= 3) {
             if (auto p = BankProgram(session, bank, program))
-                t.SetRename(p, bank, program, std::string("BN"));
+                t.SetRename(p, bank, program, ProgramPlace::BankMemory);
         }
         break;
     case 11:
@@ -165,22 +165,20 @@ int SetCategory(EditSession& session, MenuPresenter& menus)
     return (c >= 0 && c <= 31) ? c : -1;
 }
 
-void CatMenuPop(EditSession& session, EditorLinks& links, const std::string& mode, int bank, int program)
+void CatMenuPop(EditSession& session, EditorLinks& links, CategoryTarget target, int bank, int program)
 {
-    if (mode != "RN" && mode != "ED" && mode != "BN" && mode != "WR")
-        return;
     const int c = SetCategory(session, links);
     if (c < 0)
         return; // dismissed: nothing changes
     EditorCommandTargets& t = links.Targets();
-    if (mode == "RN") {
+    if (target == CategoryTarget::RenameDialog) {
         t.RenameWindowSetCategory(c);
-    } else if (mode == "ED") {
+    } else if (target == CategoryTarget::EditProgram) {
         if (auto& p = session.EditProgram()) {
             p->SetCat(c);
             t.SendEditProgram(p, true);
         }
-    } else if (mode == "BN") {
+    } else if (target == CategoryTarget::BankProgram) {
         if (auto p = BankProgram(session, bank, program)) {
             p->SetCat(c);
             t.SendWriteProgram(p, bank, program);

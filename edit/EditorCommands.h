@@ -2,6 +2,7 @@
 #include "base/Bytes.h"
 #include "edit/EditorCommandTargets.h"
 #include "edit/MenuPresenter.h"
+#include "model/CategoryTarget.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,14 +29,14 @@ void ProgramListMenu(EditSession& session, EditorLinks& links, int code, int ban
 void EditorsListMenu(EditSession& session, EditorLinks& links, const std::string& name);
 // Tool window or snapshot by editor command code (503, 505, 506, 508, 700, 741, 800).
 void AccessPRO(EditSession& session, EditorLinks& links, int code, int unused1, int unused2);
-// The rename dialog on the edit program ("ED"), while there is one.
+// The rename dialog on the edit program, while there is one.
 void RenameEditProgram(EditSession& session, EditorLinks& links);
 // Category chosen in the pop-up, or -1.
 int SetCategory(EditSession& session, EditorLinks& links);
 // The same, popped up through menus.
 int SetCategory(EditSession& session, MenuPresenter& menus);
-// Category pop-up that writes the choice by rename mode "RN", "ED", "BN", "WR".
-void CatMenuPop(EditSession& session, EditorLinks& links, const std::string& mode, int bank, int program);
+// Category pop-up that gives the choice to target (bank and program: the bank memory's program).
+void CatMenuPop(EditSession& session, EditorLinks& links, CategoryTarget target, int bank, int program);
 
 // Save of one program as a single-program file (codes 5 and 12): default name and bytes.
 struct SingleProgramFile {

@@ -57,7 +57,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
     add("EditPasteProgram", [w, l] { EditorCommands::ProgramListMenu(w->Session(), *l, 3, 0, 0); return false; });
     add("meuIniP", [w, l] { EditorCommands::ProgramListMenu(w->Session(), *l, 8, 0, 0); return false; });
     add("meuRenP", [w, l] {
-        l->Targets().SetRename(w->Session().EditProgram(), 0, 0, "ED");
+        l->Targets().SetRename(w->Session().EditProgram(), 0, 0, ProgramPlace::EditProgram);
         return false;
     });
     add("OptionsVPiano", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, "Piano"); return false; });
@@ -99,7 +99,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });
     add("ModelVirirKeyboard", [] { return true; });
-    add("ModelRerezA4", [] { return true; });
+    add("ModelRereza4", [] { return true; });
     add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
     add("m_File_PhantomBanks", [w] { BankSelection::ShowPhantoms(w->Session().BankViews()); return true; });
     add("m_File_ProgramBanks", [w] { BankSelection::ShowBanks(w->Session().BankViews()); return true; });

@@ -30,7 +30,7 @@ public:
 // Binds every handler to its name, each calling into the window given or through links.
 void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links);
 
-// Timer1: the edit-buffer request after an activation.
+// The edit-buffer request a moment after an activation (the window's EditRequestTimer).
 void RequestEditBuffer(EditSession& session);
 // TimerED: the reply watchdog of requests that carry a destination.
 void TimerEdAction(EditSession& session);

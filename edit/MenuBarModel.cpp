@@ -1,5 +1,4 @@
 #include "edit/MenuBarModel.h"
-#include <cctype>
 #include <stdexcept>
 
 namespace {
@@ -84,17 +83,7 @@ bool MenuHandlers::Choose(const MenuBarModel::Item& item) const
 {
     if (item.IsSeparator())
         return false;
-    auto it = handlers_.find(item.Name);
-    if (it == handlers_.end()) {
-        // Names are matched without regard to case: one handler differs from its item in case only.
-        auto lower = [](std::string s) {
-            for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return s;
-        };
-        const auto want = lower(item.Name);
-        for (auto h = handlers_.begin(); h != handlers_.end(); ++h)
-            if (lower(h->first) == want) { it = h; break; }
-    }
+    const auto it = handlers_.find(item.Name);
     if (it == handlers_.end() || !it->second)
         return false;
     return it->second(item.Index);

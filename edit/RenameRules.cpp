@@ -33,23 +33,23 @@ std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int p
 
 } // namespace
 
-State SetRename(LibrarySink& library, const Program& program, int bank, int index, const std::string& mode)
+State SetRename(LibrarySink& library, const Program& program, int bank, int index, ProgramPlace place)
 {
     State s;
-    s.Place = mode;
+    s.Place = place;
     s.BankX = bank;
     s.ProgX = index;
     s.CategX = program.Cat();
     s.NameText = Trim(program.Name());
     s.CategText = CategoryNameOf(library, s.CategX);
-    s.CategVisible = mode != "LL";
+    s.CategVisible = place != ProgramPlace::Library;
     return s;
 }
 
-State SetRenameLib(LibrarySink& library, Targets& targets, int category, int index, const std::string& mode)
+State SetRenameLib(LibrarySink& library, Targets& targets, int category, int index)
 {
     State s;
-    s.Place = mode;
+    s.Place = ProgramPlace::Library;
     s.BankX = category;
     s.ProgX = index;
     s.CategX = category;
@@ -62,7 +62,7 @@ State SetRenameLib(LibrarySink& library, Targets& targets, int category, int ind
 State SetRenamePhan(LibrarySink& library, Targets& targets, int row)
 {
     State s;
-    s.Place = "PHAN";
+    s.Place = ProgramPlace::Phantom;
     s.ProgX = row;
     if (auto p = targets.PhantomProgram(row)) {
         s.CategX = p->Cat();
@@ -83,28 +83,28 @@ void ChooseCategory(LibrarySink& library, State& state, int category)
 
 void ApplyOK(EditSession& session, EditorCommandTargets& send, Targets& t, const State& s, const std::string& typedName)
 {
-    if (s.Place == "BN") {
+    if (s.Place == ProgramPlace::BankMemory) {
         if (auto p = BankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.CategX);
             send.SendWriteProgram(p, s.BankX, s.ProgX);
         }
-    } else if (s.Place == "SN") {
+    } else if (s.Place == ProgramPlace::Snapshot) {
         if (auto p = t.Snapshot(s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.CategX);
             t.SnapList(s.ProgX);
         }
-    } else if (s.Place == "ED") {
+    } else if (s.Place == ProgramPlace::EditProgram) {
         if (auto& p = session.EditProgram()) {
             p->SetName(typedName);
             p->SetCat(s.CategX);
             send.SendEditProgram(p, true);
         }
-    } else if (s.Place == "LL") {
+    } else if (s.Place == ProgramPlace::Library) {
         t.LibrarySetName(s.BankX, s.ProgX, typedName);
         t.LibraryListRedraw();
-    } else if (s.Place == "PHAN") {
+    } else if (s.Place == ProgramPlace::Phantom) {
         if (auto p = t.PhantomProgram(s.ProgX)) {
             p->SetName(typedName);
             t.PhantomUpdateRow(s.ProgX);

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ProgramPlace.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,15 +9,14 @@ class EditSession;
 class EditorCommandTargets;
 class Program;
 
-// What the rename dialog shows and writes back, apart from its window. The dialog opens in a
-// rename mode that says where the program lives: "ED" edit program, "BN" bank memory,
-// "SN" snapshot, "LL" library entry, "PHAN" Phantom bank row. Only OK writes.
+// What the rename dialog shows and writes back, apart from its window. The dialog opens on a
+// program in one place (model/ProgramPlace.h). Only OK writes.
 namespace RenameRules {
 
 struct State {
-    std::string Place;      // rename mode
-    int BankX = 0;          // "BN": bank; "LL": library category
-    int ProgX = 0;          // "BN": program; "SN": snapshot; "LL": entry; "PHAN": row
+    ProgramPlace Place = ProgramPlace::None;
+    int BankX = 0;          // bank memory: bank; library: category
+    int ProgX = 0;          // bank memory: program; snapshot; library: entry; Phantom: row
     int CategX = 0;         // pending category
     std::string NameText;   // the name field, blanks trimmed at both ends
     std::string CategText;  // the category label's text
@@ -37,15 +37,16 @@ public:
     virtual void PhantomUpdateRow(int row) = 0;
 };
 
-// Opening on a program ("ED", "BN", "SN").
-State SetRename(LibrarySink& library, const Program& program, int bank, int index, const std::string& mode);
-// Opening on a library entry ("LL").
-State SetRenameLib(LibrarySink& library, Targets& targets, int category, int index, const std::string& mode);
+// Opening on a program of the edit program, the bank memory or the snapshots.
+State SetRename(LibrarySink& library, const Program& program, int bank, int index, ProgramPlace place);
+// Opening on a library entry.
+State SetRenameLib(LibrarySink& library, Targets& targets, int category, int index);
 // Opening on a row of the shown Phantom bank.
 State SetRenamePhan(LibrarySink& library, Targets& targets, int row);
 // The category pop-up chose c: only the pending state changes.
 void ChooseCategory(LibrarySink& library, State& state, int category);
-// OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category; an
+// OK: writes the typed name (not trimmed) and, for the edit program, the bank memory and a
+// snapshot, the pending category; an
 // edit or bank program goes to the instrument through send.
 void ApplyOK(EditSession& session, EditorCommandTargets& send, Targets& targets, const State& state, const std::string& typedName);
 

@@ -30,7 +30,7 @@ inline constexpr int64_t Random = 3;
 // entry list is the served model's, built when the engine is made.
 // Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
 // XY pad's preset list, which uses only the entry list and PadPop. The genetics panel calls
-// GenerateP8 and reads the results' BredChildren; the morpher sets the morph programs,
+// Breed and reads the results' BredChildren; the morpher sets the morph programs,
 // calls MorphFunction and reads the results' Morphers; the generator window calls
 // LoadChannelSettings once (then MarkSettingsTried) and SaveChannelSettings on each switch.
 //

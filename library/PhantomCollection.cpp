@@ -836,7 +836,10 @@ void PhantomCollection::MenuEditAddIntializedbank()
 
 void PhantomCollection::MenuMidiDumpBanktoBank(int bank)
 {
-    services_.TransmitPhantomBank(bank);
+    std::vector<const Program*> shown;
+    for (int p = 0; p < Programs; ++p)
+        shown.push_back(ShownProgram(p));
+    services_.TransmitPhantomBank(bank, shown);
 }
 
 // ---- factory banks ----

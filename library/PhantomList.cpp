@@ -2,17 +2,15 @@
 
 void PhantomList::NotifyChanged(int before)
 {
-    if (events_.Changed)
-        events_.Changed();
-    if (before != ListIndex() && events_.SelectionChanged)
-        events_.SelectionChanged();
+    emit Changed();
+    if (before != ListIndex())
+        emit SelectionChanged();
 }
 
 void PhantomList::AddRow(const std::string& cell0)
 {
     rows_.push_back(Row{{cell0}, false});
-    if (events_.Changed)
-        events_.Changed();
+    emit Changed();
 }
 
 void PhantomList::SetCell(int row, int column, const std::string& text)
@@ -23,8 +21,7 @@ void PhantomList::SetCell(int row, int column, const std::string& text)
     if (cells.size() <= size_t(column))
         cells.resize(size_t(column) + 1);
     cells[size_t(column)] = text;
-    if (events_.Changed)
-        events_.Changed();
+    emit Changed();
 }
 
 std::string PhantomList::Cell(int row, int column) const

@@ -1,11 +1,13 @@
 #pragma once
-#include <functional>
+#include <QtCore/QObject>
 #include <string>
 #include <vector>
 
 // The rows of a list the Phantom collection fills: cells of text and a row selection. The
-// collection writes into it; a widget draws it and feeds the user's clicks back.
-class PhantomList {
+// collection writes into it; a widget draws it and feeds the user's clicks back. Whoever
+// follows it connects to its signals, tied to its own life.
+class PhantomList : public QObject {
+    Q_OBJECT
 public:
     int RowCount() const { return int(rows_.size()); }
     void AddRow(const std::string& cell0);
@@ -22,17 +24,13 @@ public:
     // The user's selection from the widget, as one change.
     void SetSelectedRows(const std::vector<int>& selected);
 
-    // The owner's handlers; an empty one is skipped.
-    struct Events {
-        // Raised whenever the selected row changes, also when the program changes it.
-        std::function<void()> SelectionChanged;
-        // Raised after any change of rows, cells or selection (the widget repaints).
-        std::function<void()> Changed;
-    };
-    Events& On() { return events_; }
+signals:
+    // Whenever the selected row changes, also when the program changes it.
+    void SelectionChanged();
+    // After any change of rows, cells or selection (the widget repaints).
+    void Changed();
 
 private:
-    Events events_;
     struct Row {
         std::vector<std::string> Cells;
         bool Selected = false;

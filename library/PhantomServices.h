@@ -34,7 +34,8 @@ public:
     // Pop-up menu of (caption, code); "-" is a separator. Chosen code or 0.
     virtual int PopMenu(const std::vector<std::pair<std::string, int>>& items, int x, int y) = 0;
     virtual std::vector<Bytes> TopKids() = 0;        // the generator's top offspring, 256 bytes each
-    virtual void TransmitPhantomBank(int bank) = 0;
+    // The shown bank's programs (null where there is none) to the instrument's bank.
+    virtual void TransmitPhantomBank(int bank, const std::vector<const Program*>& shown) = 0;
     virtual Bytes FactoryFile() = 0;                 // the model's factory bank file, whole
     // Caption of the selected factory row when the factory list shows; empty otherwise.
     virtual std::string FactorySelection() = 0;

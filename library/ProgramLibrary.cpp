@@ -1,6 +1,7 @@
 #include "library/ProgramLibrary.h"
 #include "model/ProgramNameText.h"
 #include "model/EditSession.h"
+#include "model/LibrarySink.h"
 #include "model/RunState.h"
 #include "model/AppFolders.h"
 #include "model/DamagedFiles.h"
@@ -231,17 +232,25 @@ CategoryBlock CategoryNames(const Bytes& block)
 
 } // namespace
 
+static_assert(ProgramLibrary::LabelCount == LibrarySink::NameCount);
+
 ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view)
-    : session_(&session), services_(&services), view_(&view)
+    : categoryLabels_(ownLabels_), session_(&session), services_(&services), view_(&view)
 {
-    for (int n = 0; n < CatCount; ++n)
-        categoryLabels_[size_t(n)] = DefaultCategory(n);
+    NameByDefault();
 }
 
-ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view, FromAutoSave)
-    : ProgramLibrary(session, services, view)
+ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view, OfSession)
+    : categoryLabels_(session.Library().Names()), session_(&session), services_(&services), view_(&view)
 {
-    PreLoadLib(session);
+    NameByDefault();
+}
+
+void ProgramLibrary::NameByDefault()
+{
+    categoryLabels_ = {};
+    for (int n = 0; n < CatCount; ++n)
+        categoryLabels_[size_t(n)] = DefaultCategory(n);
 }
 
 Bytes& ProgramLibrary::CategoryBytes(int64_t category, const char* operation)
@@ -481,6 +490,8 @@ std::optional<ProgramLibrary::Chosen> ProgramLibrary::FileLoadAs(const std::stri
 void ProgramLibrary::PreLoadLib(EditSession& session)
 {
     const std::string path = AppFolders::PreferFolder(session) + AutoSaveName;
+    ClearAll();
+    NameByDefault();
     const std::optional<Bytes> read = DamagedFiles::Read(session, path);
     lastLoadAdded_ = 0;
     lastLoadFellBack_ = false;

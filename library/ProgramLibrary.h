@@ -16,7 +16,7 @@ class View;
 
 // The program library: 32 numbered categories of 256-byte program records (byte 117 the
 // category, bytes 184..199 the name), their names, the library file and its auto-save, and the
-// program-wide copy buffer. One object for the run, made on its session (App::Library()).
+// program-wide copy buffer. One object for the run, made with its session (App::Library()).
 //
 // Records go in and come out as copies. A category number outside 0..31 throws
 // OutOfBoundsException and leaves the categories as they were.
@@ -75,9 +75,13 @@ public:
     // Empty categories with the default names, working through the dialogs and the list view
     // given; does not read the auto-save (PreLoadLib does).
     ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view);
-    // As the start-up makes it: the same, then the auto-save file read.
-    struct FromAutoSave {};
-    ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view, FromAutoSave);
+    // The session's own library, as the application makes it with the session: the same, its
+    // category names kept in the session (EditSession::Library()), where everything that shows
+    // a category reads them.
+    struct OfSession {};
+    ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view, OfSession);
+    ProgramLibrary(const ProgramLibrary&) = delete;
+    ProgramLibrary& operator=(const ProgramLibrary&) = delete;
     Services& Dialogs() const { return *services_; }
     // The editing state whose files the library reads and writes.
     EditSession& Session() const { return *session_; }
@@ -119,6 +123,8 @@ public:
     bool FileLoad(const Bytes& data);
     bool FileSaveLibraryAs(const std::string& name);
     std::optional<Chosen> FileLoadAs(const std::string& title, const FileType* filter, const std::string& name);
+    // The auto-save read in place of whatever the library held: its records and category names
+    // (the default names where it has none).
     void PreLoadLib(EditSession& session);
     void PreSaveLib(EditSession& session);
     // Records of the last file read whose category byte was 32 or more (filed under 0).
@@ -142,7 +148,9 @@ public:
 
 private:
     std::array<Bytes, CatCount + 1> categoryData_;
-    std::array<std::string, LabelCount> categoryLabels_;
+    // The names: its own, or the session's (OfSession).
+    std::array<std::string, LabelCount> ownLabels_;
+    std::array<std::string, LabelCount>& categoryLabels_;
     int64_t currentCategory_ = 0;
     std::vector<Program> copyBuffer_;
     int64_t copyCount_ = 0;
@@ -153,6 +161,7 @@ private:
     EditSession* session_;
     Services* services_;
     LibraryCommands::View* view_;
+    void NameByDefault();
     Bytes& CategoryBytes(int64_t category, const char* operation);
     const Bytes& CategoryBytes(int64_t category, const char* operation) const;
     bool FileLoadData(const Bytes& data);

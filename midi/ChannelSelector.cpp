@@ -16,8 +16,7 @@ std::vector<ChannelSelector::MenuItem> ChannelSelector::MenuItems()
 void ChannelSelector::SetChannel(int channel)
 {
     Cap = ChannelText(channel);
-    if (Redraw)
-        Redraw();
+    emit Redraw();
 }
 
 void ChannelSelector::MenuChosen(int tag)
@@ -27,7 +26,6 @@ void ChannelSelector::MenuChosen(int tag)
     const int channel = tag - TagBase;
     if (channel < 0 || channel > 16)
         return;
-    if (Changed)
-        Changed(channel);
+    emit Changed(channel);
     SetChannel(channel);
 }

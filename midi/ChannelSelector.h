@@ -1,12 +1,13 @@
 #pragma once
-#include <functional>
+#include <QtCore/QObject>
 #include <string>
 #include <vector>
 
 // A MIDI channel selector: shows a caption, offers "All Channels" and the
 // channels 1 to 16 in a pop-up menu. Channels are 0 (all) to 16; the menu
 // carries them as tags, channel + 100. The owner keeps the value.
-class ChannelSelector {
+class ChannelSelector : public QObject {
+    Q_OBJECT
 public:
     static constexpr int Width = 110;
     static constexpr int Height = 18;
@@ -28,6 +29,8 @@ public:
     // Raises Changed before the caption follows the choice.
     void MenuChosen(int tag);
 
-    std::function<void(int channel)> Changed;
-    std::function<void()> Redraw;
+signals:
+    void Changed(int channel);
+    // The caption is to be drawn again.
+    void Redraw();
 };

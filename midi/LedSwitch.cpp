@@ -3,13 +3,11 @@
 void LedSwitch::SetValue(bool value)
 {
     Value = value;
-    if (Redraw)
-        Redraw();
+    emit Redraw();
 }
 
 void LedSwitch::MouseDown()
 {
     SetValue(!Value);
-    if (Clicked)
-        Clicked();
+    emit Clicked();
 }

@@ -1,9 +1,10 @@
 #pragma once
-#include <functional>
+#include <QtCore/QObject>
 
 // An on/off switch drawn as an LED. A press flips it and then raises Clicked,
 // so the owner reads the new state; SetValue never raises Clicked.
-class LedSwitch {
+class LedSwitch : public QObject {
+    Q_OBJECT
 public:
     static constexpr int Size = 20;
     static constexpr const char* LitPicture = "msLED_Ch1.bmp";
@@ -14,6 +15,8 @@ public:
     void SetValue(bool value);
     void MouseDown();
 
-    std::function<void()> Clicked;
-    std::function<void()> Redraw;
+signals:
+    void Clicked();
+    // The value is to be drawn again (every SetValue, also with the value held).
+    void Redraw();
 };

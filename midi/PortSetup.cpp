@@ -23,9 +23,10 @@ PortSetup::PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, S
       controllerTab_(16, "MIDI IN - KEYBOARD CONTROLLER", [this] { ControllerTabChanged(); }), emptyTab_(16), owner_(owner), session_(session), link_(link), view_(view)
 {
     statC_.Text = "-";
-    controllerSwitch_.Clicked = [this] { ControllerSwitchClicked(); };
-    clockThruSwitch_.Clicked = [this] { ClockThruSwitchClicked(); };
-    mChannel_.Changed = [this](int c) { MChannelChanged(c); };
+    // The controls are this object's own: their connections go with them.
+    QObject::connect(&controllerSwitch_, &LedSwitch::Clicked, &controllerSwitch_, [this] { ControllerSwitchClicked(); });
+    QObject::connect(&clockThruSwitch_, &LedSwitch::Clicked, &clockThruSwitch_, [this] { ClockThruSwitchClicked(); });
+    QObject::connect(&mChannel_, &ChannelSelector::Changed, &mChannel_, [this](int c) { MChannelChanged(c); });
 
     timerConn_.setInterval(500);
     timerConn_.setSingleShot(false);

@@ -96,12 +96,12 @@ void PanelDump(EditSession& session, const Bytes& m)
 
     const EditSession::DumpDestinations to = session.TakePendingDump();
     if (to.ToLibrary)
-        session.Library().AddToLibrary(*edit.Data(), edit.Cat());
+        emit session.Library().AddToLibrary(*edit.Data(), edit.Cat());
     if (to.ToPhantom)
-        session.Phantoms().AddToPhantom(edit.TrimName(), edit.Cat(), true);
+        emit session.Phantoms().AddToPhantom(edit.TrimName(), edit.Cat(), true);
     if (to.ToWrite)
         emit session.BankViews().ShowWriteWindow();
     if (to.ToCopy)
-        session.Library().CopyToLibraryBuffer(edit, true);
+        emit session.Library().CopyToLibraryBuffer(edit, true);
 }
 }

@@ -4,7 +4,6 @@
 #include "model/RunState.h"
 #include "model/SysexFormat.h"
 #include "model/BankWindows.h"
-#include "model/PhantomBankSink.h"
 #include "base/RuntimeErrors.h"
 #include "model/Program.h"
 
@@ -44,7 +43,7 @@ void TransmitBank(EditSession& session, int bank)
         ShowTransmitWindow(session, bank);
 }
 
-void TransmitPhantomBank(EditSession& session, int bank)
+void TransmitPhantomBank(EditSession& session, int bank, const std::vector<const Program*>& shown)
 {
     // Every Phantom program must be there: a gap would send the user's own program of that
     // slot under the Phantom bank's name.
@@ -52,7 +51,7 @@ void TransmitPhantomBank(EditSession& session, int bank)
     std::string missing;
     bool anyShown = false;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
-        const Program* source = session.Phantoms().PhantomProgram(p);
+        const Program* source = size_t(p) < shown.size() ? shown[size_t(p)] : nullptr;
         anyShown = anyShown || source;
         if (!source || !source->Data() || source->Data()->size() != size_t(Program::Size))
             missing += (missing.empty() ? "" : ", ") + std::to_string(p + 1);

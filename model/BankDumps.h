@@ -17,10 +17,11 @@ void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>&
 
 // Ask "Send to <synth> Bank <letter>?" and on Yes open the bank transmit window for that bank.
 void TransmitBank(EditSession& session, int bank);
-// Ask first; on Yes open the transmit window with the shown Phantom bank's programs. A program
+// Ask first; on Yes open the transmit window with the shown Phantom bank's programs (shown: its
+// programs 0..127, null where there is none; none at all when no bank is shown). A program
 // goes into the bank memory only when it is sent: No, a Close before Start or a stop half-way
 // leave the rest of the bank as it was.
-void TransmitPhantomBank(EditSession& session, int bank);
+void TransmitPhantomBank(EditSession& session, int bank, const std::vector<const Program*>& shown);
 // Ask "Send All Banks to <synth>?" and on Yes open the transmit window for all banks (100).
 void TransmitAllBanks(EditSession& session);
 

@@ -9,6 +9,8 @@
 #include "model/RunStateState.h"
 #include "model/GlobalRoutines.h"
 #include "model/GlobalsWindowShown.h"
+#include "model/LibrarySink.h"
+#include "model/PhantomBankSink.h"
 #include "model/NrpnMessage.h"
 #include "model/Program.h"
 #include <QtGlobal>
@@ -17,7 +19,8 @@
 
 EditSession::EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host, SessionServices services,
                          std::shared_ptr<const InstrumentModel> model, QObject* parent)
-    : QObject(parent), out_(out), midi_(midi), host_(host), services_(services), run_(std::make_unique<RunState::State>()),
+    : QObject(parent), out_(out), midi_(midi), host_(host), services_(services), library_(std::make_unique<LibrarySink>()),
+      phantoms_(std::make_unique<PhantomBankSink>()), run_(std::make_unique<RunState::State>()),
       prefs_(std::make_unique<EditorPrefs::State>()), quitSave_(std::make_unique<QuitAndSave::State>()),
       damaged_(std::make_unique<DamagedFiles::State>()), turn_(std::make_unique<EventTurn>()),
       generated_(std::make_unique<GeneratorResults::State>()), pathFlags_(std::make_unique<ParameterPaths::State>()),

@@ -22,10 +22,12 @@
 #include <string>
 
 class EventTurn;
+class LibrarySink;
 class MidiHostServices;
 class MidiLayerLink;
 class Program;
 class ParameterControl;
+class PhantomBankSink;
 namespace DamagedFiles {
 struct State;
 }
@@ -46,7 +48,8 @@ struct State;
 }
 
 // The parameter controls of the edit program (index = parameter index = byte offset in the
-// program); entries 0..200, 0..199 used, built by ParameterTable::ConstructTq.
+// program); entries 0..200, 0..199 made by ParameterTable::MakeControls and defined by
+// ParameterTable::BuildControls, 200 empty.
 using ParameterControls = std::array<std::shared_ptr<ParameterControl>, 201>;
 
 // The one owner of a run's editing state: the edit program, the bank memory (banks 0..8,
@@ -68,7 +71,7 @@ public:
     // The session serves the model it is made with, for its whole life (a null model throws
     // std::invalid_argument); the settings files reach the MIDI layer's settings through midi, the MIDI layer asks the
     // editor around it (question box, watch timers) through host, and the program model asks
-    // the user, the library and the Phantom banks through services.
+    // the user and pops up value menus through services.
     EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host, SessionServices services,
                 std::shared_ptr<const InstrumentModel> model, QObject* parent = nullptr);
     ~EditSession() override;
@@ -135,7 +138,7 @@ public:
     // ---- Parameter controls: both program panels draw and edit these, each at its scale ----
     ParameterControls& Controls() { return controls_; }
     const ParameterControls& Controls() const { return controls_; }
-    // Control index, or null outside 0..200 or before the controls are built.
+    // Control index, or null outside 0..199 or before the controls are made.
     ParameterControl* Control(int index) const
     {
         return index >= 0 && index < int(controls_.size()) ? controls_[size_t(index)].get() : nullptr;
@@ -188,10 +191,11 @@ public:
     void ShowMessage(const std::string& text);
     // The OS update window, shown modally.
     void ShowOSUpdate();
-    // What the program model asks of the user, the library and the Phantom banks.
+    // What the program model asks of the user; the library's and the Phantom banks' side of
+    // the session (their category names, the received programs bound for them).
     UserQuestions& Questions() const { return services_.Questions; }
-    LibrarySink& Library() const { return services_.Library; }
-    PhantomBankSink& Phantoms() const { return services_.Phantoms; }
+    LibrarySink& Library() const { return *library_; }
+    PhantomBankSink& Phantoms() const { return *phantoms_; }
     ValueMenuHost& ValueMenus() const { return services_.Menus; }
     // Whether the global settings window is shown, asked of its owner.
     bool GlobalsShown() const;
@@ -202,8 +206,6 @@ public:
     void RequestEdit(int source, int index, int captionKind, int nrpn, int value, bool flag);
     // A parameter change received from the instrument, already mapped to its index.
     void ReceiveParameter(long long index, long long value);
-    // Connects the two requests above to the model object's paths (the session does when made).
-    void ConnectModelPaths();
     // A received NRPN pair, sending off meanwhile: a global setting goes to the model's global
     // settings, a program number through the model's map to ReceiveParameter; shown in the
     // status line. Nothing for an unknown model or a value no program byte can hold.
@@ -259,10 +261,15 @@ signals:
     void GlobalCheckShown(int index, bool on);
 
 private:
+    // Connects the two requests above to the model object's paths, once, when made.
+    void ConnectModelPaths();
     InstrumentOut& out_;
     MidiLayerLink& midi_;
     MidiHostServices& host_;
     SessionServices services_;
+    // The library's and the Phantom banks' side of the session.
+    std::unique_ptr<LibrarySink> library_;
+    std::unique_ptr<PhantomBankSink> phantoms_;
     // The model layer's parts.
     std::unique_ptr<RunState::State> run_;
     std::unique_ptr<EditorPrefs::State> prefs_;

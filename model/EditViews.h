@@ -67,6 +67,11 @@ public:
     virtual void ReDraw(bool erase) { for (int t = 0; t < 4; ++t) RefreshSeq(t); }
     // Marks steps first..last of a track (0..3) as selected or not; track -1 clears every track.
     virtual void SelectSteps(int track, int first, int last, bool on) = 0;
+    // What the window holding the panel asks of it: its scale, the close of its pop-ups, the
+    // pen-mode menu at a point.
+    virtual void ScaleMe(float factor) = 0;
+    virtual void CloseMe() = 0;
+    virtual void SelectPenMode(int x, int y) = 0;
 };
 
 // The main editor window (EditorWindow): what the note picker is placed by.

@@ -4,7 +4,6 @@
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
 #include "base/TextLines.h"
-#include "base/TextCase.h"
 
 namespace EditorPrefs {
 
@@ -28,10 +27,10 @@ bool InRange(size_t k, int64_t v)
 }
 }
 
-bool ReadWritePref(EditSession& session, const std::string& mode)
+bool ReadWritePref(EditSession& session, SettingsAccess access)
 {
     auto& [ControlPrefs, PrefColor] = session.Prefs();
-    if (TextCase::EqualsNoCase(mode, "R")) {
+    if (access == SettingsAccess::Read) {
         // A file that cannot be opened keeps every preference.
         const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(session.Profile(), RunState::PrefFileName(session)));
         if (!data)
@@ -49,7 +48,7 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
         }
         return true;
     }
-    if (TextCase::EqualsNoCase(mode, "W")) {
+    if (access == SettingsAccess::Write) {
         std::string text;
         for (size_t k = 0; k < ColorLines; ++k)
             text += PrefColor[k].value_or("") + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/EditorPrefsState.h"
+#include "model/SettingsAccess.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,7 @@ class EditSession;
 namespace EditorPrefs {
 // The session's part, State, is in model/EditorPrefsState.h.
 
-// "R" reads the preferences file, "W" rewrites it (case ignored; anything else does nothing).
+// The preferences file: read, or rewritten.
 // Returns false only when a write was asked for and failed.
-bool ReadWritePref(EditSession& session, const std::string& mode);
+bool ReadWritePref(EditSession& session, SettingsAccess access);
 }

@@ -12,7 +12,7 @@ struct ControlBounds {
 };
 
 // The main editor window (EditorWindow) as the layout operations and the command dispatcher see it.
-// The Ea... calls reach the window's program panel, the Sq... calls its sequencer panel, TBar(i) its tool-bar buttons.
+// The ProgramPanel... calls reach the window's program panel, the SequencerPanel... calls its sequencer panel, TBar(i) its tool-bar buttons.
 class MainWindow {
 public:
     virtual ~MainWindow() = default;

@@ -1,8 +1,12 @@
 #include "model/LibrarySink.h"
-#include "model/Program.h"
 #include "base/RuntimeErrors.h"
 
-std::string LibrarySink::CategoryOf(const Program& program)
+std::string LibrarySink::CategoryName(int category) const
+{
+    return category >= 0 && category < NameCount ? names_[size_t(category)] : std::string();
+}
+
+std::string LibrarySink::CategoryOf(const Program& program) const
 {
     const int c = program.Cat();
     if (c > 50)

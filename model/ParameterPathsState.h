@@ -8,7 +8,6 @@ class EditSession;
 namespace ParameterPaths {
 struct State {
     int TrackPopupUp = 0;  // 1 while the track pop-up is up
-    int LastPopupSection = 0;  // section of the last section pop-up opened; kept for the windows
     bool Updating = false; // true while the instrument OS update runs
 };
 // The session's, as session.PathFlags().

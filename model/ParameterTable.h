@@ -59,8 +59,11 @@ extern const std::array<std::string, 31> GrpName;
 // characters of every model.
 std::array<ParamRow, ParamCount> Build(const ModelProfile& model, std::span<const RowLiteral> panelRows = {});
 
-// Builds the group names and the 200 parameter controls of the session
-// (EditSession::Controls, entry 200 stays empty), defines rows 0..110 by the
+// The session's 200 parameter controls (EditSession::Controls, entry 200 stays empty), blank:
+// made before whatever shows or edits them, defined by ConstructTq. Those made already stay.
+void MakeControls(EditSession& session);
+// Builds the group names and defines the 200 parameter controls (made first where missing)
+// afresh, in place: rows 0..110 by the
 // session's model object, then the sequencer-step and name rows,
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
 // Runs once at start-up, after StartValues::LoadLabels: the panel controls 0..110 from the

@@ -25,11 +25,21 @@ void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
     }
 }
 
-void BuildControls(EditSession& session)
+void MakeControls(EditSession& session)
 {
     auto& ParV = session.Controls();
     for (int i = 0; i < ParamCount; ++i)
-        ParV[size_t(i)] = std::make_shared<ParameterControl>();
+        if (!ParV[size_t(i)])
+            ParV[size_t(i)] = std::make_shared<ParameterControl>();
+}
+
+void BuildControls(EditSession& session)
+{
+    MakeControls(session);
+    auto& ParV = session.Controls();
+    // Defined afresh in place: whoever holds a control sees it defined.
+    for (int i = 0; i < ParamCount; ++i)
+        *ParV[size_t(i)] = ParameterControl();
 
     if (session.Profile().Known())
         ApplyPanelRows(ParV, session.Instrument().PanelRows(), 111);

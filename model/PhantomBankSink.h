@@ -1,16 +1,16 @@
 #pragma once
+#include <QtCore/QObject>
 #include <string>
 
-class Program;
-
-// The Phantom banks as the program model asks them: a destination of a received edit buffer,
-// and the shown bank's programs. The application makes one before any session and hands it to
-// each (EditSession::Phantoms()).
-class PhantomBankSink {
+// The Phantom banks as the layers below them see them, made with each session
+// (EditSession::Phantoms()): a received edit buffer bound for the shown Phantom bank, which the
+// session's Phantom store takes from the signal.
+class PhantomBankSink : public QObject {
+    Q_OBJECT
 public:
-    virtual ~PhantomBankSink() = default;
+    PhantomBankSink() = default;
 
-    virtual bool AddToPhantom(const std::string& name, int category, bool ask) = 0;
-    // Program 0..127 of the Phantom bank the Phantom view shows; null when none is shown.
-    virtual const Program* PhantomProgram(int program) = 0;
+signals:
+    // ask: tell why nothing was added, and ask before a program is replaced.
+    void AddToPhantom(const std::string& name, int category, bool ask);
 };

@@ -2,6 +2,7 @@
 #include "model/RunStateState.h"
 #include "base/Bytes.h"
 #include "model/MidiSettings.h"
+#include "model/SettingsAccess.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,10 +30,10 @@ std::string MidiFileName(const EditSession& session);  // MIDI settings file, ex
 std::string PrefFileName(const EditSession& session);  // preferences file, executable folder
 std::string DataFileName(const EditSession& session);  // whole-data file, per-model folder
 
-// Settings file: "R" reads and applies it, "W" rewrites it (case ignored; anything else does nothing).
+// Settings file: read and applied, or rewritten.
 // Returns false only when a write was asked for and failed.
-bool ReadWriteIni(EditSession& session, const std::string& mode);
+bool ReadWriteIni(EditSession& session, SettingsAccess access);
 // MIDI settings file, the same way, into and from the ports value of the connection to the
 // instrument (read when it opens, written when it closes).
-bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode);
+bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, SettingsAccess access);
 }

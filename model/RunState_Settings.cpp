@@ -59,11 +59,11 @@ constexpr int64_t PortLow = -1;
 constexpr int64_t PortHigh = INT32_MAX;
 }
 
-bool ReadWriteIni(EditSession& session, const std::string& mode)
+bool ReadWriteIni(EditSession& session, SettingsAccess access)
 {
     State& st = session.Run();
     auto& SettingsLines = st.SettingsLines;
-    if (TextCase::EqualsNoCase(mode, "R")) {
+    if (access == SettingsAccess::Read) {
         const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(session.Profile(), IniFileName()));
         if (!data)
             return true;
@@ -83,7 +83,7 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
         session.MidiLayer().SetMidiSettings(session, m);
         return true;
     }
-    if (TextCase::EqualsNoCase(mode, "W")) {
+    if (access == SettingsAccess::Write) {
         const MidiLinks::MidiSettings m = session.MidiLayer().GetMidiSettings(session);
         std::vector<std::string> lines(50);
         lines[0] = SettingsLines[0];
@@ -102,12 +102,12 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
     return true;
 }
 
-bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode)
+bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, SettingsAccess access)
 {
     // A model without a settings file of its own reads and writes none (not its folder).
     if (MidiFileName(session).empty())
         return true;
-    if (TextCase::EqualsNoCase(mode, "R")) {
+    if (access == SettingsAccess::Read) {
         const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(session.Profile(), MidiFileName(session)));
         if (!data)
             return true;
@@ -129,7 +129,7 @@ bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std:
         m.SysexOneBlock = TextCase::EqualsNoCase(buf[9], "on");
         return true;
     }
-    if (TextCase::EqualsNoCase(mode, "W")) {
+    if (access == SettingsAccess::Write) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
         const MidiLinks::MidiPorts& m = ports;
         return WriteLines(session, AppFolders::SettingsWritePath(session.Profile(), MidiFileName(session)),

@@ -96,9 +96,9 @@ public:
     virtual void EventMouseMove(int x, int y);
 
     virtual void SetInitial();
-    virtual void CloseMe();
-    virtual void SelectPenMode(int x, int y);
-    virtual void ScaleMe(float factor);
+    void CloseMe() override;
+    void SelectPenMode(int x, int y) override;
+    void ScaleMe(float factor) override;
     void ParSetValue(int knob, int value, bool send, bool redraw) override;
     virtual int FindControl(int x, int y) const;
     // Where knob k (0..7) lies at the panel's scale.

@@ -26,8 +26,9 @@ inline constexpr int NameBytes = 16;
 class TemplateTargets {
 public:
     virtual ~TemplateTargets() = default;
-    // The file commands by file kind (12: the template list).
-    virtual void LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;
+    // The file commands by file kind (12: the template list): the bytes of the file opened,
+    // nothing when none was read.
+    virtual std::optional<Bytes> LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;
     virtual void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) = 0;
 };
 

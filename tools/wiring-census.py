@@ -85,6 +85,56 @@ each figure lists its places (file:line and what stands there).
                             reach the session instead are listed beside them
   window finder calls       calls of such a finder, qualified or from inside its class, and
                             the files with one
+  writes into On() event structs
+                            `x.On().F = `, `x->On().F = `, `On().F = ` and the whole struct
+                            (`x.On() = {}`), a clear (`= nullptr`, `= {}`) too, and the same
+                            through a reference or pointer bound to `On()` (`auto& e =
+                            x.On(); e.F = `): a handler put into an object after it is made
+  callback fields of other objects written
+                            `x.F = ` / `x->F = ` (any value, a clear too) where F is a public
+                            data member of std::function type (through a `using` or `typedef`
+                            too) of some class, outside that class's member functions; the
+                            writes through `On()` are the figure above. A local value filled
+                            and then handed to a `new` / `make_unique` / `make_shared` is
+                            listed apart, not counted. A name some class also gives a plain
+                            datum counts only when a lambda, `nullptr`, `{}`, `std::bind` or
+                            `&f` is written
+  windows downcast by static_cast
+                            `static_cast<X*>` / `static_cast<X&>` where X is a window: Qt's
+                            widget classes, QWindow, and every product class deriving from one
+                            directly or not. One whose argument is known to be of X or a class
+                            deriving from it (`this`, a call of a function every declaration
+                            of which returns such a pointer, a name declared as one) is an
+                            upcast, listed apart; qobject_cast / dynamic_cast of windows are
+                            listed below it and counted among the window parts found
+  nullable look-ups on App  calls of App's member functions that return a raw or smart pointer
+                            by value (`Library()`, `PhantomStore()`, `DragController()`,
+                            `Wiring()`, ...) on a name declared as `App&` / `App*`, or from
+                            App's own member functions; then the files with one
+  null checks of App's look-ups
+                            those look-ups whose result is tested: the call as an operand of
+                            `!`, `&&`, `||`, `?`, `== nullptr` / `!= nullptr` or as a whole
+                            condition, or bound to a name in a condition (`if (T* p =
+                            app.X())`) or to a local the same function tests
+  window flags and arguments in the session's state
+                            the public data members of the structs EditSession's accessors
+                            hand out by non-const reference (`Run()`, `Setup()`, `PathFlags()`,
+                            `Reception()`, ...), reached as `session.X().F`, through a name
+                            bound to such a struct (a reference or pointer made from
+                            `session.X()` or declared with its type) or through another
+                            function of no arguments returning one; a write is `=`, a
+                            compound assignment, `++` / `--` or a mutating call (`push_back`,
+                            `clear`, ...), anything else a read. Counted: a field named for a
+                            window (`Window`, `Popup` or `Dialog` in its name, or ending in
+                            `Open`, `Opened`, `Exists`, `Shown`, `Visible`, `Showing`), and
+                            one written in 2 or more files and read somewhere: an argument
+                            parked for whoever reads it next. Every field is listed with the
+                            files that write and read it
+  functions taking the whole EditSession
+                            functions and constructors with a parameter of type
+                            `EditSession&`, `const EditSession&` or `EditSession*`, each once
+                            however often declared (its scope, name and parameter types);
+                            deleted ones left out, lambdas listed apart
   window parts found by downcast or name
                             every dynamic_cast / qobject_cast, findChild / findChildren and
                             comparison of an objectName(): a part a window or the wiring made
@@ -471,16 +521,21 @@ def strip_templates(text):
     return "".join(out)
 
 
-def class_data_members(s, o, c):
-    """Names of the data members declared at the top level of the class body between o and c."""
+def class_body(s, o, c):
+    """The class body between the braces o and c with every nested block's inside blanked."""
     body = list(s.code[o + 1:c])
     for bo, bc, _, _ in s.blocks:
         if o < bo < c:
             for k in range(bo - o, bc - o - 1):
                 if 0 <= k < len(body) and body[k] != "\n":
                     body[k] = " "
+    return "".join(body)
+
+
+def class_data_members(s, o, c):
+    """Names of the data members declared at the top level of the class body between o and c."""
     names = set()
-    for stmt in strip_templates("".join(body)).split(";"):
+    for stmt in strip_templates(class_body(s, o, c)).split(";"):
         stmt = re.sub(r"^\s*(public|private|protected|signals|public\s+slots|private\s+slots|protected\s+slots)\s*:(?!:)", " ", stmt)
         stmt = re.sub(r"^\s*(public|private|protected)\s*:(?!:)", " ", stmt).strip()
         if not stmt or re.match(r"(using|typedef|friend|enum|class|struct|union|template|static_assert|Q_OBJECT)\b", stmt):
@@ -498,18 +553,25 @@ FUNCTION_TYPE = re.compile(r"\bstd::function\s*<\s*(.*?)\s*\(")
 HANDLE_TYPE = re.compile(r"\*|\b(?:std::)?(?:unique_ptr|shared_ptr|weak_ptr)\s*<|\bQPointer\s*<|\bstd::function\s*<")
 
 
+def function_aliases(sources):
+    """The names `using` / `typedef` gives a std::function type: name -> the type."""
+    aliases = {}
+    for s in sources:
+        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
+            aliases[m.group(1)] = m.group(2)
+        for m in re.finditer(r"\btypedef\s+(std::function\s*<[^;]*>)\s*(" + IDENT + r")\s*;", s.code):
+            aliases[m.group(2)] = m.group(1)
+    return aliases
+
+
 def handed_after_construction(sources):
     """Member functions (not constructors) that keep a handle handed to them: a parameter that
     is a pointer, smart pointer, std::function or reference stored in a member (`m_ = p`,
     `m_ = std::move(p)`, `m_ = &p`, `m_.reset(p)`, or `other->m_ = &p` on an object of its class). Each: (place, Class::Function, parameter
     type, kind), kind 'event' for an On... callback returning void, 'data' for a callback that
     answers, 'collaborator' for the rest."""
-    aliases, classes, members = {}, set(), {}
+    aliases, classes, members = function_aliases(sources), set(), {}
     for s in sources:
-        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
-            aliases[m.group(1)] = m.group(2)
-        for m in re.finditer(r"\btypedef\s+(std::function\s*<[^;]*>)\s*(" + IDENT + r")\s*;", s.code):
-            aliases[m.group(2)] = m.group(1)
         for o, c, kind, name in s.blocks:
             if kind == "class":
                 classes.add(name)
@@ -707,23 +769,14 @@ def answering_fields_written(sources):
     """Writes (`x.F = ...`, `x->F = ...`, `x.On().F = ...`) of a data member F declared as a
     std::function that returns a value (through a `using` or `typedef` too), made anywhere but
     in a constructor of the class that declares F: an answer handed in after the object is made."""
-    aliases = {}
-    for s in sources:
-        for m in re.finditer(r"\busing\s+(" + IDENT + r")\s*=\s*(std::function\s*<[^;]*>)\s*;", s.code):
-            aliases[m.group(1)] = m.group(2)
+    aliases = function_aliases(sources)
     fields = {}  # name -> (owner class, place)
     decl = re.compile(r"(std::function\s*<\s*([^;{}]*?)\s*\([^;{}]*\)\s*>|\b(" + IDENT + r"))\s+(" + IDENT + r")\s*(?:;|=|\{)")
     for s in sources:
         for o, c, kind, name in s.blocks:
             if kind != "class":
                 continue
-            body = list(s.code[o + 1:c])
-            for bo, bc, _, _ in s.blocks:
-                if o < bo < c:
-                    for k in range(bo - o, bc - o - 1):
-                        if 0 <= k < len(body) and body[k] != "\n":
-                            body[k] = " "
-            text = "".join(body)
+            text = class_body(s, o, c)
             for m in decl.finditer(text):
                 if m.group(3):
                     target = aliases.get(m.group(3))
@@ -768,6 +821,432 @@ def answering_fields_written(sources):
                 continue  # its own constructor
             out.append(s.where(m.start()) + "  " + m.group(1) + " = (" + shown + ")")
     return out
+
+
+
+# ---- shapes of handing things over after the object is made ----
+
+ACCESS_LABEL = re.compile(r"\b(public|private|protected)\s*(?:slots\s*|Q_SLOTS\s*)?:(?!:)|\b(?:signals|Q_SIGNALS)\s*:(?!:)")
+
+
+def split_top(text, sep=","):
+    """The text split at separators outside (), <>, [] and {}."""
+    parts, cur, depth = [], [], 0
+    for ch in text:
+        if ch in "(<[{":
+            depth += 1
+        elif ch in ")>]}":
+            depth -= 1
+        if ch == sep and depth == 0:
+            parts.append("".join(cur))
+            cur = []
+        else:
+            cur.append(ch)
+    parts.append("".join(cur))
+    return parts
+
+
+def class_fields(s, o, c, kind_word):
+    """The non-static data members declared at the top level of the class body between o and c:
+    (name, type as written, public, offset)."""
+    text = class_body(s, o, c)
+    public = kind_word != "class"
+    out = []
+    start = 0
+    for m in re.finditer(r"[;}]", text):
+        begin, stmt = start, text[start:m.start()]
+        start = m.end()
+        for lab in ACCESS_LABEL.finditer(stmt):
+            public = lab.group(1) == "public"
+        stmt = ACCESS_LABEL.sub(lambda lab: " " * len(lab.group(0)), stmt)
+        pos = o + 1 + begin + len(stmt) - len(stmt.lstrip())
+        stmt = stmt.strip()
+        if not stmt or re.match(r"(using|typedef|friend|enum|class|struct|union|template|static_assert|static|constexpr|Q_\w+|inline\s+static)\b", stmt):
+            continue
+        decls = split_top(stmt)
+        first = decls[0]
+        plain = strip_templates(re.split(r"=|\{", first, 1)[0])
+        if "(" in plain or "operator" in plain:
+            continue
+        nm = re.search(r"(" + IDENT + r")\s*(?:\[[^\]]*\]\s*)*(?::\s*\d+\s*)?$", plain)
+        if not nm or len(plain.split()) < 2 and not re.search(r"[*&>]", plain[:nm.start()]):
+            continue
+        ftype = re.split(r"=|\{", first, 1)[0][:nm.start()].strip()
+        out.append((nm.group(1), ftype, public, pos))
+        for more in decls[1:]:
+            nm2 = re.match(r"\s*[*&]*\s*(" + IDENT + r")", re.split(r"=|\{", more, 1)[0])
+            if nm2:
+                out.append((nm2.group(1), ftype, public, pos))
+    return out
+
+
+def all_classes(sources):
+    """Every class or struct of the product: full name -> (source, open, close, bases, fields)."""
+    out = {}
+    for s in sources:
+        for o, c, kind, name in s.blocks:
+            if kind != "class":
+                continue
+            head = s.header(o)
+            word = re.match(r"(?:template\s*<.*?>\s*)?(class|struct|union)", head)
+            bases = []
+            colon = re.search(r"(?<!:):(?!:)(.*)$", strip_templates(head))
+            if colon:
+                for b in colon.group(1).split(","):
+                    words = re.findall(IDENT + r"(?:\s*::\s*" + IDENT + r")*", b)
+                    words = [w for w in words if w not in ("public", "private", "protected", "virtual")]
+                    if words:
+                        bases.append(re.sub(r"\s", "", words[-1]).split("::")[-1])
+            full = "::".join(s.scope_names(o) + [name])
+            out.setdefault(full, (s, o, c, bases, class_fields(s, o, c, word.group(1) if word else "class")))
+    return out
+
+
+def is_function_type(ftype, aliases):
+    if re.search(r"\bstd::function\s*<", ftype):
+        return True
+    last = re.search(r"(" + IDENT + r")\s*$", ftype)
+    return bool(last) and last.group(1) in aliases
+
+
+def own_class_function(s, pos, owners):
+    """Whether pos lies in a member function of one of the classes named (last names)."""
+    fn, classes = s.function_at(pos)
+    parts = (fn or "").split("::")
+    return (len(parts) >= 2 and parts[-2] in owners) or bool(fn and classes and classes[-1] in owners)
+
+
+def local_value(s, pos, var, types):
+    """Whether var is declared, by value, in the function around pos with one of the types."""
+    fn_block = [b for b in s.scopes(pos) if b[2] == "function"]
+    if not fn_block:
+        return False
+    body = s.code[fn_block[0][0]:pos]
+    return bool(re.search(r"(?<![\w])(?:%s)\s+%s\s*(?:;|\{|=)" % ("|".join(map(re.escape, types)), re.escape(var)), body))
+
+
+def on_struct_writes(sources):
+    """Writes into the event struct an `On()` accessor hands out: `x.On().F = `, `x->On().F = `,
+    `On().F = `, the whole struct (`x.On() = {}`), and the same through a reference or pointer
+    bound to `On()` (`auto& e = x.On(); e.F = `)."""
+    out = []
+    write = r"\s*(?:=(?!=)|\.\s*swap\s*\()"
+    for s in sources:
+        for m in re.finditer(r"(?<![\w])On\s*\(\s*\)\s*(?:(?:\.|->)\s*(" + IDENT + r"))?" + write, s.code):
+            out.append(s.where(m.start()) + "  " + " ".join(src_snip(s, max(0, s.code.rfind("\n", 0, m.start()) + 1)).split())[:100])
+        for b in re.finditer(r"(?:\bauto|" + IDENT + r")\s*([&*])\s*(" + IDENT + r")\s*=\s*(&?)[^;]*?\bOn\s*\(\s*\)\s*;", s.code):
+            for m in re.finditer(r"(?<![\w.>:])" + re.escape(b.group(2)) + r"\s*(?:(?:\.|->)\s*(" + IDENT + r"))?" + write, s.code[b.end():]):
+                at = b.end() + m.start()
+                out.append(s.where(at) + "  " + " ".join(src_snip(s, at).split())[:100] + "  (" + b.group(2) + ": On())")
+    return sorted(set(out), key=lambda t: (t.split(":")[0], int(t.split(":")[1].split()[0])))
+
+
+def callback_field_writes(sources, classes, aliases):
+    """Writes (`x.F = `, `x->F = `) of a public data member F of std::function type of another
+    class: not through `On()` (counted apart), not in a member function of a class that declares
+    F. Writes into a local value that is then handed to a `new` or `make_unique` / `make_shared`
+    come back apart: (counted, handed to a constructor)."""
+    owners, other = {}, set()
+    for full, (s, o, c, bases, fields) in classes.items():
+        for name, ftype, public, pos in fields:
+            if is_function_type(ftype, aliases):
+                if public:
+                    owners.setdefault(name, set()).add(full.split("::")[-1])
+            else:
+                other.add(name)
+    out, handed = [], []
+    if not owners:
+        return out, handed
+    write = re.compile(r"(?:\.|->)\s*(" + "|".join(map(re.escape, sorted(owners))) + r")\s*=(?!=)")
+    for s in sources:
+        for m in write.finditer(s.code):
+            before = s.code[max(0, m.start() - 200):m.start()]
+            if re.search(r"\bOn\s*\(\s*\)\s*$", before) or re.search(r"\bthis\s*$", before):
+                continue
+            if own_class_function(s, m.start(), owners[m.group(1)]):
+                continue
+            var = re.search(r"(?<![\w.>:])(" + IDENT + r")\s*$", before)
+            text = s.where(m.start()) + "  " + " ".join(src_snip(s, max(0, s.code.rfind("\n", 0, m.start()) + 1)).split())[:100]
+            if var and local_value(s, m.start(), var.group(1), owners[m.group(1)]):
+                fn_block = [b for b in s.scopes(m.start()) if b[2] == "function"]
+                rest = s.code[m.end():fn_block[0][1]]
+                if re.search(r"(?:\bnew\s+[\w:]+\s*[({]|\bmake_(?:unique|shared)\s*<[^;]*?>\s*\()[^;]*\b%s\b" % re.escape(var.group(1)), rest):
+                    handed.append(text)
+                    continue
+            if var and re.search(r"(?:\bauto|" + IDENT + r")\s*[&*]\s*" + re.escape(var.group(1)) + r"\s*=[^;]*\bOn\s*\(\s*\)\s*;", s.code[:m.start()]):
+                continue  # bound to On(): counted with the On() writes
+            if m.group(1) in other:
+                rhs = s.code[m.end():m.end() + 40].lstrip()
+                if not re.match(r"\[|nullptr\b|\{\s*\}|std::bind\b|&", rhs):
+                    continue  # a name some class also gives a plain datum
+            out.append(text)
+    return out, handed
+
+
+QT_WINDOWS = {
+    "QWidget": "QWidget", "QMainWindow": "QWidget", "QDialog": "QWidget", "QWindow": None,
+    "QFrame": "QWidget", "QLabel": "QFrame", "QAbstractButton": "QWidget", "QPushButton": "QAbstractButton",
+    "QToolButton": "QAbstractButton", "QCheckBox": "QAbstractButton", "QRadioButton": "QAbstractButton",
+    "QCommandLinkButton": "QPushButton", "QLineEdit": "QWidget", "QAbstractScrollArea": "QFrame",
+    "QTextEdit": "QAbstractScrollArea", "QTextBrowser": "QTextEdit", "QPlainTextEdit": "QAbstractScrollArea",
+    "QScrollArea": "QAbstractScrollArea", "QAbstractItemView": "QAbstractScrollArea", "QListView": "QAbstractItemView",
+    "QListWidget": "QListView", "QTreeView": "QAbstractItemView", "QTreeWidget": "QTreeView",
+    "QTableView": "QAbstractItemView", "QTableWidget": "QTableView", "QHeaderView": "QAbstractItemView",
+    "QGraphicsView": "QAbstractScrollArea", "QMdiArea": "QAbstractScrollArea", "QComboBox": "QWidget",
+    "QFontComboBox": "QComboBox", "QAbstractSlider": "QWidget", "QSlider": "QAbstractSlider",
+    "QScrollBar": "QAbstractSlider", "QDial": "QAbstractSlider", "QAbstractSpinBox": "QWidget",
+    "QSpinBox": "QAbstractSpinBox", "QDoubleSpinBox": "QAbstractSpinBox", "QDateTimeEdit": "QAbstractSpinBox",
+    "QMenu": "QWidget", "QMenuBar": "QWidget", "QToolBar": "QWidget", "QStatusBar": "QWidget",
+    "QTabWidget": "QWidget", "QTabBar": "QWidget", "QGroupBox": "QWidget", "QSplitter": "QFrame",
+    "QStackedWidget": "QFrame", "QToolBox": "QFrame", "QProgressBar": "QWidget", "QLCDNumber": "QFrame",
+    "QCalendarWidget": "QWidget", "QDockWidget": "QWidget", "QMdiSubWindow": "QWidget", "QSizeGrip": "QWidget",
+    "QRubberBand": "QWidget", "QSplashScreen": "QWidget", "QFocusFrame": "QWidget", "QKeySequenceEdit": "QWidget",
+    "QDialogButtonBox": "QWidget", "QOpenGLWidget": "QWidget", "QMessageBox": "QDialog", "QFileDialog": "QDialog",
+    "QInputDialog": "QDialog", "QColorDialog": "QDialog", "QFontDialog": "QDialog", "QProgressDialog": "QDialog",
+    "QErrorMessage": "QDialog", "QWizard": "QDialog", "QWizardPage": "QWidget",
+}
+
+
+def window_classes(classes):
+    """Every window class: Qt's widget classes and QWindow, and each product class deriving from
+    one, directly or not (last name -> its bases)."""
+    bases = {k: ([v] if v else []) for k, v in QT_WINDOWS.items()}
+    for full, (s, o, c, written, fields) in classes.items():
+        bases.setdefault(full.split("::")[-1], written)
+    windows = set(QT_WINDOWS)
+    grew = True
+    while grew:
+        grew = False
+        for name, bs in bases.items():
+            if name not in windows and any(b in windows for b in bs):
+                windows.add(name)
+                grew = True
+    return windows, bases
+
+
+def derives(name, base, bases, seen=None):
+    if name == base:
+        return True
+    seen = seen or set()
+    if name in seen:
+        return False
+    seen.add(name)
+    return any(derives(b, base, bases, seen) for b in bases.get(name, ()))
+
+
+def window_casts(sources, classes):
+    """static_cast to a pointer or reference of a window class: (downcasts, upcasts written as a
+    cast, qobject_cast / dynamic_cast of windows)."""
+    windows, bases = window_classes(classes)
+    returns = {}  # function name -> the classes its declarations return a pointer to
+    for s in sources:
+        for m in re.finditer(r"(?<![\w:])(" + IDENT + r")\s*\*\s*(" + IDENT + r")\s*\([^;{}()]*\)\s*(?:const\s*)?(?:override\s*)?[{;]", s.code):
+            returns.setdefault(m.group(2), set()).add(m.group(1))
+    down, up, other = [], [], []
+    for s in sources:
+        for m in re.finditer(r"(?<![\w])(static_cast|qobject_cast|dynamic_cast)\s*<\s*(?:const\s+)?((?:" + IDENT + r"\s*::\s*)*(" + IDENT + r"))\s*(?:const\s*)?([*&])\s*>\s*\(", s.code):
+            target = m.group(3)
+            if target not in windows:
+                continue
+            args, _ = args_at(s.code, m.end() - 1)
+            arg = args[0] if args else ""
+            text = "%s  %s<%s%s>(%s)" % (s.where(m.start()), m.group(1), re.sub(r"\s", "", m.group(2)), m.group(4), arg)
+            if m.group(1) != "static_cast":
+                other.append(text)
+                continue
+            called = re.search(r"(" + IDENT + r")\s*\(\s*\)$", arg)
+            named = re.fullmatch(IDENT, arg)
+            known = set()
+            if called:
+                known = returns.get(called.group(1), set())
+            elif named:
+                fn_block = [b for b in s.scopes(m.start()) if b[2] == "function"]
+                scope = s.code[fn_block[0][0] - 300 if fn_block else 0:m.start()]
+                known = set(re.findall(r"(" + IDENT + r")\s*\*\s*" + re.escape(arg) + r"\b", scope))
+            if arg == "this" or (known and all(k in windows and derives(k, target, bases) for k in known)):
+                up.append(text)
+            else:
+                down.append(text)
+    return down, up, other
+
+
+def app_lookups(sources):
+    """Calls of App's member functions that return a pointer (raw or smart, by value), and those
+    whose result is tested for null: (calls, checked calls)."""
+    nullable = set()
+    app_names = set()
+    for s in sources:
+        for o, c, kind, name in s.blocks:
+            if kind == "class" and name == "App":
+                body = s.code[o + 1:c]
+                for m in re.finditer(r"(?:\*|\b(?:std::)?(?:shared_ptr|unique_ptr)\s*<[^;{}()]*>)\s*(" + IDENT + r")\s*\(\s*\)\s*(?:const\s*)?[{;]", body):
+                    nullable.add(m.group(1))
+        for m in re.finditer(r"(?<![\w:])App\s*(?:const\s*)?[&*]\s*(" + IDENT + r")", s.code):
+            app_names.add(m.group(1))
+    calls, checked = [], []
+    if not nullable:
+        return calls, checked
+    names = "|".join(map(re.escape, sorted(nullable)))
+    for s in sources:
+        for m in re.finditer(r"(?<![\w])(" + names + r")\s*\(\s*\)", s.code):
+            before = s.code[max(0, m.start() - 200):m.start()]
+            recv = re.search(r"(?:(?<![\w.>])(" + IDENT + r")\s*(?:\.|->)|\bthis\s*->|(?<![\w.>:]))\s*$", before)
+            if not recv:
+                continue
+            if recv.group(1):
+                if recv.group(1) not in app_names:
+                    continue
+            elif not re.search(r"this\s*->\s*$", before):
+                # Unqualified: a call from App's own member functions (a declaration lies outside one).
+                if not own_class_function(s, m.start(), {"App"}):
+                    continue
+            start = m.start() - (len(before) - recv.start())
+            text = s.where(m.start()) + "  " + " ".join(s.code[start:m.end()].split())
+            calls.append(text)
+            after = s.code[m.end():m.end() + 40]
+            pre = s.code[max(0, start - 40):start]
+            operand = not re.match(r"\s*(?:->|\.|\[)", after)
+            tested = operand and (re.search(r"(?:!|&&|\|\|)\s*$", pre) or re.match(r"\s*(?:&&|\|\||\?|[=!]=\s*nullptr)", after)
+                                  or (re.search(r"\b(?:if|while)\s*\(\s*$", pre) and re.match(r"\s*\)", after)))
+            if not tested and operand:
+                bound = re.search(r"(" + IDENT + r")\s*=\s*$", pre)
+                if bound:
+                    var = re.escape(bound.group(1))
+                    if re.search(r"\b(?:if|while)\s*\([^;]*$", s.code[max(0, start - 120):start]):
+                        tested = True  # bound in a condition: `if (T* p = app.X())`
+                    else:
+                        fn_block = [b for b in s.scopes(m.start()) if b[2] == "function"]
+                        rest = s.code[m.end():fn_block[-1][1]] if fn_block else ""
+                        tested = bool(re.search(r"(?:!\s*%s\b|\b%s\s*(?:&&|\|\||\?|[=!]=\s*nullptr)|\b(?:if|while)\s*\(\s*%s\s*\))" % (var, var, var), rest))
+            if tested:
+                checked.append(text)
+    return calls, checked
+
+
+WINDOW_FLAG = re.compile(r"Window|Popup|PopUp|Dialog|(?:Open|Opened|Exists|Shown|Visible|Showing)$")
+
+
+def session_state_fields(sources, classes):
+    """The data members of the state structs EditSession's accessors hand out, each with the
+    files that write and read it: (counted, all) as listed lines."""
+    accessors = {}  # accessor -> full name of the struct
+    typed_session = set()
+    for s in sources:
+        for m in re.finditer(r"(?<![\w:])EditSession\s*(?:const\s*)?[&*]\s*(" + IDENT + r")", s.code):
+            typed_session.add(m.group(1))
+        for o, c, kind, name in s.blocks:
+            if kind != "class" or name != "EditSession":
+                continue
+            body = s.code[o + 1:c]
+            for m in re.finditer(r"(?<![\w:])((?:" + IDENT + r"\s*::\s*)*" + IDENT + r")\s*&\s*(" + IDENT + r")\s*\(\s*\)\s*(?:const\s*)?\{", body):
+                if re.search(r"\bconst\s*$", body[max(0, m.start() - 12):m.start()]):
+                    continue  # read only: what the session was made with, not state
+                written = re.sub(r"\s+", "", m.group(1))
+                scopes = s.scope_names(o) + [name]
+                for i in range(len(scopes), -1, -1):
+                    full = "::".join(scopes[:i] + [written])
+                    if full in classes and any(public for _, _, public, _ in classes[full][4]):
+                        accessors[m.group(2)] = full
+                        break
+    if not accessors:
+        return [], [], []
+    sess = r"(?:(?<![\w.>])\*\s*)?(?:\b\w*[sS]ession_?\b|\bSession\s*\(\s*\)" + (
+        "|(?<![\w.>])(?:" + "|".join(map(re.escape, sorted(typed_session))) + r")\b" if typed_session else "") + ")"
+    acc = "(" + "|".join(map(re.escape, sorted(accessors))) + ")"
+    # Functions of no arguments elsewhere that hand out one of these structs (a module's own
+    # `Shared()` returning session.Sequencer()): reached through them too.
+    helpers = {}
+    for s in sources:
+        for m in re.finditer(r"(?<![\w:.>])((?:" + IDENT + r"\s*::\s*)*" + IDENT + r")\s*&\s*((?:" + IDENT + r"\s*::\s*)*(" + IDENT + r"))\s*\(\s*\)\s*(?:const\s*)?[{;]", s.code):
+            written = re.sub(r"\s+", "", m.group(1))
+            if re.search(r"\bconst\s*$", s.code[max(0, m.start() - 12):m.start()]) or m.group(3) in accessors:
+                continue
+            for full in set(accessors.values()):
+                if full == written or full.endswith("::" + written):
+                    helpers[m.group(3)] = full
+    by_type = {}  # name -> struct types it is bound to (a reference or pointer)
+    for s in sources:
+        for m in re.finditer(r"(?<![\w:.>])((?:" + IDENT + r"\s*::\s*)*" + IDENT + r")\s*(?:const\s*)?[&*]\s*(" + IDENT + r")\s*(?=[=,;){])", s.code):
+            written = re.sub(r"\s+", "", m.group(1))
+            for full in set(accessors.values()):
+                if full == written or full.endswith("::" + written):
+                    by_type.setdefault(m.group(2), set()).add(full)
+    writes, reads = {}, {}  # (struct, field) -> {file: first line}
+    mutate = r"(?:\s*(?:\[[^\]]*\]\s*)*(?:[-+*/|&^%]|<<|>>)?=(?!=)|\s*(?:\+\+|--)|\s*\.\s*(?:push_back|emplace_back|clear|assign|resize|insert|erase|swap|fill)\s*\()"
+    for s in sources:
+        names = {k: set(v) for k, v in by_type.items()}
+        for m in re.finditer(r"(?:\bauto|" + IDENT + r")\s*(?:const\s*)?[&*]\s*(" + IDENT + r")\s*=\s*&?\s*" + sess + r"\s*(?:\.|->)\s*" + acc + r"\s*\(\s*\)\s*;", s.code):
+            names.setdefault(m.group(1), set()).add(accessors[m.group(2)])
+        pats = [(re.compile(sess + r"\s*(?:\.|->)\s*" + acc + r"\s*\(\s*\)\s*(?:\.|->)\s*(" + IDENT + r")"), accessors)]
+        if helpers:
+            pats.append((re.compile(r"(?<![\w.>:])(" + "|".join(map(re.escape, sorted(helpers))) + r")\s*\(\s*\)\s*(?:\.|->)\s*(" + IDENT + r")"), helpers))
+        if names:
+            pats.append((re.compile(r"(?<![\w.>:])(" + "|".join(map(re.escape, sorted(names))) + r")\s*(?:\.|->)\s*(" + IDENT + r")"), names))
+        for pat, bound in pats:
+            for m in pat.finditer(s.code):
+                types = bound[m.group(1)] if isinstance(bound[m.group(1)], set) else {bound[m.group(1)]}
+                for t in types:
+                    if m.group(2) not in {f for f, _, public, _ in classes[t][4] if public}:
+                        continue
+                    pre = s.code[max(0, m.start() - 3):m.start()]
+                    into = writes if re.match(mutate, s.code[m.end():m.end() + 60]) or re.search(r"(?:\+\+|--)\s*$", pre) else reads
+                    into.setdefault((t, m.group(2)), {}).setdefault(s.path, s.line(m.start()))
+    counted, named, parked, listed = [], [], [], []
+    for t in sorted(set(accessors.values())):
+        s, o, c, bases, fields = classes[t]
+        for f, ftype, public, pos in fields:
+            if not public:
+                continue
+            w, r = writes.get((t, f), {}), reads.get((t, f), {})
+            text = "%s  %s::%s  written in %s; read in %s" % (
+                s.where(pos), t, f, ", ".join("%s:%d" % kv for kv in sorted(w.items())) or "none",
+                ", ".join("%s:%d" % kv for kv in sorted(r.items())) or "none")
+            listed.append(text)
+            is_flag = bool(WINDOW_FLAG.search(f))
+            is_arg = len(w) >= 2 and bool(r)
+            if is_flag:
+                named.append(text)
+            if is_arg:
+                parked.append(text)
+            if is_flag or is_arg:
+                counted.append(text)
+    return counted, named, parked, listed
+
+
+def session_takers(sources):
+    """Functions (and constructors) with a parameter of type `EditSession&`, `const
+    EditSession&` or `EditSession*`, each once however often declared; lambdas apart."""
+    funcs, lambdas = {}, []
+    for s in sources:
+        for m in re.finditer(r"(?<![\w:])(?:const\s+)?EditSession\s*(?:const\s*)?[&*]", s.code):
+            if re.search(r"<\s*$", s.code[max(0, m.start() - 20):m.start()]):
+                continue  # a cast's or a template's argument
+            op = enclosing_paren(s.code, m.start())
+            if op is None:
+                continue
+            lead = s.code[max(0, op - 200):op]
+            args, end = args_at(s.code, op)
+            if s.code[end + 1:end + 20].lstrip().startswith(">"):
+                continue  # a function type, as in std::function<void(EditSession&)>
+            if re.search(r"\]\s*$", lead):
+                lambdas.append(s.where(m.start()) + "  " + " ".join(s.code[m.start():end + 1].split())[:80])
+                continue
+            nm = re.search(r"((?:" + IDENT + r"\s*::\s*)*~?(" + IDENT + r"))\s*$", lead)
+            if not nm or nm.group(2) in CONTROL or nm.group(2) in KEYWORDS:
+                continue
+            if re.match(r"\s*(?:const\s*)?=\s*delete\b", s.code[end + 1:end + 30]):
+                continue  # a deleted copy or assignment
+            params = []
+            for a in args:
+                a = re.sub(r"\s*=.*", "", a)
+                p = re.match(r"(.*[\s*&>\]])(" + IDENT + r")$", a)
+                t = p.group(1) if p and p.group(1).strip() not in ("const", "unsigned", "signed", "long", "") else a
+                params.append(re.sub(r"\s+", "", t))
+            key = "::".join(s.scope_names(m.start()) + [re.sub(r"\s", "", nm.group(1))]) + "(" + ",".join(params) + ")"
+            if any(b[2] == "namespace" and b[3] == "(unnamed)" for b in s.scopes(op)):
+                key += " (" + s.path + ")"
+            funcs.setdefault(key, s.where(op))
+    return ["%s  %s" % (w, k) for k, w in sorted(funcs.items(), key=lambda kv: (kv[1].split(":")[0], int(kv[1].split(":")[1])))], lambdas
 
 
 def main(argv):
@@ -1106,6 +1585,26 @@ def main(argv):
            subs=[("static Existing/Current/Showing reaching the session instead",
                   ["%s  %s::%s" % (declared[k], *k) for k in sorted(set(declared) - scanning, key=lambda k: declared[k])])])
     figure("window finder calls", finder_calls, subs=[("files with a call", sorted(finder_files))])
+
+    classes = all_classes(sources)
+    aliases = function_aliases(sources)
+    figure("writes into On() event structs", on_struct_writes(sources))
+    field_writes, filled = callback_field_writes(sources, classes, aliases)
+    figure("callback fields of other objects written", field_writes,
+           subs=[("into a local value then handed to a constructor, left out", filled)])
+    down, up, other_casts = window_casts(sources, classes)
+    figure("windows downcast by static_cast", down,
+           subs=[("upcasts written as a cast, left out", up),
+                 ("windows cast by qobject_cast / dynamic_cast (in the figure below)", other_casts)])
+    lookups, checked = app_lookups(sources)
+    figure("nullable look-ups on App", lookups, subs=[("files with one", sorted({l.split(":")[0] for l in lookups}))])
+    figure("null checks of App's look-ups", checked)
+    flagged, named_flags, parked, state_fields = session_state_fields(sources, classes)
+    figure("window flags and arguments in the session's state", flagged,
+           subs=[("named for a window", named_flags), ("written in 2 or more files and read", parked),
+                 ("fields of the session's state structs", state_fields)])
+    takers, taking_lambdas = session_takers(sources)
+    figure("functions taking the whole EditSession", takers, subs=[("lambdas taking it, left out", taking_lambdas)])
 
     found, allowed, on_session = window_parts_found(sources)
     figure("window parts found by downcast or name", found, count=len(found) + len(allowed),

@@ -18,7 +18,7 @@ public:
         virtual void SetStatus(const std::string& text) = 0;
         virtual void DisableStart() = 0;
         virtual void HideCancel() = 0;
-        // Runs Timer1Action / TimerEAction once, ms milliseconds later.
+        // Runs SendDelayElapsed / TimerEAction once, ms milliseconds later.
         virtual void ArmSendDelay(int ms) = 0;
         virtual void ArmTimerE(int ms) = 0;
         virtual void CloseWindow() = 0;

@@ -133,7 +133,7 @@ QWidget* Start(App& app, EditorWiring& wiring, std::unique_ptr<WindowSight>& sig
         return nullptr;
     // Messages of the start-up wait for the main window, which the first window opens later.
     wiring.Messages().Hold();
-    SplashWindow* first = FirstWindow(app, wiring);
+    SplashWindow* first = FirstWindow(wiring);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     WaitUntilShown(first);

@@ -12,26 +12,28 @@
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramReceive.h"
 #include "edit/EditorCommands.h"
+#include "edit/view/EditorWindow.h"
+#include "edit/view/EditorWindows.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/KeyStatusPopup.h"
 
-// The note player and the editor's category menu (32 categories, "WR": both write pages).
+// The note player and the editor's category menu (32 categories, for both write pages).
 WriteDialog::Links WriteDialogLinks(EditSession& session, EditorLinks& links, WindowOwner<KeyStatusPopup>& keyStatus)
 {
     EditSession* s = &session;
     EditorLinks* l = &links;
     return {[s, status = KeyStatusPopup::StatusIn(keyStatus)](const std::string& key) { return ComputerKeys::PlayNoteON(*s, key, status); },
-            [s, l] { EditorCommands::CatMenuPop(*s, *l, "WR", 0, 0); }};
+            [s, l] { EditorCommands::CatMenuPop(*s, *l, CategoryTarget::WriteDialog, 0, 0); }};
 }
 
 namespace {
 // The bank window and its transfer windows, as the program model tells them.
 class Windows final : public QObject {
 public:
-    Windows(EditSession& session, EditorLinks& links, BankWindowOwners& owners, BankWindowPanels& panels,
+    Windows(EditSession& session, EditorLinks& links, EditorWindows& editor, BankWindowOwners& owners, BankWindowPanels& panels,
             const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
-        : session_(session), links_(links), owners_(owners), panels_(panels), shownPanels_(shownPanels), phantomWrite_(phantomWrite),
-          keyStatus_(keyStatus)
+        : session_(session), links_(links), editor_(editor), owners_(owners), panels_(panels), shownPanels_(shownPanels),
+          phantomWrite_(phantomWrite), keyStatus_(keyStatus)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::SelectInBankWindow, this, [this](int bank, int program, bool onlyIfMade) {
@@ -68,19 +70,21 @@ public:
     }
     void ShowTransmit(int bank, const std::vector<Program>& programs)
     {
-        BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, session_);
+        BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, editor_.Main(), session_);
         w->Transmit().ShowMe(bank, programs);
         w->show();
         w->raise();
     }
     void ShowWriteWindow()
     {
-        WriteDialog::ShowIt(owners_.Write, session_, phantomWrite_, owners_.PhantomChoice, WriteDialogLinks(session_, links_, keyStatus_));
+        WriteDialog::ShowIt(owners_.Write, editor_.Main(), session_, phantomWrite_, owners_.PhantomChoice, WriteDialogLinks(session_, links_, keyStatus_));
     }
 
 private:
     EditSession& session_;
     EditorLinks& links_;
+    // The dialogs are the main window's: they live on whichever window was in front.
+    EditorWindows& editor_;
     BankWindowOwners& owners_;
     BankWindowPanels& panels_;
     const BankPanelViews& shownPanels_;
@@ -90,9 +94,9 @@ private:
 
 }
 
-std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, BankWindowOwners& owners, BankWindowPanels& panels,
-                                         const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite,
+std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, EditorWindows& editor, BankWindowOwners& owners,
+                                         BankWindowPanels& panels, const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite,
                                          WindowOwner<KeyStatusPopup>& keyStatus)
 {
-    return std::make_unique<Windows>(session, links, owners, panels, shownPanels, phantomWrite, keyStatus);
+    return std::make_unique<Windows>(session, links, editor, owners, panels, shownPanels, phantomWrite, keyStatus);
 }

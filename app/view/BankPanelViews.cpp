@@ -10,6 +10,8 @@
 
 BankPanelViews::BankPanelViews(const WindowOwner<BankWindow>& bank) : bank_(bank) {}
 
+BankWindow* BankPanelViews::Window() const { return bank_.Window(); }
+
 template <class T>
 T* BankPanelViews::Shown(const QPointer<T>& panel) const
 {

@@ -22,6 +22,9 @@ public:
     BankPanelViews(const BankPanelViews&) = delete;
     BankPanelViews& operator=(const BankPanelViews&) = delete;
 
+    // The bank window the panels lie in; null while it is not made.
+    BankWindow* Window() const;
+
     LibraryPanel* Librarian() const;
     // The librarian panel's bank program list.
     LibrarianBankList* LibrarianList() const;

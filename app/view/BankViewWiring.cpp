@@ -1,6 +1,5 @@
 #include "app/view/BankViewWiring.h"
 #include "app/view/BankPanelViews.h"
-#include "app/App.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
@@ -20,17 +19,15 @@ bool IsProgramDragText(const std::string& t)
 // A drop on a bank list. A drag from the bank lists themselves exchanges two slots and
 // leaves the list without a selection; onto its own slot nothing is written and the slot
 // under the pointer is selected as a click would. Other drags write into the bank.
-int DropOnBankList(ProgramDrag* d, const std::string& text, int bank)
+int DropOnBankList(ProgramDrag& d, const std::string& text, int bank)
 {
-    if (!d)
-        return UserBanksPanel::KeepSelection;
     int select = UserBanksPanel::KeepSelection;
     if (text == DragText::Prx) {
-        const bool exchanges = d->DragCount() == 1 && d->ProgramA() >= 0 && d->ProgramB() >= 0
-                               && !(d->BankA() == d->BankB() && d->ProgramA() == d->ProgramB());
-        select = exchanges || d->BankB() != bank ? -1 : int(d->ProgramB());
+        const bool exchanges = d.DragCount() == 1 && d.ProgramA() >= 0 && d.ProgramB() >= 0
+                               && !(d.BankA() == d.BankB() && d.ProgramA() == d.ProgramB());
+        select = exchanges || d.BankB() != bank ? -1 : int(d.ProgramB());
     }
-    d->DropToBanks(text, bank, DragText::Prx);
+    d.DropToBanks(text, bank, DragText::Prx);
     return select;
 }
 
@@ -39,61 +36,51 @@ int DropOnBankList(ProgramDrag* d, const std::string& text, int bank)
 // its paste text comes from the library.
 class BankViewLinksImpl final : public BankViewLinks, public BankModuleServices {
 public:
-    BankViewLinksImpl(App& app, EditorLinks& links, BankPanelViews& panels)
-        : app_(app), session_(app.Session()), links_(links), panels_(panels)
+    BankViewLinksImpl(EditSession& session, ProgramDrag& drag, ProgramLibrary& library, EditorLinks& links, BankPanelViews& panels)
+        : session_(session), drag_(drag), library_(library), links_(links), panels_(panels)
     {
     }
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        ProgramDrag* d = app_.DragController();
-        if (!d || !d->DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
+        if (!drag_.DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
         return true;
     }
-    void SourceB(int bank, int row) override
-    {
-        if (ProgramDrag* d = app_.DragController())
-            d->SourceB(bank, row);
-    }
-    int DropToBanks(const std::string& text, int bank) override { return DropOnBankList(app_.DragController(), text, bank); }
+    void SourceB(int bank, int row) override { drag_.SourceB(bank, row); }
+    int DropToBanks(const std::string& text, int bank) override { return DropOnBankList(drag_, text, bank); }
     bool IsDragText(const std::string& text) override { return IsProgramDragText(text); }
-    std::vector<std::string> DragPicture() override
-    {
-        ProgramDrag* d = app_.DragController();
-        return d ? d->PictureLines() : std::vector<std::string>{};
-    }
+    std::vector<std::string> DragPicture() override { return drag_.PictureLines(); }
     void ProgBankMenu(const std::string& name, int bank, int program) override
     {
         BankLists::ProgBankMenu(session_, *this, name, bank, program);
     }
-    void PopCatMenu(const std::string& kind, int bank, int program) override
+    void PopCatMenu(int bank, int program) override
     {
-        BankLists::PopCatMenu(session_, kind, bank, program);
+        BankLists::PopCatMenu(session_, CategoryTarget::BankProgram, bank, program);
     }
     void TimerExAction() override { session_.Exchange().ExchangeJustDone = false; }
     void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, links_, code, bank, slot); }
-    std::string CopyRangeString(bool all) override
-    {
-        return app_.Library() ? app_.Library()->CopyRangeString(all) : std::string();
-    }
+    std::string CopyRangeString(bool all) override { return library_.CopyRangeString(all); }
     QWidget* MakeCatBank(QWidget* parent) override
     {
         return panels_.Make<CategoryBankPanel>(session_, parent);
     }
 
 private:
-    App& app_;
     EditSession& session_;
+    ProgramDrag& drag_;
+    ProgramLibrary& library_;
     EditorLinks& links_;
     BankPanelViews& panels_;
 };
 }
 
 namespace BankViewWiring {
-std::unique_ptr<BankViewLinks> MakeBankView(App& app, EditorLinks& links, BankPanelViews& panels)
+std::unique_ptr<BankViewLinks> MakeBankView(EditSession& session, ProgramDrag& drag, ProgramLibrary& library, EditorLinks& links,
+                                            BankPanelViews& panels)
 {
-    return std::make_unique<BankViewLinksImpl>(app, links, panels);
+    return std::make_unique<BankViewLinksImpl>(session, drag, library, links, panels);
 }
 }

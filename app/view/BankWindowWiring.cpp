@@ -8,8 +8,6 @@
 #include "app/view/BankViewWiring.h"
 #include "app/view/BankPanelsWiring.h"
 #include "app/view/BankPanelViews.h"
-#include "app/App.h"
-#include "app/AppParts.h"
 #include "app/FileCommands.h"
 #include "banks/BankWindowServices.h"
 #include "banks/BankWriteCommands.h"
@@ -61,45 +59,32 @@ public:
     MenuHandlers Handlers;
 };
 
-// The copy buffer goes through the bank write spool, which writes the slots one by one.
-void PasteToBank(App& app, int bank, int first)
-{
-    if (ProgramLibrary* library = app.Library())
-        library->CopyPasteToBank(app.Session(), bank, first);
-}
 
 // The bank program list's copy and paste share the library's copy buffer; a paste goes
 // through the write spool as the bank window's Paste does. Its menu and rename dialog.
 class BankListServices final : public LibrarianBankList::Hooks {
 public:
-    BankListServices(App& app, EditorLinks& links, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
-                     BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), links_(links), rename_(rename), renameWindow_(renameWindow), writeViews_(writeViews)
+    BankListServices(EditSession& session, ProgramLibrary& library, EditorLinks& links, RenameRules::Targets& rename,
+                     WindowOwner<RenameWindow>& renameWindow, BankWriteViews& writeViews)
+        : session_(session), library_(library), links_(links), rename_(rename), renameWindow_(renameWindow), writeViews_(writeViews)
     {
     }
-    void CopyClear() override
-    {
-        if (app_.Library())
-            app_.Library()->ClearCopyBuffer();
-    }
-    void CopyAdd(const Program& p) override
-    {
-        if (app_.Library())
-            app_.Library()->CopyAddOneProgram(p, false);
-    }
-    int CopyCount() override { return app_.Library() ? int(app_.Library()->CopyCount()) : 0; }
-    std::string CopyRangeString() override { return app_.Library() ? app_.Library()->CopyRangeString(true) : std::string(); }
-    void CopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
+    void CopyClear() override { library_.ClearCopyBuffer(); }
+    void CopyAdd(const Program& p) override { library_.CopyAddOneProgram(p, false); }
+    int CopyCount() override { return int(library_.CopyCount()); }
+    std::string CopyRangeString() override { return library_.CopyRangeString(true); }
+    // Through the bank write spool, which writes the slots one by one.
+    void CopyPasteToBank(int bank, int first) override { library_.CopyPasteToBank(session_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(renameWindow_, session_, links_, rename_, std::move(program), bank, slot, ProgramPlace::BankMemory);
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews_; }
 
 private:
-    App& app_;
     EditSession& session_;
+    ProgramLibrary& library_;
     EditorLinks& links_;
     RenameRules::Targets& rename_;
     WindowOwner<RenameWindow>& renameWindow_;
@@ -109,9 +94,9 @@ private:
 // The librarian panel's bank list is the bank window's program list, made with the services above.
 class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
 public:
-    LibrarianGridOps(App& app, EditorLinks& links, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
-                     BankWriteViews& writeViews, BankPanelViews& panels)
-        : session_(app.Session()), services_(app, links, rename, renameWindow, writeViews), panels_(panels)
+    LibrarianGridOps(EditSession& session, ProgramLibrary& library, EditorLinks& links, RenameRules::Targets& rename,
+                     WindowOwner<RenameWindow>& renameWindow, BankWriteViews& writeViews, BankPanelViews& panels)
+        : session_(session), services_(session, library, links, rename, renameWindow, writeViews), panels_(panels)
     {
     }
     Listbox* Make(QWidget* parent, const ListHolder& holder, Listbox::RowDrag drag) override
@@ -138,27 +123,26 @@ private:
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    BankWindowPanelsImpl(App& app, EditorLinks& links, BankPanelViews& panels, LibraryPanelServices& libraryOps,
+    BankWindowPanelsImpl(const BankWindowWiring::Stores& stores, EditorLinks& links, BankPanelViews& panels, LibraryPanelServices& libraryOps,
                          RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
                          BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), links_(links), panels_(panels), libraryOps_(libraryOps), rename_(rename),
-          renameWindow_(renameWindow), grid_(app, links, rename, renameWindow, writeViews, panels), toolBar_(toolBar), bankView_(bankView)
+        : stores_(stores), session_(stores.Session), links_(links), panels_(panels), libraryOps_(libraryOps), rename_(rename),
+          renameWindow_(renameWindow), grid_(stores.Session, stores.Library, links, rename, renameWindow, writeViews, panels),
+          toolBar_(toolBar), bankView_(bankView)
     {
     }
     QWidget* Librarian(QWidget* parent) override
     {
-        auto* w = panels_.Make<LibraryPanel>(session_, app_.Library(), app_.DragController(), libraryOps_, grid_, parent);
+        auto* w = panels_.Make<LibraryPanel>(session_, stores_.Library, stores_.Drag, libraryOps_, grid_, parent);
         w->ShowCurrentCategory();
         return w;
     }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* Phantom(QWidget* parent) override
     {
-        if (!app_.PhantomStore())
-            return nullptr;
         // Its rename dialog sends and pops its categories up through this session's links.
         auto rename = [this](int row) { RenameWindow::SetRenamePhan(renameWindow_, session_, links_, rename_, row); };
-        auto* panel = panels_.Make<PhantomPanel>(*app_.PhantomStore(), app_.DragController(), rename, parent);
+        auto* panel = panels_.Make<PhantomPanel>(stores_.Phantoms, stores_.Drag, rename, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
@@ -239,11 +223,10 @@ public:
             t->StatOnLine()->update();
     }
 
-    QMenuBar* MenuBar(int view, QWidget* window) override
+    QMenuBar* MenuBar(int view, const std::map<std::string, std::function<bool(int)>>& handlers, QWidget* window) override
     {
-        auto* bank = static_cast<BankWindow*>(window);
         auto* holder = new BarHandlers(window);
-        for (const auto& [name, handler] : bank->MenuHandlerRegistry())
+        for (const auto& [name, handler] : handlers)
             holder->Handlers.Add(name, handler);
         const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(BankViewMenuBar::Table())
                                     : view == 1 ? static_cast<const MenuBarModel&>(LibrarianViewMenuBar::Table())
@@ -261,7 +244,7 @@ private:
     LibrarianBankList* ShownLibrarianList() { return panels_.LibrarianList(); }
     BankViewPanel* ShownBankView() { return panels_.Banks(); }
 
-    App& app_;
+    const BankWindowWiring::Stores stores_;
     EditSession& session_;
     EditorLinks& links_;
     BankPanelViews& panels_;
@@ -310,10 +293,11 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    BankWindowServicesImpl(App& app, EditorLinks& links, BankWindowOwners& owners, const BankPanelViews& panels,
-                           LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
-        : app_(app), session_(app.Session()), links_(links), owners_(owners), panels_(panels), libraryOps_(libraryOps),
-          writeViews_(writeViews), windows_(windows)
+    BankWindowServicesImpl(const BankWindowWiring::Stores& stores, FileCommands& files, EditorLinks& links, BankWindowOwners& owners,
+                           const BankPanelViews& panels, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
+                           EditorWindows& windows)
+        : session_(stores.Session), library_(stores.Library), phantoms_(stores.Phantoms), files_(files), links_(links), owners_(owners),
+          panels_(panels), libraryOps_(libraryOps), writeViews_(writeViews), windows_(windows)
     {
     }
     // ---- the window itself ----
@@ -333,15 +317,13 @@ public:
     // library category its own category byte names.
     void CopyFromTopToLib() override
     {
-        if (!app_.Library())
-            return;
         const GeneratorResults::State& results = session_.Generated();
         for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
             const auto& kid = results.TopKids[size_t(i)];
             if (!kid || !kid->Data() || kid->Data()->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
-            LibraryCommands::FunAddProgram(*app_.Library(), *kid->Data(),
+            LibraryCommands::FunAddProgram(library_, *kid->Data(),
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
@@ -374,46 +356,32 @@ public:
     }
     void LibrarianLibGridFunCopyProgramsFromLib() override
     {
-        if (app_.Library() && ShownLibrarian())
-            LibraryCommands::FunCopyProgramsFromLib(*app_.Library(), ShownLibrarian()->LibGrid()->SelectedRows());
+        if (ShownLibrarian())
+            LibraryCommands::FunCopyProgramsFromLib(library_, ShownLibrarian()->LibGrid()->SelectedRows());
     }
     void LibrarianAddCopiedToLibrary() override
     {
-        if (app_.Library())
-            LibraryCommands::AddCopiedProgramsToLibrary(*app_.Library(), app_.Library()->CurrentCategory());
+        LibraryCommands::AddCopiedProgramsToLibrary(library_, library_.CurrentCategory());
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
-        if (!app_.Library() || !ShownLibrarian())
+        if (!ShownLibrarian())
             return;
         const auto rows = ShownLibrarian()->LibGrid()->SelectedRows();
         if (!rows.empty())
-            LibraryCommands::FunDeleteRows(*app_.Library(), rows);
+            LibraryCommands::FunDeleteRows(library_, rows);
     }
-    void LibrarianLibGridFunDeleteCurrentCat() override
-    {
-        if (app_.Library())
-            LibraryCommands::FunDeleteCurrentCat(*app_.Library());
-    }
+    void LibrarianLibGridFunDeleteCurrentCat() override { LibraryCommands::FunDeleteCurrentCat(library_); }
     void LibrarianLibGridRenameItem() override
     {
-        if (app_.Library() && ShownLibrarian() && ShownLibrarian()->LibGrid()->ListIndex() >= 0)
-            libraryOps_.RenameItem(int(app_.Library()->CurrentCategory()), ShownLibrarian()->LibGrid()->ListIndex());
+        if (ShownLibrarian() && ShownLibrarian()->LibGrid()->ListIndex() >= 0)
+            libraryOps_.RenameItem(int(library_.CurrentCategory()), ShownLibrarian()->LibGrid()->ListIndex());
     }
-    void LibrarianLibGridFunNewLibrary() override
-    {
-        if (app_.Library())
-            LibraryCommands::FunNewLibrary(*app_.Library());
-    }
-    void LibrarianLibGridLoadLibraryPrgImportAs() override
-    {
-        if (app_.Library())
-            LibraryCommands::LoadLibraryPrgImportAs(*app_.Library());
-    }
+    void LibrarianLibGridFunNewLibrary() override { LibraryCommands::FunNewLibrary(library_); }
+    void LibrarianLibGridLoadLibraryPrgImportAs() override { LibraryCommands::LoadLibraryPrgImportAs(library_); }
     void LibrarianLibGridFunAddBankToLib() override
     {
-        if (app_.Library())
-            LibraryCommands::FunAddBankToLib(session_, *app_.Library(), session_.Reception().CurrentBank);
+        LibraryCommands::FunAddBankToLib(session_, library_, session_.Reception().CurrentBank);
     }
     int LibrarianLibGridListIndex() override { return ShownLibrarian() ? ShownLibrarian()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override
@@ -423,33 +391,30 @@ public:
     }
     void LibrarianLibGridSend(int row) override
     {
-        if (app_.Library() && row >= 0)
-            app_.Library()->SendItem(session_, row, app_.Library()->CurrentCategory());
+        if (row >= 0)
+            library_.SendItem(session_, row, library_.CurrentCategory());
     }
     void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override
     {
-        if (app_.Library() && program)
-            app_.Library()->CopyAddOneProgram(*program, false);
+        if (program)
+            library_.CopyAddOneProgram(*program, false);
     }
-    void PlibCopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
-    void PlibFileSaveLibraryAs() override
-    {
-        if (app_.Library())
-            app_.Library()->FileSaveLibraryAs("");
-    }
+    // Through the bank write spool, which writes the slots one by one.
+    void PlibCopyPasteToBank(int bank, int first) override { library_.CopyPasteToBank(session_, bank, first); }
+    void PlibFileSaveLibraryAs() override { library_.FileSaveLibraryAs(""); }
 
     // ---- the Phantom collection ----
     void PhantomOperation(const std::string& operation, int bank) override
     {
         auto it = PhantomOps().find(operation);
-        if (app_.PhantomStore() && it != PhantomOps().end())
-            it->second(*app_.PhantomStore(), bank);
+        if (it != PhantomOps().end())
+            it->second(phantoms_, bank);
     }
 
     // ---- other windows and services ----
-    void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> program, int bank, int slot, ProgramPlace place) override
     {
-        links_.Targets().SetRename(std::move(program), bank, slot, mode);
+        links_.Targets().SetRename(std::move(program), bank, slot, place);
     }
     void ShowSearch() override { ShowSearchWindow(owners_.Search, session_); }
     void ShowGen(bool morpher) override { links_.Targets().ShowGen(morpher); }
@@ -461,25 +426,27 @@ public:
     void ShowMidiSetup() override { links_.Targets().ShowMidiSetup(); }
     void ShowGlobal() override { links_.Targets().ShowGlobal(); }
     void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session_, links_, name); }
-    void LoadFromFile(int kind, int bank) override { FileCommands::LoadFromFile(app_, kind, "", bank, 0); }
-    void SaveToFile(int kind, int bank) override { FileCommands::SaveToFile(app_, kind, "", bank, {}); }
+    void LoadFromFile(int kind, int bank) override { files_.LoadFromFile(kind, "", bank); }
+    void SaveToFile(int kind, int bank) override { files_.SaveToFile(kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
         Bytes bytes = DataFiles::SaveProgramBank(session_, bank);
         if (bytes.empty())
             return false;
-        app_.FileDialog().Contents = std::make_shared<Bytes>(std::move(bytes));
-        return FileCommands::SetFileDial(app_, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
+        files_.Dialog().Contents = std::make_shared<Bytes>(std::move(bytes));
+        return files_.SetFileDial(FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.
-    int AskYesNoCancel(const std::string& text) override { return app_.Parts().LibraryServices().AskYesNoCancel(text); }
+    int AskYesNoCancel(const std::string& text) override { return library_.Dialogs().AskYesNoCancel(text); }
     BankWriteViews& WriteViews() override { return writeViews_; }
 
     LibraryPanel* ShownLibrarian() { return panels_.Librarian(); }
     LibrarianBankList* ShownLibrarianList() { return panels_.LibrarianList(); }
 
-    App& app_;
     EditSession& session_;
+    ProgramLibrary& library_;
+    PhantomCollection& phantoms_;
+    FileCommands& files_;
     EditorLinks& links_;
     BankWindowOwners& owners_;
     const BankPanelViews& panels_;
@@ -494,9 +461,9 @@ namespace {
 // window comes up in front.
 class BankRoutes final : public QObject {
 public:
-    BankRoutes(EditSession& session, InstrumentLink& link, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
-               BankWindowPanels& panels, BankWindowServices& services)
-        : session_(session), link_(link), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services)
+    BankRoutes(EditSession& session, InstrumentLink& link, EditorWindows& editor, BankWindowOwners& owners,
+               QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services)
+        : session_(session), link_(link), editor_(editor), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::ShowReceive, this, &BankRoutes::ShowReceive);
@@ -506,7 +473,7 @@ public:
     }
     void ShowReceive(int kind)
     {
-        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, session_, link_, runningReceive_, kind);
+        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, editor_.Main(), session_, link_, runningReceive_, kind);
         w->show();
         w->raise();
         w->activateWindow();
@@ -515,6 +482,8 @@ public:
 private:
     EditSession& session_;
     InstrumentLink& link_;
+    // The receive window is the main window's: it lives on whichever window was in front.
+    EditorWindows& editor_;
     BankWindowOwners& owners_;
     QPointer<BankReceive>& runningReceive_;
     BankWindowPanels& panels_;
@@ -532,23 +501,24 @@ private:
 }
 
 namespace BankWindowWiring {
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, EditorLinks& links, BankPanelViews& panels,
+std::unique_ptr<BankWindowPanels> MakePanels(const Stores& stores, EditorLinks& links, BankPanelViews& panels,
                                              LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
                                              WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar, BankViewLinks& bankView,
                                              BankWriteViews& writeViews)
 {
-    return std::make_unique<BankWindowPanelsImpl>(app, links, panels, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
+    return std::make_unique<BankWindowPanelsImpl>(stores, links, panels, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
 }
 
-std::unique_ptr<BankWindowServices> MakeServices(App& app, EditorLinks& links, BankWindowOwners& owners, const BankPanelViews& panels,
-                                                 LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
+std::unique_ptr<BankWindowServices> MakeServices(const Stores& stores, FileCommands& files, EditorLinks& links, BankWindowOwners& owners,
+                                                 const BankPanelViews& panels, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
+                                                 EditorWindows& windows)
 {
-    return std::make_unique<BankWindowServicesImpl>(app, links, owners, panels, libraryOps, writeViews, windows);
+    return std::make_unique<BankWindowServicesImpl>(stores, files, links, owners, panels, libraryOps, writeViews, windows);
 }
 
-std::unique_ptr<QObject> MakeRoutes(EditSession& session, InstrumentLink& link, BankWindowOwners& owners,
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, InstrumentLink& link, EditorWindows& editor, BankWindowOwners& owners,
                                     QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services)
 {
-    return std::make_unique<BankRoutes>(session, link, owners, runningReceive, panels, services);
+    return std::make_unique<BankRoutes>(session, link, editor, owners, runningReceive, panels, services);
 }
 }

@@ -1,5 +1,5 @@
 #include "app/view/BankWiring.h"
-#include "app/App.h"
+#include "app/SessionParts.h"
 #include "app/view/LibrarianWiring.h"
 #include "app/view/BankModuleWiring.h"
 #include "app/view/BankViewWiring.h"
@@ -18,18 +18,26 @@
 #include "model/EditSession.h"
 #include "model/BankWindows.h"
 
-BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools, EditorLinks& links)
-    : session_(app.Session()),
+namespace {
+BankWindowWiring::Stores StoresOf(SessionParts& session)
+{
+    return {session.Session(), session.Library(), session.PhantomStore(), session.DragController()};
+}
+}
+
+BankWiring::BankWiring(SessionParts& session, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools, EditorLinks& links)
+    : session_(session.Session()),
       owners_(tools.Banks),
       writeViews_(BankPanelsWiring::MakeWriteViews(session_, owners_, tools.BankPanels)),
       toolBar_(BankPanelsWiring::MakeToolBar(session_, owners_, tools.BankPanels)),
-      bankView_(BankViewWiring::MakeBankView(app, links, tools.BankPanels)),
-      panels_(BankWindowWiring::MakePanels(app, links, tools.BankPanels, librarian.LibraryPanelOps(), librarian.Rename(), tools.Rename,
-                                           *toolBar_, *bankView_, *writeViews_)),
-      services_(BankWindowWiring::MakeServices(app, links, owners_, tools.BankPanels, librarian.LibraryPanelOps(), *writeViews_, windows)),
-      windows_(MakeBankWindows(session_, links, owners_, *panels_, tools.BankPanels, librarian.PhantomWrite(), tools.KeyStatus)),
+      bankView_(BankViewWiring::MakeBankView(session_, session.DragController(), session.Library(), links, tools.BankPanels)),
+      panels_(BankWindowWiring::MakePanels(StoresOf(session), links, tools.BankPanels, librarian.LibraryPanelOps(), librarian.Rename(),
+                                           tools.Rename, *toolBar_, *bankView_, *writeViews_)),
+      services_(BankWindowWiring::MakeServices(StoresOf(session), session.Files(), links, owners_, tools.BankPanels,
+                                               librarian.LibraryPanelOps(), *writeViews_, windows)),
+      windows_(MakeBankWindows(session_, links, windows, owners_, *panels_, tools.BankPanels, librarian.PhantomWrite(), tools.KeyStatus)),
       lists_(std::make_unique<BankModuleWiring>(session_, *panels_, owners_)),
-      routes_(BankWindowWiring::MakeRoutes(session_, app.Link(), owners_, app.RunningBankReceive(), *panels_, *services_))
+      routes_(BankWindowWiring::MakeRoutes(session_, session.Link(), windows, owners_, session.RunningBankReceive(), *panels_, *services_))
 {
 }
 

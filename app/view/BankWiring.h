@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-class App;
 class BankModuleWiring;
 class BankViewLinks;
 class BankWindowOwners;
@@ -15,6 +14,7 @@ class LibrarianWiring;
 class ToolBarLinks;
 class ToolWindows;
 class QObject;
+class SessionParts;
 
 // The bank side of the editor, made for one editing state: the bank window's panels, views and
 // menu services, the bank lists' services, the routes into the window and the bank windows as
@@ -22,10 +22,11 @@ class QObject;
 // with them.
 class BankWiring {
 public:
-    // The librarian panel, the rename dialog and the write dialog are made with librarian's parts.
+    // On what session runs on; the librarian panel, the rename dialog and the write dialog are
+    // made with librarian's parts.
     // The window's "show the editor" brings up the main window of the windows given; the
     // tool windows it reaches are those of tools, the editor's commands go through links.
-    BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools, EditorLinks& links);
+    BankWiring(SessionParts& session, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools, EditorLinks& links);
     ~BankWiring();
     BankWiring(const BankWiring&) = delete;
     BankWiring& operator=(const BankWiring&) = delete;

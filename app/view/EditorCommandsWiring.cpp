@@ -5,9 +5,10 @@
 #include "app/view/UserGuide.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/ToolWindows.h"
-#include "app/App.h"
+#include "app/ClickTimer.h"
+#include "app/QuitCommand.h"
+#include "app/SessionParts.h"
 #include "model/EditSession.h"
-#include "app/App.h"
 #include "app/FileCommands.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
@@ -43,77 +44,63 @@ class CommandTargets final : public EditorCommandTargets {
 public:
     // The links are these targets with menus and services: the rename window and the tool
     // windows opened from here are handed them.
-    CommandTargets(App& application, RenameRules::Targets& rename, MenuPresenter& menus, MainWindowServices& services,
-                   MousePadOwner& pad, ToolWindows& tools)
-        : app_(&application), session_(&application.Session()), rename_(rename), pad_(pad), tools_(tools),
-          links_(*this, menus, services)
+    CommandTargets(const GeneratorParts& generators, FileCommands& files, MidiSetup& setup, SnapshotServices& snapshots,
+                   SeqShared::TemplateTargets& templates, RenameRules::Targets& rename, MenuPresenter& menus,
+                   MainWindowServices& services, MousePadOwner& pad, ToolWindows& tools)
+        : generators_(generators), session_(generators.Session), library_(generators.Library), files_(files), setup_(setup),
+          snapshots_(snapshots), templates_(templates), rename_(rename), pad_(pad), tools_(tools), links_(*this, menus, services)
     {
     }
     EditorLinks& Links() { return links_; }
     // The copy buffer is the run's library's, the one every program list copies into.
     void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
     {
-        if (app_->Library() && p)
-            app_->Library()->CopyAddOneProgram(*p, reset);
+        if (p)
+            library_.CopyAddOneProgram(*p, reset);
     }
-    void CopyAddEditProgram() override
-    {
-        if (app_->Library())
-            app_->Library()->CopyAddEditProgram(*session_);
-    }
-    void CopyPasteToEdit() override
-    {
-        if (app_->Library())
-            app_->Library()->CopyPasteToEdit(*session_);
-    }
-    void CopyPasteToBank(int bank, int program) override
-    {
-        if (app_->Library())
-            app_->Library()->CopyPasteToBank(*session_, bank, program);
-    }
+    void CopyAddEditProgram() override { library_.CopyAddEditProgram(session_); }
+    void CopyPasteToEdit() override { library_.CopyPasteToEdit(session_); }
+    void CopyPasteToBank(int bank, int program) override { library_.CopyPasteToBank(session_, bank, program); }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::SaveToFile(*app_, kind, name, bank, data);
+        files_.SaveToFile(kind, name, bank, data);
     }
-    void LoadFromFile(int kind, const std::string& name, int bank, int reserved) override
-    {
-        FileCommands::LoadFromFile(*app_, kind, name, bank, reserved);
-    }
-    Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(*session_, p); }
+    void LoadFromFile(int kind, const std::string& name, int bank, int) override { files_.LoadFromFile(kind, name, bank); }
+    Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(session_, p); }
     void SendWriteProgram(std::shared_ptr<Program> p, int bank, int program) override
     {
         if (p)
-            ProgramSend::WriteToSlot(*session_, *p, bank, program);
+            ProgramSend::WriteToSlot(session_, *p, bank, program);
     }
     void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
-            ProgramSend::SendToEditBuffer(*session_, *p, display);
+            ProgramSend::SendToEditBuffer(session_, *p, display);
     }
-    void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session_, type, bank, program); }
-    void ReqDumpToWrite() override { EditBufferRequests::ReqDumpToWrite(*session_); }
+    void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(session_, type, bank, program); }
+    void ReqDumpToWrite() override { EditBufferRequests::ReqDumpToWrite(session_); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the session's model's
     // window, shown (not blocking).
-    void ShowGlobal() override { GlobalsWindow::ShowMe(tools_.Globals, *session_, links_.Services()); }
-    void ShowPiano() override { VPianoView::ShowPiano(tools_.Piano, *session_, KeyStatusPopup::StatusIn(tools_.KeyStatus)); }
-    void ShowMidiSetup() override { app_->Setup().Show(); }
+    void ShowGlobal() override { GlobalsWindow::ShowMe(tools_.Globals, session_, links_.Services()); }
+    void ShowPiano() override { VPianoView::ShowPiano(tools_.Piano, session_, KeyStatusPopup::StatusIn(tools_.KeyStatus)); }
+    void ShowMidiSetup() override { setup_.Show(); }
     void ShowGen(bool morpher) override
     {
-        OpenGenerators(*app_, tools_, links_.Services()).ShowGen(morpher);
+        OpenGenerators(generators_, tools_, links_.Services()).ShowGen(morpher);
     }
     void ShowSnap() override
     {
         // Its Rename item opens this session's rename dialog, as the commands' rename does.
-        SnapshotWindow* w = SnapshotWindow::Open(tools_.Snapshots, *session_, app_->Snapshots(),
-                                                 [this](std::shared_ptr<Program> p, int bank, int index, const std::string& mode) {
-                                                     SetRename(std::move(p), bank, index, mode);
+        SnapshotWindow* w = SnapshotWindow::Open(tools_.Snapshots, session_, snapshots_,
+                                                 [this](std::shared_ptr<Program> p, int bank, int index, ProgramPlace place) {
+                                                     SetRename(std::move(p), bank, index, place);
                                                  });
         w->show();
         w->raise();
     }
     void ShowSeqlib() override
     {
-        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, *session_, app_->TemplateFiles());
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, session_, templates_);
         w->show();
         w->raise();
     }
@@ -121,22 +108,27 @@ public:
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
-            SnapshotList::AddSnapShot(*session_, app_->Snapshots(), *p);
+            SnapshotList::AddSnapShot(session_, snapshots_, *p);
     }
     void WriteDialogSetCategory(int category) override
     {
         if (WriteDialog* w = tools_.Banks.Write.Window())
             w->SetCategory(category);
     }
-    void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> p, int bank, int index, ProgramPlace place) override
     {
-        EditorCommandsView::OpenRename(tools_.Rename, *session_, links_, rename_, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(tools_.Rename, session_, links_, rename_, std::move(p), bank, index, place);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(tools_.Rename, category); }
 
 private:
-    App* app_;
-    EditSession* session_;
+    const GeneratorParts generators_;
+    EditSession& session_;
+    ProgramLibrary& library_;
+    FileCommands& files_;
+    MidiSetup& setup_;
+    SnapshotServices& snapshots_;
+    SeqShared::TemplateTargets& templates_;
     RenameRules::Targets& rename_;
     MousePadOwner& pad_;
     ToolWindows& tools_;
@@ -145,44 +137,45 @@ private:
 
 class WindowServices final : public MainWindowServices {
 public:
-    WindowServices(App& application, SplashArt::Source& art, ToolWindows& tools)
-        : app_(&application), session_(&application.Session()), art_(art), tools_(tools)
+    WindowServices(EditSession& session, QuitCommand& quit, SplashArt::Source& art, ToolWindows& tools)
+        : session_(session), quit_(quit), art_(art), tools_(tools)
     {
     }
-    void ShowPreferences() override { PrefWin::ShowMe(tools_.Preferences, *session_); }
-    void ShowAbout() override { About::ShowMe(tools_.AboutBox, art_, [s = session_] { UserGuide::Open(*s); }); }
-    void OpenHelpPage() override { UserGuide::Open(*session_); }
+    void ShowPreferences() override { PrefWin::ShowMe(tools_.Preferences, session_); }
+    void ShowAbout() override { About::ShowMe(tools_.AboutBox, art_, [s = &session_] { UserGuide::Open(*s); }); }
+    void OpenHelpPage() override { UserGuide::Open(session_); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
         if (BankWindow* w = tools_.Banks.Bank.Window())
-            w->Panels().ToolBarCSetOnLine(session_->Reception().OnLine);
+            w->Panels().ToolBarCSetOnLine(session_.Reception().OnLine);
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return ComputerKeys::PlayNoteON(*session_, key, KeyStatusPopup::StatusIn(tools_.KeyStatus));
+        return ComputerKeys::PlayNoteON(session_, key, KeyStatusPopup::StatusIn(tools_.KeyStatus));
     }
-    bool QuitApp() override { return app_->QuitApp(); }
+    bool QuitApp() override { return quit_.QuitApp(); }
 
 private:
-    App* app_;
-    EditSession* session_;
+    EditSession& session_;
+    QuitCommand& quit_;
     SplashArt::Source& art_;
     ToolWindows& tools_;
 };
 
 } // namespace
 
-std::unique_ptr<MainWindowServices> NewWindowServices(App& app, SplashArt::Source& art, ToolWindows& tools)
+std::unique_ptr<MainWindowServices> NewWindowServices(EditSession& session, QuitCommand& quit, SplashArt::Source& art, ToolWindows& tools)
 {
-    return std::make_unique<WindowServices>(app, art, tools);
+    return std::make_unique<WindowServices>(session, quit, art, tools);
 }
 
-EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, MainWindowServices& services, MousePadOwner& pad,
-                                           ToolWindows& tools)
+EditorCommandsWiring::EditorCommandsWiring(SessionParts& session, RenameRules::Targets& rename, MainWindowServices& services,
+                                           MousePadOwner& pad, ToolWindows& tools, MenuPresenter& menus)
 {
-    // The pop-ups are the application's.
-    auto targets = std::make_unique<CommandTargets>(app, rename, app.Parts().Menus(), services, pad, tools);
+    const GeneratorParts generators{session.Session(), session.Library(), session.DragController(), session.Clicks()};
+    auto targets = std::make_unique<CommandTargets>(generators, session.Files(), session.Setup(), session.Snapshots(),
+                                                    session.TemplateFiles(), rename, menus, services, pad, tools);
     links_ = &targets->Links();
     targets_ = std::move(targets);
 }

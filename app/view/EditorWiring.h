@@ -5,12 +5,12 @@
 #include "app/view/ToolWindows.h"
 #include <memory>
 
-class App;
 class BankWiring;
 class EditorCommandsWiring;
 class EditorToolViews;
 class EditorWindows;
 class MainWindowServices;
+class MenuPresenter;
 namespace RenameRules {
 class Targets;
 }
@@ -23,14 +23,16 @@ class Source;
 class KeyStateFilter;
 class Menus;
 class QObject;
+class SessionParts;
 
-// The composition root of the windows' side: made for the application's current editing state,
-// it makes, in order, what each part is handed and connects the editor. Each area's objects are
+// The composition root of the windows' side: made for one editing state on what it runs on, it
+// makes, in order, what each part is handed and connects the editor. Each area's objects are
 // its members, so they live exactly as long as the state they serve.
 class EditorWiring final : public AppWiring {
 public:
-    // The tool windows' owners are tools, those of app's parts on the windows' side.
-    EditorWiring(App& app, ToolWindows& tools);
+    // The tool windows' owners are tools, those of the parts on the windows' side; the pop-up
+    // menus are menus.
+    EditorWiring(SessionParts& session, ToolWindows& tools, MenuPresenter& menus);
     ~EditorWiring() override;
 
     EditorLinks& Links() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-class App;
 class EditorWiring;
 class SplashWindow;
 namespace SplashArt {
@@ -9,9 +8,9 @@ class Source;
 
 namespace AppView {
 // Makes the first window of the run: the splash window drawing the wiring's art, which has the
-// wiring make its hidden menus window on its way and later opens the main editor window of the
-// application's session.
-SplashWindow* FirstWindow(App& app, EditorWiring& wiring);
+// wiring make its hidden menus window on its way and later opens the wiring's main editor
+// window.
+SplashWindow* FirstWindow(EditorWiring& wiring);
 // The same, drawing art instead of the wiring's.
-SplashWindow* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art);
+SplashWindow* FirstWindow(EditorWiring& wiring, SplashArt::Source& art);
 }

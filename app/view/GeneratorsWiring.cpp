@@ -1,7 +1,7 @@
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/ToolWindows.h"
 #include "model/EditSession.h"
-#include "app/App.h"
+#include "app/UserFiles.h"
 #include "model/RunState.h"
 #include "model/QuitAndSave.h"
 #include "midi/MessageBoxes.h"
@@ -23,6 +23,8 @@
 #include "piano/ComputerKeys.h"
 #include "library/ProgramDrag.h"
 #include "model/LibrarySink.h"
+#include "library/LibraryCommands.h"
+#include "library/ProgramLibrary.h"
 #include "model/Program.h"
 
 #include <algorithm>
@@ -40,11 +42,9 @@ ParameterControl* ParameterOfByte(const EditSession& session, int64_t byte)
     return byte >= 0 && byte <= 200 ? session.Control(int(byte)) : nullptr;
 }
 
-// The windows that use these live longer than one session (the XY pad) or go with theirs:
-// each call asks the application for its session.
 class ShippedGenerators final : public GeneratorServices {
 public:
-    explicit ShippedGenerators(App& app) : app_(app) {}
+    ShippedGenerators(EditSession& session, ProgramLibrary& library, ProgramDrag& drag) : session_(session), library_(library), drag_(drag) {}
     const ModelProfile& Profile() override { return Session().Profile(); }
     const GeneratorList& Generators() override { return Session().Instrument(); }
     GeneratorResults::State& Results() override { return Session().Generated(); }
@@ -66,7 +66,7 @@ public:
     }
     std::optional<Bytes> PrefLoadBin(const std::string& name) override
     {
-        const MemoryBlock block = app_.PreferenceFileLoadBin(name);
+        const MemoryBlock block = UserFiles::PreferenceFileLoadBin(Session(), name);
         if (!block)
             return std::nullopt;
         return *block;
@@ -74,7 +74,7 @@ public:
     void PrefSaveBin(const std::string& name, const Bytes& bytes) override
     {
         try {
-            app_.PreferenceFileSaveBin(name, std::make_shared<Bytes>(bytes));
+            UserFiles::PreferenceFileSaveBin(Session(), name, std::make_shared<Bytes>(bytes));
         } catch (...) {
             // The generator and pad settings are lost quietly; the next switch or quit writes them again.
         }
@@ -94,56 +94,50 @@ public:
     std::shared_ptr<Program> EditProgram() override { return Session().EditProgram(); }
     void RequestWriteDump() override { EditBufferRequests::ReqDumpToWrite(Session()); }
     void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(Session(), text); }
-    // The program library: its category names and the adding of one program come through the
-    // library linked to the session.
+    // The program library: its category names and the adding of one program.
     std::string LibraryCategoryName(int64_t category) override
     {
         if (category < 0 || category > 50)
             return {};
-        return Session().Library().CategoryName(int(category));
+        return session_.Library().CategoryName(int(category));
     }
     void LibraryAddItem(const Bytes& block, int64_t category) override
     {
         if (category >= 0 && category <= 31)
-            Session().Library().AddToLibrary(block, int(category));
+            LibraryCommands::FunAddProgram(library_, block, category);
     }
     // The kids and Top Offspring lists drag and take drops through the editor's one program
     // drag controller, so their programs reach the bank, library and Phantom lists and back.
     std::optional<std::string> DragKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = app_.DragController();
-        if (!d || !d->DragRowKids(Rows64(rows), text))
+        if (!drag_.DragRowKids(Rows64(rows), text))
             return std::nullopt;
         return text;
     }
     std::optional<std::string> DragTopKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = app_.DragController();
-        if (!d || !d->DragRowTopkids(Rows64(rows), text))
+        if (!drag_.DragRowTopkids(Rows64(rows), text))
             return std::nullopt;
         return text;
     }
-    void DropOnTopKids(const std::string& text) override
-    {
-        if (ProgramDrag* d = app_.DragController())
-            d->DropToTopKids(text);
-    }
-    std::vector<std::string> DragNames() override
-    {
-        ProgramDrag* d = app_.DragController();
-        return d ? d->PictureLines() : std::vector<std::string>{};
-    }
+    void DropOnTopKids(const std::string& text) override { drag_.DropToTopKids(text); }
+    std::vector<std::string> DragNames() override { return drag_.PictureLines(); }
 
 private:
-    EditSession& Session() { return app_.Session(); }
-    App& app_;
+    EditSession& Session() { return session_; }
+    EditSession& session_;
+    ProgramLibrary& library_;
+    ProgramDrag& drag_;
 };
 
 class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
-    ShippedGeneratorWindow(App& app, WindowOwner<AddToWin>& addTo, MainWindowServices& keys) : app_(app), addTo_(addTo), keys_(keys) {}
+    ShippedGeneratorWindow(EditSession& session, WindowOwner<AddToWin>& addTo, MainWindowServices& keys)
+        : session_(session), addTo_(addTo), keys_(keys)
+    {
+    }
     std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override
     {
         return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), window.Drag(), &window);
@@ -165,30 +159,34 @@ public:
     WindowOwner<AddToWin>& AddToWindow() override { return addTo_; }
 
 private:
-    EditSession& Session() { return app_.Session(); }
-    App& app_;
+    EditSession& Session() { return session_; }
+    EditSession& session_;
     WindowOwner<AddToWin>& addTo_;
     MainWindowServices& keys_;
 };
 }
 
-std::shared_ptr<GeneratorServices> ShippedGeneratorServices(App& app) { return std::make_shared<ShippedGenerators>(app); }
+std::shared_ptr<GeneratorServices> ShippedGeneratorServices(EditSession& session, ProgramLibrary& library, ProgramDrag& drag)
+{
+    return std::make_shared<ShippedGenerators>(session, library, drag);
+}
 
-std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app, WindowOwner<AddToWin>& addTo,
+std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(EditSession& session, WindowOwner<AddToWin>& addTo,
                                                                         MainWindowServices& keys)
 {
-    return std::make_shared<ShippedGeneratorWindow>(app, addTo, keys);
+    return std::make_shared<ShippedGeneratorWindow>(session, addTo, keys);
 }
 
-GeneratorsWindow& OpenGenerators(App& app, ToolWindows& tools, MainWindowServices& keys)
+GeneratorsWindow& OpenGenerators(const GeneratorParts& parts, ToolWindows& tools, MainWindowServices& keys)
 {
-    return *GeneratorsWindow::Open(tools.Generators, app, ShippedGeneratorServices(app),
-                                   ShippedGeneratorWindowServices(app, tools.AddTo, keys));
+    return *GeneratorsWindow::Open(tools.Generators, parts.Clicks, ShippedGeneratorServices(parts.Session, parts.Library, parts.Drag),
+                                   ShippedGeneratorWindowServices(parts.Session, tools.AddTo, keys));
 }
 
-std::unique_ptr<MousePadOwner> NewXYPad(App& app, WindowOwner<AddToWin>& addTo, MainWindowServices& keys)
+std::unique_ptr<MousePadOwner> NewXYPad(const GeneratorParts& parts, WindowOwner<AddToWin>& addTo, MainWindowServices& keys)
 {
-    return std::make_unique<MousePadOwner>(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app, addTo, keys));
+    return std::make_unique<MousePadOwner>(ShippedGeneratorServices(parts.Session, parts.Library, parts.Drag),
+                                           ShippedGeneratorWindowServices(parts.Session, addTo, keys));
 }
 
 void SaveGeneratorSettings(WindowOwner<GeneratorsWindow>& owner)

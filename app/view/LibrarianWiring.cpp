@@ -1,5 +1,5 @@
 #include "app/view/LibrarianWiring.h"
-#include "app/App.h"
+#include "app/SessionParts.h"
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
 #include "app/view/SnapshotsWiring.h"
@@ -8,10 +8,10 @@
 #include "edit/RenameRules.h"
 #include "library/LibraryPanelServices.h"
 
-LibrarianWiring::LibrarianWiring(App& app, ToolWindows& tools, RenameRules::Targets& rename, EditorLinks& links)
+LibrarianWiring::LibrarianWiring(SessionParts& session, ToolWindows& tools, RenameRules::Targets& rename, EditorLinks& links)
     : rename_(rename),
-      libraryPanel_(NewLibraryPanelOps(app, rename_, links, tools.KeyStatus, tools.Rename)),
-      phantomWrite_(NewPhantomWriteStore(app))
+      libraryPanel_(NewLibraryPanelOps(session.Session(), session.Files(), rename_, links, tools.KeyStatus, tools.Rename)),
+      phantomWrite_(NewPhantomWriteStore(session.Session(), session.PhantomStore()))
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-class App;
+class SessionParts;
 class EditorLinks;
 class ToolWindows;
 class LibraryPanelServices;
@@ -15,9 +15,9 @@ class Targets;
 // use them are handed them when they are made.
 class LibrarianWiring {
 public:
-    // The librarian panel's keys show their status in the key status pop-up of tools, its
-    // rename item opens their rename dialog on rename (with links).
-    LibrarianWiring(App& app, ToolWindows& tools, RenameRules::Targets& rename, EditorLinks& links);
+    // On what session runs on; the librarian panel's keys show their status in the key status
+    // pop-up of tools, its rename item opens their rename dialog on rename (with links).
+    LibrarianWiring(SessionParts& session, ToolWindows& tools, RenameRules::Targets& rename, EditorLinks& links);
     ~LibrarianWiring();
     LibrarianWiring(const LibrarianWiring&) = delete;
     LibrarianWiring& operator=(const LibrarianWiring&) = delete;

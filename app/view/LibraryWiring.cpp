@@ -7,7 +7,6 @@
 #include "banks/BankWriteCommands.h"
 #include "banks/BankWriteViews.h"
 
-#include "app/App.h"
 #include "edit/EditorLinks.h"
 #include "app/UserFiles.h"
 #include "app/FileDialogs.h"
@@ -38,9 +37,7 @@
 #include "library/LibraryPanelServices.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
-#include "model/LibrarySink.h"
 #include "model/Program.h"
-#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -49,7 +46,7 @@ namespace {
 // The library's dialogs, and its programs and copy buffer into a bank through the write spool.
 class WiredLibraryServices final : public ProgramLibrary::Services {
 public:
-    explicit WiredLibraryServices(FileDialogs& dialogs) : dialogs_(dialogs) {}
+    WiredLibraryServices(FileDialogs& dialogs, const WindowOwner<BankWindow>& bank) : dialogs_(dialogs), bank_(bank) {}
     bool FileSaveAs(EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
                     const FileType* filter, const std::string& name) override
     {
@@ -70,7 +67,7 @@ public:
     }
     int AskYesNoCancel(const std::string& text) override
     {
-        const auto b = QMessageBox::question(QApplication::activeWindow(), EditorName::Text(), QString::fromStdString(text),
+        const auto b = QMessageBox::question(bank_.Window(), EditorName::Text(), QString::fromStdString(text),
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
     }
@@ -95,6 +92,8 @@ public:
 
 private:
     FileDialogs& dialogs_;
+    // The library is worked in the bank window: its questions show in front of it.
+    const WindowOwner<BankWindow>& bank_;
 };
 
 // The library panel (the bank window's librarian view) is redrawn after every command.
@@ -122,31 +121,13 @@ private:
     const BankPanelViews& bankPanels_;
 };
 
-class RunLibrarySink final : public LibrarySink {
-public:
-    explicit RunLibrarySink(App& app) : app_(app) {}
-    std::string CategoryName(int category) override { return app_.Library() ? app_.Library()->CategoryLabel(category) : std::string(); }
-    void AddToLibrary(const Bytes& data, int category) override
-    {
-        if (app_.Library())
-            LibraryCommands::FunAddProgram(*app_.Library(), data, category);
-    }
-    void CopyToLibraryBuffer(const Program& program, bool reset) override
-    {
-        if (app_.Library())
-            app_.Library()->CopyAddOneProgram(program, reset);
-    }
-
-private:
-    App& app_;
-};
-
 // The drag controller's reach into the genetics lists, the shown Phantom bank and the library
 // list; made with the controller, in its session.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
-    WiredProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, const BankPanelViews& bankPanels)
-        : app_(app), generators_(generators), bankPanels_(bankPanels), session_(app.Session())
+    WiredProgramDrag(EditSession& session, PhantomCollection& phantoms, WindowOwner<GeneratorsWindow>& generators,
+                     const BankPanelViews& bankPanels)
+        : session_(session), phantoms_(phantoms), generators_(generators), bankPanels_(bankPanels)
     {
     }
     const Program* Kid(int64_t row) override
@@ -170,26 +151,22 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return app_.PhantomStore() && app_.PhantomStore()->Active(); }
+    bool PhantomActive() override { return phantoms_.Active(); }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
-        if (!app_.PhantomStore() || !app_.PhantomStore()->AssertBp())
+        if (!phantoms_.AssertBp())
             return false;
-        bank = app_.PhantomStore()->WriteBank();
-        row = app_.PhantomStore()->WriteProgram();
+        bank = phantoms_.WriteBank();
+        row = phantoms_.WriteProgram();
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms()[size_t(row)].Data())
+        if (row < 0 || row >= PhantomCollection::Programs || !phantoms_.BankPrograms()[size_t(row)].Data())
             return nullptr;
-        return &app_.PhantomStore()->BankPrograms()[size_t(row)];
+        return &phantoms_.BankPrograms()[size_t(row)];
     }
-    void UpdateRow(int64_t row) override
-    {
-        if (app_.PhantomStore())
-            app_.PhantomStore()->UpdateRow(int(row));
-    }
+    void UpdateRow(int64_t row) override { phantoms_.UpdateRow(int(row)); }
     void LibListRefresh() override
     {
         if (LibraryPanel* w = bankPanels_.Librarian())
@@ -197,10 +174,10 @@ public:
     }
 
 private:
-    App& app_;
+    EditSession& session_;
+    PhantomCollection& phantoms_;
     WindowOwner<GeneratorsWindow>& generators_;
     const BankPanelViews& bankPanels_;
-    EditSession& session_;
 };
 }
 
@@ -208,36 +185,36 @@ private:
 // bank window) and its rename dialog.
 class WiredLibraryPanelOps final : public LibraryPanelServices {
 public:
-    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename, EditorLinks& links, WindowOwner<KeyStatusPopup>& keyStatus,
-                         WindowOwner<RenameWindow>& renameWindow)
-        : app_(&app), session_(&app.Session()), rename_(rename), links_(links), keyStatus_(keyStatus), renameWindow_(renameWindow)
+    WiredLibraryPanelOps(EditSession& session, FileCommands& files, RenameRules::Targets& rename, EditorLinks& links,
+                         WindowOwner<KeyStatusPopup>& keyStatus, WindowOwner<RenameWindow>& renameWindow)
+        : session_(session), files_(files), rename_(rename), links_(links), keyStatus_(keyStatus), renameWindow_(renameWindow)
     {
     }
-    void ReceiveBank(int bank) override { BankSelection::ReceiveBank(session_->BankViews(), bank); }
-    void LoadBank(int bank) override { FileCommands::LoadFromFile(*app_, FileCommands::KindBank, "", bank, 0); }
-    void SaveBank(int bank) override { FileCommands::SaveToFile(*app_, FileCommands::KindBank, "", bank, Bytes{}); }
-    void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session_, bank); }
-    void DisplayBanks() override { BankLists::DisplayBanks(*session_); }
+    void ReceiveBank(int bank) override { BankSelection::ReceiveBank(session_.BankViews(), bank); }
+    void LoadBank(int bank) override { files_.LoadFromFile(FileCommands::KindBank, "", bank); }
+    void SaveBank(int bank) override { files_.SaveToFile(FileCommands::KindBank, "", bank, Bytes{}); }
+    void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(session_, bank); }
+    void DisplayBanks() override { BankLists::DisplayBanks(session_); }
     bool PlayNoteON(const std::string& key) override
     {
-        return ComputerKeys::PlayNoteON(*session_, key, KeyStatusPopup::StatusIn(keyStatus_));
+        return ComputerKeys::PlayNoteON(session_, key, KeyStatusPopup::StatusIn(keyStatus_));
     }
     std::string SynthName() override { return InstrumentName::SynthName(); }
-    const ModelProfile& Profile() override { return session_->Profile(); }
-    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(renameWindow_, *session_, links_, rename_, category, row, "LL"); }
+    const ModelProfile& Profile() override { return session_.Profile(); }
+    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(renameWindow_, session_, links_, rename_, category, row); }
 
 private:
-    App* app_;
-    EditSession* session_;
+    EditSession& session_;
+    FileCommands& files_;
     RenameRules::Targets& rename_;
     EditorLinks& links_;
     WindowOwner<KeyStatusPopup>& keyStatus_;
     WindowOwner<RenameWindow>& renameWindow_;
 };
 
-std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs)
+std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs, const WindowOwner<BankWindow>& bank)
 {
-    return std::make_unique<WiredLibraryServices>(dialogs);
+    return std::make_unique<WiredLibraryServices>(dialogs, bank);
 }
 
 std::unique_ptr<LibraryCommands::View> NewLibraryListView(const BankPanelViews& bankPanels)
@@ -245,23 +222,25 @@ std::unique_ptr<LibraryCommands::View> NewLibraryListView(const BankPanelViews& 
     return std::make_unique<WiredLibraryListView>(bankPanels);
 }
 
-std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename, EditorLinks& links,
-                                                         WindowOwner<KeyStatusPopup>& keyStatus,
+std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(EditSession& session, FileCommands& files, RenameRules::Targets& rename,
+                                                         EditorLinks& links, WindowOwner<KeyStatusPopup>& keyStatus,
                                                          WindowOwner<RenameWindow>& renameWindow)
 {
-    return std::make_unique<WiredLibraryPanelOps>(app, rename, links, keyStatus, renameWindow);
+    return std::make_unique<WiredLibraryPanelOps>(session, files, rename, links, keyStatus, renameWindow);
 }
 
-std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators, const BankPanelViews& bankPanels)
+std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session, PhantomCollection& phantoms, WindowOwner<GeneratorsWindow>& generators,
+                                            const BankPanelViews& bankPanels)
 {
     // The targets live as long as the controller that reaches through them.
     struct Made {
         WiredProgramDrag Targets;
         ProgramDrag Drag;
-        Made(App& a, WindowOwner<GeneratorsWindow>& g, const BankPanelViews& b) : Targets(a, g, b), Drag(a.Session(), Targets) {}
+        Made(EditSession& s, PhantomCollection& p, WindowOwner<GeneratorsWindow>& g, const BankPanelViews& b)
+            : Targets(s, p, g, b), Drag(s, Targets)
+        {
+        }
     };
-    auto made = std::make_shared<Made>(app, generators, bankPanels);
+    auto made = std::make_shared<Made>(session, phantoms, generators, bankPanels);
     return std::shared_ptr<ProgramDrag>(made, &made->Drag);
 }
-
-std::unique_ptr<LibrarySink> NewLibrarySink(App& app) { return std::make_unique<RunLibrarySink>(app); }

@@ -1,6 +1,5 @@
 #include "app/view/PhantomWiring.h"
 #include "app/view/BankPanelViews.h"
-#include "app/App.h"
 #include "model/view/EditorName.h"
 #include "model/EditSession.h"
 #include "model/BundleFiles.h"
@@ -16,90 +15,57 @@
 #include "library/PhantomCollection.h"
 #include "library/view/PhantomPanel.h"
 #include "banks/view/BankWindow.h"
-#include "app/view/ToolWindows.h"
-#include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
 #include "model/BankDumps.h"
-#include "app/view/ToolWindows.h"
 #include "banks/WritePhantomStore.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
-#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 
 namespace {
 
-QWidget* Active() { return QApplication::activeWindow(); }
-
-// A received edit buffer bound for the collection, and the shown bank's programs once the
-// Phantom panel has shown one.
-class PhantomSink final : public PhantomBankSink {
-public:
-    PhantomSink(App& app, const BankPanelViews& bankPanels) : app_(app), bankPanels_(bankPanels) {}
-    bool AddToPhantom(const std::string& name, int category, bool ask) override
-    {
-        return app_.PhantomStore() && app_.PhantomStore()->ExeAddCurrentProg(name, category, ask);
-    }
-    const Program* PhantomProgram(int p) override { return app_.PhantomStore() && bankPanels_.Phantom() ? app_.PhantomStore()->ShownProgram(p) : nullptr; }
-
-private:
-    App& app_;
-    const BankPanelViews& bankPanels_;
-};
-
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
 public:
-    explicit PhantomWriteLinks(App& app) : app_(app), session_(&app.Session()) {}
-    std::vector<std::string> BankNames() override
-    {
-        return app_.PhantomStore() ? app_.PhantomStore()->BankNames() : std::vector<std::string>{};
-    }
-    std::vector<std::string> ProgramNames(int bank) override
-    {
-        return app_.PhantomStore() ? app_.PhantomStore()->ProgramNames(bank) : std::vector<std::string>{};
-    }
-    std::vector<std::string> ProgramCategories(int bank) override
-    {
-        return app_.PhantomStore() ? app_.PhantomStore()->ProgramCategories(bank) : std::vector<std::string>{};
-    }
+    PhantomWriteLinks(EditSession& session, PhantomCollection& phantoms) : session_(session), phantoms_(phantoms) {}
+    std::vector<std::string> BankNames() override { return phantoms_.BankNames(); }
+    std::vector<std::string> ProgramNames(int bank) override { return phantoms_.ProgramNames(bank); }
+    std::vector<std::string> ProgramCategories(int bank) override { return phantoms_.ProgramCategories(bank); }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
-        const auto& edit = session_->EditProgram();
-        if (!app_.PhantomStore() || !edit || !edit->Data())
+        const auto& edit = session_.EditProgram();
+        if (!edit || !edit->Data())
             return false;
         // The edit program takes the typed name; the stored copy also takes the category.
         edit->SetName(name);
         Program program;
         program.SetData(*edit->Data());
         program.SetCat(category);
-        if (!app_.PhantomStore()->StoreProgram(bank, slot, program))
+        if (!phantoms_.StoreProgram(bank, slot, program))
             return false;
         SetCurrent(bank, slot);
         return true;
     }
-    int CurrentBank() override { return app_.PhantomStore() ? app_.PhantomStore()->WriteBank() : -1; }
-    int CurrentSlot() override { return app_.PhantomStore() ? app_.PhantomStore()->WriteProgram() : -1; }
+    int CurrentBank() override { return phantoms_.WriteBank(); }
+    int CurrentSlot() override { return phantoms_.WriteProgram(); }
     void SetCurrent(int bank, int slot) override
     {
-        if (PhantomCollection* banks = app_.PhantomStore()) {
-            banks->SetWriteBank(bank);
-            banks->SetWriteProgram(slot);
-        }
+        phantoms_.SetWriteBank(bank);
+        phantoms_.SetWriteProgram(slot);
     }
 
 private:
-    App& app_;
-    EditSession* session_;
+    EditSession& session_;
+    PhantomCollection& phantoms_;
 };
 
 // The Phantom banks' reach into the windows, the library's copy buffer, the generator and the
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
-    WiredPhantomServices(App& app, FileDialogs& dialogs, ToolWindows& tools)
-        : app_(app), session_(&app.Session()), dialogs_(dialogs), bankPanels_(tools.BankPanels)
+    WiredPhantomServices(EditSession& session, ProgramLibrary& library, FileDialogs& dialogs, const BankPanelViews& bankPanels)
+        : session_(&session), library_(library), dialogs_(dialogs), bankPanels_(bankPanels)
     {
     }
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
@@ -107,7 +73,7 @@ public:
     {
         QMessageBox box(QMessageBox::Question, EditorName::Text(), QString::fromStdString(text),
                         cancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No,
-                        Active());
+                        bankPanels_.Window());
         const int r = box.exec();
         return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
     }
@@ -125,24 +91,15 @@ public:
     }
     std::string PrefFolder() override { return AppFolders::PreferFolder(*session_); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
-    void CopyClear() override
-    {
-        if (ProgramLibrary* l = app_.Library())
-            l->ClearCopyBuffer();
-    }
-    void CopyAdd(const Program& p) override
-    {
-        if (ProgramLibrary* l = app_.Library())
-            l->CopyAddOneProgram(p, false);
-    }
+    void CopyClear() override { library_.ClearCopyBuffer(); }
+    void CopyAdd(const Program& p) override { library_.CopyAddOneProgram(p, false); }
     std::vector<Program> CopyBuffer() override
     {
         std::vector<Program> buffer;
-        if (ProgramLibrary* l = app_.Library())
-            for (int64_t i = 0; i < l->CopyCount() && i < int64_t(l->CopyBuffer().size()); ++i) {
-                buffer.emplace_back();
-                buffer.back().CopyFrom(l->CopyBuffer()[size_t(i)]);
-            }
+        for (int64_t i = 0; i < library_.CopyCount() && i < int64_t(library_.CopyBuffer().size()); ++i) {
+            buffer.emplace_back();
+            buffer.back().CopyFrom(library_.CopyBuffer()[size_t(i)]);
+        }
         return buffer;
     }
     void RequestEditBuffer() override { EditBufferRequests::ReqDumpToPhan(*session_); }
@@ -182,7 +139,10 @@ public:
         QAction* a = menu.exec(QPoint(x, y));
         return a ? a->data().toInt() : 0;
     }
-    void TransmitPhantomBank(int bank) override { BankDumps::TransmitPhantomBank(*session_, bank); }
+    void TransmitPhantomBank(int bank, const std::vector<const Program*>& shown) override
+    {
+        BankDumps::TransmitPhantomBank(*session_, bank, shown);
+    }
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
     std::string FactorySelection() override
     {
@@ -191,11 +151,12 @@ public:
     }
 
 private:
-    App& app_;
     // The session of the collection made with these services.
     EditSession* session_;
+    ProgramLibrary& library_;
     FileDialogs& dialogs_;
-    // The bank window's panels: the factory selection is read from its Phantom view.
+    // The bank window's panels: the factory selection is read from its Phantom view, and the
+    // questions show in front of the window.
     const BankPanelViews& bankPanels_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
@@ -206,21 +167,20 @@ private:
 };
 }
 
-std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs, ToolWindows& tools)
+std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, ProgramLibrary& library, FileDialogs& dialogs,
+                                                   const BankPanelViews& bankPanels)
 {
     // The services live as long as the collection that reaches through them.
     struct Made {
         WiredPhantomServices Services;
         PhantomCollection Collection;
-        Made(App& a, FileDialogs& d, ToolWindows& t) : Services(a, d, t), Collection(a.Session(), Services, PhantomCollection::FromSavedFile{}) {}
+        Made(EditSession& s, ProgramLibrary& l, FileDialogs& d, const BankPanelViews& b) : Services(s, l, d, b), Collection(s, Services) {}
     };
-    auto made = std::make_shared<Made>(app, dialogs, tools);
+    auto made = std::make_shared<Made>(session, library, dialogs, bankPanels);
     return std::shared_ptr<PhantomCollection>(made, &made->Collection);
 }
 
-std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app) { return std::make_unique<PhantomWriteLinks>(app); }
-
-std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const BankPanelViews& bankPanels)
+std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session, PhantomCollection& phantoms)
 {
-    return std::make_unique<PhantomSink>(app, bankPanels);
+    return std::make_unique<PhantomWriteLinks>(session, phantoms);
 }

@@ -5,11 +5,8 @@
 
 void WireSession(EditSession& session, EditorWindows& windows)
 {
-    // Wiring again (a test's second start-up) replaces the connections instead of doubling them;
-    // the session's own (its model's edit and receive paths) are made again.
-    QObject::disconnect(&session, nullptr, nullptr, nullptr);
-    session.ConnectModelPaths();
-    // A stored parameter shows on the windows' panels; the connection goes with the windows.
+    // Every connection here goes with the windows; what others made on the session stays.
+    // A stored parameter shows on the windows' panels.
     QObject::connect(&session, &EditSession::ParameterChanged, &windows, [&session, &windows](int index, int value, int origin) {
         session.Instrument().ShowParameter(session, windows, index, value, origin);
     });

@@ -1,5 +1,5 @@
 #include "app/view/ShippedAppParts.h"
-#include "app/App.h"
+#include "app/SessionParts.h"
 #include "app/TimerSaveDelay.h"
 #include "app/view/EditorWiring.h"
 #include "edit/view/GlobalsWindow.h"
@@ -19,8 +19,6 @@
 #include "ui/view/QuestionBox.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
-#include "model/LibrarySink.h"
-#include "model/PhantomBankSink.h"
 #include "model/UserQuestions.h"
 #include "model/ValueMenuHost.h"
 #include "model/view/ValueMenuPopup.h"
@@ -87,7 +85,7 @@ public:
 ShippedAppParts::ShippedAppParts() : ShippedAppParts(ownDialogs_) {}
 
 ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
-    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView(tools_.BankPanels)), input_(std::make_unique<Inputs>()),
+    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_, tools_.Banks.Bank)), libraryView_(NewLibraryListView(tools_.BankPanels)), input_(std::make_unique<Inputs>()),
       host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>()),
       valueMenus_(std::make_unique<PoppedMenus>())
 {
@@ -97,9 +95,15 @@ ShippedAppParts::~ShippedAppParts() = default;
 
 bool ShippedAppParts::ShownGlobals::GlobalsShown() const { return ::GlobalsWindow::Live(owner_) != nullptr; }
 
-std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app, tools_.Generators, tools_.BankPanels); }
+std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(EditSession& session, ProgramLibrary& library)
+{
+    return NewPhantomStore(session, library, dialogs_, tools_.BankPanels);
+}
 
-std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_, tools_); }
+std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(EditSession& session, PhantomCollection& phantoms)
+{
+    return NewProgramDrag(session, phantoms, tools_.Generators, tools_.BankPanels);
+}
 
 std::unique_ptr<MidiBackEnd> ShippedAppParts::MakeBackEnd(MidiReceiver& feeds)
 {
@@ -108,25 +112,15 @@ std::unique_ptr<MidiBackEnd> ShippedAppParts::MakeBackEnd(MidiReceiver& feeds)
     return std::make_unique<DeviceBackEnd>(feeds, &ClientBackEnd::SystemClient);
 }
 
-void ShippedAppParts::SaveGeneratorSettings(App&) { ::SaveGeneratorSettings(tools_.Generators); }
+void ShippedAppParts::SaveGeneratorSettings() { ::SaveGeneratorSettings(tools_.Generators); }
 
-void ShippedAppParts::LoadSequenceTemplates(App& app, const Bytes& data)
+std::unique_ptr<SnapshotServices> ShippedAppParts::MakeSnapshotServices(EditSession& session, ProgramLibrary& library, FileCommands& files,
+                                                                        MenuPresenter& menus)
 {
-    // The template window asked for the file: it is open, and takes the templates.
-    SeqTemplatesWindow::Open(tools_.SeqTemplates, app.Session(), app.TemplateFiles())->LoadSequenceTemplates(data);
+    return NewSnapshotServices(session, library, files, tools_.Snapshots, tools_.KeyStatus, menus);
 }
 
-std::unique_ptr<SnapshotServices> ShippedAppParts::MakeSnapshotServices(App& app)
-{
-    // The menus are the application's, as the editor's links have them.
-    return NewSnapshotServices(app, tools_.Snapshots, tools_.KeyStatus, app.Parts().Menus());
-}
-
-std::unique_ptr<LibrarySink> ShippedAppParts::MakeLibrarySink(App& app) { return NewLibrarySink(app); }
-
-std::unique_ptr<PhantomBankSink> ShippedAppParts::MakePhantomSink(App& app) { return NewPhantomSink(app, tools_.BankPanels); }
-
-std::unique_ptr<SeqShared::TemplateTargets> ShippedAppParts::MakeTemplateFiles(App& app) { return NewTemplateFiles(app); }
+std::unique_ptr<SeqShared::TemplateTargets> ShippedAppParts::MakeTemplateFiles(FileCommands& files) { return NewTemplateFiles(files); }
 
 ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return *libraryDialogs_; }
 
@@ -137,9 +131,9 @@ std::unique_ptr<SaveDelay> ShippedAppParts::MakeSaveDelay(std::function<void()> 
     return std::make_unique<TimerSaveDelay>(std::move(ended));
 }
 
-std::unique_ptr<AppWiring> ShippedAppParts::MakeWiring(App& app)
+std::unique_ptr<AppWiring> ShippedAppParts::MakeWiring(SessionParts& session, MenuPresenter& menus)
 {
-    auto made = std::make_unique<EditorWiring>(app, tools_);
+    auto made = std::make_unique<EditorWiring>(session, tools_, menus);
     wiring_ = made.get();
     return made;
 }

@@ -17,11 +17,11 @@ public:
     // The same, its file dialogs those given (a test's).
     explicit ShippedAppParts(FileDialogs& dialogs);
     ~ShippedAppParts() override;
-    std::shared_ptr<ProgramDrag> MakeProgramDrag(App& app) override;
-    std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) override;
-    void SaveGeneratorSettings(App& app) override;
-    void LoadSequenceTemplates(App& app, const Bytes& data) override;
-    std::unique_ptr<SnapshotServices> MakeSnapshotServices(App& app) override;
+    std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session, ProgramLibrary& library) override;
+    std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session, PhantomCollection& phantoms) override;
+    void SaveGeneratorSettings() override;
+    std::unique_ptr<SnapshotServices> MakeSnapshotServices(EditSession& session, ProgramLibrary& library, FileCommands& files,
+                                                           MenuPresenter& menus) override;
     ProgramLibrary::Services& LibraryServices() override;
     LibraryCommands::View& LibraryView() override;
     MidiInputTargets& InputTargets() override { return *input_; }
@@ -30,11 +30,9 @@ public:
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
     std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) override;
     UserQuestions& Questions() override { return *questions_; }
-    std::unique_ptr<LibrarySink> MakeLibrarySink(App& app) override;
-    std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) override;
     ValueMenuHost& ValueMenus() override { return *valueMenus_; }
     const GlobalsWindowShown& GlobalsWindow() override { return shownGlobals_; }
-    std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App& app) override;
+    std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(FileCommands& files) override;
     // The owners of the windows each editor wiring makes on demand. They outlive every wiring
     // (each deletes its windows as it goes), so what is made for the whole application reaches
     // the windows of the current one.
@@ -43,7 +41,7 @@ public:
     MenuPresenter& Menus() override { return menus_; }
     std::unique_ptr<SaveDelay> MakeSaveDelay(std::function<void()> ended) override;
     // The editor's wiring of the new editing state, on the tool windows' owners.
-    std::unique_ptr<AppWiring> MakeWiring(App& app) override;
+    std::unique_ptr<AppWiring> MakeWiring(SessionParts& session, MenuPresenter& menus) override;
     // The wiring made last: the application's current one while the application keeps it (until
     // its next editing state or its quit); null before the first.
     EditorWiring* LastWiring() const { return wiring_; }

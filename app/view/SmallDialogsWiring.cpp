@@ -1,31 +1,30 @@
 #include "app/view/SmallDialogsWiring.h"
 #include "model/EditSession.h"
-#include "app/App.h"
 #include "app/FileCommands.h"
 #include "app/Version.h"
 #include "model/view/SkinPictures.h"
 #include "ui/view/SplashArt.h"
 
-std::unique_ptr<SplashArt::Source> NewSplashArt(App& app)
+std::unique_ptr<SplashArt::Source> NewSplashArt(EditSession& session)
 {
     class ShippedArt final : public SplashArt::Source {
     public:
-        explicit ShippedArt(App& app) : app_(app) {}
-        const ModelArt& Art() override { return app_.Session().Instrument(); }
+        explicit ShippedArt(EditSession& session) : session_(session) {}
+        const ModelArt& Art() override { return session_.Instrument(); }
         QImage Picture() override { return SkinPictures::SplashPicture(); }
         std::string LongVersion() override { return AppVersion::LongText; }
 
     private:
-        App& app_;
+        EditSession& session_;
     };
-    return std::make_unique<ShippedArt>(app);
+    return std::make_unique<ShippedArt>(session);
 }
 
-OSUpdate::OpenUpdate OpenUpdateFile(App& app)
+OSUpdate::OpenUpdate OpenUpdateFile(FileCommands& files)
 {
-    return [&app] {
-        FileCommands::LoadFromFile(app, FileCommands::KindRawSysex, "", 0, 0);
-        const FileDialogState& opened = app.FileDialog();
+    return [&files] {
+        files.LoadFromFile(FileCommands::KindRawSysex, "", 0);
+        const FileDialogState& opened = files.Dialog();
         return OSUpdate::Chosen{opened.Contents, opened.FileName};
     };
 }

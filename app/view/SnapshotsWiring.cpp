@@ -6,7 +6,6 @@
 #include "model/EditSession.h"
 #include "midi/PlayState.h"
 
-#include "app/App.h"
 #include "model/RunState.h"
 #include "app/FileCommands.h"
 #include "model/DataFiles.h"
@@ -34,14 +33,15 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
-    WiredSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window, WindowOwner<KeyStatusPopup>& keyStatus, MenuPresenter& menus)
-        : app_(&app), window_(window), keyStatus_(keyStatus), menus_(menus)
+    WiredSnapshotServices(EditSession& session, ProgramLibrary& library, FileCommands& files, WindowOwner<SnapshotWindow>& window,
+                          WindowOwner<KeyStatusPopup>& keyStatus, MenuPresenter& menus)
+        : session_(session), library_(library), files_(files), window_(window), keyStatus_(keyStatus), menus_(menus)
     {
     }
     void AddRow(int n) override
     {
-        if (Session().Run().SnapshotWindowOpened == 1)
-            if (SnapshotWindow* w = Window())
+        if (session_.Run().SnapshotWindowOpened == 1)
+            if (SnapshotWindow* w = window_.Window())
                 w->AddRow(n);
     }
     void Beep() override { QApplication::beep(); }
@@ -49,35 +49,30 @@ public:
     void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
-            ProgramSend::SendToEditBuffer(Session(), *p, display);
+            ProgramSend::SendToEditBuffer(session_, *p, display);
     }
-    void SetSilence() override { PlayState::SetSilence(Session().Out()); }
+    void SetSilence() override { PlayState::SetSilence(session_.Out()); }
     void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        ProgramLibrary* library = app_->Library();
-        for (size_t i = 0; i < programs.size() && library; ++i)
+        for (size_t i = 0; i < programs.size(); ++i)
             if (programs[i])
-                library->CopyAddOneProgram(*programs[i], i == 0);
+                library_.CopyAddOneProgram(*programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int CopyCount() override { return app_->Library() ? int(app_->Library()->CopyCount()) : 0; }
-    std::string CopyRangeString(bool all) override
-    {
-        return app_->Library() ? app_->Library()->CopyRangeString(all) : std::string();
-    }
+    int CopyCount() override { return int(library_.CopyCount()); }
+    std::string CopyRangeString(bool all) override { return library_.CopyRangeString(all); }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<Program>> programs;
-        if (ProgramLibrary* l = app_->Library())
-            for (int64_t i = 0; i < l->CopyCount() && i < int64_t(l->CopyBuffer().size()); ++i) {
-                auto p = std::make_shared<Program>();
-                p->CopyFrom(l->CopyBuffer()[size_t(i)]);
-                programs.push_back(p);
-            }
+        for (int64_t i = 0; i < library_.CopyCount() && i < int64_t(library_.CopyBuffer().size()); ++i) {
+            auto p = std::make_shared<Program>();
+            p->CopyFrom(library_.CopyBuffer()[size_t(i)]);
+            programs.push_back(p);
+        }
         return programs;
     }
-    int SetCategory() override { return EditorCommands::SetCategory(Session(), menus_); }
+    int SetCategory() override { return EditorCommands::SetCategory(session_, menus_); }
     int PopupMenu(const MenuItems& items) override
     {
         std::vector<EditorCommands::MenuItem> menu;
@@ -87,31 +82,33 @@ public:
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::SaveToFile(*app_, kind, name, bank, data);
+        files_.SaveToFile(kind, name, bank, data);
     }
-    void LoadFromFile(int kind, const std::string& name, int bank, int unused) override
+    // A snapshot file opened goes into the list.
+    void LoadFromFile(int kind, const std::string& name, int bank, int) override
     {
-        FileCommands::LoadFromFile(*app_, kind, name, bank, unused);
+        const std::optional<Bytes> file = files_.LoadFromFile(kind, name, bank);
+        if (file && kind == FileCommands::KindSnapsLoad)
+            SnapshotList::LoadProgramSnaps(session_, *this, *file);
     }
     void ShowEditor() override
     {
-        emit Session().EditorEvents().ShowEditor();
+        emit session_.EditorEvents().ShowEditor();
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return ComputerKeys::PlayNoteON(Session(), key, KeyStatusPopup::StatusIn(keyStatus_));
+        return ComputerKeys::PlayNoteON(session_, key, KeyStatusPopup::StatusIn(keyStatus_));
     }
     std::shared_ptr<const QImage> SendPicture() override { return BundlePictures::SendPhUp(); }
 
 private:
-    App* app_;
+    EditSession& session_;
+    ProgramLibrary& library_;
+    FileCommands& files_;
     WindowOwner<SnapshotWindow>& window_;
     // The key status pop-up the computer keyboard's notes show in.
     WindowOwner<KeyStatusPopup>& keyStatus_;
     MenuPresenter& menus_;
-    // The application's session when asked: the services outlive a session.
-    EditSession& Session() { return app_->Session(); }
-    SnapshotWindow* Window() { return window_.Window(); }
 };
 }
 
@@ -120,11 +117,12 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    WiredRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots, const BankPanelViews& bankPanels)
-        : app_(app), snapshots_(snapshots), bankPanels_(bankPanels), session_(&app.Session())
+    WiredRenameTargets(EditSession& session, ProgramLibrary& library, PhantomCollection& phantoms, WindowOwner<SnapshotWindow>& snapshots,
+                       const BankPanelViews& bankPanels)
+        : session_(session), library_(library), phantoms_(phantoms), snapshots_(snapshots), bankPanels_(bankPanels)
     {
     }
-    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session_, i); }
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(session_, i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = snapshots_.Window())
@@ -132,16 +130,14 @@ public:
     }
     std::string LibraryGetName(int category, int index) override
     {
-        ProgramLibrary* lib = app_.Library();
-        if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
+        if (category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
-        return lib->GetName(category, index);
+        return library_.GetName(category, index);
     }
     void LibrarySetName(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = app_.Library();
-        if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
-            lib->SetName(category, index, name);
+        if (category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < library_.GetCatSize(category))
+            library_.SetName(category, index, name);
     }
     void LibraryListRedraw() override
     {
@@ -151,46 +147,47 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms()[size_t(row)].Data())
+        if (row < 0 || row >= PhantomCollection::Programs || !phantoms_.BankPrograms()[size_t(row)].Data())
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &app_.PhantomStore()->BankPrograms()[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &phantoms_.BankPrograms()[size_t(row)]);
     }
-    void PhantomUpdateRow(int row) override
-    {
-        if (app_.PhantomStore())
-            app_.PhantomStore()->UpdateRow(row);
-    }
+    void PhantomUpdateRow(int row) override { phantoms_.UpdateRow(row); }
 
 private:
-    App& app_;
+    EditSession& session_;
+    ProgramLibrary& library_;
+    PhantomCollection& phantoms_;
     WindowOwner<SnapshotWindow>& snapshots_;
     const BankPanelViews& bankPanels_;
-    EditSession* session_;
 };
 }
 
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots,
-                                                       const BankPanelViews& bankPanels)
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(EditSession& session, ProgramLibrary& library, PhantomCollection& phantoms,
+                                                       WindowOwner<SnapshotWindow>& snapshots, const BankPanelViews& bankPanels)
 {
-    return std::make_unique<WiredRenameTargets>(app, snapshots, bankPanels);
+    return std::make_unique<WiredRenameTargets>(session, library, phantoms, snapshots, bankPanels);
 }
 
-std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window,
-                                                      WindowOwner<KeyStatusPopup>& keyStatus, MenuPresenter& menus)
+std::unique_ptr<SnapshotServices> NewSnapshotServices(EditSession& session, ProgramLibrary& library, FileCommands& files,
+                                                      WindowOwner<SnapshotWindow>& window, WindowOwner<KeyStatusPopup>& keyStatus,
+                                                      MenuPresenter& menus)
 {
-    return std::make_unique<WiredSnapshotServices>(app, window, keyStatus, menus);
+    return std::make_unique<WiredSnapshotServices>(session, library, files, window, keyStatus, menus);
 }
 
-std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app)
+std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(FileCommands& files)
 {
     class TemplateFiles final : public SeqShared::TemplateTargets {
     public:
-        explicit TemplateFiles(App& app) : app_(app) {}
-        void LoadFromFile(int kind, const std::string& name, int bank, int unused) override { FileCommands::LoadFromFile(app_, kind, name, bank, unused); }
-        void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::SaveToFile(app_, kind, name, bank, data); }
+        explicit TemplateFiles(FileCommands& files) : files_(files) {}
+        std::optional<Bytes> LoadFromFile(int kind, const std::string& name, int bank, int) override
+        {
+            return files_.LoadFromFile(kind, name, bank);
+        }
+        void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override { files_.SaveToFile(kind, name, bank, data); }
 
     private:
-        App& app_;
+        FileCommands& files_;
     };
-    return std::make_unique<TemplateFiles>(app);
+    return std::make_unique<TemplateFiles>(files);
 }

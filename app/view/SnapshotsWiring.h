@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
 
-class App;
 class BankPanelViews;
 class EditSession;
+class FileCommands;
 class KeyStatusPopup;
 class MenuPresenter;
+class PhantomCollection;
+class ProgramLibrary;
 class SnapshotServices;
 class SnapshotWindow;
 template <class W>
@@ -17,16 +19,18 @@ namespace SeqShared {
 class TemplateTargets;
 }
 
-// What the rename dialog of app's session renames besides bank programs: snapshots, library
-// entries and the rows of the shown Phantom bank; the snapshot list redrawn is snapshots' window.
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots,
-                                                       const BankPanelViews& bankPanels);
+// What the rename dialog of session renames besides bank programs: snapshots, entries of
+// library and the rows of the shown bank of phantoms; the snapshot list redrawn is snapshots'
+// window, the library list the librarian panel among bankPanels.
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(EditSession& session, ProgramLibrary& library, PhantomCollection& phantoms,
+                                                       WindowOwner<SnapshotWindow>& snapshots, const BankPanelViews& bankPanels);
 
-// What the snapshot list and window of the application's session reach: the window, the copy
-// buffer, the editor, the files and the instrument; the window is window's, the computer
+// What the snapshot list and window of session reach: the window, library's copy buffer, the
+// editor, the files (through files) and the instrument; the window is window's, the computer
 // keyboard's notes show in keyStatus's pop-up and the menus pop up through menus.
-std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window,
-                                                      WindowOwner<KeyStatusPopup>& keyStatus, MenuPresenter& menus);
+std::unique_ptr<SnapshotServices> NewSnapshotServices(EditSession& session, ProgramLibrary& library, FileCommands& files,
+                                                      WindowOwner<SnapshotWindow>& window, WindowOwner<KeyStatusPopup>& keyStatus,
+                                                      MenuPresenter& menus);
 
-// The sequence template list's files, through the application's file kinds.
-std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app);
+// The sequence template list's files, through files.
+std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(FileCommands& files);

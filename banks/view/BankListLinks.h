@@ -19,7 +19,7 @@ public:
     virtual std::vector<std::string> DragPicture() = 0;
     // The slot menu and the category menu of the bank window.
     virtual void ProgBankMenu(const std::string& name, int bank, int program) = 0;
-    virtual void PopCatMenu(const std::string& kind, int bank, int program) = 0;
+    virtual void PopCatMenu(int bank, int program) = 0;
     // Half a second after an exchange.
     virtual void TimerExAction() = 0;
 };

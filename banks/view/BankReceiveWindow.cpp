@@ -1,5 +1,4 @@
 #include "banks/view/BankReceiveWindow.h"
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QEvent>
@@ -9,12 +8,12 @@
 #include <QPushButton>
 #include <QSlider>
 
-BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, InstrumentLink& link,
-                                           QPointer<BankReceive>& running, int kind)
+BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, QWidget& parent, EditSession& session,
+                                           InstrumentLink& link, QPointer<BankReceive>& running, int kind)
 {
     QPointer<BankReceiveWindow>& window = owner.Slot();
     if (!window)
-        window = new BankReceiveWindow(session, link, running, kind, QApplication::activeWindow());
+        window = new BankReceiveWindow(session, link, running, kind, &parent);
     else
         window->receive_.SetKind(kind);
     return window.data();

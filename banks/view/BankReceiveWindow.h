@@ -14,10 +14,11 @@ class QSlider;
 // The bank receive window; one instance at a time, shown without blocking its opener.
 class BankReceiveWindow : public QDialog, private BankReceiveView {
 public:
-    // The window owner holds, made when it holds none (and after it closed); its receive, of
-    // kind, is found in running while it lives; it asks over link, the session's connection.
-    static BankReceiveWindow* Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, InstrumentLink& link,
-                                   QPointer<BankReceive>& running, int kind);
+    // The window owner holds, made when it holds none (and after it closed) as a child of
+    // parent, which outlives it; its receive, of kind, is found in running while it lives; it
+    // asks over link, the session's connection.
+    static BankReceiveWindow* Open(WindowOwner<BankReceiveWindow>& owner, QWidget& parent, EditSession& session,
+                                   InstrumentLink& link, QPointer<BankReceive>& running, int kind);
 
     BankReceive& Receive() { return receive_; }
     const BankReceive& Receive() const { return receive_; }

@@ -1,5 +1,4 @@
 #include "banks/view/BankTransmitWindow.h"
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,11 +7,11 @@
 #include <QPushButton>
 #include <QSlider>
 
-BankTransmitWindow* BankTransmitWindow::Open(WindowOwner<BankTransmitWindow>& owner, EditSession& session)
+BankTransmitWindow* BankTransmitWindow::Open(WindowOwner<BankTransmitWindow>& owner, QWidget& parent, EditSession& session)
 {
     QPointer<BankTransmitWindow>& window = owner.Slot();
     if (!window)
-        window = new BankTransmitWindow(session, QApplication::activeWindow());
+        window = new BankTransmitWindow(session, &parent);
     return window.data();
 }
 

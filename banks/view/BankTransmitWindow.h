@@ -12,8 +12,9 @@ class QSlider;
 // The bank transmit window; one instance at a time, shown without blocking its opener.
 class BankTransmitWindow : public QDialog, private BankTransmitView {
 public:
-    // The window owner holds, made when it holds none (and after it closed).
-    static BankTransmitWindow* Open(WindowOwner<BankTransmitWindow>& owner, EditSession& session);
+    // The window owner holds, made when it holds none (and after it closed) as a child of
+    // parent, which outlives it.
+    static BankTransmitWindow* Open(WindowOwner<BankTransmitWindow>& owner, QWidget& parent, EditSession& session);
 
     BankTransmit& Transmit() { return transmit_; }
     const BankTransmit& Transmit() const { return transmit_; }

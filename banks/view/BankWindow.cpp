@@ -98,7 +98,7 @@ void BankWindow::AddMenuHandlers(BankWindowServices& services)
 void BankWindow::InstallMenuBar(int view)
 {
     if (!bars_[size_t(view)])
-        bars_[size_t(view)] = panels_.MenuBar(view, this);
+        bars_[size_t(view)] = panels_.MenuBar(view, handlers_, this);
     QMenuBar* bar = bars_[size_t(view)];
     // The other bars stay alive but hidden, so their shortcuts are off.
     for (QMenuBar* b : bars_)

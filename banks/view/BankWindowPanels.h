@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
 
 class QMenuBar;
@@ -40,9 +42,9 @@ public:
     // The tool bar's on-line mark.
     virtual void ToolBarCSetOnLine(bool online) = 0;
 
-    // The menu bar of a view (0 bank, 1 librarian, 2 Phantom), asked once per view and kept;
-    // its chosen items reach the window's handlers by name.
-    virtual QMenuBar* MenuBar(int view, QWidget* window) = 0;
+    // The menu bar of a view (0 bank, 1 librarian, 2 Phantom) in window, asked once per view
+    // and kept; its chosen items reach the window's handlers by name.
+    virtual QMenuBar* MenuBar(int view, const std::map<std::string, std::function<bool(int)>>& handlers, QWidget* window) = 0;
 
     // A key press no control used: plays it as a note; true when the key was used.
     virtual bool PlayNoteON(const std::string& key) = 0;

@@ -17,20 +17,20 @@ ProgramSearchCombo::ProgramSearchCombo(EditSession& session, QWidget* parent) : 
     connect(this, &QComboBox::editTextChanged, this, [this](const QString& t) { EventTextChanged(t); });
 }
 
-void ProgramSearchCombo::PrepareSearch(const std::string& mode)
+void ProgramSearchCombo::PrepareSearch(ProgramSearchList::Scope scope)
 {
     preparing_ = true;
     typedHit_ = -1;
     setVisible(false);
     clear();
-    const auto rows = list_.PrepareSearch(mode);
+    const auto rows = list_.PrepareSearch(scope);
     QStringList items;
     items.reserve(qsizetype(rows.size()));
     for (const auto& r : rows)
         items << QString::fromStdString(r);
     addItems(items);
     setCurrentIndex(-1);
-    if (!list_.SearchMode().empty())
+    if (list_.SearchScope() != ProgramSearchList::Scope::Off)
         setVisible(true);
     setEditText(QString());
     preparing_ = false;
@@ -40,18 +40,16 @@ void ProgramSearchCombo::Search(int64_t row)
 {
     if (row == -1)
         return;
-    if (auto found = list_.Search(row); found && events_.Found)
-        events_.Found(found->Bank, found->Program, found->Name);
+    if (auto found = list_.Search(row))
+        emit Found(found->Bank, found->Program, found->Name);
 }
 
 void ProgramSearchCombo::Hit(int64_t row)
 {
-    if (events_.Changing)
-        events_.Changing(row);
-    if (!list_.SearchMode().empty()) {
+    emit Changing(row);
+    if (list_.SearchScope() != ProgramSearchList::Scope::Off) {
         Search(row);
-        if (events_.Changed)
-            events_.Changed();
+        emit Changed();
     }
 }
 
@@ -114,8 +112,7 @@ bool ProgramSearchCombo::EventKeyDown(int code)
 {
     if (!ProgramSearchList::ClosesSearch(code))
         return false;
-    if (events_.CloseIt)
-        events_.CloseIt();
+    emit CloseIt();
     return true;
 }
 

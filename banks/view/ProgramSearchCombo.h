@@ -1,13 +1,12 @@
 #pragma once
 #include "banks/ProgramSearchList.h"
 #include <QtWidgets/QComboBox>
-#include <functional>
 #include <string>
 
 // The program search box: an editable combo box of every program name of the user banks.
 // Choosing a row, or a typed text equal to a row's name (letter case ignored), selects that
 // program on the instrument at once and raises Found; the keys that end a search raise
-// CloseIt. An event without a handler is skipped.
+// CloseIt.
 class ProgramSearchCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -15,16 +14,7 @@ public:
 
     const ProgramSearchList& List() const { return list_; }
 
-    // The window's handlers; an empty one is skipped.
-    struct Events {
-        std::function<void()> Changed;
-        std::function<void(int64_t row)> Changing;
-        std::function<void(int64_t bank, int64_t program, const std::string& name)> Found;
-        std::function<void()> CloseIt;
-    };
-    Events& On() { return events_; }
-
-    void PrepareSearch(const std::string& mode);
+    void PrepareSearch(ProgramSearchList::Scope scope);
     void Search(int64_t row);
     int64_t FindSelected(const std::string& text) const { return list_.FindSelected(text); }
 
@@ -35,13 +25,18 @@ public:
     // -1 for a key without a character (a modifier or function key).
     static int KeyCode(int qtKey, const QString& text);
 
+signals:
+    void Changed();
+    void Changing(int64_t row);
+    void Found(int64_t bank, int64_t program, const std::string& name);
+    void CloseIt();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     ProgramSearchList list_;
-    Events events_;
     void EventChange(int row);
     void EventTextChanged(const QString& text);
     void Hit(int64_t row);

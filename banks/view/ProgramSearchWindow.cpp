@@ -42,8 +42,9 @@ ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
 
     searchBox_ = new ProgramSearchCombo(session_, this);
     searchBox_->setGeometry(36, 46, 250, 20);
-    searchBox_->On().Found = [this](int64_t b, int64_t p, const std::string& n) { SearchBoxPrgFound(b, p, n); };
-    searchBox_->On().CloseIt = [this] { SearchBoxPrgCloseIt(); };
+    connect(searchBox_, &ProgramSearchCombo::Found, this,
+            [this](int64_t b, int64_t p, const std::string& n) { SearchBoxPrgFound(b, p, n); });
+    connect(searchBox_, &ProgramSearchCombo::CloseIt, this, [this] { SearchBoxPrgCloseIt(); });
 }
 
 void ProgramSearchWindow::ButSendOpenMe() { butSend_->Model()->SetMe("OK", -1, 0); }
@@ -59,7 +60,7 @@ void ProgramSearchWindow::SearchBoxPrgCloseIt() { close(); }
 
 void ProgramSearchWindow::EventOpen()
 {
-    searchBox_->PrepareSearch("4");
+    searchBox_->PrepareSearch(ProgramSearchList::Scope::UserBanks);
     searchBox_->setFocus();
 }
 

@@ -145,7 +145,7 @@ void UserBanksPanel::PGridPopMenu(UserBankList&, int bank, int program, int, int
 
 void UserBanksPanel::PGridPopCat(UserBankList&, int bank, int program, int, int)
 {
-    links_.PopCatMenu("BN", bank, program);
+    links_.PopCatMenu(bank, program);
 }
 
 void UserBanksPanel::DrawRow(UserBankList& list, QPainter& g, QSize cell, int row, bool selected) const

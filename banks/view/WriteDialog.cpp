@@ -7,27 +7,26 @@
 #include "banks/view/WriteProgContainer.h"
 #include "controls/view/BankNameList.h"
 #include "controls/view/SkinnedList.h"
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
-WriteDialog* WriteDialog::Open(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
+WriteDialog* WriteDialog::Open(WindowOwner<WriteDialog>& owner, QWidget& parent, EditSession& session, WritePhantomStore& store,
                                WritePhantomChoice& choice, Links links)
 {
     QPointer<WriteDialog>& window = owner.Slot();
     if (!window)
-        window = new WriteDialog(session, store, choice, std::move(links), QApplication::activeWindow());
+        window = new WriteDialog(session, store, choice, std::move(links), &parent);
     return window.data();
 }
 
-void WriteDialog::ShowIt(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
+void WriteDialog::ShowIt(WindowOwner<WriteDialog>& owner, QWidget& parent, EditSession& session, WritePhantomStore& store,
                          WritePhantomChoice& choice, Links links)
 {
     const bool fresh = !owner.Window();
-    WriteDialog* w = Open(owner, session, store, choice, std::move(links));
+    WriteDialog* w = Open(owner, parent, session, store, choice, std::move(links));
     if (fresh)
         WindowPlacement::CenterWithSize(w);
     w->show();

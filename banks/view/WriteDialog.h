@@ -27,12 +27,13 @@ public:
         std::function<void()> CategoryMenu;
     };
 
-    // The dialog owner holds, made when it holds none (and after it closed); it opens on the
-    // page choice names and keeps the page chosen there.
-    static WriteDialog* Open(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
+    // The dialog owner holds, made when it holds none (and after it closed) as a child of
+    // parent, which outlives it; it opens on the page choice names and keeps the page chosen
+    // there.
+    static WriteDialog* Open(WindowOwner<WriteDialog>& owner, QWidget& parent, EditSession& session, WritePhantomStore& store,
                              WritePhantomChoice& choice, Links links = {});
     // Shows it (modal, not blocking the caller), centred on the main screen when new.
-    static void ShowIt(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
+    static void ShowIt(WindowOwner<WriteDialog>& owner, QWidget& parent, EditSession& session, WritePhantomStore& store,
                        WritePhantomChoice& choice, Links links = {});
 
     QPushButton* OkButton() const { return okButton_; }

@@ -34,9 +34,9 @@ int Popup(const std::vector<EditorCommands::MenuItem>& items, const QPoint& at)
 int CursorMenus::PopupMenu(const std::vector<EditorCommands::MenuItem>& items) { return Popup(items, QCursor::pos()); }
 
 void OpenRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links, RenameRules::Targets& targets,
-                std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
+                std::shared_ptr<Program> program, int bank, int index, ProgramPlace place)
 {
-    RenameWindow::SetRename(owner, session, links, targets, std::move(program), bank, index, mode);
+    RenameWindow::SetRename(owner, session, links, targets, std::move(program), bank, index, place);
 }
 
 void RenameCategory(WindowOwner<RenameWindow>& owner, int category)

@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/EditorCommands.h"
+#include "model/ProgramPlace.h"
 #include <QtCore/QPoint>
 #include <vector>
 
@@ -23,9 +24,9 @@ class CursorMenus final : public MenuPresenter {
 public:
     int PopupMenu(const std::vector<EditorCommands::MenuItem>& items) override;
 };
-// The rename dialog opened on a program into owner, and the category its pop-up chose ("RN")
+// The rename dialog opened on a program into owner, and the category its pop-up chose
 // into owner's open dialog.
 void OpenRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links, RenameRules::Targets& targets,
-                std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
+                std::shared_ptr<Program> program, int bank, int index, ProgramPlace place);
 void RenameCategory(WindowOwner<RenameWindow>& owner, int category);
 }

@@ -450,20 +450,20 @@ void EditorWindow::SequencerPanelSetLeft(int left) { sequencer_.Widget->move(lef
 void EditorWindow::SequencerPanelSetBounds(int left, int top, int width, int height) { sequencer_.Widget->setGeometry(left, top, width, height); }
 void EditorWindow::SequencerPanelScale(float factor)
 {
-    if (sequencer_.ScaleMe)
-        sequencer_.ScaleMe(factor);
+    if (sequencer_.Panel)
+        sequencer_.Panel->ScaleMe(factor);
 }
 void EditorWindow::SequencerPanelSetVisible(bool visible) { sequencer_.Widget->setVisible(visible); }
 bool EditorWindow::SequencerPanelVisible() const { return sequencer_.Widget->isVisible(); }
 void EditorWindow::SequencerPanelLeave()
 {
-    if (sequencer_.CloseMe)
-        sequencer_.CloseMe();
+    if (sequencer_.Panel)
+        sequencer_.Panel->CloseMe();
 }
 void EditorWindow::SequencerPanelPickPenMode(int x, int y)
 {
-    if (sequencer_.SelectPenMode)
-        sequencer_.SelectPenMode(x, y);
+    if (sequencer_.Panel)
+        sequencer_.Panel->SelectPenMode(x, y);
 }
 void EditorWindow::ProgramPanelSetLeft(int left) { programWidget_->move(left, programWidget_->y()); }
 void EditorWindow::ProgramPanelSetVisible(bool visible) { programWidget_->setVisible(visible); }

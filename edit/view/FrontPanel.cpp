@@ -691,7 +691,6 @@ int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFla
 
 void FrontPanel::FlashMe(int section)
 {
-    session_->PathFlags().LastPopupSection = section;
     EditorViews& views = views_;
     ProgramDisplay::DisplayFlashEakb(*session_, views);
     if (auto* pop = views.SectionPopupProgramPanel()) {
@@ -823,7 +822,7 @@ void FrontPanel::NameLabelReleased()
     EditorCommands::RenameEditProgram(*session_, links_);
 }
 
-void FrontPanel::CategoryLabelReleased() { EditorCommands::CatMenuPop(*session_, links_, "ED", 0, 0); }
+void FrontPanel::CategoryLabelReleased() { EditorCommands::CatMenuPop(*session_, links_, CategoryTarget::EditProgram, 0, 0); }
 
 void FrontPanel::paintEvent(QPaintEvent* e)
 {

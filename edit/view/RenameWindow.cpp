@@ -101,20 +101,20 @@ void RenameWindow::Fill(const RenameRules::State& state)
 
 RenameWindow* RenameWindow::SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                       RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
-                                      const std::string& mode)
+                                      ProgramPlace place)
 {
     if (!program)
         return nullptr;
     RenameWindow* w = Fresh(owner, session, links, targets);
-    w->Fill(RenameRules::SetRename(session.Library(), *program, bank, index, mode));
+    w->Fill(RenameRules::SetRename(session.Library(), *program, bank, index, place));
     return w;
 }
 
 RenameWindow* RenameWindow::SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
-                                         RenameRules::Targets& targets, int category, int index, const std::string& mode)
+                                         RenameRules::Targets& targets, int category, int index)
 {
     RenameWindow* w = Fresh(owner, session, links, targets);
-    w->Fill(RenameRules::SetRenameLib(session.Library(), targets, category, index, mode));
+    w->Fill(RenameRules::SetRenameLib(session.Library(), targets, category, index));
     return w;
 }
 
@@ -150,8 +150,8 @@ void RenameWindow::OkClicked()
     close();
 }
 
-void RenameWindow::CategMouseDown() { EditorCommands::CatMenuPop(session_, links_, "RN", 0, 0); }
-void RenameWindow::CategoryCaptionMouseDown() { EditorCommands::CatMenuPop(session_, links_, "RN", 0, 0); }
+void RenameWindow::CategMouseDown() { EditorCommands::CatMenuPop(session_, links_, CategoryTarget::RenameDialog, 0, 0); }
+void RenameWindow::CategoryCaptionMouseDown() { EditorCommands::CatMenuPop(session_, links_, CategoryTarget::RenameDialog, 0, 0); }
 
 void RenameWindow::SetCategory(int category)
 {

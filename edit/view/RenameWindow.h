@@ -24,9 +24,9 @@ public:
 
     static RenameWindow* SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                    RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
-                                   const std::string& mode);
+                                   ProgramPlace place);
     static RenameWindow* SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
-                                      RenameRules::Targets& targets, int category, int index, const std::string& mode);
+                                      RenameRules::Targets& targets, int category, int index);
     static RenameWindow* SetRenamePhan(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                        RenameRules::Targets& targets, int row);
 
@@ -41,7 +41,7 @@ public:
     void OkClicked();
     void CategMouseDown();
     void CategoryCaptionMouseDown();
-    // The category pop-up's choice in mode "RN".
+    // The category pop-up's choice for this dialog.
     void SetCategory(int category);
 
 protected:

@@ -1,6 +1,5 @@
 #pragma once
 #include "model/EditViews.h"
-#include <functional>
 
 class EditSession;
 class EditorViews;
@@ -14,9 +13,6 @@ class Dispatcher;
 struct SequencerSlot {
     QWidget* Widget = nullptr;
     EditViews::SequencerPanel* Panel = nullptr;
-    std::function<void(float)> ScaleMe;
-    std::function<void()> CloseMe;
-    std::function<void(int x, int y)> SelectPenMode;
 
     // Makes the panel (it lies in another feature, out of the editor's reach); its buttons
     // send their commands to the dispatcher given, and it asks the editor's views given.

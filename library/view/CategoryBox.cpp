@@ -62,36 +62,32 @@ void CategoryBox::leaveEvent(QEvent*)
 {
     textColour_ = 0xFFFFFF;
     update(0, 0, NameWidth, height());
-    if (events_.Notify)
-        events_.Notify("");
+    emit Notify("");
 }
 
 void CategoryBox::mousePressEvent(QMouseEvent* e)
 {
     const int x = int(e->position().x()), y = int(e->position().y());
     if (e->button() == Qt::RightButton) {
-        if (x < NameWidth && events_.PopUpName)
-            events_.PopUpName(x, y);
+        if (x < NameWidth)
+            emit PopUpName(x, y);
     } else {
-        if (x < NameWidth && events_.MouseDownOnName)
-            events_.MouseDownOnName();
-        if (events_.MouseDownOnNumber)
-            events_.MouseDownOnNumber();
+        if (x < NameWidth)
+            emit MouseDownOnName();
+        emit MouseDownOnNumber();
     }
 }
 
 void CategoryBox::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (events_.Notify)
-        events_.Notify("Drag to ");
+    emit Notify("Drag to ");
     if (e->mimeData()->hasText())
         e->acceptProposedAction();
 }
 
 void CategoryBox::dragLeaveEvent(QDragLeaveEvent*)
 {
-    if (events_.Notify)
-        events_.Notify("");
+    emit Notify("");
 }
 
 void CategoryBox::dropEvent(QDropEvent* e)
@@ -99,6 +95,5 @@ void CategoryBox::dropEvent(QDropEvent* e)
     if (!e->mimeData()->hasText())
         return;
     e->acceptProposedAction();
-    if (events_.DropObject)
-        events_.DropObject(e->mimeData()->text().toStdString());
+    emit DropObject(e->mimeData()->text().toStdString());
 }

@@ -1,11 +1,10 @@
 #pragma once
 #include <QtWidgets/QWidget>
-#include <functional>
 #include <string>
 
 // The drawn box of one library category: the name part (0..169) and the count part right of
 // it. It knows nothing of the library: what it draws comes from its source, what the user
-// does goes to its container through the events.
+// does goes to its container through the signals.
 class CategoryBox : public QWidget {
     Q_OBJECT
 public:
@@ -25,19 +24,16 @@ public:
     // The count the box shows now.
     std::string ItemCount() const { return source_.ItemCount(index_); }
 
-    // The container's handlers; an empty one is skipped.
-    struct Events {
-        std::function<void()> MouseDownOnName;
-        std::function<void()> MouseDownOnNumber;
-        std::function<void(int x, int y)> PopUpName;
-        std::function<void(const std::string&)> Notify;
-        std::function<void(const std::string& text)> DropObject;
-    };
-    Events& On() { return events_; }
-
     void RefreshMe() { update(); }
     // The box as it draws now.
     QImage DrawLab() const;
+
+signals:
+    void MouseDownOnName();
+    void MouseDownOnNumber();
+    void PopUpName(int x, int y);
+    void Notify(const std::string& text);
+    void DropObject(const std::string& text);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -49,7 +45,6 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    Events events_;
     uint32_t textColour_ = 0xFFFFFF;
     int index_;
     const Source& source_;

@@ -42,7 +42,7 @@ public:
 Rows& RowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
 }
 
-LibraryList::LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, const ListHolder& holder,
+LibraryList::LibraryList(EditSession& session, ProgramLibrary& library, ProgramDrag& drag, const ListHolder& holder,
                          QWidget* parent)
     : QTreeView(parent), session_(session), library_(library), drag_(drag), holder_(holder), rows_(new Rows(this))
 {
@@ -68,12 +68,9 @@ LibraryList::~LibraryList() = default;
 
 void LibraryList::FunDisplayCat(int64_t category)
 {
-    ProgramLibrary* l = library_;
-    if (!l)
-        return;
-    l->SetCurrentCategory(category);
+    library_.SetCurrentCategory(category);
     const bool hadSelection = selectionModel()->hasSelection();
-    RowsOf(rows_).Show(int(l->GetCatSize(category)));
+    RowsOf(rows_).Show(int(library_.GetCatSize(category)));
     if (hadSelection)
         emit Change();
 }
@@ -159,11 +156,10 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     g.save();
     g.translate(rect.topLeft());
     g.setClipRect(QRect(QPoint(0, 0), rect.size()));
-    ProgramLibrary* l = library_;
-    if (!l || row >= ListCount()) {
+    if (row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
-        LibraryRows::Draw(session_, RowView(), *l, g, Selected(row), int(l->CurrentCategory()), row, rect.size());
+        LibraryRows::Draw(session_, RowView(), library_, g, Selected(row), int(library_.CurrentCategory()), row, rect.size());
         if (!AutoAudition())
             if (const BundlePicture pic = BundlePictures::SendPhUp(); pic && !pic->isNull())
                 g.drawImage(SendSpot(rect.size()), *pic);
@@ -214,9 +210,8 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
         if (inSpot) {
             if (ListIndex() != row)
                 SetListIndex(row); // with auto audition the change handler sends it
-            ProgramLibrary* l = library_;
-            if (!AutoAudition() && l && ListIndex() >= 0)
-                l->SendItem(session_, ListIndex(), l->CurrentCategory());
+            if (!AutoAudition() && ListIndex() >= 0)
+                library_.SendItem(session_, ListIndex(), library_.CurrentCategory());
             e->accept();
             return;
         }
@@ -237,11 +232,10 @@ void LibraryList::contextMenuEvent(QContextMenuEvent* e)
 void LibraryList::startDrag(Qt::DropActions actions)
 {
     const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
-    ProgramLibrary* l = library_;
     std::string text;
-    if (row < 0 || !l || !drag_ || !drag_->DragRowLiblist(*l, SelectedRows(), text, l->CurrentCategory(), row))
+    if (row < 0 || !drag_.DragRowLiblist(library_, SelectedRows(), text, library_.CurrentCategory(), row))
         return;
-    ProgramRows::StartDrag(this, text, drag_->PictureLines(), actions);
+    ProgramRows::StartDrag(this, text, drag_.PictureLines(), actions);
 }
 
 void LibraryList::dragEnterEvent(QDragEnterEvent* e)
@@ -259,9 +253,7 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = library_;
-    if (l && drag_)
-        drag_->SourceB(l->CurrentCategory(), RowAt(e->position().toPoint()));
+    drag_.SourceB(library_.CurrentCategory(), RowAt(e->position().toPoint()));
 }
 
 void LibraryList::dropEvent(QDropEvent* e)
@@ -271,7 +263,5 @@ void LibraryList::dropEvent(QDropEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = library_;
-    if (l && drag_)
-        drag_->DropToLibList(*l, e->mimeData()->text().toStdString(), l->CurrentCategory(), DragText::Lib);
+    drag_.DropToLibList(library_, e->mimeData()->text().toStdString(), library_.CurrentCategory(), DragText::Lib);
 }

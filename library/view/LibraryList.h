@@ -18,9 +18,9 @@ class QAbstractListModel;
 class LibraryList : public QTreeView {
     Q_OBJECT
 public:
-    // library and drag: the run's, null when the start-up did not make them; holder: the panel
-    // the list is shown in, whose "Auto Audition" switch the list follows.
-    LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, const ListHolder& holder,
+    // library and drag: the session's; holder: the panel the list is shown in, whose "Auto
+    // Audition" switch the list follows.
+    LibraryList(EditSession& session, ProgramLibrary& library, ProgramDrag& drag, const ListHolder& holder,
                 QWidget* parent = nullptr);
     ~LibraryList() override;
 
@@ -60,8 +60,8 @@ protected:
 
 private:
     EditSession& session_;
-    ProgramLibrary* const library_;
-    ProgramDrag* const drag_;
+    ProgramLibrary& library_;
+    ProgramDrag& drag_;
     const ListHolder& holder_;
     QAbstractListModel* rows_;
     int rowHeight_ = 48;

@@ -93,7 +93,7 @@ ToolBarButtonView* LibraryPanel::MakeButton(int left, int top, int width, const 
     return v;
 }
 
-LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, LibraryPanelServices& ops,
+LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, ProgramDrag& drag, LibraryPanelServices& ops,
                            PrgGridOps& grid, QWidget* parent)
     : QWidget(parent), session_(session), library_(library), drag_(drag), ops_(ops), grid_(grid)
 {
@@ -123,24 +123,20 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     saveBankButton_->setToolTip("Save Virir Bank");
 
     auto dragRow = [this](int row) -> std::optional<std::string> {
-        auto& drag = drag_;
-        if (!drag)
-            return std::nullopt;
         const std::vector<int> sel = SelectedRows(prgGrid_);
         std::string text = DragText::Bank; // the drag carries this list's own kind
-        if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, session_.Reception().CurrentBank, row))
+        if (!drag_.DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, session_.Reception().CurrentBank, row))
             return std::nullopt;
         return text;
     };
-    auto dragPicture = [this] { return drag_ ? drag_->PictureLines() : std::vector<std::string>{}; };
+    auto dragPicture = [this] { return drag_.PictureLines(); };
     prgGrid_ = grid_.Make(this, bankListHolder_, {dragRow, dragPicture});
     prgGrid_->setParent(this);
     prgGrid_->setGeometry(6, 78, 352, 544);
     prgGrid_->SetMultipleSelection(true);
     prgGrid_->AcceptTextDrop();
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
-        if (drag_)
-            drag_->DropToBanks(text.toStdString(), session_.Reception().CurrentBank, DragText::Bank);
+        drag_.DropToBanks(text.toStdString(), session_.Reception().CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
@@ -166,13 +162,13 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
             ListMenuChoice(PopUpMenu(libGrid_, items));
     });
     connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
-        if (library_ && libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(library_->CurrentCategory()), libGrid_->ListIndex());
+        if (libGrid_->ListIndex() >= 0)
+            ops_.RenameItem(int(library_.CurrentCategory()), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &LibraryList::Change, this, [this] {
-        if (LibGridIsAuto() && library_ && libGrid_->ListIndex() >= 0)
-            library_->SendItem(session_, libGrid_->ListIndex(), library_->CurrentCategory());
+        if (LibGridIsAuto() && libGrid_->ListIndex() >= 0)
+            library_.SendItem(session_, libGrid_->ListIndex(), library_.CurrentCategory());
     });
     libraryAutoLoadSwitch_ = new LedCheckClassLb(this);
     libraryAutoLoadSwitch_->setGeometry(870, 26, 130, 18);
@@ -184,34 +180,22 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     connect(libraryAutoLoadSwitch_, &LedCheck::Clicked, this, &LibraryPanel::LibraryAutoLoadClicked);
     addCurrentButton_ = MakeButton(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
     addCurrentButton_->setToolTip("Add Current Preset to Library");
-    newLibraryButton_ = MakeButton(762, 4, 60, "NEW", [this] {
-        if (library_)
-            LibraryCommands::FunNewLibrary(*library_);
-    });
-    loadLibraryButton_ = MakeButton(824, 4, 60, "LOAD", [this] {
-        if (library_)
-            LibraryCommands::LoadLibraryPrgAs(*library_);
-    });
-    saveLibraryButton_ = MakeButton(948, 4, 60, "SAVE", [this] {
-        if (library_)
-            library_->FileSaveLibraryAs("");
-    });
+    newLibraryButton_ = MakeButton(762, 4, 60, "NEW", [this] { LibraryCommands::FunNewLibrary(library_); });
+    loadLibraryButton_ = MakeButton(824, 4, 60, "LOAD", [this] { LibraryCommands::LoadLibraryPrgAs(library_); });
+    saveLibraryButton_ = MakeButton(948, 4, 60, "SAVE", [this] { library_.FileSaveLibraryAs(""); });
     categoryLabel_ = MakeLabel(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
     categoryLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    importLibraryButton_ = MakeButton(886, 4, 60, "IMPORT", [this] {
-        if (library_)
-            LibraryCommands::LoadLibraryPrgImportAs(*library_);
-    });
+    importLibraryButton_ = MakeButton(886, 4, 60, "IMPORT", [this] { LibraryCommands::LoadLibraryPrgImportAs(library_); });
 
     // Category boxes; the panel places them when it opens.
     for (int i = 0; i < 32; ++i) {
         auto* box = new CategoryBox(i, *this, this);
         catBox_[size_t(i)] = box;
-        box->On().MouseDownOnName = [this, i] { CatBoxMouseDownName(i); };
-        box->On().MouseDownOnNumber = [this, i] { CatBoxMouseDownNum(i); };
-        box->On().Notify = [this, i](const std::string& t) { CatBoxNotify(i, t); };
-        box->On().PopUpName = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
-        box->On().DropObject = [this, i](const std::string& text) { CatBoxDropObject(i, text); };
+        connect(box, &CategoryBox::MouseDownOnName, this, [this, i] { CatBoxMouseDownName(i); });
+        connect(box, &CategoryBox::MouseDownOnNumber, this, [this, i] { CatBoxMouseDownNum(i); });
+        connect(box, &CategoryBox::Notify, this, [this, i](const std::string& t) { CatBoxNotify(i, t); });
+        connect(box, &CategoryBox::PopUpName, this, [this, i](int x, int y) { CatBoxPopUpName(i, x, y); });
+        connect(box, &CategoryBox::DropObject, this, [this, i](const std::string& text) { CatBoxDropObject(i, text); });
     }
     PlaceColumn();
 
@@ -254,17 +238,17 @@ LibraryPanel::~LibraryPanel() = default;
 
 std::string LibraryPanel::Caption(int category) const
 {
-    return library_ ? library_->CategoryLabel(category) : std::string();
+    return library_.CategoryLabel(category);
 }
 
 std::string LibraryPanel::ItemCount(int category) const
 {
-    return library_ ? LibraryCommands::CategorySizeText(*library_, category) : std::string();
+    return LibraryCommands::CategorySizeText(library_, category);
 }
 
 uint32_t LibraryPanel::BackColor() const { return PanelColour; }
 
-int LibraryPanel::CurrentCategory() const { return library_ ? int(library_->CurrentCategory()) : 0; }
+int LibraryPanel::CurrentCategory() const { return int(library_.CurrentCategory()); }
 
 void LibraryPanel::PlaceColumn()
 {
@@ -323,16 +307,13 @@ void LibraryPanel::ShowCurrentBank()
 
 void LibraryPanel::ShowCurrentCategory()
 {
-    ProgramLibrary* l = library_;
-    if (!l)
-        return;
-    const int64_t k = l->CurrentCategory();
+    const int64_t k = library_.CurrentCategory();
     libGrid_->FunDisplayCat(k);
     // The list fits its rows, no lower than the panel allows, and always has room for a drop.
     const int rh = libGrid_->DefaultRowHeight();
     const int h = std::min(libGrid_->ListCount() * rh + 4, LibGridGetParentHeight() - libGrid_->y() - 20);
     libGrid_->resize(libGrid_->width(), std::max(h, rh + 4));
-    categoryLabel_->setText(QString::fromStdString(l->CategoryLabel(k)));
+    categoryLabel_->setText(QString::fromStdString(library_.CategoryLabel(k)));
     categoryLabel_->setToolTip({});
     TextFit::Control(categoryLabel_);
     for (CategoryBox* b : catBox_)
@@ -409,8 +390,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
-        if (drag_)
-            drag_->SourceB(session_.Reception().CurrentBank, i.isValid() ? i.row() : -1);
+        drag_.SourceB(session_.Reception().CurrentBank, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -444,10 +424,8 @@ void LibraryPanel::BankNoChanged(int index)
 
 void LibraryPanel::ButArrowToLibMouseEnter()
 {
-    if (!library_)
-        return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanelRules::ToLibTag(session_, *library_, session_.Reception().CurrentBank, SelectedRows(prgGrid_))));
+        LibraryPanelRules::ToLibTag(session_, library_, session_.Reception().CurrentBank, SelectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -458,8 +436,7 @@ void LibraryPanel::ButArrowToLibAction()
 
 void LibraryPanel::AddFromBankToLib()
 {
-    if (library_)
-        LibraryPanelRules::AddFromBankToLib(session_, *library_, session_.Reception().CurrentBank, SelectedRows(prgGrid_));
+    LibraryPanelRules::AddFromBankToLib(session_, library_, session_.Reception().CurrentBank, SelectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
@@ -470,9 +447,8 @@ void LibraryPanel::ButArrowToBankMouseEnter()
 
 void LibraryPanel::ButArrowToBankAction()
 {
-    if (library_)
-        LibraryCommands::FunWriteProgramsFromLib(session_, *library_, session_.Reception().CurrentBank, LibGridGetCurProgram(),
-                                                   libGrid_->SelectedRows());
+    LibraryCommands::FunWriteProgramsFromLib(session_, library_, session_.Reception().CurrentBank, LibGridGetCurProgram(),
+                                             libGrid_->SelectedRows());
 }
 
 void LibraryPanel::NotifyTextMouseEnter() { CatTextHide(); }
@@ -493,11 +469,11 @@ void LibraryPanel::LibraryAutoLoadClicked()
 
 void LibraryPanel::CatBoxMouseDownName(int i)
 {
-    if (!libGrid_->isEnabled() || !library_)
+    if (!libGrid_->isEnabled())
         return;
     if (catText_->isVisible() && categoryToChange_ != i)
         CatTextHide();
-    LibraryCommands::SelectCurCat(*library_, i);
+    LibraryCommands::SelectCurCat(library_, i);
     libGrid_->scrollToTop();
 }
 
@@ -509,48 +485,46 @@ void LibraryPanel::CatBoxMouseDownNum(int)
 
 void LibraryPanel::CatBoxNotify(int i, const std::string& text)
 {
-    notifyText_->setText(QString::fromStdString(text + (library_ ? library_->CategoryLabel(i) : std::string())));
+    notifyText_->setText(QString::fromStdString(text + library_.CategoryLabel(i)));
 }
 
 void LibraryPanel::CatBoxPopUpName(int i, int, int) { CatMenuChoice(i, PopUpMenu(catBox_[size_t(i)], CatMenuItems(i))); }
 
 void LibraryPanel::CatBoxDropObject(int i, const std::string& text)
 {
-    if (!library_)
-        return;
     if (text == DragText::Lib)
-        LibraryCommands::FunMoveRowsToCat(*library_, libGrid_->SelectedRows(), i);
-    else if (drag_)
-        drag_->DropToLibList(*library_, text, i, text);
+        LibraryCommands::FunMoveRowsToCat(library_, libGrid_->SelectedRows(), i);
+    else
+        drag_.DropToLibList(library_, text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
 {
-    return library_ ? LibraryPanelRules::CatMenuTexts(*library_, i) : std::vector<std::string>{};
+    return LibraryPanelRules::CatMenuTexts(library_, i);
 }
 
 void LibraryPanel::CatMenuChoice(int i, int position)
 {
-    ProgramLibrary* l = library_;
-    if (!l || i < 0 || i >= ProgramLibrary::CatCount)
+    ProgramLibrary& l = library_;
+    if (i < 0 || i >= ProgramLibrary::CatCount)
         return;
     switch (position) {
     case LibraryPanelRules::MenuPaste: {
-        const int64_t n = std::min<int64_t>(l->CopyCount(), int64_t(l->CopyBuffer().size()));
+        const int64_t n = std::min<int64_t>(l.CopyCount(), int64_t(l.CopyBuffer().size()));
         for (int64_t k = 0; k < n; ++k) {
-            const Program& p = l->CopyBuffer()[size_t(k)];
+            const Program& p = l.CopyBuffer()[size_t(k)];
             if (p.Data() && p.Data()->size() == 256) {
                 Bytes record = *p.Data();
-                l->AddItem(record, i);
+                l.AddItem(record, i);
             }
         }
-        if (l->CopyCount() == 1)
-            l->SetCurrentCategory(i);
+        if (l.CopyCount() == 1)
+            l.SetCurrentCategory(i);
         ShowCurrentCategory();
         break;
     }
     case LibraryPanelRules::MenuClear:
-        l->ClearCat(i);
+        l.ClearCat(i);
         ShowCurrentCategory();
         break;
     case LibraryPanelRules::MenuRename:
@@ -566,10 +540,10 @@ void LibraryPanel::CatMenuChoice(int i, int position)
 
 void LibraryPanel::CatTextShow()
 {
-    if (categoryToChange_ < 1 || categoryToChange_ >= ProgramLibrary::CatCount || !library_)
+    if (categoryToChange_ < 1 || categoryToChange_ >= ProgramLibrary::CatCount)
         return;
     const CategoryBox* box = catBox_[size_t(categoryToChange_)];
-    catText_->setText(QString::fromStdString(library_->CategoryLabel(categoryToChange_)));
+    catText_->setText(QString::fromStdString(library_.CategoryLabel(categoryToChange_)));
     catText_->setGeometry(box->x(), box->y(), LibraryPanelRules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
@@ -595,9 +569,9 @@ bool LibraryPanel::CatTextKeyDown(int key)
 void LibraryPanel::RenameCategory(const std::string& name, int category)
 {
     const std::string s = LibraryPanelRules::CategoryName(name);
-    if (s.empty() || !library_ || category < 0 || category >= ProgramLibrary::CatCount)
+    if (s.empty() || category < 0 || category >= ProgramLibrary::CatCount)
         return;
-    library_->SetCategoryLabel(size_t(category), s);
+    library_.SetCategoryLabel(size_t(category), s);
     catBox_[size_t(category)]->RefreshMe();
     ShowCurrentBank();
     ShowCurrentCategory();
@@ -607,26 +581,24 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
 
 std::vector<std::string> LibraryPanel::ListMenuItems() const
 {
-    return library_ ? LibraryCommands::ListMenuTexts(*library_, libGrid_->SelectedRows()) : std::vector<std::string>{};
+    return LibraryCommands::ListMenuTexts(library_, libGrid_->SelectedRows());
 }
 
 void LibraryPanel::ListMenuChoice(int choice)
 {
-    ProgramLibrary* l = library_;
-    if (!l)
-        return;
+    ProgramLibrary& l = library_;
     const std::vector<int64_t> rows = libGrid_->SelectedRows();
     switch (choice) {
-    case 0: LibraryCommands::FunCopyProgramsFromLib(*l, rows); break;
-    case 1: LibraryCommands::AddCopiedProgramsToLibrary(*l, l->CurrentCategory()); break;
+    case 0: LibraryCommands::FunCopyProgramsFromLib(l, rows); break;
+    case 1: LibraryCommands::AddCopiedProgramsToLibrary(l, l.CurrentCategory()); break;
     case 2:
-        LibraryCommands::FunCopyProgramsFromLib(*l, rows);
-        LibraryCommands::FunDeleteRows(*l, rows);
+        LibraryCommands::FunCopyProgramsFromLib(l, rows);
+        LibraryCommands::FunDeleteRows(l, rows);
         break;
-    case 3: LibraryCommands::FunDeleteRows(*l, rows); break;
+    case 3: LibraryCommands::FunDeleteRows(l, rows); break;
     case 4:
         if (libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(l->CurrentCategory()), libGrid_->ListIndex());
+            ops_.RenameItem(int(l.CurrentCategory()), libGrid_->ListIndex());
         break;
     case 6: libGrid_->selectAll(); break;
     default: break;

@@ -36,8 +36,8 @@ public:
         // Selects the row without treating it as the user's choice (nothing is sent).
         virtual void SetListIndex(Listbox* list, int row) = 0;
     };
-    // library and drag: the run's, null when the start-up did not make them.
-    LibraryPanel(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, LibraryPanelServices& ops, PrgGridOps& grid,
+    // library and drag: the session's.
+    LibraryPanel(EditSession& session, ProgramLibrary& library, ProgramDrag& drag, LibraryPanelServices& ops, PrgGridOps& grid,
                  QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
@@ -156,8 +156,8 @@ private:
 
     int categoryToChange_ = 0;
     EditSession& session_;
-    ProgramLibrary* const library_;
-    ProgramDrag* const drag_;
+    ProgramLibrary& library_;
+    ProgramDrag& drag_;
     LibraryPanelServices& ops_;
     PrgGridOps& grid_;
     BankListHolder bankListHolder_{*this};

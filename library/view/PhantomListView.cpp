@@ -34,7 +34,7 @@ PhantomListView::PhantomListView(PhantomList& list, Look look, Events events, QW
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
     setPalette(pal);
-    list_.On().Changed = [this] { Schedule(); };
+    connect(&list_, &PhantomList::Changed, this, &PhantomListView::Schedule);
     connect(this, &Listbox::Change, this, [this] {
         if (syncing_)
             return;

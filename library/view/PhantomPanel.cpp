@@ -46,7 +46,7 @@ ToolBarButtonView* MakeButton(QWidget* parent, int left, int width, const std::s
 }
 }
 
-PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::function<void(int row)> rename, QWidget* parent)
+PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag& drag, std::function<void(int row)> rename, QWidget* parent)
     : QWidget(parent), collection_(phc_), drag_(drag), rename_(std::move(rename))
 {
     setObjectName("PhantomPanel");
@@ -91,21 +91,13 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::func
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
     programEvents.DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
         std::string text;
-        if (!drag_ || !drag_->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
+        if (!drag_.DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
-    programEvents.DragPicture = [this] {
-        return drag_ ? drag_->PictureLines() : std::vector<std::string>{};
-    };
-    programEvents.DragOver = [this](int row) {
-        if (drag_)
-            drag_->SourceB(0, row);
-    };
-    programEvents.Drop = [this](const std::string& text) {
-        if (drag_)
-            drag_->DropToPhantom(text);
-    };
+    programEvents.DragPicture = [this] { return drag_.PictureLines(); };
+    programEvents.DragOver = [this](int row) { drag_.SourceB(0, row); };
+    programEvents.Drop = [this](const std::string& text) { drag_.DropToPhantom(text); };
     programCombo_ = new PhantomListView(collection_.ProgRows(), PhantomListView::Look::Programs, std::move(programEvents), this);
     programCombo_->setGeometry(6, 203, ListWidth, 254);
     programCombo_->setFont(PixelFont("Helvetica", 11));
@@ -114,8 +106,8 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::func
         factoryRows_.AddRow("");
         factoryRows_.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
     }
-    collection_.BankRows().On().SelectionChanged = [this] { collection_.SelectBank(); };
-    factoryRows_.On().SelectionChanged = [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); };
+    connect(&collection_.BankRows(), &PhantomList::SelectionChanged, this, [this] { collection_.SelectBank(); });
+    connect(&factoryRows_, &PhantomList::SelectionChanged, this, [this] { collection_.ChangeFactoryList(factoryRows_.ListIndex()); });
     timerStat_.setSingleShot(true);
     timerStat_.setInterval(1000);
     connect(&timerStat_, &QTimer::timeout, this, [this] { stat_->setText(""); });
@@ -124,12 +116,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, std::func
     ShowPhantom();
 }
 
-// The collection outlives the panel: its rows must no longer call the lists' views or this panel.
-PhantomPanel::~PhantomPanel()
-{
-    collection_.BankRows().On() = {};
-    collection_.ProgRows().On() = {};
-}
+PhantomPanel::~PhantomPanel() = default;
 
 void PhantomPanel::resizeEvent(QResizeEvent* e)
 {

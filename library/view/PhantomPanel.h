@@ -16,9 +16,8 @@ class ToolBarButtonView;
 class PhantomPanel : public QWidget {
     Q_OBJECT
 public:
-    // drag: the run's drag controller, null when the start-up did not make it; the program
-    // menu's rename opens rename on the row.
-    PhantomPanel(PhantomCollection& phc, ProgramDrag* drag, std::function<void(int row)> rename, QWidget* parent = nullptr);
+    // drag: the session's drag controller; the program menu's rename opens rename on the row.
+    PhantomPanel(PhantomCollection& phc, ProgramDrag& drag, std::function<void(int row)> rename, QWidget* parent = nullptr);
     ~PhantomPanel() override;
     // The rename dialog the program menu opens on a row.
     const std::function<void(int row)>& Rename() const { return rename_; }
@@ -62,6 +61,6 @@ private:
     QLabel* labelP_ = nullptr;
     QTimer timerStat_;
     PhantomCollection& collection_;
-    ProgramDrag* const drag_;
+    ProgramDrag& drag_;
     std::function<void(int row)> rename_;
 };

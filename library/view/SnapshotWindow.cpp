@@ -397,7 +397,7 @@ void SnapshotWindow::MnuRename()
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return;
-    rename_(p, 0, int(currentSnapshot_), "SN");
+    rename_(p, 0, int(currentSnapshot_), ProgramPlace::Snapshot);
 }
 
 void SnapshotWindow::ResizeMe()

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/view/Listbox.h"
+#include "model/ProgramPlace.h"
 
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -40,7 +41,7 @@ class SnapshotWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens the rename dialog on a program: its bank, its index and the dialog's mode.
-    using RenameDialog = std::function<void(std::shared_ptr<Program> program, int bank, int index, const std::string& mode)>;
+    using RenameDialog = std::function<void(std::shared_ptr<Program> program, int bank, int index, ProgramPlace place)>;
     // The owner's window, made (and shown) on first use; its Rename item opens rename.
     static SnapshotWindow* Open(WindowOwner<SnapshotWindow>& owner, EditSession& session, SnapshotServices& services,
                                 RenameDialog rename);

@@ -16,10 +16,10 @@ ChannelSelectorView::ChannelSelectorView(ChannelSelector* model, QWidget* parent
 {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ChannelSelector::Width, ChannelSelector::Height);
-    model_->Redraw = [this] { update(); };
+    connect(model_, &ChannelSelector::Redraw, this, qOverload<>(&QWidget::update));
 }
 
-ChannelSelectorView::~ChannelSelectorView() { model_->Redraw = nullptr; }
+ChannelSelectorView::~ChannelSelectorView() = default;
 
 QMenu* ChannelSelectorView::BuildMenu(QWidget* parent)
 {

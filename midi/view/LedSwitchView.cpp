@@ -8,10 +8,10 @@ LedSwitchView::LedSwitchView(LedSwitch* model, QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(LedSwitch::Size, LedSwitch::Size);
-    model_->Redraw = [this] { update(); };
+    connect(model_, &LedSwitch::Redraw, this, qOverload<>(&QWidget::update));
 }
 
-LedSwitchView::~LedSwitchView() { model_->Redraw = nullptr; }
+LedSwitchView::~LedSwitchView() = default;
 
 void LedSwitchView::showEvent(QShowEvent*) { setFixedSize(LedSwitch::Size, LedSwitch::Size); }
 

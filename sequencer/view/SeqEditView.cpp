@@ -27,40 +27,46 @@ QFont SystemFont(int pixels)
     return f;
 }
 
-// A drawn control of the window: paints and takes the mouse through the window's handlers.
+// A drawn control of the window: paints and takes the mouse through the window's handlers,
+// given when it is made (a press or release without one goes on to the window).
 class Canvas : public QWidget {
 public:
-    using QWidget::QWidget;
-    std::function<void(QPainter&)> Paint;
-    std::function<void()> Press, Release;
+    using Painter = std::function<void(QPainter&, QWidget&)>;
+    Canvas(QWidget* parent, Painter paint, std::function<void()> press, std::function<void()> release)
+        : QWidget(parent), paint_(std::move(paint)), press_(std::move(press)), release_(std::move(release))
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (!Paint)
-            return;
         QPainter p(this);
-        Paint(p);
+        paint_(p, *this);
     }
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (Press)
-            Press();
+        if (press_)
+            press_();
         else
             e->ignore();
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (Release)
-            Release();
+        if (release_)
+            release_();
         else
             e->ignore();
     }
+
+private:
+    const Painter paint_;
+    const std::function<void()> press_, release_;
 };
 
-Canvas* MakeCanvas(QWidget* parent, int x, int y, int w, int h)
+Canvas* MakeCanvas(QWidget* parent, int x, int y, int w, int h, Canvas::Painter paint, std::function<void()> press = {},
+                   std::function<void()> release = {})
 {
-    auto* c = new Canvas(parent);
+    auto* c = new Canvas(parent, std::move(paint), std::move(press), std::move(release));
     c->setGeometry(x, y, w, h);
     c->setFocusPolicy(Qt::NoFocus);
     c->setAttribute(Qt::WA_TranslucentBackground);
@@ -120,10 +126,9 @@ void SeqEditView::CreateControls()
     connect(piano_, &SeqEditPiano::KeyOff, this, [this](int key) { edit_.GrandPKeyOff(key); });
 
     for (int i = 0; i < 2; ++i) {
-        Canvas* b = MakeCanvas(this, i == 0 ? 33 : 815, 252, 20, 90);
-        b->Paint = [this, b, i](QPainter& g) {
+        auto paint = [this, i](QPainter& g, QWidget& b) {
             const bool down = edit_.OctaveButtonDown()[size_t(i)];
-            const int w = b->width(), h = b->height();
+            const int w = b.width(), h = b.height();
             const QColor grey = Rgb(0x808080), black = Rgb(0x000000);
             g.setPen(down ? black : grey);
             g.drawLine(0, 0, w, 0);
@@ -132,38 +137,33 @@ void SeqEditView::CreateControls()
             g.drawLine(w - 1, 0, w - 1, h - 1);
             g.drawLine(0, h - 1, w, h - 1);
         };
-        b->Press = [this, i] { edit_.OctaveButtonPressed(i); };
-        b->Release = [this, i] { edit_.OctaveButtonReleased(i); };
-        butO_[size_t(i)] = b;
+        butO_[size_t(i)] = MakeCanvas(this, i == 0 ? 33 : 815, 252, 20, 90, paint, [this, i] { edit_.OctaveButtonPressed(i); },
+                                      [this, i] { edit_.OctaveButtonReleased(i); });
     }
     for (int s = 0; s < 16; ++s) {
-        Canvas* b = MakeCanvas(this, SeqEdit::ButSLeft(s), 186, 40, 19);
-        b->Paint = [this, b, s](QPainter& g) { PaintStep(g, b->width(), b->height(), edit_.CurrentStep() == s); };
-        b->Press = [this, s] { edit_.ButSMouseDown(s); };
-        butS_[size_t(s)] = b;
+        butS_[size_t(s)] = MakeCanvas(
+            this, SeqEdit::ButSLeft(s), 186, 40, 19,
+            [this, s](QPainter& g, QWidget& b) { PaintStep(g, b.width(), b.height(), edit_.CurrentStep() == s); },
+            [this, s] { edit_.ButSMouseDown(s); });
     }
     auto bar = [this](int y, bool names) {
-        Canvas* c = MakeCanvas(this, 33, y, 802, 16);
-        c->Paint = [this, c, names](QPainter& g) {
+        return MakeCanvas(this, 33, y, 802, 16, [this, names](QPainter& g, QWidget& c) {
             g.setPen(Qt::white);
             g.setFont(SystemFont(12));
             for (int i = 0; i < 7; ++i) {
                 const std::string text = names ? edit_.NoteNameBarLabel(i) : edit_.NoteNumberBarLabel(i);
-                DrawnText::DrawLine(g, c, 20 + 125 * i, 10, 20 + 125 * (i + 1), QString::fromStdString(text));
+                DrawnText::DrawLine(g, &c, 20 + 125 * i, 10, 20 + 125 * (i + 1), QString::fromStdString(text));
             }
-        };
-        return c;
+        });
     };
     noteNameBar_ = bar(234, true);
     noteNumberBar_ = bar(343, false);
     for (int s = 0; s < 16; ++s) {
-        Canvas* n = MakeCanvas(this, SeqEdit::ButSLeft(s), 206, 40, 19);
-        n->Paint = [this, n, s](QPainter& g) {
+        stepValueLabels_[size_t(s)] = MakeCanvas(this, SeqEdit::ButSLeft(s), 206, 40, 19, [this, s](QPainter& g, QWidget& n) {
             g.setPen(Qt::white);
             g.setFont(SystemFont(10));
-            DrawnText::DrawLine(g, n, 10, 14, n->width(), QString::number(edit_.StepVal()[size_t(s)]));
-        };
-        stepValueLabels_[size_t(s)] = n;
+            DrawnText::DrawLine(g, &n, 10, 14, n.width(), QString::number(edit_.StepVal()[size_t(s)]));
+        });
     }
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(755, 401, 80, 20);

@@ -165,7 +165,8 @@ void SeqTemplatesWindow::LoadFrom(int source)
         }
         grid_->setVisible(true);
     } else if (source == 3) {
-        files_.LoadFromFile(12, "", 0, 0);
+        if (const std::optional<Bytes> file = files_.LoadFromFile(12, "", 0, 0))
+            LoadSequenceTemplates(*file);
     } else if (source == 4) {
         SeqShared::NewList(*session_);
         grid_->DeleteAllRows();

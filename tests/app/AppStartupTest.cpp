@@ -10,6 +10,13 @@
 #include "midi/InstrumentSysex.h"
 #include "midi/ClientBackEnd.h"
 #include "app/App.h"
+#include "app/ClickTimer.h"
+#include "app/FileCommands.h"
+#include "app/SessionParts.h"
+#include "app/UserFiles.h"
+#include "library/PhantomCollection.h"
+#include "library/ProgramDrag.h"
+#include "model/LibrarySink.h"
 #include "library/ProgramLibrary.h"
 #include "support/TestLibraryHooks.h"
 #include <csignal>
@@ -162,7 +169,7 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     Start();
     const std::string folder = configDir + "Rerez A4";
     Bytes kept = ProgramFixtures::SampleData(77, "Kept Program", 3);
-    TestApp().Library()->AddItem(kept, 3);
+    TestApp().Library().AddItem(kept, 3);
     Write(folder, "in the way");
     answerYes = true;
     stayAfterFailedSaves = true;
@@ -174,7 +181,7 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
     EXPECT_FALSE(TestSession().QuitSave().QuitUnsaved);
     EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
-    EXPECT_EQ(TestApp().Library()->GetItem(0, 3), kept);
+    EXPECT_EQ(TestApp().Library().GetItem(0, 3), kept);
     // The ports stay open: a request still reaches the instrument.
     rig->timeline->clear();
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 9);
@@ -212,7 +219,7 @@ TEST_F(StartQuit, TheQuitWithoutAskingSavesEveryFileAndHandsBackTheFailures)
     Start();
     const std::string folder = configDir + "Rerez A4";
     Bytes kept = ProgramFixtures::SampleData(78, "Kept By Signal", 3);
-    TestApp().Library()->AddItem(kept, 3);
+    TestApp().Library().AddItem(kept, 3);
     EXPECT_TRUE(TestApp().QuitWithoutAsking().empty());
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(messages.empty()) << messages[0];
@@ -232,7 +239,9 @@ TEST_F(StartQuit, TheQuitWithoutAskingSavesEveryFileAndHandsBackTheFailures)
     for (const auto& f : failed)
         why[f.Path] = f.Reason;
     const std::string reason = folder + " is a file, not a folder";
-    EXPECT_EQ(why, (std::map<std::string, std::string>{{folder + "/varnholdlib.ini", reason}, {folder + "/dunmere_x4.dat", reason}}));
+    EXPECT_EQ(why, (std::map<std::string, std::string>{{folder + "/varnholdlib.ini", reason},
+                                                       {folder + "/tesk_phantombanks.dat", reason},
+                                                       {folder + "/dunmere_x4.dat", reason}}));
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_TRUE(TestSession().QuitSave().QuitUnsaved);
@@ -461,7 +470,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
             if (TestSession().Playing().MIDIVolume != 90 || TestSession().Prefs().ControlPrefs[0] != 7)
                 _exit(2);
             messages.clear();
-            EditorPrefs::ReadWritePref(TestSession(), "W");
+            EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);
             TestApp().QuitApp();
             _exit(messages.empty() ? 0 : 3);
         }
@@ -537,48 +546,54 @@ TEST(AppObject, PreferenceFolderByModel)
 
 TEST(AppObject, DoubleClick)
 {
-    App& app = TestApp();
+    ClickTimer& clicks = TestApp().Clicks();
     std::optional<int64_t>& now = TestClock().Held;
     now = 1000;
-    app.ForgetLastClick();
-    EXPECT_FALSE(app.IsDoubleClick(10, 10));
+    clicks.ForgetLastClick();
+    EXPECT_FALSE(clicks.IsDoubleClick(10, 10));
     *now += 29;
-    EXPECT_TRUE(app.IsDoubleClick(11, 9));
-    EXPECT_FALSE(app.IsDoubleClick(11, 9)); // a third click starts over
+    EXPECT_TRUE(clicks.IsDoubleClick(11, 9));
+    EXPECT_FALSE(clicks.IsDoubleClick(11, 9)); // a third click starts over
     *now += 30;
-    EXPECT_FALSE(app.IsDoubleClick(11, 9));
+    EXPECT_FALSE(clicks.IsDoubleClick(11, 9));
     *now += 1;
-    EXPECT_FALSE(app.IsDoubleClick(13, 9)); // two pixels away
+    EXPECT_FALSE(clicks.IsDoubleClick(13, 9)); // two pixels away
     now.reset();
 }
 
 TEST_F(AppFiles, PreferenceBinaryFiles)
 {
-    EXPECT_EQ(TestApp().PreferenceFileLoadBin("soundGen.prfn")->size(), 0u);
-    TestApp().PreferenceFileSaveBin("soundGen.prfn", std::make_shared<Bytes>(Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
-    EXPECT_EQ(*TestApp().PreferenceFileLoadBin("soundGen.prfn"), (Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
+    EXPECT_EQ(UserFiles::PreferenceFileLoadBin(TestSession(), "soundGen.prfn")->size(), 0u);
+    UserFiles::PreferenceFileSaveBin(TestSession(), "soundGen.prfn", std::make_shared<Bytes>(Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
+    EXPECT_EQ(*UserFiles::PreferenceFileLoadBin(TestSession(), "soundGen.prfn"), (Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
     EXPECT_TRUE(exists(configDir + "Rerez A4/soundGen.prfn"));
 }
 
-// The library made on a session, and the open and save dialog state, go with that session: a
-// new one starts without them (its start-up makes them again).
-TEST_F(AppFiles, TheStartUpsPartsGoWithTheirSession)
+// What a session runs on is made with it and goes with it: a new session starts on a library,
+// a Phantom store and a drag controller of its own, empty until its start-up reads their files,
+// and on fresh open and save dialog state.
+TEST_F(AppFiles, TheSessionsPartsAreMadeWithItAndGoWithIt)
 {
-    TestApp().MakeLibrary();
-    ASSERT_TRUE(TestApp().Library());
-    TestApp().FileDialog().FileName = appDir + "chosen.m_p";
-    TestApp().FileDialog().Contents = std::make_shared<Bytes>(Bytes{1, 2});
-    TestApp().NewSession();
-    EXPECT_FALSE(TestApp().Library());
-    EXPECT_FALSE(TestApp().PhantomStore());
-    EXPECT_FALSE(TestApp().DragController());
-    EXPECT_TRUE(TestApp().FileDialog().FileName.empty());
-    EXPECT_FALSE(TestApp().FileDialog().Contents);
-    // Made again on the new session, it works on that one.
-    TestApp().MakeLibrary();
+    TestApp().Current().ReadLibrary();
+    Bytes old = ProgramFixtures::SampleData(4, "Old", 2);
+    TestApp().Library().AddItem(old, 2);
+    TestApp().Files().Dialog().FileName = appDir + "chosen.m_p";
+    TestApp().Files().Dialog().Contents = std::make_shared<Bytes>(Bytes{1, 2});
+    EditSession& fresh = TestApp().NewSession();
+    EXPECT_EQ(&TestApp().Library().Session(), &fresh);
+    EXPECT_EQ(&TestApp().PhantomStore().Session(), &fresh);
+    EXPECT_EQ(TestApp().Library().TotalCount(), 0);
+    EXPECT_EQ(TestApp().PhantomStore().BankCount(), 0);
+    EXPECT_EQ(TestApp().DragController().DragCount(), 0);
+    EXPECT_TRUE(TestApp().Files().Dialog().FileName.empty());
+    EXPECT_FALSE(TestApp().Files().Dialog().Contents);
+    // The new session's library names its categories in the new session.
+    EXPECT_EQ(fresh.Library().CategoryName(2), ProgramLibrary::DefaultCategory(2));
+    TestApp().Library().SetCategoryLabel(2, "Mine");
+    EXPECT_EQ(fresh.Library().CategoryName(2), "Mine");
     Bytes r = ProgramFixtures::SampleData(5, "Again", 2);
-    TestApp().Library()->AddItem(r, 2);
-    EXPECT_EQ(TestApp().Library()->GetItem(0, 2), r);
+    TestApp().Library().AddItem(r, 2);
+    EXPECT_EQ(TestApp().Library().GetItem(0, 2), r);
 }
 
 TEST(ValueHelpers, AssertSize)

@@ -50,22 +50,22 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
     };
     for (const auto& r : rows) {
         shown.clear();
-        FileCommands::LoadFromFile(TestApp(), r.kind, "ignored", 0, 0);
+        TestApp().Files().LoadFromFile(r.kind, "ignored", 0);
         ASSERT_EQ(shown.size(), 1u) << r.kind;
         EXPECT_FALSE(shown[0].save);
         EXPECT_EQ(shown[0].title, r.loadTitle);
         EXPECT_EQ(shown[0].filter, r.filter);
         EXPECT_EQ(shown[0].name, ""); // the open dialog suggests no name
-        EXPECT_EQ(TestApp().FileDialog().DefExt, r.ext);
+        EXPECT_EQ(TestApp().Files().Dialog().DefExt, r.ext);
         // Cancelled: an empty block, the caller's name kept.
-        ASSERT_TRUE(TestApp().FileDialog().Contents);
-        EXPECT_TRUE(TestApp().FileDialog().Contents->empty());
-        EXPECT_EQ(TestApp().FileDialog().FileName, "ignored");
+        ASSERT_TRUE(TestApp().Files().Dialog().Contents);
+        EXPECT_TRUE(TestApp().Files().Dialog().Contents->empty());
+        EXPECT_EQ(TestApp().Files().Dialog().FileName, "ignored");
     }
     for (int kind : {3, 4, 16}) {
         shown.clear();
-        FileCommands::LoadFromFile(TestApp(), kind, "", 0, 0);
-        FileCommands::SaveToFile(TestApp(), kind, "x", 0, ToBytes("0123456789"));
+        TestApp().Files().LoadFromFile(kind, "", 0);
+        TestApp().Files().SaveToFile(kind, "x", 0, ToBytes("0123456789"));
         EXPECT_TRUE(shown.empty()) << kind;
     }
     // The other file types, used by the library and the Phantom banks directly.
@@ -84,17 +84,17 @@ TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
     for (const auto& c : cases) {
         shown.clear();
         answer = appDir + c.chosen;
-        FileCommands::SaveToFile(TestApp(), FileCommands::KindProgram, "A/B.C ", 0, dump);
+        TestApp().Files().SaveToFile(FileCommands::KindProgram, "A/B.C ", 0, dump);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].save);
         EXPECT_EQ(shown[0].title, "Save Virir Program As");
         EXPECT_EQ(shown[0].name, "A B C");
         EXPECT_EQ(Read(appDir + c.written), ToString(dump)) << c.chosen;
-        EXPECT_EQ(TestApp().FileDialog().FileName, appDir + c.written);
+        EXPECT_EQ(TestApp().Files().Dialog().FileName, appDir + c.written);
     }
     // Nothing to save: no dialog.
     shown.clear();
-    FileCommands::SaveToFile(TestApp(), FileCommands::KindProgram, "Empty", 0, {});
+    TestApp().Files().SaveToFile(FileCommands::KindProgram, "Empty", 0, {});
     EXPECT_TRUE(shown.empty());
 }
 
@@ -106,8 +106,8 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
             prg->SetBlock(std::make_shared<Bytes>(256, uint8_t(p)));
             TestSession().SetSlot(b, p, prg);
         }
-    FileCommands::SaveToFile(TestApp(), FileCommands::KindBank, "mine", 2, {});
-    FileCommands::SaveToFile(TestApp(), FileCommands::KindBank, "", 5, {});
+    TestApp().Files().SaveToFile(FileCommands::KindBank, "mine", 2, {});
+    TestApp().Files().SaveToFile(FileCommands::KindBank, "", 5, {});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].name, "Bank U3");
     EXPECT_EQ(shown[1].name, "");
@@ -127,14 +127,14 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
         slot->SetBlock(std::make_shared<Bytes>(256, 0x06));
     Write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
-    FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(TestApp().FileDialog().Contents->size(), 9u);
+    TestApp().Files().LoadFromFile(FileCommands::KindAllBanks, "", 0);
+    EXPECT_EQ(TestApp().Files().Dialog().Contents->size(), 9u);
     EXPECT_EQ(TestSession().Slot(0, 0)->Data()->at(0), 0x06);
 
     Write(appDir + "all.zid", ToString(all));
     answer = appDir + "all.zid";
-    FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(TestApp().FileDialog().FileName, appDir + "all.zid");
+    TestApp().Files().LoadFromFile(FileCommands::KindAllBanks, "", 0);
+    EXPECT_EQ(TestApp().Files().Dialog().FileName, appDir + "all.zid");
     EXPECT_EQ(TestSession().Slot(0, 0)->Data()->at(0), 0x05);
 }
 
@@ -153,16 +153,16 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     for (int kind : {FileCommands::KindAllBanks, FileCommands::KindBank, FileCommands::KindProgram,
                      FileCommands::KindTemplates, FileCommands::KindSnapsLoad}) {
         messages.clear();
-        FileCommands::LoadFromFile(TestApp(), kind, "", 1, 0);
-        EXPECT_FALSE(TestApp().FileDialog().Contents) << kind;
+        TestApp().Files().LoadFromFile(kind, "", 1);
+        EXPECT_FALSE(TestApp().Files().Dialog().Contents) << kind;
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
     }
     EXPECT_EQ(*TestSession().Slot(1, 0)->Data(), Bytes(256, 0x05));
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
-    FileCommands::LoadFromFile(TestApp(), FileCommands::KindRawSysex, "", 0, 0);
-    EXPECT_FALSE(TestApp().FileDialog().Contents);
+    TestApp().Files().LoadFromFile(FileCommands::KindRawSysex, "", 0);
+    EXPECT_FALSE(TestApp().Files().Dialog().Contents);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -170,7 +170,7 @@ TEST_F(Dispatcher, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     // The chosen path lies in a folder that does not exist: nothing is written, the user is told.
     answer = appDir + "missing/Bass.m_p";
-    FileCommands::SaveToFile(TestApp(), FileCommands::KindProgram, "Bass", 0, Bytes(298, 1));
+    TestApp().Files().SaveToFile(FileCommands::KindProgram, "Bass", 0, Bytes(298, 1));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("missing/Bass.m_p"), std::string::npos);
 }

@@ -25,7 +25,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     TestSession().Playing().MIDIVolume = 87;
     TestSession().Run().CubasePatchFileName = "cubase names.txt";
     TestSession().Run().CakePatchFileName = "cake.ins";
-    ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
+    ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), SettingsAccess::Write));
 
     std::vector<std::string> expect(50);
     expect[0] = "first";
@@ -46,7 +46,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     TestSession().Run().CubasePatchFileName.clear();
     TestSession().Run().CakePatchFileName.clear();
     TestSession().Run().SettingsLines.fill({});
-    ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "r")); // case is ignored
+    ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), SettingsAccess::Read));
     EXPECT_EQ(TestLink().Ports().InPortNumber, 2);
     EXPECT_EQ(TestLink().Ports().OutPortNumber, -1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 7);
@@ -61,13 +61,13 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
 {
     // Missing: nothing changes.
     TestSession().SetChannel(3);
-    RunState::ReadWriteIni(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 100);
     EXPECT_EQ(TestSession().Channel(), 3);
 
     // Ten lines: ports applied, channel and velocity read as empty lines.
     Write(appDir + "tarnwick.ini", "a\r\nb\r\n4\r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n");
-    RunState::ReadWriteIni(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 4);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 6);
     EXPECT_EQ(TestSession().Channel(), 0);
@@ -79,7 +79,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     many[29] = "12";
     many[32] = "64";
     Write(appDir + "tarnwick.ini", Lines(many));
-    RunState::ReadWriteIni(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 9);
     EXPECT_EQ(TestSession().Channel(), 12);
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 64);
@@ -88,13 +88,10 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     TestSession().Run().SettingsLines.fill({});
     TestSession().Playing().MIDIVolume = 100;
     Write(appDir + "tarnwick.ini", "");
-    RunState::ReadWriteIni(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 100);
     EXPECT_EQ(TestSession().Run().CubasePatchFileName, "");
-
-    // Any other mode does nothing.
-    EXPECT_TRUE(RunState::ReadWriteIni(TestSession(), "X"));
 }
 
 // A channel or velocity outside its range, or a line that starts with no number, takes the
@@ -117,7 +114,7 @@ TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
         l[29] = c.channel;
         l[32] = c.velocity;
         Write(appDir + "tarnwick.ini", Lines(l));
-        RunState::ReadWriteIni(TestSession(), "R");
+        RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
         EXPECT_EQ(TestSession().Channel(), c.channelAfter) << c.channel;
         EXPECT_EQ(TestSession().Playing().MIDIVolume, c.velocityAfter) << c.velocity;
     }
@@ -144,7 +141,7 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
     TestLink().Ports().RealTmCnt = false;
     TestLink().Ports().VsysexOn = true;
     TestLink().Ports().SysexOneBlock = false;
-    ASSERT_TRUE(RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W"));
+    ASSERT_TRUE(RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Write));
     // Numbers go in, out, keyboard; names go in, keyboard, out.
     EXPECT_EQ(Read(appDir + "zeltdsimphx.ini"),
               Lines({"1", "2", "-1", "Rerez a4 \xC3\xA9in", "Keys", "Rerez a4 out", "on", "off", "on", "off"}));
@@ -152,7 +149,7 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
     TestLink().Ports().InPortName.clear();
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = false;
     TestLink().Ports().RealTmCnt = true;
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortName, "Rerez a4 \xC3\xA9in");
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
     EXPECT_TRUE(TestLink().Ports().ClockOn);
@@ -162,12 +159,12 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
 
 TEST_F(Settings, MidiFileSwitchDefaults)
 {
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R"); // no file
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read); // no file
     EXPECT_FALSE(TestLink().Ports().RealTmCnt);
 
     // Six lines: the real-time update switches on, the others stay off.
     Write(appDir + "zeltdsimphx.ini", Lines({"0", "1", "2", "in", "kbd", "out"}));
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_FALSE(TestLink().Ports().ClockOn);
     EXPECT_FALSE(TestLink().Ports().VsysexOn);
@@ -179,7 +176,7 @@ TEST_F(Settings, MidiFileSwitchDefaults)
     for (int i = 0; i < 50; ++i)
         l.push_back("extra"); // more lines than the buffer are ignored
     Write(appDir + "zeltdsimphx.ini", Lines(l));
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
     EXPECT_TRUE(TestLink().Ports().ClockOn);
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_FALSE(TestLink().Ports().VsysexOn);
@@ -190,9 +187,9 @@ TEST_F(Settings, PreferencesFile)
 {
     // No file: defaults stand; the first write gives six empty lines, 1, twenty 0s.
     TestSession().Prefs().ControlPrefs[0] = 1;
-    EditorPrefs::ReadWritePref(TestSession(), "R");
+    EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
-    ASSERT_TRUE(EditorPrefs::ReadWritePref(TestSession(), "W"));
+    ASSERT_TRUE(EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write));
     std::vector<std::string> expect(6, "");
     expect.push_back("1");
     for (int i = 0; i < 20; ++i)
@@ -205,19 +202,19 @@ TEST_F(Settings, PreferencesFile)
         file.push_back(std::to_string(i));
     file.push_back("line 28");
     Write(appDir + "zarara.ini", Lines(file));
-    EditorPrefs::ReadWritePref(TestSession(), "R");
+    EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], -1);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[1], 2);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[3], 17);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[20], 26);
-    EditorPrefs::ReadWritePref(TestSession(), "W");
+    EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);
     file.pop_back();
     file[7] = "2";
     EXPECT_EQ(Read(appDir + "zarara.ini"), Lines(file));
 
     // A short file: missing numbers read as 0, missing colours as empty text.
     Write(appDir + "zarara.ini", Lines({"red"}));
-    EditorPrefs::ReadWritePref(TestSession(), "R");
+    EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 0);
     EXPECT_EQ(TestSession().Prefs().PrefColor[0], std::optional<std::string>("red"));
     EXPECT_EQ(TestSession().Prefs().PrefColor[5], std::optional<std::string>(""));

@@ -41,7 +41,7 @@ TEST_F(SettingsRange, IniValuesOutsideTheirRangeTakeStartValues)
         TestSession().SetChannel(0);
         TestSession().Playing().MIDIVolume = 100;
         Write(appDir + "tarnwick.ini", IniWith({{c.line, c.text}, {32, c.line == 32 ? c.text : "100"}}));
-        RunState::ReadWriteIni(TestSession(), "R");
+        RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
         const int got = c.line == 29 ? TestSession().Channel()
                       : c.line == 32 ? TestSession().Playing().MIDIVolume
                       : c.line == 2  ? TestLink().Ports().InPortNumber
@@ -56,12 +56,12 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
 {
     for (const char* bad : {"9223372036854775807", "-5"}) {
         Write(appDir + "tarnwick.ini", IniWith({{29, bad}, {32, "90"}}));
-        RunState::ReadWriteIni(TestSession(), "R");
+        RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
         PortSetup& io = TestApp().Setup().Instance();
         io.EventOpen();
         EXPECT_EQ(io.MChannel().Cap, "Channel 1") << bad;
         TestApp().Setup().Destroy();
-        ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
+        ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), SettingsAccess::Write));
         EXPECT_EQ(Read(appDir + "tarnwick.ini"), IniWith({{2, "0"}, {3, "0"}, {4, "0"}, {29, "0"}, {32, "90"}, {49, "41"}})) << bad;
     }
 }
@@ -72,7 +72,7 @@ TEST_F(SettingsRange, MidiFilePortOutOfRangeKeepsTheSettingsFileValue)
     TestLink().Ports().OutPortNumber = 4;
     TestLink().Ports().KeyboardPortNumber = 5;
     Write(appDir + "zeltdsimphx.ini", "-7\n4294967296\n-1\nin\nkbd\nout\n");
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 3);
     EXPECT_EQ(TestLink().Ports().OutPortNumber, 4);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
@@ -97,7 +97,7 @@ TEST_F(SettingsRange, PreferenceSwitchesOutsideTheirRangeTakeStartValues)
         for (size_t k = 0; k < 21; ++k)
             text += (k == c.index ? std::string(c.text) : std::string(k == 0 ? "1" : "0")) + "\n";
         Write(appDir + "zarara.ini", text);
-        EditorPrefs::ReadWritePref(TestSession(), "R");
+        EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Read);
         EXPECT_EQ(TestSession().Prefs().ControlPrefs[c.index], c.expect) << c.index << ": " << c.text;
     }
 }

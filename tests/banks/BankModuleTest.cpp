@@ -44,7 +44,7 @@ protected:
         Put(0, 3, "  Bright Pad  ", 4);
         Put(2, 100, "Deep Bass", 9);
         Put(1, 7, "                ", 2);
-        TestHooks().Over().CategoryName_ = [](int n) { return "Cat" + std::to_string(n); };
+        NameCategories(TestSession(), [](int n) { return "Cat" + std::to_string(n); });
         // The bank lists redraw from the slots the session announces.
         QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [this](int bank, int program) {
             log.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
@@ -234,7 +234,7 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     const int& written = services.written;
 
     choice = 9; // the category the program already has: still written
-    BankLists::PopCatMenu(TestSession(), "BN", 2, 100);
+    BankLists::PopCatMenu(TestSession(), CategoryTarget::BankProgram, 2, 100);
     ASSERT_EQ(shown.Children.size(), 26u);
     EXPECT_EQ(shown.Children.back().Text, "Cat25");
     EXPECT_EQ(shown.Children.back().Tag, 25);
@@ -243,18 +243,18 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100"}));
 
     choice = 12;
-    BankLists::PopCatMenu(TestSession(), "BN", 0, 3);
+    BankLists::PopCatMenu(TestSession(), CategoryTarget::BankProgram, 0, 3);
     EXPECT_EQ(TestSession().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 
     // The write window: only its category changes; nothing is sent.
     choice = 5;
-    BankLists::PopCatMenu(TestSession(), "WR", 0, 0);
+    BankLists::PopCatMenu(TestSession(), CategoryTarget::WriteDialog, 0, 0);
     EXPECT_EQ(written, 5);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 
     choice = -1;
-    BankLists::PopCatMenu(TestSession(), "BN", 0, 3);
+    BankLists::PopCatMenu(TestSession(), CategoryTarget::BankProgram, 0, 3);
     EXPECT_EQ(TestSession().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }

@@ -128,9 +128,9 @@ public:
     void PlibCopyPasteToBank(int bank, int program) override { Note("PasteToBank " + at(bank, program)); }
     void PlibFileSaveLibraryAs() override { Note("Save_Library_As"); }
     void PhantomOperation(const std::string& operation, int bank) override { Note(operation + " " + std::to_string(bank)); }
-    void SetRename(std::shared_ptr<Program>, int bank, int slot, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program>, int bank, int slot, ProgramPlace place) override
     {
-        Note("Set_Rename " + at(bank, slot) + " " + mode);
+        Note("Set_Rename " + at(bank, slot) + " " + std::to_string(int(place)));
     }
     void ShowSearch() override { Note("ShowSearch"); }
     void ShowGen(bool morpher) override { Note(morpher ? "ShowGen morpher" : "ShowGen genetics"); }

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(SearchList, PreparedRowsCoverTheUserBanksInOrder)
 {
-    auto rows = list.PrepareSearch("4");
+    auto rows = list.PrepareSearch(ProgramSearchList::Scope::UserBanks);
     ASSERT_EQ(rows.size(), 512u);
     EXPECT_EQ(list.ListUBound(), 511);
     EXPECT_EQ(rows[0], "P0-0");
@@ -49,21 +49,20 @@ TEST_F(SearchList, PreparedRowsCoverTheUserBanksInOrder)
     EXPECT_EQ(list.FindSelected("Factory Only"), -1);
 
     // Preparing again gives the same rows, not twice as many.
-    EXPECT_EQ(list.PrepareSearch("4").size(), 512u);
+    EXPECT_EQ(list.PrepareSearch(ProgramSearchList::Scope::UserBanks).size(), 512u);
     EXPECT_EQ(list.ListUBound(), 511);
 
-    for (const char* mode : {"1", "2", "3", "", "x"}) {
-        EXPECT_TRUE(list.PrepareSearch(mode).empty()) << mode;
-        EXPECT_EQ(list.ListUBound(), -1);
-        EXPECT_EQ(list.SearchMode(), "");
-        EXPECT_EQ(list.FindSelected("P0-1"), -1);
-        EXPECT_FALSE(list.Search(1));
-    }
+    // Searching off: nothing listed, found or selected.
+    EXPECT_TRUE(list.PrepareSearch(ProgramSearchList::Scope::Off).empty());
+    EXPECT_EQ(list.ListUBound(), -1);
+    EXPECT_EQ(list.SearchScope(), ProgramSearchList::Scope::Off);
+    EXPECT_EQ(list.FindSelected("P0-1"), -1);
+    EXPECT_FALSE(list.Search(1));
 }
 
 TEST_F(SearchList, LookupIsExactCaseInsensitiveAndFirstMatchWins)
 {
-    list.PrepareSearch("4");
+    list.PrepareSearch(ProgramSearchList::Scope::UserBanks);
     struct Case {
         std::string text;
         int64_t row;
@@ -83,7 +82,7 @@ TEST_F(SearchList, LookupIsExactCaseInsensitiveAndFirstMatchWins)
 TEST_F(SearchList, SearchSelectsOnTheInstrumentAndReportsTheNameNow)
 {
     SimLoopback link;
-    list.PrepareSearch("4");
+    list.PrepareSearch(ProgramSearchList::Scope::UserBanks);
     EXPECT_FALSE(list.Search(-1));
     EXPECT_TRUE(link.sim.Received.empty());
 

@@ -84,6 +84,9 @@ public:
 
 class FakeSequencer : public EditViews::SequencerPanel {
 public:
+    void ScaleMe(float) override {}
+    void CloseMe() override {}
+    void SelectPenMode(int, int) override {}
     struct Call {
         int step, value;
         bool send, redraw;

@@ -32,7 +32,7 @@ const std::vector<std::string> HandlerNames = {
     "MIDIReceiveCurrentProgram", "MIDITransmitCurrentProgram", "FilePhantomBanks", "SnapShotViewSnapShots",
     "SnapShotAddSnapshot", "HelpHelpOnLine", "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
     "LayerCopyLayer", "LayerInitializeLayer", "LayerPasteLayer", "FileQuit", "HelpRizured08OSUpdate",
-    "FilePreferences", "ToggleControls", "ModelVirirDesktop", "ModelVirirKeyboard", "ModelRerezA4",
+    "FilePreferences", "ToggleControls", "ModelVirirDesktop", "ModelVirirKeyboard", "ModelRereza4",
     "DisplayFullScreen", "m_File_PhantomBanks", "m_File_ProgramBanks", "m_File_ProgramLibrary"};
 
 // Records which window operation or outside routine a handler reached.
@@ -97,9 +97,10 @@ protected:
         {
             log.push_back("save " + std::to_string(kind) + " " + name);
         }
-        void SetRename(std::shared_ptr<Program> p, int, int, const std::string& mode) override
+        void SetRename(std::shared_ptr<Program> p, int, int, ProgramPlace place) override
         {
-            log.push_back("rename " + mode + (p == TestSession().EditProgram() ? " edit" : " other"));
+            const bool edit = place == ProgramPlace::EditProgram && p == TestSession().EditProgram();
+            log.push_back(edit ? "rename edit program" : "rename other");
         }
     };
     struct Services : NoOpWindowServices {
@@ -143,7 +144,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
         {"ToggleControls", {"switch panels"}, true},
         {"meuCopyP", {"copy"}, false},
         {"EditPasteProgram", {"paste"}, false},
-        {"meuRenP", {"rename ED edit"}, false},
+        {"meuRenP", {"rename edit program"}, false},
         {"meuIniP", {"send edit"}, false},
         {"meuMIDISet", {"midi setup"}, false},
         {"MIDIGlobalSettings", {"global 41"}, false},
@@ -156,7 +157,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
         {"SnapShotViewSnapShots", {"snapshots"}, false},
         {"ModelVirirDesktop", {}, true},
         {"ModelVirirKeyboard", {}, true},
-        {"ModelRereza4", {}, true}, // bound as "ModelRerezA4": names match without case
+        {"ModelRereza4", {}, true},
         {"AppleAbout", {"about"}, false},
         {"HelpHelpOnLine", {"help page"}, false},
     };

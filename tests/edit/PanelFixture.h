@@ -73,7 +73,6 @@ protected:
     static void ClearHooks()
     {
         TestViews().Reset();
-        TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
         TestViews().SectionPopupIsUp = false;

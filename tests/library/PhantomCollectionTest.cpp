@@ -89,7 +89,7 @@ protected:
         int PopCategory() override { return -1; }
         int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }
         std::vector<Bytes> TopKids() override { return t.topKids; }
-        void TransmitPhantomBank(int) override {}
+        void TransmitPhantomBank(int, const std::vector<const Program*>&) override {}
         Bytes FactoryFile() override { return t.factoryFile; }
         std::string FactorySelection() override { return {}; }
     };
@@ -125,8 +125,8 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().NewEditProgram();
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
-        banks.On().SelectionChanged = [this] { phc.SelectBank(); };
+        NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
+        QObject::connect(&banks, &PhantomList::SelectionChanged, &banks, [this] { phc.SelectBank(); });
     }
     std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
     void ThreeBanks()

@@ -52,8 +52,8 @@ TEST(LedSwitchTest, PressFlipsBeforeClickedAndSetValueRaisesNothing)
     LedSwitch led;
     std::vector<bool> seen;
     int redraws = 0;
-    led.Clicked = [&] { seen.push_back(led.Value); };
-    led.Redraw = [&] { ++redraws; };
+    QObject::connect(&led, &LedSwitch::Clicked, &led, [&] { seen.push_back(led.Value); });
+    QObject::connect(&led, &LedSwitch::Redraw, &led, [&] { ++redraws; });
     led.MouseDown();
     led.MouseDown();
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
@@ -79,7 +79,7 @@ TEST(ChannelSelectorTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
     ChannelSelector sel;
     sel.SetChannel(3);
     std::vector<std::pair<int, std::string>> seen;
-    sel.Changed = [&](int c) { seen.push_back({c, sel.Cap}); };
+    QObject::connect(&sel, &ChannelSelector::Changed, &sel, [&](int c) { seen.push_back({c, sel.Cap}); });
     sel.MenuChosen(116);
     sel.MenuChosen(100);
     sel.MenuChosen(100); // same again still raises

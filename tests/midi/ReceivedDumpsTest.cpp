@@ -12,6 +12,7 @@
 #include "midi/SetupAnswers.h"
 #include "support/TestApp.h"
 #include "model/LibrarySink.h"
+#include "model/PhantomBankSink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
@@ -43,17 +44,16 @@ protected:
         QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [this](int bank, int program, const std::string& t) {
             calls.push_back("progress " + std::to_string(bank) + " " + std::to_string(program) + " " + t);
         });
-        TestHooks().Over().AddToLibrary_ = [this](const Bytes& d, int cat) {
+        QObject::connect(&TestSession().Library(), &LibrarySink::AddToLibrary, [this](const Bytes& d, int cat) {
             calls.push_back("library " + std::to_string(d.size()) + " " + std::to_string(cat));
-        };
-        TestHooks().Over().AddToPhantom_ = [this](const std::string& name, int cat, bool ask) {
+        });
+        QObject::connect(&TestSession().Phantoms(), &PhantomBankSink::AddToPhantom, [this](const std::string& name, int cat, bool ask) {
             calls.push_back("phantom " + name + " " + std::to_string(cat) + (ask ? " ask" : ""));
-            return true;
-        };
+        });
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowWriteWindow, [this] { calls.push_back("write"); });
-        TestHooks().Over().CopyToLibraryBuffer_ = [this](const Program& p, bool reset) {
+        QObject::connect(&TestSession().Library(), &LibrarySink::CopyToLibraryBuffer, [this](const Program& p, bool reset) {
             calls.push_back("copy " + p.TrimName() + (reset ? " reset" : ""));
-        };
+        });
         answers.Status_ = [this](const std::string& t) { calls.push_back("status " + t); };
         answers.OnLine_ = [this](const std::string& t) { calls.push_back("online " + t); };
     }

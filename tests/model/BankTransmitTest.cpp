@@ -15,6 +15,14 @@ protected:
     std::vector<int> opened;
     bool answer = false;
     std::array<Program, 128> phantom;
+    // The shown Phantom bank's programs, as its store hands them on.
+    std::vector<const Program*> Shown() const
+    {
+        std::vector<const Program*> shown;
+        for (const Program& p : phantom)
+            shown.push_back(&p);
+        return shown;
+    }
 
     void SetUp() override
     {
@@ -26,7 +34,6 @@ protected:
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowTransmit, [this](int bank) { opened.push_back(bank); });
         for (int p = 0; p < 128; ++p)
             phantom[size_t(p)].SetData(ProgramFixtures::SampleData(unsigned(1000 + p), "Phantom " + std::to_string(p)));
-        TestHooks().Over().PhantomProgram_ = [this](int p) { return &phantom[size_t(p)]; };
         for (int p = 0; p < 128; ++p)
             TestSession().Slot(0, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "User " + std::to_string(p)));
     }
@@ -57,7 +64,7 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
         before.push_back(*TestSession().Slot(0, p)->Data());
         objects.push_back(TestSession().Slot(0, p).get());
     }
-    BankDumps::TransmitPhantomBank(TestSession(), 0);
+    BankDumps::TransmitPhantomBank(TestSession(), 0, Shown());
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank A?"}));
     EXPECT_TRUE(opened.empty());
     for (int p = 0; p < 128; ++p)
@@ -73,7 +80,7 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesHandsItsProgramsToTheTransmi
     QObject::connect(&TestSession().BankViews(), &BankWindows::ShowTransmit,
                      [&handed](int, const std::vector<Program>& programs) { handed = programs; });
     answer = true;
-    BankDumps::TransmitPhantomBank(TestSession(), 0);
+    BankDumps::TransmitPhantomBank(TestSession(), 0, Shown());
     EXPECT_EQ(opened, (std::vector<int>{0}));
     ASSERT_EQ(handed.size(), 128u);
     for (int p = 0; p < 128; ++p) {
@@ -94,10 +101,9 @@ TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
     answer = true;
     phantom[4].SetBlock(nullptr);
     phantom[9].SetBlock(std::make_shared<Bytes>(100, 0));
-    BankDumps::TransmitPhantomBank(TestSession(), 0);
-    // No Phantom store at all.
-    TestHooks().Over().PhantomProgram_ = nullptr;
-    BankDumps::TransmitPhantomBank(TestSession(), 0);
+    BankDumps::TransmitPhantomBank(TestSession(), 0, Shown());
+    // No Phantom bank shown at all.
+    BankDumps::TransmitPhantomBank(TestSession(), 0, {});
 
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(questions.empty());

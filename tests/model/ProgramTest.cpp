@@ -4,6 +4,7 @@
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
 #include "model/LibrarySink.h"
+#include "library/ProgramLibrary.h"
 #include "base/RuntimeErrors.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"
@@ -174,8 +175,8 @@ TEST_F(ProgramTest, CategoryComesFromTheLibrary)
 {
     Program p = WithData(ProgramFixtures::SampleData(2, "x", 3));
     LibrarySink& library = TestSession().Library();
-    EXPECT_EQ(library.CategoryOf(p), ""); // no library yet: no names
-    TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+    EXPECT_EQ(library.CategoryOf(p), ProgramLibrary::DefaultCategory(3)); // the session's library named it
+    NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
     EXPECT_EQ(library.CategoryOf(p), "Cat3");
     p.SetCat(51);
     EXPECT_THROW(library.CategoryOf(p), OutOfBoundsException);

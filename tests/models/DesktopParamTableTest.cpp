@@ -30,7 +30,7 @@ protected:
     }
 };
 
-// DK[NRPN(i)] = i for every row that carries a number, and every number the
+// DesktopNumbers[NRPN(i)] = i for every row that carries a number, and every number the
 // map fills belongs to the row it names.
 TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
 {

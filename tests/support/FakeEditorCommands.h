@@ -33,7 +33,7 @@ public:
     void ShowMousePad() override {}
     void AddSnapShot(std::shared_ptr<Program>) override {}
     void WriteDialogSetCategory(int) override {}
-    void SetRename(std::shared_ptr<Program>, int, int, const std::string&) override {}
+    void SetRename(std::shared_ptr<Program>, int, int, ProgramPlace) override {}
     void RenameWindowSetCategory(int) override {}
 };
 

@@ -63,6 +63,9 @@ private:
 
 class SequencerPanel : public EditViews::SequencerPanel {
 public:
+    void ScaleMe(float) override {}
+    void CloseMe() override {}
+    void SelectPenMode(int, int) override {}
     SequencerPanel(std::string name, Log& log);
     void ParSetValue(int knob, int value, bool send, bool redraw) override;
     void SeqSetValue(int step, int value, bool send, bool redraw) override;

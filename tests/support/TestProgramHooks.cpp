@@ -1,14 +1,6 @@
 #include "support/TestProgramHooks.h"
 #include "model/EditSession.h"
-
-void TestProgramHooks::Reset()
-{
-    // The shipped parts stay behind for as long as the application.
-    LibrarySink* library = library_;
-    PhantomBankSink* phantoms = phantoms_;
-    *this = TestProgramHooks{};
-    Behind(library, phantoms);
-}
+#include "model/LibrarySink.h"
 
 TestProgramHooks& TestProgramHooks::Over()
 {
@@ -21,12 +13,6 @@ TestProgramHooks& TestProgramHooks::Over()
     return *this;
 }
 
-void TestProgramHooks::Behind(LibrarySink* library, PhantomBankSink* phantoms)
-{
-    library_ = library;
-    phantoms_ = phantoms;
-}
-
 bool TestProgramHooks::AskYesNo(const std::string& text) { return AskYesNo_ && AskYesNo_(text); }
 
 bool TestProgramHooks::AskStayAfterFailedSaves(const std::string& text)
@@ -34,41 +20,11 @@ bool TestProgramHooks::AskStayAfterFailedSaves(const std::string& text)
     return AskStayAfterFailedSaves_ && AskStayAfterFailedSaves_(text);
 }
 
-std::string TestProgramHooks::CategoryName(int category)
+void NameCategories(EditSession& session, const std::function<std::string(int)>& name)
 {
-    if (CategoryName_)
-        return CategoryName_(category);
-    return library_ ? library_->CategoryName(category) : std::string();
-}
-
-void TestProgramHooks::AddToLibrary(const Bytes& data, int category)
-{
-    if (AddToLibrary_)
-        AddToLibrary_(data, category);
-    else if (library_)
-        library_->AddToLibrary(data, category);
-}
-
-void TestProgramHooks::CopyToLibraryBuffer(const Program& program, bool reset)
-{
-    if (CopyToLibraryBuffer_)
-        CopyToLibraryBuffer_(program, reset);
-    else if (library_)
-        library_->CopyToLibraryBuffer(program, reset);
-}
-
-bool TestProgramHooks::AddToPhantom(const std::string& name, int category, bool ask)
-{
-    if (AddToPhantom_)
-        return AddToPhantom_(name, category, ask);
-    return phantoms_ && phantoms_->AddToPhantom(name, category, ask);
-}
-
-const Program* TestProgramHooks::PhantomProgram(int program)
-{
-    if (PhantomProgram_)
-        return PhantomProgram_(program);
-    return phantoms_ ? phantoms_->PhantomProgram(program) : nullptr;
+    std::array<std::string, LibrarySink::NameCount>& names = session.Library().Names();
+    for (int c = 0; c < LibrarySink::NameCount; ++c)
+        names[size_t(c)] = name(c);
 }
 
 TestProgramHooks& TestHooks()

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "app/SessionParts.h"
 #include "midi/InstrumentLink.h"
 #include "model/EditSession.h"
 #include "support/TestApp.h"

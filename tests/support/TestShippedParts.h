@@ -5,7 +5,6 @@
 #include "controls/view/WindowSight.h"
 #include "library/SnapshotServices.h"
 #include "sequencer/SequenceTemplates.h"
-#include "support/HookSinks.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestMidiRoutes.h"
@@ -46,7 +45,6 @@ public:
     {
         TestLibrary().Behind(nullptr, nullptr);
         TestDialogs().program = nullptr;
-        TestHooks().Behind(nullptr, nullptr);
         ShippedQuestions() = nullptr;
         TestSetupViews().program = TestSetupViews().to = nullptr;
         TestMenus().program = nullptr;
@@ -60,14 +58,20 @@ public:
     }
     MidiTrafficWindow::LogView& TrafficLogScreen() { return shipped_.TrafficLogScreen(); }
     SetupWindowScreen& SetupScreen() { return shipped_.SetupScreen(); }
-    std::shared_ptr<ProgramDrag> MakeProgramDrag(App& app) override { return shipped_.MakeProgramDrag(app); }
-    std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) override
+    std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session, ProgramLibrary& library) override
     {
-        return shipped_.MakePhantomStore(app);
+        return shipped_.MakePhantomStore(session, library);
     }
-    void SaveGeneratorSettings(App& app) override { shipped_.SaveGeneratorSettings(app); }
-    void LoadSequenceTemplates(App& app, const Bytes& data) override { shipped_.LoadSequenceTemplates(app, data); }
-    std::unique_ptr<SnapshotServices> MakeSnapshotServices(App& app) override { return shipped_.MakeSnapshotServices(app); }
+    std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session, PhantomCollection& phantoms) override
+    {
+        return shipped_.MakeProgramDrag(session, phantoms);
+    }
+    void SaveGeneratorSettings() override { shipped_.SaveGeneratorSettings(); }
+    std::unique_ptr<SnapshotServices> MakeSnapshotServices(EditSession& session, ProgramLibrary& library, FileCommands& files,
+                                                           MenuPresenter& menus) override
+    {
+        return shipped_.MakeSnapshotServices(session, library, files, menus);
+    }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     LibraryCommands::View& LibraryView() override { return TestLibrary(); }
     MidiInputTargets& InputTargets() override { return TestInputs(); }
@@ -75,26 +79,14 @@ public:
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
     std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) override { return TestMidiSystem::MakeBackEnd(feeds); }
-    // The session asks the tests' hooks; what a test leaves unset goes to the shipped library and
-    // Phantom banks. The question boxes are never the shipped ones unless a test asks for them.
+    // The session asks the tests' hooks. The question boxes are never the shipped ones unless a
+    // test asks for them.
     UserQuestions& Questions() override { return TestHooks(); }
     // The menus a test scripts (TestViews().ValuePopup) go to the test; the others pop up as
     // shipped once the shipped windows are wired, and are dismissed before.
     ValueMenuHost& ValueMenus() override { return menus_; }
     const GlobalsWindowShown& GlobalsWindow() override { return shipped_.GlobalsWindow(); }
-    std::unique_ptr<LibrarySink> MakeLibrarySink(App& app) override
-    {
-        shippedLibrary_ = shipped_.MakeLibrarySink(app);
-        TestHooks().Behind(shippedLibrary_.get(), shippedPhantoms_.get());
-        return std::make_unique<HookLibrarySink>();
-    }
-    std::unique_ptr<PhantomBankSink> MakePhantomSink(App& app) override
-    {
-        shippedPhantoms_ = shipped_.MakePhantomSink(app);
-        TestHooks().Behind(shippedLibrary_.get(), shippedPhantoms_.get());
-        return std::make_unique<HookPhantomSink>();
-    }
-    std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(App& app) override { return shipped_.MakeTemplateFiles(app); }
+    std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(FileCommands& files) override { return shipped_.MakeTemplateFiles(files); }
     ToolWindows& Tools() { return shipped_.Tools(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     MenuPresenter& Menus() override { return TestMenus(); }
@@ -105,11 +97,11 @@ public:
     // The shipped wiring for the sessions made from now on when wire, else none; each test
     // starts with none (WiredSession()).
     void WireSessions(bool wire) { wire_ = wire; }
-    std::unique_ptr<AppWiring> MakeWiring(App& app) override
+    std::unique_ptr<AppWiring> MakeWiring(SessionParts& session, MenuPresenter& menus) override
     {
         // The watch the last start-up left goes with the wiring it watched.
         Sight.reset();
-        return wire_ ? shipped_.MakeWiring(app) : nullptr;
+        return wire_ ? shipped_.MakeWiring(session, menus) : nullptr;
     }
     // The wiring of the application's session, null when it has none.
     EditorWiring* Wired() const { return TestApp().Wiring() ? shipped_.LastWiring() : nullptr; }
@@ -121,9 +113,6 @@ private:
     bool wire_ = false;
     ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
-    // The shipped library and Phantom banks behind the hooks, made with the application.
-    std::unique_ptr<LibrarySink> shippedLibrary_;
-    std::unique_ptr<PhantomBankSink> shippedPhantoms_;
     struct Menus final : ValueMenuHost {
         ValueMenuHost& shipped;
         explicit Menus(ValueMenuHost& s) : shipped(s) {}

@@ -294,6 +294,160 @@ expect "of them allowed, with why" 1
 expect "on the session, left to the session's figures" 4
 grep -qE "app/view/Found.cpp:6 +objectName\(\) ==" <<<"$out" || { echo "missed the name compared over two lines"; fail=1; }
 [ $fail = 0 ] || { echo "$out"; exit 1; }
+# The shapes of handing over after construction, on a tree of their own.
+more=$dir/more
+mkdir -p "$more/ui" "$more/app" "$more/model"
+cat > "$more/ui/Parts.h" <<'SRC'
+#include <functional>
+class Box : public QWidget {
+public:
+    struct Events { std::function<void()> Clicked, Moved; std::function<void(int)> Changed; };
+    Events& On() { return events_; }
+private:
+    Events events_;
+};
+class BankPane : public Box {};
+struct Model { int Rows = 0; };
+struct Lamp {
+    using Tick = std::function<void(int)>;
+    std::function<void()> Redraw;
+    Tick Ticked;
+    std::function<void()> Done;
+};
+struct Plain { bool Done = false; };
+class Knob {
+public:
+    std::function<void()> Turned;
+    Knob() { Turned = [] {}; }
+    void Reset() { this->Turned = nullptr; }
+private:
+    std::function<void()> kept_;
+};
+BankPane* Panel();
+SRC
+cat > "$more/ui/Parts.cpp" <<'SRC'
+void Hook(Box* box, Box& list, Box& rows, Box& other, Lamp* lamp, Lamp& each, Plain& flags, QObject* o, QWidget* w)
+{
+    box->On().Clicked = [] {};
+    list.On().Changed = nullptr;
+    rows.On() = {};
+    auto& ev = other.On();
+    ev.Moved = [] {};
+    if (box->On().Clicked == nullptr) box->On().Clicked();
+    const char* text = "box->On().Clicked = x; lamp->Redraw = y; static_cast<BankPane*>(w)";
+    // lamp->Redraw = nullptr; box->On() = {};
+    lamp->Redraw = [] {};
+    each.Ticked = &Tock;
+    flags.Done = true;
+    each.Done = [] {};
+    if (lamp->Redraw != nullptr) {}
+    Lamp events;
+    events.Redraw = [] {};
+    auto* made = new Holder(events);
+    Lamp slot;
+    slot.Redraw = [] {};
+    auto* pane = static_cast<BankPane*>(w);
+    auto* menu = static_cast<QMenu*>(o);
+    const Box& same = static_cast<const Box&>(*o);
+    int n = static_cast<int>(2.5);
+    auto* m = static_cast<Model*>(nullptr);
+    auto* up = static_cast<QWidget*>(Panel());
+    auto* found = qobject_cast<Box*>(o);
+}
+Holder::~Holder() { lamp_->Redraw = nullptr; }
+void BankPane::Paint() { auto* self = static_cast<QWidget*>(this); }
+SRC
+cat > "$more/app/App.h" <<'SRC'
+class App {
+public:
+    Library* Lib() const;
+    Store* Phantoms() const { return store_.get(); }
+    Link& Connection();
+    void Start();
+private:
+    std::unique_ptr<Store> store_;
+};
+SRC
+cat > "$more/app/Use.cpp" <<'SRC'
+void App::Start() { if (Phantoms()) Phantoms()->Fill(); }
+void Reach(App& app, Shelf& other)
+{
+    if (app.Lib())
+        app.Lib()->Go();
+    Store* s = app.Phantoms();
+    if (!s)
+        return;
+    app.Connection().Send();
+    auto* x = app.Phantoms();
+    x->Fill();
+    other.Lib();
+    // if (app.Lib()) app.Lib()->Go();
+}
+SRC
+cat > "$more/model/Session.h" <<'SRC'
+struct PanelFlags { int PickerOpen = 0; int Kind = 0; int Local = 0; int Twice = 0; };
+struct Profile { int WindowTitle = 0; };
+class EditSession : public QObject {
+public:
+    EditSession(const EditSession&) = delete;
+    PanelFlags& Flags() { return flags_; }
+    const Profile& Prof() const { return profile_; }
+private:
+    PanelFlags flags_;
+    Profile profile_;
+};
+void Ask(EditSession& session);
+class Window {
+public:
+    Window(EditSession& session);
+    static void Open(const EditSession& session);
+    std::function<void(EditSession&)> then_;
+};
+SRC
+cat > "$more/model/Writes.cpp" <<'SRC'
+void Ask(EditSession& session)
+{
+    session.Flags().Kind = 2;
+    session.Flags().PickerOpen = 1;
+    session.Flags().Local = 1;
+    session.Flags().Twice = 1;
+    use(session.Prof().WindowTitle);
+}
+Window::Window(EditSession& session) { auto run = [](EditSession& s) {}; }
+void Later(QObject* o, int n = 0) { Take(static_cast<EditSession&>(*o)); }
+SRC
+cat > "$more/model/Reads.cpp" <<'SRC'
+void Tell(EditSession* session_)
+{
+    auto& f = session_->Flags();
+    f.Kind = 3;
+    f.Twice++;
+}
+void Read(const PanelFlags& flags) { use(flags.Kind); use(flags.Local); }
+SRC
+out=$(python3 "$census" --list "$more")
+expect "writes into On\(\) event structs" 4
+expect "callback fields of other objects written" 5
+expect "into a local value then handed to a constructor, left out" 1
+expect "windows downcast by static_cast" 3
+expect "upcasts written as a cast, left out" 2
+expect "windows cast by qobject_cast / dynamic_cast \(in the figure below\)" 1
+expect "nullable look-ups on App" 6
+expect "null checks of App's look-ups" 3
+expect "window flags and arguments in the session's state" 2
+expect "named for a window" 1
+expect "written in 2 or more files and read" 1
+expect "functions taking the whole EditSession" 4
+expect "lambdas taking it, left out" 1
+grep -qE "ui/Parts.cpp:7 +ev.Moved = " <<<"$out" || { echo "missed the write through a name bound to On()"; fail=1; }
+grep -qE "ui/Parts.cpp:20 +slot.Redraw = " <<<"$out" || { echo "missed the callback written into a value handed back"; fail=1; }
+for name in PanelFlags::PickerOpen PanelFlags::Kind; do
+    grep -qE "^    model/Session.h:1 +$name " <<<"$out" || { echo "missed the session's field $name"; fail=1; }
+done
+for line in "Ask\(EditSession&\)" "Window::Window\(EditSession&\)" "Window::Open\(constEditSession&\)" "Tell\(EditSession\*\)"; do
+    grep -qE "^    model/[A-Za-z]+\.(h|cpp):[0-9]+ +$line\$" <<<"$out" || { echo "missed the function $line"; fail=1; }
+done
+[ $fail = 0 ] || { echo "$out"; exit 1; }
 # On the editor's own sources it runs through and prints every figure (it reports, it does not fail).
 real=$(python3 "$census" "$1")
 for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator setters" "collaborator setter calls" \
@@ -301,7 +455,9 @@ for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator 
         "pointers written into parts" "parts found by name or type on the session" "window-list scans" "window finders" "window finder calls" \
         "ModelId:: outside models/" "per-model variants: files" "layout asked by name outside models/" \
         "classes mixing public data and private state" "parts made on first use" \
-        "App::Wiring() asked outside App"; do
+        "App::Wiring() asked outside App" "writes into On() event structs" "callback fields of other objects written" \
+        "windows downcast by static_cast" "nullable look-ups on App" "null checks of App's look-ups" \
+        "window flags and arguments in the session's state" "functions taking the whole EditSession"; do
     grep -qF "$title" <<<"$real" || { echo "no figure '$title' on the sources"; exit 1; }
 done
 # A figure above its ceiling fails, one at or below it passes.

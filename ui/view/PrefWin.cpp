@@ -138,7 +138,7 @@ void PrefWin::EventActivate()
 void PrefWin::EventClose()
 {
     if (session_)
-        EditorPrefs::ReadWritePref(*session_, "W");
+        EditorPrefs::ReadWritePref(*session_, SettingsAccess::Write);
 }
 
 bool PrefWin::event(QEvent* e)

@@ -88,11 +88,11 @@ TEST_F(BackgroundSaves, LibraryAndPhantomChangesAreWrittenAsTheQuitWritesThem)
     Write(lib, damaged);
     TestApp().EventOpen();
     messages.clear();
-    ProgramLibrary& library = *TestApp().Library();
+    ProgramLibrary& library = TestApp().Library();
     ASSERT_EQ(library.TotalCount(), 2);
     Bytes added = SampleData(77, "Added Later", 5);
     library.AddItem(added, 5);
-    PhantomCollection& phantoms = *TestApp().PhantomStore();
+    PhantomCollection& phantoms = TestApp().PhantomStore();
     ASSERT_TRUE(phantoms.StoreProgram(0, 9, *TestSession().Slot(0, 1)));
 
     Click();

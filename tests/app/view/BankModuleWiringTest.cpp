@@ -5,6 +5,8 @@
 #include "app/view/BankModuleWiring.h"
 #include "app/view/BankWiring.h"
 #include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindow.h"
+#include "edit/view/EditorWindows.h"
 #include "app/view/BankDialogsWiring.h"
 #include "app/view/PhantomWiring.h"
 #include "banks/WritePhantomStore.h"
@@ -18,6 +20,7 @@
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
 #include "app/App.h"
+#include "app/ClickTimer.h"
 #include "support/TestApp.h"
 #include "support/ModuleState.h"
 #include "controls/GridDrag.h"
@@ -66,7 +69,7 @@ struct Grid {
     ProgramGridView view;
     ProgramGrid& g;
     Grid(int64_t index, GridDrag::Exchange& exchange, GridDrag::State& drag)
-        : view(TestApp(), drag, index, exchange, hooks), g(*view.Model())
+        : view(TestApp().Clicks(), drag, index, exchange, hooks), g(*view.Model())
     {
         g.SetStyle(0);
         view.resize(208, 154);
@@ -94,7 +97,7 @@ TEST_F(BankModule, RowDragBetweenGridsExchangesThePrograms)
     Grid b(2, bankExchange, drag);
     // The drag leaves grid 0, shown by a widget that runs no platform drag.
     TestGridHooks sourceHooks;
-    ProgramGrid a(TestApp(), drag, 0, bankExchange, sourceHooks, sourceHooks);
+    ProgramGrid a(TestApp().Clicks(), drag, 0, bankExchange, sourceHooks, sourceHooks);
     a.SetSize(208, 154);
     a.SetStyle(0);
     a.EventOpen();
@@ -147,8 +150,8 @@ TEST_F(BankModule, RowDragBetweenGridsExchangesThePrograms)
 // library's 32 categories; a choice reaches both pages.
 TEST_F(BankModule, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
-    const auto store = NewPhantomWriteStore(TestApp());
-    WriteDialog* dialog = WriteDialog::Open(ShippedBanks().Write, TestSession(), *store, ShippedBanks().PhantomChoice,
+    const auto store = NewPhantomWriteStore(TestApp().Session(), TestApp().PhantomStore());
+    WriteDialog* dialog = WriteDialog::Open(ShippedBanks().Write, CurrentWiring().Windows().Main(), TestSession(), *store, ShippedBanks().PhantomChoice,
                                             WriteDialogLinks(TestSession(), WiredLinks(), ShippedTools().KeyStatus));
     std::vector<size_t> offered;
     // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen,

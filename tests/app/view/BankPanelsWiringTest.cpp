@@ -62,12 +62,11 @@ protected:
             }
         link = std::make_unique<SimLoopback>();
         wiring = &CurrentWiring();
-        TestApp().MakeProgramDrag(); // as the start-up makes it
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return true;
         };
-        links = BankViewWiring::MakeBankView(TestApp(), WiredLinks(), madePanels);
+        links = BankViewWiring::MakeBankView(TestApp().Session(), TestApp().DragController(), TestApp().Library(), WiredLinks(), madePanels);
         panel = std::make_unique<UserBanksPanel>(TestSession(), *links);
         panel->resize(976, 500);
         panel->show();
@@ -131,7 +130,7 @@ TEST_F(BankPanelsWiringTest, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndO
     EXPECT_EQ(link->sim.Memory[2][100], *TestSession().Slot(2, 100)->Data());
     EXPECT_EQ(link->sim.Memory[0][9], *TestSession().Slot(0, 9)->Data());
     EXPECT_EQ(c->ListIndex(), -1);
-    EXPECT_EQ(TestApp().DragController()->DragCount(), 0);
+    EXPECT_EQ(TestApp().DragController().DragCount(), 0);
 
     // Onto its own slot: nothing written, the row stays selected.
     EXPECT_EQ(DragFrom(c, 20), "drag prx prg");
@@ -167,7 +166,7 @@ TEST_F(BankPanelsWiringTest, ProgramsFromAnotherListAreWrittenFromTheDropSlotNev
 {
     // Three programs dragged out of the librarian's bank list (bank D, rows 0 to 2).
     std::string text;
-    ASSERT_TRUE(TestApp().DragController()->DragRowPrg({0, 1, 2}, text, 3, 0));
+    ASSERT_TRUE(TestApp().DragController().DragRowPrg({0, 1, 2}, text, 3, 0));
     EXPECT_TRUE(DropOn(panel->PGrid(1), 126, "drag bank prg"));
     EXPECT_EQ(asked, std::vector<std::string>{"Replace Presets: B: 127 B126... to  B: 128 B127?"});
     EXPECT_EQ(Name(1, 126), "D0");
@@ -180,7 +179,7 @@ TEST_F(BankPanelsWiringTest, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 {
     // A drag of a bank slot was started and abandoned: the controller still holds A5.
     EXPECT_EQ(DragFrom(panel->PGrid(0), 5), "drag prx prg");
-    ASSERT_EQ(TestApp().DragController()->DragCount(), 1);
+    ASSERT_EQ(TestApp().DragController().DragCount(), 1);
     for (const char* foreign : {"hello from a text editor", "drag prx prg ", "Obj_Bank"}) {
         EXPECT_FALSE(DropOn(panel->PGrid(3), 50, foreign)) << foreign;
         panel->PGridDropObject(*panel->PGrid(3), foreign); // a drop that comes all the same

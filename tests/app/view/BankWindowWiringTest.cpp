@@ -106,7 +106,7 @@ protected:
         AppFiles::SetUp();
         ModuleState::ResetAll();
         WriteCollection();
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestApp().EventOpen();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
@@ -124,7 +124,6 @@ protected:
         delete ShippedBanks().Transmit.Window();
         delete ShippedBanks().Bank.Window();
         TestDialogs().answer = nullptr;
-        TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
         AppFiles::TearDown();
     }
@@ -287,13 +286,14 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     BankPanelViews shown(owners.Bank);
     const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession(), owners, shown);
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners, shown);
-    const auto bankView = BankViewWiring::MakeBankView(TestApp(), WiredLinks(), shown);
+    const auto bankView = BankViewWiring::MakeBankView(TestApp().Session(), TestApp().DragController(), TestApp().Library(), WiredLinks(), shown);
     WindowOwner<SnapshotWindow> snapshots;
-    const auto rename = NewRenameTargets(TestApp(), snapshots, shown);
+    const auto rename = NewRenameTargets(TestApp().Session(), TestApp().Library(), TestApp().PhantomStore(), snapshots, shown);
     WindowOwner<KeyStatusPopup> keyStatus;
     WindowOwner<RenameWindow> renameWindow;
-    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, WiredLinks(), keyStatus, renameWindow);
-    const auto panels = BankWindowWiring::MakePanels(TestApp(), WiredLinks(), shown, *libraryOps, *rename, renameWindow, *toolBar,
+    const BankWindowWiring::Stores stores{TestSession(), TestApp().Library(), TestApp().PhantomStore(), TestApp().DragController()};
+    const auto libraryOps = NewLibraryPanelOps(TestApp().Session(), TestApp().Files(), *rename, WiredLinks(), keyStatus, renameWindow);
+    const auto panels = BankWindowWiring::MakePanels(stores, WiredLinks(), shown, *libraryOps, *rename, renameWindow, *toolBar,
                                                      *bankView, *writeViews);
     const SeqPanelSlots sequencer;
     struct NoTools final : EditorToolViews {
@@ -301,7 +301,7 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
         EditViews::NotePicker* NotePicker(EditorViews&) override { return nullptr; }
     } tools;
     EditorWindows windows(TestSession(), TestLink(), WiredLinks(), sequencer, tools);
-    const auto services = BankWindowWiring::MakeServices(TestApp(), WiredLinks(), owners, shown, *libraryOps, *writeViews, windows);
+    const auto services = BankWindowWiring::MakeServices(stores, TestApp().Files(), WiredLinks(), owners, shown, *libraryOps, *writeViews, windows);
     BankWindow* w = BankWindow::Open(owners.Bank, TestSession(), *panels, *services);
     // Gone before the parts it was made with.
     struct Deleted {
@@ -353,7 +353,7 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
 {
     BankSelection::ShowBanks(TestSession().BankViews());
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     Program a, b;
     a.SetData(ProgramFixtures::SampleData(1, "Alpha"));
     b.SetData(ProgramFixtures::SampleData(2, "Beta"));
@@ -387,7 +387,7 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
     BankSelection::ShowPhantoms(TestSession().BankViews());
     QApplication::processEvents();
-    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(0));
+    ASSERT_TRUE(TestApp().PhantomStore().ShownProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data();
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));
@@ -406,7 +406,7 @@ TEST_F(BankWindowWiringTest, DumpToBankChangesOnlyTheProgramsSent)
     SimLoopback link;
     BankSelection::ShowPhantoms(TestSession().BankViews());
     QApplication::processEvents();
-    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(0));
+    ASSERT_TRUE(TestApp().PhantomStore().ShownProgram(0));
     std::vector<Bytes> before, phantom;
     for (int p = 0; p < 128; ++p) {
         before.push_back(*TestSession().Slot(0, p)->Data());
@@ -487,7 +487,7 @@ TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
 {
     BankSelection::ShowLibrary(TestSession().BankViews());
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
         TestSession().Generated().TopKids[size_t(i)] = std::make_shared<Program>();
@@ -577,7 +577,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
 // drawn as that mode draws them, and a category box's refill keeps it.
 TEST_F(BankWindowWiringTest, TheViewModeSetsTheLibraryListsRowsAndARefillKeepsThem)
 {
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     for (int p = 0; p < 3; ++p) {
         Bytes record = ProgramFixtures::SampleData(unsigned(70 + p), "Lib" + std::to_string(p), 5);
         lib.AddItem(record, 5);
@@ -626,8 +626,8 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
     TestSession().Reception().CurrentBank = 0;
     list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
-    ASSERT_EQ(TestApp().Library()->CopyCount(), 2);
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer()[1].Data(), *TestSession().Slot(0, 5)->Data());
+    ASSERT_EQ(TestApp().Library().CopyCount(), 2);
+    EXPECT_EQ(*TestApp().Library().CopyBuffer()[1].Data(), *TestSession().Slot(0, 5)->Data());
 
     std::string line2;
     auto* t = new QTimer;

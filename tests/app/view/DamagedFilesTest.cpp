@@ -112,7 +112,7 @@ TEST_F(DamagedFilesAtStart, CutAndUnreadableFilesAreNamedOnceAndKeptAtQuit)
     EXPECT_EQ(Read(data + ".damaged"), cutData);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi + ".damaged")).isDir());
     // New files stand in their place and read whole at the next start: no message then.
-    EXPECT_EQ(Read(lib), ToString(TestApp().Library()->FileCollect()));
+    EXPECT_EQ(Read(lib), ToString(TestApp().Library().FileCollect()));
     EXPECT_EQ(Read(data).size(), 131124u);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi)).isFile());
     EXPECT_NE(Read(phantom).find("endofbanks"), std::string::npos);
@@ -127,8 +127,8 @@ TEST_F(DamagedFilesAtStart, WholeFilesGiveNoMessageAndAreReplacedInPlace)
     Write(phantom, ToString(Collection(2)));
     Start();
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_EQ(TestApp().Library()->TotalCount(), 3);
-    EXPECT_EQ(TestApp().PhantomStore()->BankCount(), 2);
+    EXPECT_EQ(TestApp().Library().TotalCount(), 3);
+    EXPECT_EQ(TestApp().PhantomStore().BankCount(), 2);
     Quit();
     EXPECT_FALSE(exists(lib + ".damaged"));
     EXPECT_FALSE(exists(phantom + ".damaged"));
@@ -189,29 +189,29 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         std::function<void()> check; // on what the start-up holds
     } rows[] = {
         {"varnholdlib.ini", halfLibrary, DamagedFiles::ProgramsKept(int64_t(halfRecords)),
-         [&] { EXPECT_EQ(TestApp().Library()->TotalCount(), int64_t(halfRecords)); }},
+         [&] { EXPECT_EQ(TestApp().Library().TotalCount(), int64_t(halfRecords)); }},
         {"varnholdlib.ini", ToString(Bytes(lib.begin(), lib.begin() + 13 + 300 * 256)), "300 programs kept",
          [&] {
-             EXPECT_EQ(TestApp().Library()->TotalCount(), 300);
-             EXPECT_EQ(TestApp().Library()->GetItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
+             EXPECT_EQ(TestApp().Library().TotalCount(), 300);
+             EXPECT_EQ(TestApp().Library().GetItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
          }},
         // Inside the last category name: the name is the default's beginning ("Sub Bas").
         {"varnholdlib.ini", ToString(lib).substr(0, lib.size() - 1), "512 programs kept",
          [&] {
-             EXPECT_EQ(TestApp().Library()->TotalCount(), 512);
-             EXPECT_EQ(TestApp().Library()->CategoryLabels()[4], "Mine");
-             EXPECT_EQ(TestApp().Library()->CategoryLabels()[31], "Sub Bass");
+             EXPECT_EQ(TestApp().Library().TotalCount(), 512);
+             EXPECT_EQ(TestApp().Library().CategoryLabels()[4], "Mine");
+             EXPECT_EQ(TestApp().Library().CategoryLabels()[31], "Sub Bass");
          }},
         {"tesk_phantombanks.dat", ToString(Collection(1)).substr(0, 32768), "128 programs kept",
          [] {
-             ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 1);
-             EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(0, 4), SampleData(4, "Ph4"));
+             ASSERT_EQ(TestApp().PhantomStore().BankCount(), 1);
+             EXPECT_EQ(TestApp().PhantomStore().GetPrgData(0, 4), SampleData(4, "Ph4"));
          }},
         // Inside the 109th program of bank 2: its 108 whole programs, the rest initial programs.
         {"tesk_phantombanks.dat", ToString(Collection(3)).substr(0, 60633),
          "236 programs kept, the other 20 from the initial program",
          [] {
-             const PhantomCollection& phc = *TestApp().PhantomStore();
+             const PhantomCollection& phc = TestApp().PhantomStore();
              ASSERT_EQ(phc.BankCount(), 2);
              EXPECT_EQ(phc.BankNames(), (std::vector<std::string>{"BANK 1", "BANK 2"}));
              EXPECT_EQ(phc.GetPrgData(0, 127), SampleData(127, "Ph127"));
@@ -222,8 +222,8 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         // At a bank boundary: the two whole banks.
         {"tesk_phantombanks.dat", ToString(Collection(3)).substr(0, 65536), "256 programs kept",
          [] {
-             ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-             EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 127), SampleData(327, "Ph127"));
+             ASSERT_EQ(TestApp().PhantomStore().BankCount(), 2);
+             EXPECT_EQ(TestApp().PhantomStore().GetPrgData(1, 127), SampleData(327, "Ph127"));
          }},
         {"dunmere_x4.dat", ToString(userBanks).substr(0, userBanks.size() / 2),
          "256 programs kept, the other 256 from the factory banks",
@@ -265,16 +265,16 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
 {
     Start();
     Bytes r = SampleData(9, "Kept", 2);
-    TestApp().Library()->AddItem(r, 2);
+    TestApp().Library().AddItem(r, 2);
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return chosen; };
-    PhantomCollection& phc = *TestApp().PhantomStore();
+    PhantomCollection& phc = TestApp().PhantomStore();
     phc.SetActive(true);
     const std::vector<std::string> names = phc.BankNames();
     const std::pair<const char*, std::function<void()>> loads[] = {
-        {"library load", [] { LibraryCommands::LoadLibraryPrgAs(*TestApp().Library()); }},
-        {"library import", [] { LibraryCommands::LoadLibraryPrgImportAs(*TestApp().Library()); }},
+        {"library load", [] { LibraryCommands::LoadLibraryPrgAs(TestApp().Library()); }},
+        {"library import", [] { LibraryCommands::LoadLibraryPrgImportAs(TestApp().Library()); }},
         {"Phantom collection", [&] { phc.MenuFileLoadBankCollectionFile(); }},
         {"Phantom bank", [&] { phc.MenuLoadBankFromFromFile(); }},
     };
@@ -284,7 +284,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
         ASSERT_EQ(messages.size(), 1u) << what;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen) << what;
     }
-    EXPECT_EQ(TestApp().Library()->TotalCount(), 1);
+    EXPECT_EQ(TestApp().Library().TotalCount(), 1);
     EXPECT_EQ(phc.BankNames(), names);
 }
 
@@ -324,11 +324,11 @@ TEST_F(DamagedFilesAtStart, ADamagedFileStaysInPlaceUntilASaveHasReplacedIt)
     Start();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(lib + " (300 programs kept)"), std::string::npos) << messages[0];
-    EXPECT_EQ(TestApp().Library()->TotalCount(), 300);
+    EXPECT_EQ(TestApp().Library().TotalCount(), 300);
     messages.clear();
     Quit();
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_EQ(Read(lib), ToString(TestApp().Library()->FileCollect()));
+    EXPECT_EQ(Read(lib), ToString(TestApp().Library().FileCollect()));
     EXPECT_EQ(Read(lib + ".damaged"), cut);
     EXPECT_FALSE(exists(lib + ".damaged-2"));
 }

@@ -56,9 +56,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     Write(AutoSave(), ToString(file));
 
     TestApp().EventOpen();
-    ASSERT_TRUE(TestApp().Library());
-    ASSERT_TRUE(TestApp().DragController());
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);
     EXPECT_EQ(TestSession().Library().CategoryName(29), "Low End");
@@ -79,11 +77,13 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
     TestApp().EventOpen();
-    TestApp().Library()->SetCategoryLabel(5, "Leads");
+    TestApp().Library().SetCategoryLabel(5, "Leads");
     EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_EQ(Read(AutoSave()).size(), 591u - 11 + 5);
-    TestApp().MakeLibrary();
-    EXPECT_EQ(TestApp().Library()->CategoryLabels()[5], "Leads");
+    // The next run's library reads it.
+    TestApp().NewSession();
+    TestApp().Current().ReadLibrary();
+    EXPECT_EQ(TestApp().Library().CategoryLabels()[5], "Leads");
 }
 
 TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
@@ -92,7 +92,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     rig->Start();
     TestLink().Ports().OutPortNumber = 0;
     TestLink().ActivateOut();
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(SampleData(7, "Copied", 2));
 
@@ -142,7 +142,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
     TestApp().EventOpen();
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     Program p;
     p.SetData(SampleData(1, "Many", 0));
     for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)

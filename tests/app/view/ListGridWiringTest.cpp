@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/ClickTimer.h"
 #include "support/TestApp.h"
 #include "app/view/AppView.h"
 #include "support/ModuleState.h"
@@ -15,7 +16,7 @@ namespace {
 TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
 {
     ModuleState::ResetAll();
-    App& app = TestApp();
+    ClickTimer& app = TestApp().Clicks();
     std::optional<int64_t>& now = TestClock().Held;
     now = 5000;
     app.ForgetLastClick();

@@ -3,6 +3,7 @@
 #include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
+#include "model/PhantomBankSink.h"
 #include "model/EditSession.h"
 #include "app/UserFiles.h"
 #include "app/view/AppView.h"
@@ -58,12 +59,11 @@ protected:
         WiredSession();
         ProgramFixtures::InstallInitialProgram();
         AppFiles::SetUp();
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
     }
     void TearDown() override
     {
         delete ShippedBanks().Bank.Window();
-        TestHooks().Over().CategoryName_ = nullptr;
         AppFiles::TearDown();
     }
     // The bank window's Phantom panel, shown as F4 shows it; null when it did not open.
@@ -99,8 +99,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
     TestApp().EventOpen();
-    ASSERT_TRUE(TestApp().PhantomStore());
-    EXPECT_EQ(TestApp().PhantomStore()->BankNames(), (std::vector<std::string>{"Pads", "Leads"}));
+    EXPECT_EQ(TestApp().PhantomStore().BankNames(), (std::vector<std::string>{"Pads", "Leads"}));
 
     // Phantom Banks (F4) in the main window's menu.
     MenuHandlers handlers;
@@ -123,8 +122,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // The user picks the second bank and adds an initialised bank from the Edit menu.
     panel->BankCombo()->SetListIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(TestApp().PhantomStore()->WriteBank(), 1);
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms()[0].Data(), ProgramFixtures::SampleData(200, "Prog0"));
+    EXPECT_EQ(TestApp().PhantomStore().WriteBank(), 1);
+    EXPECT_EQ(*TestApp().PhantomStore().BankPrograms()[0].Data(), ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = ShippedBankPanels().MenuBar(2);
     ASSERT_TRUE(bar);
     bar->ActionNamed("ph_EditAddIntializedbank")->trigger();
@@ -133,17 +132,17 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(panel->BankCombo()->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the panel's rename dialog on that Phantom program; OK renames it in the list.
-    TestApp().PhantomStore()->ProgRows().SetListIndex(5);
+    TestApp().PhantomStore().ProgRows().SetListIndex(5);
     QApplication::processEvents();
-    TestApp().PhantomStore()->ExeChangeName(panel->Rename());
-    EXPECT_EQ(TestApp().PhantomStore()->WriteProgram(), 5);
+    TestApp().PhantomStore().ExeChangeName(panel->Rename());
+    EXPECT_EQ(TestApp().PhantomStore().WriteProgram(), 5);
     RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
     rename->NameEdit()->setText("Warm Pad");
     QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[5].TrimName(), "Warm Pad");
+    EXPECT_EQ(TestApp().PhantomStore().BankPrograms()[5].TrimName(), "Warm Pad");
     EXPECT_NE(panel->ProgramCombo()->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
@@ -158,13 +157,13 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
     QTest::mouseClick(panel->FactoryButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(TestApp().PhantomStore()->Active());
+    EXPECT_FALSE(TestApp().PhantomStore().Active());
     EXPECT_TRUE(panel->FacList()->isVisible());
     bar->ActionNamed("ph_EditClearBank")->trigger();
-    EXPECT_EQ(TestApp().PhantomStore()->BankCount(), 3);
+    EXPECT_EQ(TestApp().PhantomStore().BankCount(), 3);
     QTest::mouseClick(panel->ButPhantomBanks(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(TestApp().PhantomStore()->Active());
+    EXPECT_TRUE(TestApp().PhantomStore().Active());
     EXPECT_EQ(panel->ProgramCombo()->Cell(0, 0), "000");
 
     // Remove Bank on the first bank, then quit writes the two remaining banks.
@@ -173,7 +172,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     bar->ActionNamed("ph_EditClearBank")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(panel->BankCombo()->ListCount(), 2);
-    PhantomCollection& store = *TestApp().PhantomStore();
+    PhantomCollection& store = TestApp().PhantomStore();
     store.PreSavePhantom(store.PathPhantomData()); // the quit's save
     const Bytes written = ReadAll(file);
     ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
@@ -185,7 +184,6 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
 TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
     TestApp().EventOpen();
-    ASSERT_TRUE(TestApp().PhantomStore());
     BankSelection::ShowPhantoms(TestSession().BankViews());
     MenuBarView* bar = ShippedBankPanels().MenuBar(2);
     ASSERT_TRUE(bar);
@@ -193,22 +191,21 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
     bar->ActionNamed("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-    EXPECT_EQ(TestApp().PhantomStore()->BankName()[1], "Rerez a4 Bank C");
-    EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
-    EXPECT_EQ(TestApp().PhantomStore()->WriteBank(), 1);
+    ASSERT_EQ(TestApp().PhantomStore().BankCount(), 2);
+    EXPECT_EQ(TestApp().PhantomStore().BankName()[1], "Rerez a4 Bank C");
+    EXPECT_EQ(TestApp().PhantomStore().GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
+    EXPECT_EQ(TestApp().PhantomStore().WriteBank(), 1);
     // The shown bank is what a bank transmit sends.
-    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(5));
-    EXPECT_EQ(*TestSession().Phantoms().PhantomProgram(5)->Data(), ProgramFixtures::SampleData(5, "C5"));
+    ASSERT_TRUE(TestApp().PhantomStore().ShownProgram(5));
+    EXPECT_EQ(*TestApp().PhantomStore().ShownProgram(5)->Data(), ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
-    ASSERT_TRUE(TestApp().Library());
-    TestApp().PhantomStore()->ProgRows().SetListIndex(7);
-    TestApp().PhantomStore()->ProgRows().SetSelected(8, true);
+    TestApp().PhantomStore().ProgRows().SetListIndex(7);
+    TestApp().PhantomStore().ProgRows().SetSelected(8, true);
     bar->ActionNamed("ph_EditCopy")->trigger();
-    ASSERT_EQ(TestApp().Library()->CopyCount(), 2);
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer()[0].Data(), ProgramFixtures::SampleData(7, "C7"));
-    EXPECT_EQ(*TestApp().Library()->CopyBuffer()[1].Data(), ProgramFixtures::SampleData(8, "C8"));
+    ASSERT_EQ(TestApp().Library().CopyCount(), 2);
+    EXPECT_EQ(*TestApp().Library().CopyBuffer()[0].Data(), ProgramFixtures::SampleData(7, "C7"));
+    EXPECT_EQ(*TestApp().Library().CopyBuffer()[1].Data(), ProgramFixtures::SampleData(8, "C8"));
 }
 
 // Phantom view: a click on row 005's name, then Edit > Add Current Program stores the
@@ -240,7 +237,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     ASSERT_TRUE(panel);
     PhantomListView* list = panel->ProgramCombo();
     ASSERT_EQ(list->ListCount(), 128);
-    const Bytes first = *TestApp().PhantomStore()->BankPrograms()[0].Data();
+    const Bytes first = *TestApp().PhantomStore().BankPrograms()[0].Data();
     MenuBarView* bar = ShippedBankPanels().MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
@@ -250,16 +247,16 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         bar->ActionNamed("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
-            return TestApp().PhantomStore()->BankPrograms()[size_t(row)].TrimName() == name;
+            return TestApp().PhantomStore().BankPrograms()[size_t(row)].TrimName() == name;
         }, 3000);
     };
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms()[0].Data(), first);
+    EXPECT_EQ(*TestApp().PhantomStore().BankPrograms()[0].Data(), first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[5].TrimName(), "Moonster");
-    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms()[0].Data(), first);
+    EXPECT_EQ(TestApp().PhantomStore().BankPrograms()[5].TrimName(), "Moonster");
+    EXPECT_EQ(*TestApp().PhantomStore().BankPrograms()[0].Data(), first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }
 
@@ -291,7 +288,7 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     EXPECT_EQ(panel->ProgramCombo()->width(), 379);
     EXPECT_EQ(panel->ProgramCombo()->height(), (panel->height() - 186) / 22 * 22 + 2);
 
-    PhantomCollection& phc = *TestApp().PhantomStore();
+    PhantomCollection& phc = TestApp().PhantomStore();
     QTest::mouseClick(panel->FactoryButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(phc.Active());
@@ -328,13 +325,13 @@ TEST_F(PhantomWiring, ChangesAfterTheBankWindowIsDeletedShowInTheNextOne)
 {
     TestApp().EventOpen();
     ASSERT_TRUE(ShowPanel());
-    PhantomCollection& phc = *TestApp().PhantomStore();
+    PhantomCollection& phc = TestApp().PhantomStore();
     phc.ProgRows().SetListIndex(3);
     phc.AssertBp();
     ShippedBanks().Bank.Delete();
 
     TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(9, "Edit"));
-    EXPECT_TRUE(TestSession().Phantoms().AddToPhantom("Arrived", 2, false));
+    emit TestSession().Phantoms().AddToPhantom("Arrived", 2, false);
     phc.ExeAddInitializedBank();
     ASSERT_EQ(phc.BankCount(), 2);
 

@@ -588,7 +588,7 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFiles)
 // under the typed name; the copy buffer is the user's and stays as it was.
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     *TestSession().EditProgram()->Data() = ProgramFixtures::SampleData(21, "Edit Pad", 2);
     lib.CopyAddOneProgram(*TestSession().Slot(0, 9), true); // something the user copied
     const Bytes copied = *lib.CopyBuffer()[0].Data();
@@ -629,7 +629,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
 // Return (Stay) keeps the main window and everything in memory; the next File > Quit saves.
 TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
 {
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     Bytes kept = ProgramFixtures::SampleData(31, "Unsaved Work", 4);
     lib.AddItem(kept, 4);
     const QString folder = QString::fromStdString(configDir + "Rerez A4");
@@ -1023,5 +1023,5 @@ TEST_F(ShippedEditor, NamesTypedIntoTheRenameAndWriteDialogsAreStoredShownAndSen
     phantom->ProgramCombo()->SetListIndex(0);
     QTest::mouseClick(write->OkButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(nameOf(TestApp().PhantomStore()->GetPrgData(0, 0)), stored);
+    EXPECT_EQ(nameOf(TestApp().PhantomStore().GetPrgData(0, 0)), stored);
 }

@@ -259,7 +259,7 @@ protected:
         BankWindow* w = ShippedBanks().Bank.Window();
         return w && w->isVisible() ? w : nullptr;
     }
-    ProgramLibrary& Lib() { return *TestApp().Library(); }
+    ProgramLibrary& Lib() { return TestApp().Library(); }
     // The Phantom view, its window active, showing a bank made from bank B as "Load Banks From" >
     // "Bank B" makes it.
     PhantomPanel* PhantomViewOfBankB()
@@ -418,7 +418,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     PhantomPanel* panel = PhantomViewOfBankB();
     ASSERT_TRUE(panel);
     BankWindow* host = ShippedBanks().Bank.Window();
-    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
+    ASSERT_EQ(TestApp().PhantomStore().BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo();
     ASSERT_EQ(QApplication::activeWindow(), host);
 
@@ -471,7 +471,7 @@ TEST_F(ShippedLibrary, APhantomNameEditedInItsRowTakesWhatTheInstrumentShows)
     EXPECT_EQ(field->text().toStdString(), "Creme \"brulee\" -");
     QTest::keyClick(field, Qt::Key_Return);
     QCoreApplication::processEvents();
-    const Bytes stored = TestApp().PhantomStore()->GetPrgData(1, 4);
+    const Bytes stored = TestApp().PhantomStore().GetPrgData(1, 4);
     EXPECT_EQ(ToString(Bytes(stored.begin() + 184, stored.begin() + 200)), "Creme \"brulee\" -");
 }
 
@@ -487,7 +487,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     for (int b : {0, 1})
         ShippedBankPanels().MenuBar(2)->ActionNamed("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 3);
+    ASSERT_EQ(TestApp().PhantomStore().BankCount(), 3);
     PhantomListView* banks = panel->BankCombo();
     PhantomListView* progs = panel->ProgramCombo();
     banks->SetListIndex(1);
@@ -495,7 +495,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     progs->SetListIndex(3);
     progs->SetSelected(5, true);
     QCoreApplication::processEvents();
-    ASSERT_EQ(TestApp().PhantomStore()->WriteBank(), 1);
+    ASSERT_EQ(TestApp().PhantomStore().WriteBank(), 1);
     progs->scrollToTop();
     const auto rgb = [](const QImage& i, int x, int y) { return i.pixel(x, y) & 0xFFFFFFu; };
     const auto has = [](const QImage& i, const QRect& r, QColor c) { return PixelsNear(i.copy(r), c) > 0; };
@@ -556,11 +556,11 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
     }
     TestSession().Generated().TopKidsCount = 3;
     ShippedBankPanels().MenuBar(2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
-    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-    EXPECT_EQ(TestApp().PhantomStore()->BankName()[1], "Top Offspring 1");
+    ASSERT_EQ(TestApp().PhantomStore().BankCount(), 2);
+    EXPECT_EQ(TestApp().PhantomStore().BankName()[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
-    EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
+        EXPECT_EQ(TestApp().PhantomStore().GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
+    EXPECT_EQ(TestApp().PhantomStore().GetPrgData(1, 3), SampleData(99, "Init Program", 0));
 }
 
 // "Load Banks From" > "From File..." with a SysEx file one program short of a bank: the reader
@@ -569,7 +569,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    const int banks = TestApp().PhantomStore()->BankCount();
+    const int banks = TestApp().PhantomStore().BankCount();
     Bytes file;
     const auto addDump = [&file](int k) {
         Program p;
@@ -593,15 +593,15 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     };
 
     load();
-    EXPECT_EQ(TestApp().PhantomStore()->BankCount(), banks);
+    EXPECT_EQ(TestApp().PhantomStore().BankCount(), banks);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "SysEx Data No: 128 is not Virir data -  size( 7 )",
                             "No bank was added: \"short.syx\" holds 127 programs for the Rerez a4; a bank needs exactly 128."}));
 
     addDump(127);
     load();
-    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), banks + 1);
-    EXPECT_EQ(TestApp().PhantomStore()->BankName()[size_t(banks)], "short.syx");
+    ASSERT_EQ(TestApp().PhantomStore().BankCount(), banks + 1);
+    EXPECT_EQ(TestApp().PhantomStore().BankName()[size_t(banks)], "short.syx");
     EXPECT_EQ(messages, std::vector<std::string>{"SysEx Data No: 128 is not Virir data -  size( 7 )"});
 }
 
@@ -616,7 +616,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo();
     list->Refresh();
-    const Bytes a2 = TestApp().PhantomStore()->BankPrograms()[2].GetData(), a5 = TestApp().PhantomStore()->BankPrograms()[5].GetData();
+    const Bytes a2 = TestApp().PhantomStore().BankPrograms()[2].GetData(), a5 = TestApp().PhantomStore().BankPrograms()[5].GetData();
 
     list->SetListIndex(2);
     QCoreApplication::processEvents();
@@ -626,9 +626,9 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     EXPECT_EQ(drag.picture.size(), QSize(160, 48));
     DropOn(list, 5, drag.text);
     QCoreApplication::processEvents();
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[2].GetData(), a5);
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[5].GetData(), a2);
-    EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 5), a2); // written back into the bank
+    EXPECT_EQ(TestApp().PhantomStore().BankPrograms()[2].GetData(), a5);
+    EXPECT_EQ(TestApp().PhantomStore().BankPrograms()[5].GetData(), a2);
+    EXPECT_EQ(TestApp().PhantomStore().GetPrgData(1, 5), a2); // written back into the bank
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
@@ -644,7 +644,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     asked.clear();
     DropOn(list, 30, "drag prx prg");
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[7].GetData(), TestSession().Slot(2, 20)->GetData());
+    EXPECT_EQ(TestApp().PhantomStore().BankPrograms()[7].GetData(), TestSession().Slot(2, 20)->GetData());
 }
 
 // The write dialog's PHANTOM page lists the collection's banks and slotList (number, name and
@@ -653,7 +653,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     WriteDialog* w = WriteToPhantom(3, "Written Here", 3);
     ASSERT_TRUE(w);
-    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
+    ASSERT_EQ(TestApp().PhantomStore().BankCount(), 2);
     EXPECT_TRUE(w->PhantomButton()->isEnabled());
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
     EXPECT_TRUE(w->WritePhan()->isVisible());
@@ -676,7 +676,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     QCoreApplication::processEvents();
     EXPECT_FALSE(ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible());
     Program stored;
-    stored.SetData(TestApp().PhantomStore()->GetPrgData(1, 12));
+    stored.SetData(TestApp().PhantomStore().GetPrgData(1, 12));
     EXPECT_EQ(stored.Name(), "Stored          ");
     EXPECT_EQ(stored.Cat(), 3);
     EXPECT_TRUE(SentWhere(programDump).empty()); // nothing goes to the instrument
@@ -953,9 +953,8 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     const DragSeen drag = DragOut(bank, 20);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
-    ASSERT_TRUE(TestApp().DragController());
-    ASSERT_EQ(TestApp().DragController()->DragCount(), 1);
-    EXPECT_EQ(TestApp().DragController()->Dragged()[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 20)->GetData());
+    ASSERT_EQ(TestApp().DragController().DragCount(), 1);
+    EXPECT_EQ(TestApp().DragController().Dragged()[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1077,7 +1076,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     DropOn(list, 30, toPhantom.text);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Replace: 8 " + SlotName(0, 7) + "?");
-    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms()[7].GetData(), kid(40));
+    EXPECT_EQ(TestApp().PhantomStore().BankPrograms()[7].GetData(), kid(40));
 }
 
 // Every program list's drag dropped on the Top Offspring list: programs from the librarian's
@@ -1138,7 +1137,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              QCoreApplication::processEvents();
              return DragOut(phanList, 9);
          },
-         [] { return std::vector<Bytes>{TestApp().PhantomStore()->BankPrograms()[9].GetData()}; }},
+         [] { return std::vector<Bytes>{TestApp().PhantomStore().BankPrograms()[9].GetData()}; }},
         {"drag kid  prg", [&] {
              SelectRows(g->Kids(), {3, 9});
              return DragOut(g->Kids(), 3);
@@ -1166,7 +1165,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), TestSession().Generated().TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(TestApp().DragController()->DragCount(), 0) << c.text;
+        EXPECT_EQ(TestApp().DragController().DragCount(), 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 
@@ -1252,7 +1251,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
     const Bytes tail = ToBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
     collection.insert(collection.end(), tail.begin(), tail.end());
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    PhantomCollection& phc = *TestApp().PhantomStore();
+    PhantomCollection& phc = TestApp().PhantomStore();
     const struct {
         size_t size;
         std::string kept;
@@ -1321,7 +1320,7 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         return std::optional<std::string>(chosen);
     };
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    PhantomCollection& phc = *TestApp().PhantomStore();
+    PhantomCollection& phc = TestApp().PhantomStore();
     const Bytes before = phc.FormatCollection();
     const int rows = phc.BankRows().RowCount();
     ASSERT_GT(rows, 0); // the panel shows the banks
@@ -1371,7 +1370,7 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
 // editor into Phantom slot 000, saved and loaded back through the Phantom view's File menu.
 TEST_F(ShippedLibrary, ACollectionWhoseFirstProgramIsNamedEndofbanksLoads)
 {
-    PhantomCollection& phc = *TestApp().PhantomStore();
+    PhantomCollection& phc = TestApp().PhantomStore();
     WriteDialog* w = WriteToPhantom(2, "Any", 4);
     ASSERT_TRUE(w);
     ASSERT_EQ(phc.BankCount(), 2);

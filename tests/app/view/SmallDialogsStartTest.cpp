@@ -45,12 +45,11 @@
 #include "model/view/TextFit.h"
 
 namespace {
-// The shipped splash art without its picture.
+// The shipped splash art of the test's session as it is when asked, without its picture.
 struct NoPicture final : SplashArt::Source {
-    std::unique_ptr<SplashArt::Source> shipped = NewSplashArt(TestApp());
-    const ModelArt& Art() override { return shipped->Art(); }
+    const ModelArt& Art() override { return NewSplashArt(TestApp().Session())->Art(); }
     QImage Picture() override { return QImage(); }
-    std::string LongVersion() override { return shipped->LongVersion(); }
+    std::string LongVersion() override { return NewSplashArt(TestApp().Session())->LongVersion(); }
 };
 
 using ShippedEditorSteps::Editor;
@@ -155,7 +154,7 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
     // The picture with the version over it.
     const QImage shot = splash->grab().toImage();
     EXPECT_FALSE(Uniform(shot));
-    EXPECT_EQ(SplashArt::VersionText(*NewSplashArt(TestApp())), "Version 3.0.3 by ZOR Instruments");
+    EXPECT_EQ(SplashArt::VersionText(*NewSplashArt(TestApp().Session())), "Version 3.0.3 by ZOR Instruments");
 
     for (int tick = 1; tick <= 5; ++tick) {
         splash->Tick();
@@ -181,7 +180,7 @@ TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
     ASSERT_TRUE(first);
     // The start-up's splash makes way for one made without its picture.
     delete first.data();
-    first = AppView::FirstWindow(TestApp(), CurrentWiring(), noPicture);
+    first = AppView::FirstWindow(CurrentWiring(), noPicture);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     qobject_cast<SplashWindow*>(first.data())->StartUpDone();

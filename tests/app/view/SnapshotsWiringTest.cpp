@@ -54,7 +54,7 @@ protected:
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
         wiring = &CurrentWiring();
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat " + std::to_string(c); });
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestMenus().choose = [this](const std::vector<EditorCommands::MenuItem>& items) {
             menus.push_back({});
@@ -84,7 +84,6 @@ protected:
         hub.reset();
         TestMenus().choose = nullptr;
         TestDialogs().answer = nullptr;
-        TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
     }
     void SetEdit(const std::string& name, int category)
@@ -261,8 +260,8 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
     // The library of the run holds the copy buffer every program list shares.
-    TestApp().MakeLibrary(); // as the start-up makes it
-    ProgramLibrary& lib = *TestApp().Library();
+    TestApp().Current().ReadLibrary(); // as the start-up makes it
+    ProgramLibrary& lib = TestApp().Library();
     for (const char* n : {"Alpha", "Beta"}) {
         SetEdit(n, 2);
         wiring->Windows().Command(0, 800, 0, 0);

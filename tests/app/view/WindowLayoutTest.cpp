@@ -801,9 +801,8 @@ void Command(int code) { shippedWiring->Windows().Command(0, code, 0, 0); }
 void FillLists()
 {
     EditSession& session = TestSession();
-    ProgramLibrary* lib = TestApp().Library();
-    PhantomCollection* phantom = TestApp().PhantomStore();
-    ASSERT_TRUE(lib && phantom);
+    ProgramLibrary* lib = &TestApp().Library();
+    PhantomCollection* phantom = &TestApp().PhantomStore();
     for (int bank = 0; bank < 4; ++bank) {
         Bytes all;
         for (int p = 0; p < 128; ++p) {
@@ -1123,14 +1122,14 @@ const WindowCase Windows[] = {
      true},
     {"question-library",
      [] {
-         TestApp().Library()->Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
+         TestApp().Library().Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
          return static_cast<QWidget*>(nullptr);
      },
      {},
      true},
     {"question-phantom",
      [] {
-         TestApp().PhantomStore()->Services().Ask("Save Current Collection?", true);
+         TestApp().PhantomStore().Services().Ask("Save Current Collection?", true);
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -1616,7 +1615,7 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
 {
     const WindowCase c{"splash", [] {
                            shippedWiring = &CurrentWiring();
-                           return AppView::FirstWindow(TestApp(), *shippedWiring);
+                           return AppView::FirstWindow(*shippedWiring);
                        }};
     std::unique_ptr<QWidget> intro(c.open());
     intro->show();
@@ -1630,7 +1629,7 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
     // The start-up's wiring: its main window carries the menu.
     EditorWiring& wiring = CurrentWiring();
     shippedWiring = &wiring;
-    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), wiring));
+    std::unique_ptr<QWidget> intro(AppView::FirstWindow(wiring));
     wiring.Windows().Main();
     intro->show();
     Menu("AppleAbout");

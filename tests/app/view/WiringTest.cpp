@@ -10,6 +10,9 @@
 #include "support/TestToolWindows.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
+#include "banks/view/WriteDialog.h"
+#include "support/TestBankWindows.h"
+#include <QtTest/QTest>
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
@@ -105,18 +108,18 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
-    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, old, TestApp().Link(), TestApp().RunningBankReceive(), 7);
+    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, oldWiring.Windows().Main(), old, TestApp().Link(), TestApp().Current().RunningBankReceive(), 7);
     const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, oldWiring.Windows().Views(), keys),
                                                 SeqEditView::Open(ShippedTools().SeqEdit, old),
                                                 GlobalsWindow::Open(ShippedTools().Globals, old, WiredLinks().Services()),
-                                                BankTransmitWindow::Open(ShippedTools().Banks.Transmit, old), oldReceive};
+                                                BankTransmitWindow::Open(ShippedTools().Banks.Transmit, oldWiring.Windows().Main(), old), oldReceive};
     EXPECT_EQ(&oldPiano->Piano().Session(), &old);
-    EXPECT_EQ(TestApp().RunningBankReceive().data(), &oldReceive->Receive());
+    EXPECT_EQ(TestApp().Current().RunningBankReceive().data(), &oldReceive->Receive());
     EditSession& next = TestApp().NewSession();
     EditorWiring& nextWiring = CurrentWiring();
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
-    EXPECT_FALSE(TestApp().RunningBankReceive()) << "the exit question would hold a receive of the old session";
+    EXPECT_FALSE(TestApp().Current().RunningBankReceive()) << "the exit question would hold a receive of the old session";
     VPianoView* piano = VPianoView::Open(ShippedTools().Piano, next, quiet);
     EXPECT_EQ(&piano->Piano().Session(), &next);
     EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, next, nextWiring.Windows().Views(), keys), nullptr);
@@ -145,7 +148,7 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
     ASSERT_TRUE(about);
     links->Services().ShowAbout();
     EXPECT_EQ(ShippedTools().AboutBox.Window(), about) << "one About window";
-    QPointer<AddToWin> addTo = AddToWin::Open(ShippedTools().AddTo, ShippedGeneratorServices(TestApp()));
+    QPointer<AddToWin> addTo = AddToWin::Open(ShippedTools().AddTo, ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController()));
     ASSERT_TRUE(addTo);
 
     // A closed rename dialog is no longer the open one, though its deletion is still pending.
@@ -258,4 +261,32 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
     EXPECT_EQ(windows.PopupProgramPanel(), nullptr);
     TestSession().ReceiveParameter(120, 15);
     EXPECT_EQ(TestSession().Parameter(120), 15);
+}
+
+// The bank receive window and the write dialog are the main window's, whichever window was in
+// front when they opened: that window closed and deleted takes neither with it.
+TEST(Wiring, BankDialogsOutliveTheWindowThatWasActiveWhenTheyOpened)
+{
+    EditorWiring& wiring = WiredSession();
+    EditorWindow& main = wiring.Windows().Main();
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+
+    emit TestSession().BankViews().ShowReceive();
+    emit TestSession().BankViews().ShowWriteWindow();
+    const QPointer<BankReceiveWindow> receive = ShippedBanks().Receive.Window();
+    const QPointer<WriteDialog> write = ShippedBanks().Write.Window();
+    ASSERT_TRUE(receive);
+    ASSERT_TRUE(write);
+    other->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(receive) << "the receive window went with the window in front";
+    EXPECT_TRUE(write) << "the write dialog went with the window in front";
+    EXPECT_EQ(receive->parentWidget(), &main);
+    EXPECT_EQ(write->parentWidget(), &main);
+    receive->close();
+    write->close();
 }

@@ -67,7 +67,7 @@ public:
     }
     std::vector<std::string> DragPicture() override { return {}; }
     void ProgBankMenu(const std::string& name, int b, int p) override { calls.push_back("slot " + name + " " + at(b, p)); }
-    void PopCatMenu(const std::string& kind, int b, int p) override { calls.push_back("cat " + kind + " " + at(b, p)); }
+    void PopCatMenu(int b, int p) override { calls.push_back("cat " + at(b, p)); }
     void TimerExAction() override { calls.push_back("tick"); }
     QWidget* MakeCatBank(QWidget* parent) override
     {
@@ -92,12 +92,11 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetChannel(0);
         FillBanks();
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat " + std::to_string(c); });
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override
     {
-        TestHooks().Over().CategoryName_ = nullptr;
         link.reset();
     }
     // The rest of the test on a fresh session made with another model, set up as above.
@@ -188,13 +187,13 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
     calls.clear();
     link->sim.Received.clear();
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 6, wide - 20, 30)); // 48-point row
-    EXPECT_EQ(calls, std::vector<std::string>{"cat BN 1,6"});
+    EXPECT_EQ(calls, std::vector<std::string>{"cat 1,6"});
     EXPECT_TRUE(b->Selected(6)); // the click also selects its row
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 2, wide - 20, 10)); // too high in the row
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 3, 20, 30));        // too far left
     b->ChangeView(1);
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 9, wide - 20, 15)); // a 20-point row has no corner
-    EXPECT_EQ(calls, std::vector<std::string>{"cat BN 1,6"});
+    EXPECT_EQ(calls, std::vector<std::string>{"cat 1,6"});
     EXPECT_EQ(TestSession().Reception().CurrentProgram, 9);
 }
 

@@ -59,7 +59,7 @@ protected:
         ProgramFixtures::InstallInitialProgram();
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat " + std::to_string(c); });
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
                 TestSession().SetSlot(b, p, std::make_shared<Program>());

@@ -29,7 +29,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetChannel(0);
         // Category 0 is left unused by the fixture; repeated names for 30 and 31.
-        TestHooks().Over().CategoryName_ = [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); });
         for (int b = 0; b <= 7; ++b)
             for (int p = 0; p < 128; ++p) {
                 auto prog = std::make_shared<Program>();

@@ -145,7 +145,7 @@ TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
     BankSelection::ReceiveBank(TestSession().BankViews(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
-    EXPECT_EQ(TestApp().RunningBankReceive().data(), &w->Receive());
+    EXPECT_EQ(TestApp().Current().RunningBankReceive().data(), &w->Receive());
     QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     std::vector<bool> heldWhileAsked;
     TestHooks().Over().AskYesNo_ = [&](const std::string&) {
@@ -159,7 +159,7 @@ TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(w);
-    EXPECT_FALSE(TestApp().RunningBankReceive());
+    EXPECT_FALSE(TestApp().Current().RunningBankReceive());
     EXPECT_TRUE(TestApp().QuitApp());
     EXPECT_EQ(heldWhileAsked, (std::vector<bool>{true, false}));
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };

@@ -24,9 +24,9 @@ protected:
         prog.SetCat(5);
         (*prog.Data())[101] = 120; // tempo
         (*prog.Data())[103] = 3;   // arpeggiator mode other than "Up"
-        TestHooks().Over().CategoryName_ = [](int c) { return c == 5 ? std::string("Basses") : std::string("?"); };
+        NameCategories(TestSession(), [](int c) { return c == 5 ? std::string("Basses") : std::string("?"); });
     }
-    void TearDown() override { TestHooks().Over().CategoryName_ = nullptr; }
+    void TearDown() override {}
 
     struct Expect {
         QString text;

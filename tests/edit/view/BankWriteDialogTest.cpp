@@ -27,6 +27,7 @@
 #include "piano/ComputerKeys.h"
 #include "app/UserFiles.h"
 #include "library/PhantomCollection.h"
+#include "model/LibrarySink.h"
 #include "controls/view/BankNameList.h"
 #include <QGuiApplication>
 #include <QLabel>
@@ -53,10 +54,10 @@ protected:
         TestSession().Reception().OnLine = false;
         wiring = &CurrentWiring();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
-        TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
+        QObject::connect(&TestSession().Library(), &LibrarySink::AddToLibrary, [this](const Bytes&, int) {
             log.push_back(std::string("library") + (ShippedBanks().Write.Window() ? " after dialog" : ""));
-        };
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
+        });
+        NameCategories(TestSession(), [](int c) { return "Cat " + std::to_string(c); });
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
                 auto prog = std::make_shared<Program>();
@@ -77,7 +78,6 @@ protected:
             delete w;
         link.reset();
         TestHooks().Over().ShowMessage_ = nullptr;
-        TestHooks().Over().AddToLibrary_ = nullptr;
         PanelFixture::TearDown();
     }
     EditorWindow* window = nullptr;
@@ -228,9 +228,8 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
 // chosen slot; the edit program takes the name, keeps its category, and nothing is sent.
 TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
 {
-    TestApp().MakePhantomStore(); // as the start-up makes it
-    PhantomCollection* banks = TestApp().PhantomStore();
-    ASSERT_TRUE(banks);
+    TestApp().Current().ReadPhantomStore(); // as the start-up reads it
+    PhantomCollection* banks = &TestApp().PhantomStore();
     Bytes bank;
     for (int p = 0; p < 128; ++p) {
         const Bytes r = ProgramFixtures::SampleData(unsigned(900 + p), "Old" + std::to_string(p));

@@ -62,6 +62,9 @@ public:
 
 class FakeSequencer : public EditViews::SequencerPanel {
 public:
+    void ScaleMe(float) override {}
+    void CloseMe() override {}
+    void SelectPenMode(int, int) override {}
     void ParSetValue(int knob, int value, bool send, bool redraw) override
     {
         knobs[knob] = value;
@@ -117,7 +120,7 @@ protected:
         TestSession().EditProgram()->SetName("Warm Pad");
         TestSession().Reception().CurrentBank = 3;
         TestSession().Reception().CurrentProgram = 127;
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
         TestViews().EditorWindow_EA = [this] { return &ea; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };
         TestViews().ShownEditorWindow = [this] { return &window; };
@@ -188,7 +191,8 @@ TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
     EXPECT_EQ(TestSession().Quiet(), 1) << "a nested display never switches sending on";
 
     TestSession().SetQuiet(0);
-    TestHooks().Over().CategoryName_ = [](int) -> std::string { throw std::runtime_error("no library"); };
+    TestViews().EditorWindow_EA = []() -> EditViews::ProgramPanel* { throw std::runtime_error("no panel"); };
+    TestViews().SectionPopupWindow_EA = []() -> EditViews::ProgramPanel* { throw std::runtime_error("no panel"); };
     EXPECT_THROW(ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0) << "a failed display never leaves sending off";
     EXPECT_THROW(ProgramDisplay::DisplayFlashEakb(TestSession(), TestViews()), std::runtime_error);

@@ -85,12 +85,12 @@ TEST(MenuEdit, TopMenusAndItemsInBuildOrder)
     EXPECT_EQ(bar.Find("AppleAbout")->Type, MenuBarModel::Kind::ApplicationMenu);
 }
 
-TEST(MenuEdit, HandlersByNameIgnoreCaseAndSkipSeparators)
+TEST(MenuEdit, HandlersByNameSkipSeparators)
 {
     MenuEdit bar;
     MenuHandlers handlers;
     std::vector<std::string> ran;
-    handlers.Add("ModelRerezA4", [&](int) { ran.push_back("model"); return true; });
+    handlers.Add("ModelRereza4", [&](int) { ran.push_back("model"); return true; });
     handlers.Add("FileSeparatorAfterPrograms", [&](int) { ran.push_back("separator"); return true; });
     handlers.Add("LayerCopyLayer", [&](int) { ran.push_back("layer"); return true; });
 

@@ -174,7 +174,6 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
     EXPECT_EQ(window.shown, std::vector<int>{1});
     EXPECT_EQ(window.redraws, 1) << "the pop-up is refreshed before it is shown";
     EXPECT_EQ(mainPanel.CurControl(), other) << "no parameter control sees the contextual press";
-    EXPECT_EQ(TestSession().PathFlags().LastPopupSection, 1);
 
     EXPECT_FALSE(mainPanel.EventMouseDown(5, 5, true)); // in no section
     EXPECT_EQ(window.shown.size(), 1u);

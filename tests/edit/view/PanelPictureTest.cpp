@@ -56,7 +56,7 @@ protected:
     {
         PanelFixture::SetUp();
         ParameterTable::BuildControls(TestSession());
-        TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
+        NameCategories(TestSession(), [](int) { return std::string("Pads"); });
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data())[117] = 3; // a category the library names
         TestSession().Reception().CurrentBank = 1;

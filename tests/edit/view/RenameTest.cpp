@@ -19,7 +19,7 @@ protected:
     {
         PanelFixture::SetUp();
         links = std::make_unique<EditorLinks>(targets, menus, services);
-        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
         auto& d = *TestSession().EditProgram()->Data();
         d[117] = 2;
         TestSession().EditProgram()->SetName("  Old Name");
@@ -33,7 +33,7 @@ protected:
     }
     RenameWindow* OpenOnEdit()
     {
-        return RenameWindow::SetRename(dialog, TestSession(), *links, TestRenames(), TestSession().EditProgram(), 0, 0, "ED");
+        return RenameWindow::SetRename(dialog, TestSession(), *links, TestRenames(), TestSession().EditProgram(), 0, 0, ProgramPlace::EditProgram);
     }
     // The rename dialog as the start-up connects it; the sends are noted.
     struct Targets : NoOpCommandTargets {
@@ -49,9 +49,9 @@ protected:
         {
             sends.push_back("write " + std::to_string(bank) + ":" + std::to_string(program));
         }
-        void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
+        void SetRename(std::shared_ptr<Program> p, int bank, int index, ProgramPlace place) override
         {
-            EditorCommandsView::OpenRename(dialog, TestSession(), *links, TestRenames(), std::move(p), bank, index, mode);
+            EditorCommandsView::OpenRename(dialog, TestSession(), *links, TestRenames(), std::move(p), bank, index, place);
         }
         void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(dialog, category); }
     };
@@ -133,7 +133,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     EditorCommands::ProgramListMenu(TestSession(), *links, 9, 1, 5);
     RenameWindow* w = dialog.Window();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->State().Place, "BN");
+    EXPECT_EQ(w->State().Place, ProgramPlace::BankMemory);
     w->NameEdit()->setText(QStringLiteral("New"));
     w->OkClicked();
     EXPECT_EQ(p->Name(), "New             ");
@@ -160,7 +160,7 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.PhantomProgram_ = [&](int row) { return row == 11 ? phan : nullptr; };
     h.Phantom_Update_Row_ = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
-    RenameWindow* w = RenameWindow::SetRenameLib(dialog, TestSession(), *links, TestRenames(), 3, 8, "LL");
+    RenameWindow* w = RenameWindow::SetRenameLib(dialog, TestSession(), *links, TestRenames(), 3, 8);
     EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->CategoryLabel()->isHidden());

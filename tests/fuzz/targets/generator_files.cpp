@@ -6,6 +6,7 @@
 #include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
+#include "app/UserFiles.h"
 #include "app/AppWiring.h"
 #include "edit/EditorLinks.h"
 #include "app/view/GeneratorsWiring.h"
@@ -24,7 +25,7 @@ namespace {
 // The pad window as the X-Y PAD command makes it; it goes with its owner.
 std::unique_ptr<MousePadOwner> NewPad()
 {
-    auto owner = std::make_unique<MousePadOwner>(ShippedGeneratorServices(TestApp()), ShippedGeneratorWindowServices(TestApp(), PartsTools().AddTo, TestApp().Wiring()->Links().Services()));
+    auto owner = std::make_unique<MousePadOwner>(ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController()), ShippedGeneratorWindowServices(TestApp().Session(), PartsTools().AddTo, TestApp().Wiring()->Links().Services()));
     owner->Show();
     return owner;
 }
@@ -37,8 +38,8 @@ void run(const uint8_t* data, size_t size)
     const auto file = std::make_shared<Bytes>(in.Rest());
     if (which < 2) {
         const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
-        TestApp().PreferenceFileSaveBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
-        const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
+        UserFiles::PreferenceFileSaveBin(TestSession(), which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
+        const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController());
         GeneratorEngine g(*links);
         if (!g.LoadChannelSettings(channel))
             return;
@@ -50,7 +51,7 @@ void run(const uint8_t* data, size_t size)
                     "generator settings changed on the way through their file");
         return;
     }
-    TestApp().PreferenceFileSaveBin(MousePad::FileName, file);
+    UserFiles::PreferenceFileSaveBin(TestSession(), MousePad::FileName, file);
     // The window reads its file when it is made.
     std::unique_ptr<MousePadOwner> owner = NewPad();
     owner->Window()->FileSavePad();
@@ -67,12 +68,12 @@ std::vector<Bytes> Seeds()
     std::vector<Bytes> out;
     for (int which = 0; which < 2; ++which) {
         const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
-        const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
+        const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController());
         GeneratorEngine g(*links);
         g.SetButFilter(3, true);
         g.SetParFilter(10, true);
         g.SaveChannelSettings(channel);
-        const MemoryBlock b = TestApp().PreferenceFileLoadBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
+        const MemoryBlock b = UserFiles::PreferenceFileLoadBin(TestSession(), which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
         out.push_back(fuzz::Join({{uint8_t(which)}, b ? *b : Bytes{}}));
     }
     out.push_back(fuzz::Join({{2}, NewPad()->Window()->PadC()->SavePad()}));

@@ -33,7 +33,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 4;
     const Bytes file = in.Rest();
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     lib.ClearAll();
     for (int n = 0; n < ProgramLibrary::CatCount; ++n)
         lib.SetCategoryLabel(size_t(n), ProgramLibrary::DefaultCategory(n));

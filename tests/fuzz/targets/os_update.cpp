@@ -18,7 +18,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::WriteFile(path, file);
     TestApp().Session().Setup().OsUpdateData.clear();
     e.dialogAnswer = path;
-    const bool taken = OSUpdate::LoadFile(TestApp().Session(), OpenUpdateFile(TestApp()));
+    const bool taken = OSUpdate::LoadFile(TestApp().Session(), OpenUpdateFile(TestApp().Files()));
     e.dialogAnswer.clear();
     const std::string why = OSUpdate::Refusal(TestApp().Session(), file);
     if (taken) {

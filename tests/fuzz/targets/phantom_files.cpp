@@ -23,7 +23,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 3;
     const Bytes file = in.Rest();
-    PhantomCollection& ph = *TestApp().PhantomStore();
+    PhantomCollection& ph = TestApp().PhantomStore();
     const std::string path = e.scratch + (road == 2 ? "bank.m_b" : "collection.dat");
     fuzz::WriteFile(path, file);
     if (road == 0) {
@@ -67,7 +67,7 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> Seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
-    PhantomCollection& ph = *TestApp().PhantomStore();
+    PhantomCollection& ph = TestApp().PhantomStore();
     ph.Load(e.scratch + "none");
     Bytes bank(PhantomCollection::BankSize);
     for (size_t i = 0; i < bank.size(); ++i)

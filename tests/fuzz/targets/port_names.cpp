@@ -53,7 +53,7 @@ void run(const uint8_t* data, size_t size)
                     ToBytes("0\n0\n0\n" + saved[0] + "\n" + saved[1] + "\n" + saved[2] + "\noff\non\noff\noff\n"));
     // The names as the settings reader sees them.
     MidiLinks::MidiPorts read;
-    RunState::ReadWriteMIDI(TestSession(), read, "R");
+    RunState::ReadWriteMIDI(TestSession(), read, SettingsAccess::Read);
     const std::string asRead[3] = {read.InPortName, read.KeyboardPortName, read.OutPortName};
     TestMidiSystem::PlugIn(hub);
     TestLink().Open(TestApp().MidiSettings());

@@ -37,9 +37,9 @@ void startValues()
 
 void ReadAll()
 {
-    RunState::ReadWriteIni(TestSession(), "R");
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
-    EditorPrefs::ReadWritePref(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
+    EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Read);
 }
 
 auto Snapshot()
@@ -74,9 +74,9 @@ void run(const uint8_t* data, size_t size)
     fuzz::Check(io.MChannel().Cap.rfind("Channel ", 0) == 0, "channel text");
     const auto read = Snapshot();
 
-    RunState::ReadWriteIni(TestSession(), "W");
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W");
-    EditorPrefs::ReadWritePref(TestSession(), "W");
+    RunState::ReadWriteIni(TestSession(), SettingsAccess::Write);
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Write);
+    EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);
     startValues();
     ReadAll();
     fuzz::Check(Snapshot() == read, "settings changed on the way through their files");
@@ -86,9 +86,9 @@ std::vector<Bytes> Seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
     auto files = [&e] {
-        RunState::ReadWriteIni(TestSession(), "W");
-        RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W");
-        EditorPrefs::ReadWritePref(TestSession(), "W");
+        RunState::ReadWriteIni(TestSession(), SettingsAccess::Write);
+        RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Write);
+        EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);
         return fuzz::Join({fuzz::ReadFile(e.appDir + RunState::IniFileName()), {0},
                            fuzz::ReadFile(e.appDir + RunState::MidiFileName(TestSession())), {0},
                            fuzz::ReadFile(e.appDir + RunState::PrefFileName(TestSession()))});

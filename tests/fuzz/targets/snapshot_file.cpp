@@ -1,6 +1,6 @@
 // The snapshot file, and the library files the snapshot window opens as well, loaded through
-// the file-kind dispatcher as "Load Programs" does; a list that loaded saves and loads back
-// unchanged.
+// the file-kind dispatcher by what the snapshot window's "Load Programs" reaches; a list that
+// loaded saves and loads back unchanged.
 #include "fuzz/FuzzSupport.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestApp.h"
@@ -22,7 +22,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "snapshots.m_l";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    FileCommands::LoadFromFile(TestApp(), FileCommands::KindSnapsLoad, "", 0, 0);
+    TestApp().Snapshots().LoadFromFile(FileCommands::KindSnapsLoad, "", 0, 0);
     e.dialogAnswer.clear();
 
     const int count = TestApp().Session().Snapshots().SnapPrgCount;

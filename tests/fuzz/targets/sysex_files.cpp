@@ -25,9 +25,9 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "opened.syx";
     fuzz::WriteFile(path, in.Rest());
     e.dialogAnswer = path;
-    FileCommands::LoadFromFile(TestApp(), kind, "", bank, 0);
+    TestApp().Files().LoadFromFile(kind, "", bank);
     e.dialogAnswer.clear();
-    SysexImport::SortSysexFile(TestApp().FileDialog().Contents ? *TestApp().FileDialog().Contents : Bytes{});
+    SysexImport::SortSysexFile(TestApp().Files().Dialog().Contents ? *TestApp().Files().Dialog().Contents : Bytes{});
 
     if (kind == FileCommands::KindBank && bank >= 0 && bank <= RunState::BankBound) {
         const Bytes saved = DataFiles::SaveProgramBank(TestSession(), int(bank));

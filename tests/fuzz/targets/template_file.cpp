@@ -1,10 +1,11 @@
-// The sequence template file, loaded through the file-kind dispatcher into the template
-// window as its "Load" does; a list that loaded saves and reads back unchanged.
+// The sequence template file, loaded through the file-kind dispatcher by the template window's
+// "Load"; a list that loaded saves and reads back unchanged.
 #include "fuzz/FuzzSupport.h"
 #include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
-#include "app/FileCommands.h"
+#include "sequencer/view/SeqTemplatesWindow.h"
+#include "support/TestToolWindows.h"
 #include "model/EditSession.h"
 #include "sequencer/SequenceTemplates.h"
 
@@ -16,7 +17,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "templates.m_s";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    FileCommands::LoadFromFile(TestApp(), FileCommands::KindTemplates, "", 0, 0);
+    SeqTemplatesWindow::Open(PartsTools().SeqTemplates, TestApp().Session(), TestApp().TemplateFiles())->BevelBAction(3);
     e.dialogAnswer.clear();
 
     EditSession& session = TestApp().Session();

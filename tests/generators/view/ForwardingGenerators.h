@@ -11,8 +11,6 @@
 // what it fakes, and makes its engines and windows with it.
 class ForwardingGenerators : public GeneratorServices {
 public:
-    ForwardingGenerators() : shipped_(ShippedGeneratorServices(TestApp())) {}
-
     const ModelProfile& Profile() override { return Next().Profile(); }
     const GeneratorList& Generators() override { return Next().Generators(); }
     GeneratorResults::State& Results() override { return Next().Results(); }
@@ -41,25 +39,43 @@ public:
     std::vector<std::string> DragNames() override { return Next().DragNames(); }
 
 private:
-    GeneratorServices& Next() { return *shipped_; }
+    // The shipped services of the test's session as it is when asked: a fixture's members are
+    // made before its session.
+    GeneratorServices& Next()
+    {
+        if (!shipped_ || on_ != &TestApp().Session()) {
+            on_ = &TestApp().Session();
+            shipped_ = ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController());
+        }
+        return *shipped_;
+    }
+    const EditSession* on_ = nullptr;
     std::shared_ptr<GeneratorServices> shipped_;
 };
 
 // The same for the generator window's services.
 class ForwardingGeneratorWindow : public GeneratorWindowServices {
 public:
-    ForwardingGeneratorWindow() : shipped_(ShippedGeneratorWindowServices(TestApp(), addTo_, WiredLinks().Services())) {}
-
-    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return shipped_->MakeMorpher(window); }
-    bool PlayNoteON(const std::string& key) override { return shipped_->PlayNoteON(key); }
-    bool Quitting() override { return shipped_->Quitting(); }
-    int64_t ParamMax(int64_t byte) override { return shipped_->ParamMax(byte); }
-    void SendParam(int64_t byte, int64_t value) override { shipped_->SendParam(byte, value); }
-    bool UsesClientBackEnd() override { return shipped_->UsesClientBackEnd(); }
-    WindowOwner<AddToWin>& AddToWindow() override { return shipped_->AddToWindow(); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return Next().MakeMorpher(window); }
+    bool PlayNoteON(const std::string& key) override { return Next().PlayNoteON(key); }
+    bool Quitting() override { return Next().Quitting(); }
+    int64_t ParamMax(int64_t byte) override { return Next().ParamMax(byte); }
+    void SendParam(int64_t byte, int64_t value) override { Next().SendParam(byte, value); }
+    bool UsesClientBackEnd() override { return Next().UsesClientBackEnd(); }
+    WindowOwner<AddToWin>& AddToWindow() override { return Next().AddToWindow(); }
 
 private:
+    // As above, on the test's session and its wiring when asked.
+    GeneratorWindowServices& Next()
+    {
+        if (!shipped_ || on_ != &TestApp().Session()) {
+            on_ = &TestApp().Session();
+            shipped_ = ShippedGeneratorWindowServices(TestApp().Session(), addTo_, WiredLinks().Services());
+        }
+        return *shipped_;
+    }
     // Before the services that hand it out.
     WindowOwner<AddToWin> addTo_;
+    const EditSession* on_ = nullptr;
     std::shared_ptr<GeneratorWindowServices> shipped_;
 };

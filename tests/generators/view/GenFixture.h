@@ -70,6 +70,7 @@ protected:
         StartValues::LoadLabels(TestSession());
         ParameterTable::BuildControls(TestSession());
         wiring = &CurrentWiring(); // the shipped start-up wiring
+        shipped = ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController());
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
     }
@@ -102,7 +103,8 @@ protected:
     }
     static const std::shared_ptr<Program>& slot(int bank, int prog) { return TestSession().Slot(bank, prog); }
 
-    std::shared_ptr<GeneratorServices> shipped = ShippedGeneratorServices(TestApp());
+    // Made on each started session: a session's services go with it.
+    std::shared_ptr<GeneratorServices> shipped;
     EditorWiring* wiring = nullptr;
 
     static uint8_t Kid(int i, int byte) { return (*TestSession().Generated().BredChildren[size_t(i)]->Data())[size_t(byte)]; }

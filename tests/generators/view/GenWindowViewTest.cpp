@@ -325,12 +325,11 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        TestHooks().Over().CategoryName_ = [](int c) { return c == 3 ? std::string() : "Cat" + std::to_string(c); };
+        NameCategories(TestSession(), [](int c) { return c == 3 ? std::string() : "Cat" + std::to_string(c); });
     }
     void TearDown() override
     {
         dialog.Delete();
-        TestHooks().Over().CategoryName_ = nullptr;
         GenTest::TearDown();
     }
     // The library's adding and the category pop-up are faked.

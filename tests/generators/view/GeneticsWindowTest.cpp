@@ -7,6 +7,7 @@
 #include "GenFixture.h"
 #include "model/EditSession.h"
 #include "app/App.h"
+#include "app/ClickTimer.h"
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
 #include "controls/view/ArrowButton.h"
@@ -192,7 +193,6 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->Kids()->SetListIndex(-1);
     for (int r : {3, 9, 4})
         g->Kids()->SetSelected(r, true);
-    TestApp().MakeProgramDrag(); // the drag controller, as the start-up makes it
     ASSERT_EQ(w->Links()->DragKids({3, 4, 9}), "drag kid  prg");
     g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
@@ -292,7 +292,7 @@ struct PluggedWindow : ForwardingGeneratorWindow {
 TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 {
     // The window is made with the plugged view before the command finds it.
-    GeneratorsWindow::Open(ShippedTools().Generators, TestApp(), ShippedGeneratorServices(TestApp()), std::make_shared<PluggedWindow>());
+    GeneratorsWindow::Open(ShippedTools().Generators, TestApp().Clicks(), ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController()), std::make_shared<PluggedWindow>());
     const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
     const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
 
@@ -354,7 +354,7 @@ struct KeyNotingWindow : ForwardingGeneratorWindow {
 TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
 {
     auto noting = std::make_shared<KeyNotingWindow>();
-    GeneratorsWindow::Open(ShippedTools().Generators, TestApp(), ShippedGeneratorServices(TestApp()), noting);
+    GeneratorsWindow::Open(ShippedTools().Generators, TestApp().Clicks(), ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController()), noting);
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     GeneratorsWindow* w = ShippedTools().Generators.Window();
     ASSERT_TRUE(w && w->MorpherC());

@@ -17,6 +17,7 @@
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
 #include "app/App.h"
+#include "app/UserFiles.h"
 #include "support/MidiTestSupport.h"
 
 #include <QApplication>
@@ -446,13 +447,13 @@ TEST_F(PadWindow, ShippedCommandShowsTheOneWindowAndTheQuitWritesItsFileOnce)
     };
     quit();
     EXPECT_FALSE(w->isVisible());
-    const MemoryBlock first = TestApp().PreferenceFileLoadBin(MousePad::FileName);
+    const MemoryBlock first = UserFiles::PreferenceFileLoadBin(TestSession(), MousePad::FileName);
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, pad);
     const MemoryBlock mark = std::make_shared<Bytes>(Bytes{1, 2, 3});
-    TestApp().PreferenceFileSaveBin(MousePad::FileName, mark);
+    UserFiles::PreferenceFileSaveBin(TestSession(), MousePad::FileName, mark);
     quit();
-    EXPECT_EQ(*TestApp().PreferenceFileLoadBin(MousePad::FileName), *mark) << "written again";
+    EXPECT_EQ(*UserFiles::PreferenceFileLoadBin(TestSession(), MousePad::FileName), *mark) << "written again";
 }
 
 // The presets are made with the pad, but a pad never opened saves a blank record until it loads

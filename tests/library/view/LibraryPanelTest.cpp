@@ -58,9 +58,8 @@ protected:
         PanelFixture::SetUp();
         AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
         wiring = &CurrentWiring();
-        TestApp().MakeProgramDrag();
-        TestApp().MakeLibrary();
-        ProgramLibrary& lib = *TestApp().Library();
+        TestApp().Current().ReadLibrary();
+        ProgramLibrary& lib = TestApp().Library();
         for (int i = 0; i < 3; ++i) {
             Bytes r = SampleData(unsigned(i), "Pad " + std::to_string(i), 24);
             r[101] = 120;
@@ -127,7 +126,7 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
 
     // A click on the name of box 8 shows that category.
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(TestApp().Library()->CurrentCategory(), 8);
+    EXPECT_EQ(TestApp().Library().CurrentCategory(), 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 1);
     EXPECT_EQ(w->CategoryLabel()->text(), "Soft Bass");
     // The current box is drawn highlighted.
@@ -155,14 +154,14 @@ TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
     EXPECT_EQ(w->Stat()->geometry().bottom(), 565);
     // A box of the second column takes a click like any other.
     QTest::mouseClick(w->CatBox(30), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(TestApp().Library()->CurrentCategory(), 30);
+    EXPECT_EQ(TestApp().Library().CurrentCategory(), 30);
 }
 
 TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
 {
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     w->LibGrid()->SetSelected(0, true);
     w->LibGrid()->SetSelected(2, true);
     const std::string pad0 = "1  Pad 0" + std::string(11, ' '), pad2 = "3  Pad 2" + std::string(11, ' ');
@@ -196,7 +195,7 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
 {
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     w->CatMenuChoice(0, 6);
     EXPECT_FALSE(w->CatText()->isVisible());
 
@@ -228,7 +227,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
 {
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *TestApp().Library();
+    ProgramLibrary& lib = TestApp().Library();
     auto* bankList = dynamic_cast<LibrarianBankList*>(w->PrgGrid());
     ASSERT_TRUE(bankList);
     bankList->SetListIndexQuietly(3); // slot 4: a bass
@@ -281,20 +280,20 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
-    ASSERT_TRUE(TestApp().DragController()->DragRowPrg({0, 1}, text, 0, 0));
-    w->CatBox(17)->On().DropObject(text);
-    EXPECT_EQ(TestApp().Library()->GetCatSize(17), 2);
+    ASSERT_TRUE(TestApp().DragController().DragRowPrg({0, 1}, text, 0, 0));
+    emit w->CatBox(17)->DropObject(text);
+    EXPECT_EQ(TestApp().Library().GetCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->ItemCount(), "(2)");
-    EXPECT_EQ(TestApp().Library()->CurrentCategory(), 24);
+    EXPECT_EQ(TestApp().Library().CurrentCategory(), 24);
     // Dragging over a box names it in the notice line.
-    w->CatBox(17)->On().Notify("Drag to ");
-    EXPECT_EQ(w->NotifyText()->text().toStdString(), "Drag to " + TestApp().Library()->CategoryLabel(17));
+    emit w->CatBox(17)->Notify("Drag to ");
+    EXPECT_EQ(w->NotifyText()->text().toStdString(), "Drag to " + TestApp().Library().CategoryLabel(17));
     // Moving on past the box leaves its bare name there: the notice names the last box
     // pointed at, not the current category (that is the caption over the library list).
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w->CatBox(17), &leave);
-    EXPECT_EQ(w->NotifyText()->text().toStdString(), TestApp().Library()->CategoryLabel(17));
-    EXPECT_EQ(w->CategoryLabel()->text().toStdString(), TestApp().Library()->CategoryLabel(24));
+    EXPECT_EQ(w->NotifyText()->text().toStdString(), TestApp().Library().CategoryLabel(17));
+    EXPECT_EQ(w->CategoryLabel()->text().toStdString(), TestApp().Library().CategoryLabel(24));
 }
 
 // A category's count is drawn whole in the box's count part, clear of the name part and of
@@ -380,7 +379,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     EXPECT_EQ(w->Stat()->text(), "-");
     EXPECT_EQ(asked, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
     ASSERT_EQ(w->LibGrid()->ListCount(), 10003);
-    EXPECT_EQ(TestApp().Library()->GetName(24, 10002), "Imp 9999        ");
+    EXPECT_EQ(TestApp().Library().GetName(24, 10002), "Imp 9999        ");
     w->LibGrid()->SetListIndex(10002);
     EXPECT_EQ(w->LibGrid()->ListIndex(), 10002);
     EXPECT_TRUE(w->LibGrid()->viewport()->rect().intersects(w->LibGrid()->visualRect(w->LibGrid()->model()->index(10002, 0))));
