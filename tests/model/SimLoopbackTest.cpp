@@ -206,7 +206,7 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
         receive.WatchdogTimer().stop();
         if (receive.PauseTimer().isActive()) {
             receive.PauseTimer().stop();
-            receive.Timer1Action();
+            receive.PauseElapsed();
         }
     }
     EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);

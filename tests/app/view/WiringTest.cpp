@@ -275,7 +275,7 @@ TEST(Wiring, BankDialogsOutliveTheWindowThatWasActiveWhenTheyOpened)
     other->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(other));
 
-    emit TestSession().BankViews().ShowReceive();
+    emit TestSession().BankViews().ShowReceive(0);
     emit TestSession().BankViews().ShowWriteWindow();
     const QPointer<BankReceiveWindow> receive = ShippedBanks().Receive.Window();
     const QPointer<WriteDialog> write = ShippedBanks().Write.Window();
