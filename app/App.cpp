@@ -94,7 +94,6 @@ void App::EventOpen()
 {
     try {
         Session().Prefs().ControlPrefs[0] = 1;
-        Session().Setup().BankReceiveKind = -1;
         StartMeUp();
         Session().Run().WoodPanelsShown = true;
         Session().NewEditProgram();

@@ -9,6 +9,7 @@ class AppWiring;
 class EditSession;
 class FileCommands;
 class FileDialogs;
+class GlobalsWindowShown;
 class MenuPresenter;
 class MidiBackEnd;
 class MidiHostServices;
@@ -64,6 +65,8 @@ public:
     virtual UserQuestions& Questions() = 0;
     // Pops the value menus up for every session the application makes.
     virtual ValueMenuHost& ValueMenus() = 0;
+    // Answers every session the application makes whether the global settings window is shown.
+    virtual const GlobalsWindowShown& GlobalsWindow() = 0;
     // The template list's files, which the template window loads and saves through files; kept
     // as long as the session.
     virtual std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(FileCommands& files) = 0;

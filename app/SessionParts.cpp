@@ -40,7 +40,7 @@ private:
 SessionParts::SessionParts(AppParts& parts, TickClock& clock, std::shared_ptr<const InstrumentModel> model)
     : port_(std::make_unique<InstrumentPort>([&parts](MidiReceiver& feeds) { return parts.MakeBackEnd(feeds); },
                                              parts.TrafficLogWindow())),
-      session_(std::make_unique<EditSession>(*port_, *port_, parts.MidiHost(), SessionServices{parts.Questions(), parts.ValueMenus()},
+      session_(std::make_unique<EditSession>(*port_, *port_, parts.MidiHost(), SessionServices{parts.Questions(), parts.ValueMenus(), parts.GlobalsWindow()},
                                              std::move(model))),
       link_(std::make_unique<InstrumentLink>(*session_, *port_, parts.InputTargets())),
       setup_(std::make_unique<MidiSetup>(*session_, link_.get(), parts.SetupWindow())),

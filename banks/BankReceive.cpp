@@ -8,8 +8,8 @@
 #include "midi/InstrumentLink.h"
 #include <QPointer>
 
-BankReceive::BankReceive(EditSession& session, InstrumentLink& link, BankReceiveView& view, QPointer<BankReceive>& running)
-    : session_(session), link_(link), view_(view)
+BankReceive::BankReceive(EditSession& session, InstrumentLink& link, BankReceiveView& view, QPointer<BankReceive>& running, int kind)
+    : session_(session), link_(link), view_(view), kind_(kind)
 {
     pause_.setSingleShot(true);
     pause_.setInterval(10);
@@ -25,10 +25,9 @@ bool BankReceive::ValidKind(int kind) { return (kind >= 1 && kind <= 4) || kind 
 
 int BankReceive::Total() const
 {
-    const int kind = session_.Setup().BankReceiveKind;
-    if (kind == 7)
+    if (kind_ == 7)
         return 128 * (ProgramReceive::BankCount(session_) + 1);
-    return ValidKind(kind) ? 128 : 0;
+    return ValidKind(kind_) ? 128 : 0;
 }
 
 void BankReceive::EventActivate()
@@ -36,10 +35,9 @@ void BankReceive::EventActivate()
     int& pause = session_.Run().BankReceivePause;
     if (pause < 1)
         pause = 1;
-    const int kind = session_.Setup().BankReceiveKind;
-    if (kind >= 1 && kind <= 4)
-        view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind)));
-    else if (kind == 7)
+    if (kind_ >= 1 && kind_ <= 4)
+        view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind_)));
+    else if (kind_ == 7)
         view_.SetHeading("Receive Program Banks");
     else
         return;
@@ -48,7 +46,7 @@ void BankReceive::EventActivate()
 
 void BankReceive::PauseChanged(int n)
 {
-    if (!ValidKind(session_.Setup().BankReceiveKind))
+    if (!ValidKind(kind_))
         return;
     session_.Run().BankReceivePause = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
@@ -65,28 +63,27 @@ void BankReceive::StartButtonAction()
     if (running_) {
         // Start again before any dump came: the first request went unanswered, so it goes out
         // once more. Once dumps come, the chain runs on its own; a second would double it.
-        if (received_ == 0 && ValidKind(session_.Setup().BankReceiveKind))
+        if (received_ == 0 && ValidKind(kind_))
             Send(FirstBank(), 0);
         return;
     }
     view_.SetStat("Check MIDI Communication");
     session_.Reception().BankReceiveRunning = true;
-    const int kind = session_.Setup().BankReceiveKind;
-    if (!ValidKind(kind))
+    if (!ValidKind(kind_))
         return;
     running_ = true;
     started_ = true;
     done_ = false;
     received_ = 0;
     view_.SetProgressMax(128);
-    if (kind == 7)
+    if (kind_ == 7)
         view_.SetStat("Requesting All Program Banks ");
     else
-        view_.SetStat("Requesting Program Bank U" + std::to_string(kind));
+        view_.SetStat("Requesting Program Bank U" + std::to_string(kind_));
     Send(FirstBank(), 0);
 }
 
-int BankReceive::FirstBank() const { return session_.Setup().BankReceiveKind == 7 ? 0 : session_.Setup().BankReceiveKind - 1; }
+int BankReceive::FirstBank() const { return kind_ == 7 ? 0 : kind_ - 1; }
 
 void BankReceive::RequestDump(int64_t request, int64_t bank, int64_t program)
 {
@@ -167,13 +164,36 @@ void BankReceive::Resume()
     heldPause_ = heldWatch_ = false;
 }
 
-void BankReceive::Progress(int value, const std::string& text)
+void BankReceive::Progress(int bank, int program, const std::string& text)
 {
     ++received_;
     if (received_ >= Total() && Total() > 0)
         done_ = true;
-    view_.SetProgress(value);
+    view_.SetProgress(program + 1);
     view_.SetStat(text);
+    // The next request follows the slot that came, also when it is not the one asked for.
+    const int banks = ProgramReceive::BankCount(session_);
+    if (kind_ >= 1 && kind_ <= banks + 1) {
+        if (program < 127)
+            RequestDump(InstrumentSysex::CmdProgramRequest, bank, program + 1);
+        else
+            End();
+    } else if (kind_ == 7) {
+        if (program < 127)
+            RequestDump(InstrumentSysex::CmdProgramRequest, bank, program + 1);
+        else if (bank < banks)
+            RequestDump(InstrumentSysex::CmdProgramRequest, bank + 1, 0);
+        else
+            End();
+    }
+}
+
+void BankReceive::End()
+{
+    Finished();
+    session_.Reception().BankReceiveRunning = false;
+    kind_ = 0;
+    view_.Close();
 }
 
 std::string BankReceive::HowFar() const
@@ -191,7 +211,7 @@ void BankReceive::EventClose()
     awaiting_ = false;
     held_ = heldPause_ = heldWatch_ = false;
     session_.Reception().BankReceiveRunning = false;
-    session_.Setup().BankReceiveKind = 0;
+    kind_ = 0;
     if (cutShort)
         session_.ShowMessage(text);
 }

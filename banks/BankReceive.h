@@ -9,14 +9,18 @@
 class EditSession;
 class InstrumentLink;
 
-// The bank receive: one program request at a time, the user's pause after each dump and a
-// 1200 ms watchdog. ProgramReceive::SoundDump stores the dumps and calls RequestDump with the
-// next program; the window (banks/view/BankReceiveWindow) shows this object and forwards input.
+// The bank receive of one bank (kind: its number plus one, 1..4) or of all banks (kind 7): one
+// program request at a time, the user's pause after each dump and a 1200 ms watchdog.
+// ProgramReceive::SoundDump stores the dumps and tells Progress, which asks for the next program
+// or ends; the window (banks/view/BankReceiveWindow) shows this object and forwards input.
 class BankReceive : public QObject {
 public:
     // running: where the receive is found while it lives (the exit question holds it); link:
     // the session's connection, whose waiting input the watchdog looks at first.
-    BankReceive(EditSession& session, InstrumentLink& link, BankReceiveView& view, QPointer<BankReceive>& running);
+    BankReceive(EditSession& session, InstrumentLink& link, BankReceiveView& view, QPointer<BankReceive>& running, int kind);
+
+    // A receive asked for again while its window is open: of this kind from now on.
+    void SetKind(int kind) { kind_ = kind; }
 
     // The pause (10 x n + 1 ms, single) and the watchdog (1200 ms, single).
     QTimer& PauseTimer() { return pause_; }
@@ -28,8 +32,9 @@ public:
     void RequestDump(int64_t request, int64_t bank, int64_t program);
     void PauseElapsed();
     void WatchdogElapsed();
-    // A stored dump (from ProgramReceive::SoundDump): progress value and status text.
-    void Progress(int value, const std::string& text);
+    // A dump stored in (bank, program) (from ProgramReceive::SoundDump), with its status text:
+    // the progress, then the request of the next program, or the end with the last.
+    void Progress(int bank, int program, const std::string& text);
     // The window closes: ends the receive; a receive cut short says how far it got.
     void EventClose();
 
@@ -55,10 +60,13 @@ private:
     void Request();
     void ArmWatchdog();
     std::string HowFar() const;
+    // The last program came: the receive ends and its window closes.
+    void End();
 
     EditSession& session_;
     InstrumentLink& link_;
     BankReceiveView& view_;
+    int kind_;
     QTimer pause_;
     QTimer watchdog_;
     int64_t requestKind_ = 0, requestBank_ = 0, requestProgram_ = 0; // the request in flight

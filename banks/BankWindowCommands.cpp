@@ -292,17 +292,17 @@ bool ViewNameOnlyAction(EditSession& session, BankWindowServices& s)
 }
 bool MFileProgramBanksAction(EditSession& session)
 {
-    BankSelection::ShowBanks(session);
+    BankSelection::ShowBanks(session.BankViews());
     return true;
 }
 bool MFileProgramLibraryAction(EditSession& session)
 {
-    BankSelection::ShowLibrary(session);
+    BankSelection::ShowLibrary(session.BankViews());
     return true;
 }
 bool MFilePhantomBanksAction(EditSession& session)
 {
-    BankSelection::ShowPhantoms(session);
+    BankSelection::ShowPhantoms(session.BankViews());
     return true;
 }
 bool MFileLoadAllAction(BankWindowServices& s)
@@ -338,7 +338,7 @@ bool MBanksSaveAction(BankWindowServices& s, int index)
 }
 bool MMidiReceiveBanksAction(EditSession& session, int index)
 {
-    BankSelection::ReceiveBank(session, index);
+    BankSelection::ReceiveBank(session.BankViews(), index);
     return true;
 }
 bool MMidiTransmitBanksAction(EditSession& session, int index)
@@ -380,8 +380,7 @@ bool PhantomAddInitializedBankAction(BankWindowServices& s) { return RunPhantomO
 bool PhantomDumpToUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_MIDIDumpBanktoBank", index); }
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
-    session.Setup().BankReceiveKind = 7;
-    emit session.BankViews().ShowReceive();
+    emit session.BankViews().ShowReceive(7);
     return true;
 }
 bool TransmitBankAllBanksAction(EditSession& session)

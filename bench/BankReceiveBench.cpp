@@ -73,7 +73,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     for (auto _ : state) {
         TestApp().Session().ClearBank(1);
         TestApp().Session().Run().BankReceivePause = n;
-        BankSelection::ReceiveBank(TestApp().Session(), 1);
+        BankSelection::ReceiveBank(TestApp().Session().BankViews(), 1);
         QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);
         if (!w) {

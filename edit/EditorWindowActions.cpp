@@ -101,9 +101,9 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
     add("ModelVirirKeyboard", [] { return true; });
     add("ModelRereza4", [] { return true; });
     add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
-    add("m_File_PhantomBanks", [w] { BankSelection::ShowPhantoms(w->Session()); return true; });
-    add("m_File_ProgramBanks", [w] { BankSelection::ShowBanks(w->Session()); return true; });
-    add("m_File_ProgramLibrary", [w] { BankSelection::ShowLibrary(w->Session()); return true; });
+    add("m_File_PhantomBanks", [w] { BankSelection::ShowPhantoms(w->Session().BankViews()); return true; });
+    add("m_File_ProgramBanks", [w] { BankSelection::ShowBanks(w->Session().BankViews()); return true; });
+    add("m_File_ProgramLibrary", [w] { BankSelection::ShowLibrary(w->Session().BankViews()); return true; });
 }
 
 void RequestEditBuffer(EditSession& session) { InstrumentSysex::DumpRequest(session, 6, 0, 0); }

@@ -86,7 +86,7 @@ void DisplaySound(EditSession& session, EditorViews& views, Program& program, bo
     auto* ea = views.EditorProgramPanel();
     if (ea)
         SetLabels(session, *ea, program);
-    if (session.PathFlags().SectionPopupUp == 1)
+    if (views.SectionPopupUp())
         if (auto* pop = views.SectionPopupProgramPanel())
             SetLabels(session, *pop, program);
     if (ea) {

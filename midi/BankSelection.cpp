@@ -41,13 +41,9 @@ void SelectPrg(EditSession& session, int bank, int program)
     session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
 
-void ReceiveBank(EditSession& session, int bank)
-{
-    session.Setup().BankReceiveKind = bank + 1;
-    emit session.BankViews().ShowReceive();
-}
+void ReceiveBank(BankWindows& windows, int bank) { emit windows.ShowReceive(bank + 1); }
 
-void ShowBanks(EditSession& session) { emit session.BankViews().ShowBanks(); }
-void ShowLibrary(EditSession& session) { emit session.BankViews().ShowLibrary(); }
-void ShowPhantoms(EditSession& session) { emit session.BankViews().ShowPhantoms(); }
+void ShowBanks(BankWindows& windows) { emit windows.ShowBanks(); }
+void ShowLibrary(BankWindows& windows) { emit windows.ShowLibrary(); }
+void ShowPhantoms(BankWindows& windows) { emit windows.ShowPhantoms(); }
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+class BankWindows;
 class EditSession;
 
 // The current bank and program: selecting one (and on the instrument), and the entry points
@@ -16,9 +17,9 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send);
 // text, program request, program change again. Program -1 does nothing.
 void SelectPrg(EditSession& session, int bank, int program);
 
-// Receive one bank: BankReceiveKind = bank + 1, then the receive window.
-void ReceiveBank(EditSession& session, int bank);
-void ShowBanks(EditSession& session);
-void ShowLibrary(EditSession& session);
-void ShowPhantoms(EditSession& session);
+// Receive one bank: the receive window, receiving kind bank + 1.
+void ReceiveBank(BankWindows& windows, int bank);
+void ShowBanks(BankWindows& windows);
+void ShowLibrary(BankWindows& windows);
+void ShowPhantoms(BankWindows& windows);
 }

@@ -1,5 +1,6 @@
 #include "midi/InstrumentSysex.h"
 #include "model/EditSession.h"
+#include "model/ProgramDumps.h"
 #include "model/StartValues.h"
 #include "midi/OnLineState.h"
 #include "model/ParameterPathsState.h"
@@ -45,9 +46,9 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
     session.Out().SendSysex(msg);
 }
 
-std::string OnLineText(const EditSession& session, int model)
+std::string OnLineText(const ProgramDumps& instrument, int model)
 {
-    const auto member = session.Instrument().FamilyMember(model);
+    const auto member = instrument.FamilyMember(model);
     return member ? "VUVI DADUR OROREDARAVE:  " + member->Name + " ON-LINE" : std::string();
 }
 
@@ -74,10 +75,7 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         break;
     case CmdGlobalDump:
         session.Reception().OnLine = true;
-        if (session.Setup().SetupWindowExists == 1) {
-            emit session.SetupStatus(QString::fromStdString(OnLineText(session, model)));
-            emit session.SetupOnLine();
-        }
+        emit session.SetupOnLine(QString::fromStdString(OnLineText(session.Instrument(), model)));
         InstrumentGlobals::MainDump(session, m);
         break;
     default:
@@ -85,12 +83,12 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     }
 }
 
-std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes& m)
+std::optional<std::string> DeviceInqText(const ProgramDumps& instrument, const Bytes& m)
 {
     if (m.size() < 13)
         return std::nullopt;
     const int hi = m[10] >> 4, lo = m[10] & 0x0F;
-    const auto member = session.Instrument().FamilyMember(m[6]);
+    const auto member = instrument.FamilyMember(m[6]);
     if (!member)
         return std::string("Connected - Device Unknown");
     const std::string prefix = " ZOR - " + member->Name + " - Main Software version: ";
@@ -101,7 +99,7 @@ std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes
 
 void DeviceInq(EditSession& session, const Bytes& m)
 {
-    auto text = DeviceInqText(session, m);
+    auto text = DeviceInqText(session.Instrument(), m);
     if (text)
         emit session.SetupStatus(QString::fromStdString(*text));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class EditSession;
+class ProgramDumps;
 
 // The instrument's SysEx messages: dump requests and the dispatch of received messages. The
 // layouts are in model/SysexFormat.h; besides those, the device-inquiry reply:
@@ -39,9 +40,9 @@ void MIDIExclRec(EditSession& session, const Bytes& message);
 // Shows the device-inquiry reply's text in the MIDI setup window's status line.
 void DeviceInq(EditSession& session, const Bytes& message);
 // The text DeviceInq shows; none for a reply shorter than 13 bytes.
-std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes& message);
+std::optional<std::string> DeviceInqText(const ProgramDumps& instrument, const Bytes& message);
 
 // Status texts of the global-dump path, by model byte (empty for an unknown model).
-std::string OnLineText(const EditSession& session, int model);
+std::string OnLineText(const ProgramDumps& instrument, int model);
 
 }

@@ -40,7 +40,6 @@ void MidiSetup::Destroy()
 {
     if (!instance_)
         return;
-    session_.Setup().SetupWindowExists = 0;
     instance_.reset();
 }
 

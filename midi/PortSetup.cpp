@@ -152,7 +152,6 @@ void PortSetup::MChannelChanged(int channel)
 
 void PortSetup::EventOpen()
 {
-    session_.Setup().SetupWindowExists = 1;
     clockThruSwitch_.SetValue(link_ && link_->Ports().ClockOn);
     mChannel_.SetChannel(session_.Channel() + 1);
     SetViews(0);
@@ -169,10 +168,7 @@ void PortSetup::EventActivate()
 
 bool PortSetup::EventCancelClose(bool appQuitting)
 {
-    if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
-        return true;
-    session_.Setup().SetupWindowExists = 0;
-    return false;
+    return !appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides();
 }
 
 void PortSetup::RequestClose(bool appQuitting)

@@ -42,18 +42,6 @@ Bytes PackedAt(const Bytes& m, size_t offset)
     return Bytes(m.begin() + offset, m.begin() + offset + SysexPacking::PackedSize);
 }
 
-void EndReceive(EditSession& session)
-{
-    emit session.BankViews().CloseReceive();
-    // Closing the receive window ends the receive.
-    session.Reception().BankReceiveRunning = false;
-    session.Setup().BankReceiveKind = 0;
-}
-
-void RequestProgramDump(EditSession& session, int bank, int program)
-{
-    emit session.BankViews().RequestNextDump(SysexFormat::CmdProgramRequest, bank, program);
-}
 }
 
 std::string ShortDumpText(const Bytes& m)
@@ -91,22 +79,8 @@ void SoundDump(EditSession& session, const Bytes& m)
     Program& stored = SlotAt(session, bank, program);
     stored.SetData(data);
     session.SlotEdited(bank, program);
-    emit session.BankViews().ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
-                                                              + " " + ProgramNameText::ShownUtf8(stored.TrimName()));
-    const int kind = session.Setup().BankReceiveKind;
-    if (kind >= 1 && kind <= BankCount(session) + 1) {
-        if (program < 127)
-            RequestProgramDump(session, bank, program + 1);
-        else
-            EndReceive(session);
-    } else if (kind == 7) {
-        if (program < 127)
-            RequestProgramDump(session, bank, program + 1);
-        else if (bank < BankCount(session))
-            RequestProgramDump(session, bank + 1, 0);
-        else
-            EndReceive(session);
-    }
+    emit session.BankViews().ReceiveProgress(bank, program, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program) + " "
+                                                                 + ProgramNameText::ShownUtf8(stored.TrimName()));
 }
 
 void PanelDump(EditSession& session, const Bytes& m)

@@ -8,7 +8,13 @@ SetupAnswers::SetupAnswers(EditSession& session, MidiSetup& setup)
     : setup_(setup),
       status_(QObject::connect(&session, &EditSession::SetupStatus, &context_,
                                [this](const QString& text) { setup_.Instance().SetStatusText(text.toStdString()); })),
-      onLine_(QObject::connect(&session, &EditSession::SetupOnLine, &context_, [this] { setup_.Instance().SetOnLine(); }))
+      // The connection test's answer goes to a setup that exists; it makes none.
+      onLine_(QObject::connect(&session, &EditSession::SetupOnLine, &context_, [this](const QString& text) {
+          if (PortSetup* setup = setup_.Existing()) {
+              setup->SetStatusText(text.toStdString());
+              setup->SetOnLine();
+          }
+      }))
 {
 }
 

@@ -5,8 +5,8 @@ class EditSession;
 class MidiSetup;
 
 // Where the instrument's answers to the setup reach its status line while the session's windows
-// live: the session's SetupStatus and SetupOnLine go to the setup's state (made hidden by the
-// first answer). At its end the setup's window closes; the state stays with its session.
+// live: the session's SetupStatus goes to the setup's state (made hidden by the first answer),
+// SetupOnLine only to a state that exists. At its end the setup's window closes; the state stays with its session.
 class SetupAnswers {
 public:
     SetupAnswers(EditSession& session, MidiSetup& setup);

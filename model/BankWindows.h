@@ -19,13 +19,9 @@ signals:
     void SelectInBankWindow(int bank, int program, bool onlyIfMade);
     // The current bank changed: the librarian's bank buttons and program list show it.
     void ShowCurrentBank(int bank);
-    // Receive window: progress bar value and status text.
-    void ReceiveProgress(int value, const std::string& text);
-    // Receive window: the next request, after the window's pause and with its watchdog (sent at
-    // once while no receive window is open).
-    void RequestNextDump(int kind, int bank, int program);
-    // Receive window: close it (the model also ends the receive itself).
-    void CloseReceive();
+    // Receive window: a program of the bank receive stored in (bank, program), with the status
+    // text; the receive asks for the next one or ends.
+    void ReceiveProgress(int bank, int program, const std::string& text);
     // Transmit window: prepare it for a bank (0..BankCount) or all banks (100) and show it. The
     // bank memory's programs go out, or, when given, these 128 in their place: each reaches its
     // slot of the bank memory only as it is sent.
@@ -33,9 +29,10 @@ signals:
     // The write window.
     void ShowWriteWindow();
 
-    // The routes into the windows: the receive window in front; the bank window switched to
-    // its bank, library or Phantom view first.
-    void ShowReceive();
+    // The routes into the windows: the receive window in front, receiving kind (a bank's number
+    // plus one, 7 for all banks); the bank window switched to its bank, library or Phantom view
+    // first.
+    void ShowReceive(int kind);
     void ShowBanks();
     void ShowLibrary();
     void ShowPhantoms();

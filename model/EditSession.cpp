@@ -8,6 +8,7 @@
 #include "model/QuitAndSaveState.h"
 #include "model/RunStateState.h"
 #include "model/GlobalRoutines.h"
+#include "model/GlobalsWindowShown.h"
 #include "model/LibrarySink.h"
 #include "model/PhantomBankSink.h"
 #include "model/NrpnMessage.h"
@@ -134,6 +135,8 @@ void EditSession::RequestEdit(int source, int index, int captionKind, int nrpn, 
 {
     emit EditRequested(source, index, captionKind, nrpn, value, flag);
 }
+
+bool EditSession::GlobalsShown() const { return services_.GlobalsWindow.GlobalsShown(); }
 
 void EditSession::ReceiveParameter(long long index, long long value) { emit ParameterReceived(index, value); }
 

@@ -197,6 +197,8 @@ public:
     LibrarySink& Library() const { return *library_; }
     PhantomBankSink& Phantoms() const { return *phantoms_; }
     ValueMenuHost& ValueMenus() const { return services_.Menus; }
+    // Whether the global settings window is shown, asked of its owner.
+    bool GlobalsShown() const;
 
     // ---- Requests the model object's paths answer (the session connects them when made; a
     //      test may put its own receiver in their place) ----
@@ -247,10 +249,10 @@ signals:
     void StatusText(const QString& text);
     void MessageText(const QString& text);
     void OSUpdateAsked();
-    // The instrument's answers for the MIDI setup window: the device inquiry's reply or the
-    // connection test's text, and the connection test answered.
+    // The instrument's answers for the MIDI setup window: the device inquiry's reply, and the
+    // connection test answered with its text (for a setup that exists: it makes none).
     void SetupStatus(const QString& text);
-    void SetupOnLine();
+    void SetupOnLine(const QString& text);
     // A value of the global settings copy for the global settings window while it is open: a
     // slider, its value label, a pop-up's row, a check box (by global parameter index).
     void GlobalSliderShown(int index, int value);

@@ -94,7 +94,8 @@ public:
     virtual bool SequencerViewShown() = 0;
 
     // The section pop-up and its program panel, made hidden on first use; the paths ask only
-    // while it is up (the session's ParameterPaths SectionPopupUp).
+    // while it is up: from its activation until the main window's.
+    virtual bool SectionPopupUp() = 0;
     virtual EditorHooks::SectionPopup* SectionPopup() = 0;
     virtual EditViews::ProgramPanel* SectionPopupProgramPanel() = 0;
     // The track pop-up's sequencer panel, made hidden on first use.

@@ -8,7 +8,6 @@ namespace RunState {
 struct State {
     std::array<int, 401> ValueMaxima{}; // value maxima by parameter index (120.. the sequencer steps)
     int BankReceivePause = 0;             // bank receive: pause between program requests
-    int GlobalsWindowOpen = 0;              // 1 while the global settings window is open
     int NotePickerOpen = 0;             // 1 while the note picker is open
     int SnapshotWindowOpened = 0;           // 1 once the snapshot window has opened
     bool LiveEdit = false;         // a snapshot pick sends the program as the edit buffer

@@ -11,7 +11,8 @@ public:
     ~SetupRequests() override;
 
 signals:
-    // The instrument's global MIDI channel (0 all, 1..16), for the setup window's selector.
+    // The instrument's global MIDI channel (0 all, 1..16), for the setup window's selector (its
+    // owner shows it where the setup exists).
     void ChannelShown(int channel);
     // The setup goes off-line and asks the instrument who it is (the device inquiry).
     void PollRequested();

@@ -83,8 +83,7 @@ void ShowRow(EditSession& session, int64_t index)
     case Kind::Channel:
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
         emit session.GlobalPopupRowShown(i, int(v));
-        if (session.Setup().SetupWindowExists == 1)
-            emit session.Requests().ChannelShown(int(v));
+        emit session.Requests().ChannelShown(int(v));
         break;
     case Kind::Popup:
         emit session.GlobalPopupRowShown(i, int(v));
@@ -128,7 +127,7 @@ void MainParameter(EditSession& session, int64_t index, int64_t value)
     if (index < 0 || index >= int64_t(Count))
         return;
     session.MainPar()[size_t(index)] = value;
-    if (session.Run().GlobalsWindowOpen > 0 && session.Quiet() == 1)
+    if (session.GlobalsShown() && session.Quiet() == 1)
         ShowRow(session, index);
     if (session.Quiet() != 1) {
         const int number = SendNumber(index);
@@ -147,7 +146,7 @@ void MainParameterMap(EditSession& session, int64_t number, int64_t value)
 
 void DisplayMain(EditSession& session)
 {
-    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || !session.GlobalsShown())
         return;
     for (int64_t i = 0; i <= 24; ++i)
         ShowRow(session, i);

@@ -86,7 +86,7 @@ void ShowRow(EditSession& session, const Row& r)
         FollowChannel(session, v);
         if (v >= 0 && v <= 16)
             emit session.GlobalPopupRowShown(index, int(v));
-        if (v >= 0 && v <= 16 && session.Setup().SetupWindowExists == 1)
+        if (v >= 0 && v <= 16)
             emit session.Requests().ChannelShown(int(v));
         break;
     case Kind::Popup:
@@ -99,13 +99,13 @@ void ShowRow(EditSession& session, const Row& r)
     }
 }
 
-bool Filling(EditSession& session) { return session.Run().GlobalsWindowOpen > 0 && session.Quiet() == 1; }
+bool Filling(EditSession& session) { return session.GlobalsShown() && session.Quiet() == 1; }
 
 // ---- Desktop ----
 
 void DisplayMainDk(EditSession& session)
 {
-    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || !session.GlobalsShown())
         return;
     for (int64_t i = 0; i <= 9; ++i)
         ShowRow(session, *RowOf(RowsDK, i));
@@ -155,7 +155,7 @@ std::vector<std::string> PopupItemsDK(int64_t index)
 
 void DisplayMainKb(EditSession& session)
 {
-    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || !session.GlobalsShown())
         return;
     for (const Row& r : RowsKB)
         ShowRow(session, r);

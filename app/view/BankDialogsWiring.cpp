@@ -41,9 +41,7 @@ public:
                 SelectInBankWindow(bank, program);
         });
         connect(&told, &BankWindows::ShowCurrentBank, this, &Windows::ShowCurrentBank);
-        connect(&told, &BankWindows::RequestNextDump, this, &Windows::RequestNextDump);
         connect(&told, &BankWindows::ReceiveProgress, this, &Windows::ReceiveProgress);
-        connect(&told, &BankWindows::CloseReceive, this, &Windows::CloseReceive);
         connect(&told, &BankWindows::ShowTransmit, this, &Windows::ShowTransmit);
         connect(&told, &BankWindows::ShowWriteWindow, this, &Windows::ShowWriteWindow);
     }
@@ -64,26 +62,11 @@ public:
             panels_.LibrarianPrgGridRefreshMe();
         }
     }
-    // The receive is driven from the program-dump handler while the window is open; without
-    // the window the request goes out at once.
-    void RequestNextDump(int kind, int bank, int program)
+    // The receive window's receive goes on with each stored dump.
+    void ReceiveProgress(int bank, int program, const std::string& text)
     {
         if (BankReceiveWindow* w = owners_.Receive.Window())
-            w->Receive().RequestDump(kind, bank, program);
-        else
-            InstrumentSysex::DumpRequest(session_, kind, bank, program);
-    }
-    void ReceiveProgress(int value, const std::string& text)
-    {
-        if (BankReceiveWindow* w = owners_.Receive.Window())
-            w->Receive().Progress(value, text);
-    }
-    void CloseReceive()
-    {
-        if (BankReceiveWindow* w = owners_.Receive.Window()) {
-            w->Receive().Finished();
-            w->close();
-        }
+            w->Receive().Progress(bank, program, text);
     }
     void ShowTransmit(int bank, const std::vector<Program>& programs)
     {

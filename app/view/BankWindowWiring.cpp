@@ -149,7 +149,7 @@ public:
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return panels_.Make<BankWindowToolBar>(session_, toolBar_, parent);
+        return panels_.Make<BankWindowToolBar>(session_.BankViews(), toolBar_, parent);
     }
     QWidget* Banks(QWidget* parent) override
     {
@@ -470,9 +470,9 @@ public:
         connect(&told, &BankWindows::ShowLibrary, this, [this] { ShowView(&BankWindow::ShowLib); });
         connect(&told, &BankWindows::ShowPhantoms, this, [this] { ShowView(&BankWindow::ShowPhan); });
     }
-    void ShowReceive()
+    void ShowReceive(int kind)
     {
-        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, editor_.Main(), session_, link_, runningReceive_);
+        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, editor_.Main(), session_, link_, runningReceive_, kind);
         w->show();
         w->raise();
         w->activateWindow();

@@ -190,7 +190,7 @@ public:
         : session_(session), files_(files), rename_(rename), links_(links), keyStatus_(keyStatus), renameWindow_(renameWindow)
     {
     }
-    void ReceiveBank(int bank) override { BankSelection::ReceiveBank(session_, bank); }
+    void ReceiveBank(int bank) override { BankSelection::ReceiveBank(session_.BankViews(), bank); }
     void LoadBank(int bank) override { files_.LoadFromFile(FileCommands::KindBank, "", bank); }
     void SaveBank(int bank) override { files_.SaveToFile(FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(session_, bank); }

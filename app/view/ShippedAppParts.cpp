@@ -2,6 +2,7 @@
 #include "app/SessionParts.h"
 #include "app/TimerSaveDelay.h"
 #include "app/view/EditorWiring.h"
+#include "edit/view/GlobalsWindow.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
@@ -91,6 +92,8 @@ ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
 }
 
 ShippedAppParts::~ShippedAppParts() = default;
+
+bool ShippedAppParts::ShownGlobals::GlobalsShown() const { return ::GlobalsWindow::Live(owner_) != nullptr; }
 
 std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(EditSession& session, ProgramLibrary& library)
 {

@@ -2,6 +2,7 @@
 #include "app/AppParts.h"
 #include "app/view/ShippedFileDialogs.h"
 #include "app/view/ToolWindows.h"
+#include "model/GlobalsWindowShown.h"
 #include "edit/view/EditorCommandsView.h"
 #include "midi/view/MidiTrafficWindow.h"
 #include "midi/view/SetupWindowScreen.h"
@@ -30,6 +31,7 @@ public:
     std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) override;
     UserQuestions& Questions() override { return *questions_; }
     ValueMenuHost& ValueMenus() override { return *valueMenus_; }
+    const GlobalsWindowShown& GlobalsWindow() override { return shownGlobals_; }
     std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(FileCommands& files) override;
     // The owners of the windows each editor wiring makes on demand. They outlive every wiring
     // (each deletes its windows as it goes), so what is made for the whole application reaches
@@ -50,6 +52,16 @@ public:
 private:
     // First: the parts below reach the windows through their owners.
     ToolWindows tools_;
+    // The global settings window's owner, asked whether its window is shown.
+    class ShownGlobals final : public GlobalsWindowShown {
+    public:
+        explicit ShownGlobals(const WindowOwner<::GlobalsWindow>& owner) : owner_(owner) {}
+        bool GlobalsShown() const override;
+
+    private:
+        const WindowOwner<::GlobalsWindow>& owner_;
+    };
+    ShownGlobals shownGlobals_{tools_.Globals};
     ShippedFileDialogs ownDialogs_;
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;

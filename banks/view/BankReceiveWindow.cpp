@@ -9,16 +9,18 @@
 #include <QSlider>
 
 BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, QWidget& parent, EditSession& session,
-                                           InstrumentLink& link, QPointer<BankReceive>& running)
+                                           InstrumentLink& link, QPointer<BankReceive>& running, int kind)
 {
     QPointer<BankReceiveWindow>& window = owner.Slot();
     if (!window)
-        window = new BankReceiveWindow(session, link, running, &parent);
+        window = new BankReceiveWindow(session, link, running, kind, &parent);
+    else
+        window->receive_.SetKind(kind);
     return window.data();
 }
 
-BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent)
-    : QDialog(parent), receive_(session, link, *this, running)
+BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, int kind, QWidget* parent)
+    : QDialog(parent), receive_(session, link, *this, running, kind)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");

@@ -15,10 +15,10 @@ class QSlider;
 class BankReceiveWindow : public QDialog, private BankReceiveView {
 public:
     // The window owner holds, made when it holds none (and after it closed) as a child of
-    // parent, which outlives it; its receive is found in running while it lives; it asks over
-    // link, the session's connection.
+    // parent, which outlives it; its receive, of kind, is found in running while it lives; it
+    // asks over link, the session's connection.
     static BankReceiveWindow* Open(WindowOwner<BankReceiveWindow>& owner, QWidget& parent, EditSession& session,
-                                   InstrumentLink& link, QPointer<BankReceive>& running);
+                                   InstrumentLink& link, QPointer<BankReceive>& running, int kind);
 
     BankReceive& Receive() { return receive_; }
     const BankReceive& Receive() const { return receive_; }
@@ -43,7 +43,7 @@ private:
     QPushButton* closeButton_ = nullptr;
     QSlider* pauseSlider_ = nullptr;
     QLabel* sType_ = nullptr;
-    BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, QWidget* parent);
+    BankReceiveWindow(EditSession& session, InstrumentLink& link, QPointer<BankReceive>& running, int kind, QWidget* parent);
 
     void SetHeading(const std::string& text) override;
     void SetStat(const std::string& text) override;

@@ -3,8 +3,8 @@
 #include "midi/BankSelection.h"
 #include "controls/view/ToolBarButtonView.h"
 
-BankWindowToolBar::BankWindowToolBar(EditSession& session, ToolBarLinks& links, QWidget* parent)
-    : QWidget(parent), session_(session), links_(links)
+BankWindowToolBar::BankWindowToolBar(BankWindows& windows, ToolBarLinks& links, QWidget* parent)
+    : QWidget(parent), windows_(windows), links_(links)
 {
     using Box = BankPanelsLayout::Box;
     resize(BankPanelsLayout::ToolBarSize.Width, BankPanelsLayout::ToolBarSize.Height);
@@ -56,9 +56,9 @@ void BankWindowToolBar::ButCatOpenMe(ToolBarButton& b) { b.SetMe("CATEGORY", -1,
 void BankWindowToolBar::ButSearchOpenMe(ToolBarButton& b) { b.SetMe("SEARCH", -1, 0); }
 void BankWindowToolBar::ButEditOpenMe(ToolBarButton& b) { b.SetMe("EDIT", -1, 0); }
 
-void BankWindowToolBar::ButPhanChanged(ToolBarButton&) { BankSelection::ShowPhantoms(session_); }
-void BankWindowToolBar::ButBankChanged(ToolBarButton&) { BankSelection::ShowBanks(session_); }
-void BankWindowToolBar::ButLibChanged(ToolBarButton&) { BankSelection::ShowLibrary(session_); }
+void BankWindowToolBar::ButPhanChanged(ToolBarButton&) { BankSelection::ShowPhantoms(windows_); }
+void BankWindowToolBar::ButBankChanged(ToolBarButton&) { BankSelection::ShowBanks(windows_); }
+void BankWindowToolBar::ButLibChanged(ToolBarButton&) { BankSelection::ShowLibrary(windows_); }
 
 void BankWindowToolBar::ButCatChanged(ToolBarButton&)
 {

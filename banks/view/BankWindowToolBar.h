@@ -2,7 +2,7 @@
 #include "banks/view/ToolBarLinks.h"
 #include <QtWidgets/QWidget>
 
-class EditSession;
+class BankWindows;
 class ToolBarButton;
 class ToolBarButtonView;
 
@@ -11,8 +11,9 @@ class ToolBarButtonView;
 // button ever shows an on look.
 class BankWindowToolBar : public QWidget {
 public:
-    // Clicks go to links, which the tool bar keeps for its life, and to session's bank window.
-    BankWindowToolBar(EditSession& session, ToolBarLinks& links, QWidget* parent = nullptr);
+    // Clicks go to links, which the tool bar keeps for its life, and to the session's bank
+    // window through windows.
+    BankWindowToolBar(BankWindows& windows, ToolBarLinks& links, QWidget* parent = nullptr);
 
     ToolBarButtonView* ButPhan() const { return phan_; }
     ToolBarButtonView* ButBank() const { return bank_; }
@@ -36,7 +37,7 @@ public:
     void ButEditChanged(ToolBarButton& b);
 
 private:
-    EditSession& session_;
+    BankWindows& windows_;
     ToolBarLinks& links_;
     ToolBarButtonView* phan_ = nullptr;
     ToolBarButtonView* bank_ = nullptr;

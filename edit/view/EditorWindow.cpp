@@ -164,7 +164,7 @@ QColor EditorWindow::BackColour(const ModelProfile& p)
 void EditorWindow::RequestEditBuffer() { EditorWindowActions::RequestEditBuffer(Session()); }
 void EditorWindow::TBarBankChanged()
 {
-    BankSelection::ShowBanks(Session());
+    BankSelection::ShowBanks(Session().BankViews());
 }
 void EditorWindow::TBarSeqChanged() { SwitchPanels(); }
 void EditorWindow::StatLabOpen() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
@@ -254,11 +254,10 @@ void EditorWindow::EventActivate()
     if (session_->Run().NotePickerOpen == 1)
         if (EditViews::NotePicker* picker = views_.NotePicker())
             picker->CloseMe();
-    if (flags.SectionPopupUp == 1)
+    if (views_.SectionPopupUp())
         emit session_->EditorEvents().HideSectionPopup();
     if (flags.TrackPopupUp == 1)
         emit session_->EditorEvents().HideTrackPopup();
-    flags.SectionPopupUp = 0;
     flags.TrackPopupUp = 0;
     editRequestTimer_->start();
     setFocus();

@@ -25,6 +25,7 @@ public:
     EditViews::ProgramPanel* EditorProgramPanel() override;
     EditViews::SequencerPanel* EditorSequencerPanel() override;
     bool SequencerViewShown() override;
+    bool SectionPopupUp() override;
     EditorHooks::SectionPopup* SectionPopup() override;
     EditViews::ProgramPanel* SectionPopupProgramPanel() override;
     EditViews::SequencerPanel* TrackPopupSequencerPanel() override;
@@ -53,7 +54,7 @@ EditorWindows::EngineViews::EngineViews(EditSession& session, EditorWindows& win
     });
     QObject::connect(&events, &EditorViewEvents::HideSectionPopup, &receiver_, [this] {
         if (SectionPopupWindow* pop = windows_.SectionPopupMade())
-            pop->hide();
+            pop->PutDown();
     });
     QObject::connect(&events, &EditorViewEvents::StartOnLineWatch, &receiver_, [this] { windows_.StartOnLineWatch(); });
     QObject::connect(&events, &EditorViewEvents::StartDumpWatch, &receiver_, [this] { windows_.StartDumpWatch(); });
@@ -80,6 +81,12 @@ bool EditorWindows::EngineViews::SequencerViewShown()
 {
     EditorWindow* w = windows_.MainMade();
     return w && w->PanelMode() == 1;
+}
+
+bool EditorWindows::EngineViews::SectionPopupUp()
+{
+    SectionPopupWindow* pop = windows_.SectionPopupMade();
+    return pop && pop->Up();
 }
 
 EditorHooks::SectionPopup* EditorWindows::EngineViews::SectionPopup() { return &windows_.SectionPopup(); }
@@ -161,7 +168,7 @@ EditViews::SequencerPanel* EditorWindows::MainSequencerPanel() const { return op
 
 EditViews::ProgramPanel* EditorWindows::PopupProgramPanel() const
 {
-    return section_ && session_.PathFlags().SectionPopupUp == 1 ? section_->ProgramWidget() : nullptr;
+    return section_ && section_->Up() ? section_->ProgramWidget() : nullptr;
 }
 
 EditViews::SequencerPanel* EditorWindows::PopupSequencerPanel() const

@@ -41,8 +41,12 @@ GlobalsWindow* GlobalsWindow::Open(WindowOwner<GlobalsWindow>& owner, EditSessio
     QPointer<GlobalsWindow>& window = owner.Slot();
     if (window && !window->closed_ && &window->layout_ != model.GlobalsWindow())
         window->close();
-    if (!window || window->closed_)
+    if (!window || window->closed_) {
         window = new GlobalsWindow(session, keys, *model.GlobalsWindow(), *model.Globals());
+        // Filled once its owner holds it: the owner answers whether it is shown.
+        window->EventOpen();
+        window->show();
+    }
     return window.data();
 }
 
@@ -104,8 +108,6 @@ GlobalsWindow::GlobalsWindow(EditSession& session, MainWindowServices& keys, con
     connect(closeButton_, &QPushButton::clicked, this, [this] { CloseButtonAction(); });
     if (requestButton_)
         connect(requestButton_, &QPushButton::clicked, this, [this] { RequestButtonAction(); });
-    EventOpen();
-    show();
 }
 
 void GlobalsWindow::AlignCaptions()
@@ -284,7 +286,6 @@ bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowAction
 
 void GlobalsWindow::EventOpen()
 {
-    session_->Run().GlobalsWindowOpen = 1;
     shown_ = {connect(session_, &EditSession::GlobalSliderShown, this, &GlobalsWindow::SetSlider),
               connect(session_, &EditSession::GlobalLabelShown, this,
                       [this](int index, const QString& text) { SetValueLabel(index, text.toStdString()); }),
@@ -298,7 +299,6 @@ void GlobalsWindow::EventOpen()
 void GlobalsWindow::EventClose()
 {
     closed_ = true;
-    session_->Run().GlobalsWindowOpen = 0;
     // The window goes with its session, so its session is still there when it closes.
     for (const QMetaObject::Connection& c : shown_)
         disconnect(c);

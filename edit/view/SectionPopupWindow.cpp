@@ -49,6 +49,12 @@ void SectionPopupWindow::ShowMe(int section)
     activateWindow();
 }
 
+void SectionPopupWindow::PutDown()
+{
+    up_ = false;
+    hide();
+}
+
 void SectionPopupWindow::ReDraw(bool)
 {
     // Its panel paints from a picture of its own: invalidate it too.
@@ -60,7 +66,7 @@ void SectionPopupWindow::ReDraw(bool)
 void SectionPopupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        session_->PathFlags().SectionPopupUp = 1;
+        up_ = true;
         setFocus();
     }
     QWidget::changeEvent(event);

@@ -30,6 +30,9 @@ public:
     static bool SectionOf(int section, const PanelLook& model, Section& out);
 
     FrontPanel* ProgramWidget() const { return programWidget_; }
+    // Up from its activation until the main window's, which hides it (PutDown).
+    bool Up() const { return up_; }
+    void PutDown();
     void ShowMe(int section) override;
     void ReDraw(bool erase) override;
 
@@ -42,4 +45,5 @@ private:
     EditSession* session_;
     EditorLinks& links_;
     FrontPanel* programWidget_ = nullptr;
+    bool up_ = false;
 };

@@ -84,14 +84,11 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_EQ(marked, (std::vector<std::tuple<int, int, bool>>{{1, 10, true}, {1, 10, true}}));
 }
 
-TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
+TEST_F(BankNamingTexts, ReceiveEntryPointOpensTheWindowWithTheBanksKind)
 {
-    int shown = 0;
-    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowReceive, [&] { ++shown; });
-    BankSelection::ReceiveBank(TestSession(), 0);
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 1);
-    BankSelection::ReceiveBank(TestSession(), 6);
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 7);
-    EXPECT_EQ(shown, 2);
-    TestSession().Setup().BankReceiveKind = -1;
+    std::vector<int> kinds;
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowReceive, [&](int kind) { kinds.push_back(kind); });
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 6);
+    EXPECT_EQ(kinds, (std::vector<int>{1, 7}));
 }

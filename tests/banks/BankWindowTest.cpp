@@ -356,7 +356,7 @@ TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShows
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowReceive, [&] { receiveTypes.push_back(TestSession().Setup().BankReceiveKind); });
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowReceive, [&](int kind) { receiveTypes.push_back(kind); });
     yes = false;
 
     C::MBanksLoadAction(w, 2);

@@ -64,7 +64,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         RunFolders::OfThisRun().Executable = folder.path().toStdString();
         TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Setup().BankReceiveKind = -1;
         TestSession().Run().BankReceivePause = 0;
         answers.emplace(TestSession());
         answers->Status_ = [this](const std::string& text) { setupStatus = text; };
@@ -130,7 +129,7 @@ protected:
 
 TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 {
-    BankSelection::ReceiveBank(TestSession(), 1);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
@@ -161,8 +160,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
-    TestSession().Setup().BankReceiveKind = 7;
-    emit TestSession().BankViews().ShowReceive();
+    emit TestSession().BankViews().ShowReceive(7);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
@@ -221,7 +219,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 
 TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     QTest::mouseClick(w->StartButton(), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return RequestLines().size() >= 5; }, 20000));

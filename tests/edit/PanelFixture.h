@@ -75,7 +75,7 @@ protected:
         TestViews().Reset();
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
-        TestSession().PathFlags().SectionPopupUp = 0;
+        TestViews().SectionPopupIsUp = false;
         TestSession().PathFlags().TrackPopupUp = 0;
         TestSession().Run().WoodPanelsShown = false;
         // The preferences as start-up leaves them before the file is read.

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
 {
-    TestSession().PathFlags().SectionPopupUp = 1;
+    TestViews().SectionPopupIsUp = true;
     TestSession().PathFlags().TrackPopupUp = 1;
     struct Case {
         int index, value;
@@ -102,7 +102,7 @@ TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
 
 TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 {
-    TestSession().PathFlags().SectionPopupUp = 1;
+    TestViews().SectionPopupIsUp = true;
     TestSession().Instrument().ReceiveParameter(TestSession(), 30, 99);
     EXPECT_THAT(Log(), ElementsAre("EA.FilterEnvelope.SetValue(2,99)", "SectionPopupWindow.FilterEnvelope.SetValue(2,99)", "EA.ParSetValue(30,99,0,1)",
                                    "SectionPopupWindow.ParSetValue(30,99,0,1)"));

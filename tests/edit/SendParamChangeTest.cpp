@@ -47,7 +47,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
 
 TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 {
-    TestSession().PathFlags().SectionPopupUp = 1;
+    TestViews().SectionPopupIsUp = true;
     SetByte(20, 7);
     std::vector<int> byteSeen;
     views->MainProgramPanel.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
@@ -64,7 +64,7 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 {
     for (int flag : {0, 2}) {
         SetUp();
-        TestSession().PathFlags().SectionPopupUp = flag;
+        TestViews().SectionPopupIsUp = false;
         TestSession().PathFlags().TrackPopupUp = flag;
         TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 5, true);
         TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 5, true);
@@ -95,7 +95,7 @@ TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 
 TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
 {
-    TestSession().PathFlags().SectionPopupUp = 1;
+    TestViews().SectionPopupIsUp = true;
     TestSession().PathFlags().TrackPopupUp = 1;
     struct Case {
         int index;
@@ -171,7 +171,7 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 
 TEST_F(SendParamChangeTest, DrawnEnvelopeStageMovesGraphsBeforeControls)
 {
-    TestSession().PathFlags().SectionPopupUp = 1;
+    TestViews().SectionPopupIsUp = true;
     TestSession().Instrument().Edit(TestSession(), 1, 68, 62, 63, 90, true);
     EXPECT_THAT(Log(), ElementsAre("EA.ThirdEnvelope.SetValue(2,90)", "SectionPopupWindow.ThirdEnvelope.SetValue(2,90)", "EA.ParSetValue(68,90,0,1)",
                                    "SectionPopupWindow.ParSetValue(68,90,0,1)", "NRPN 63=90"));

@@ -103,7 +103,7 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
 TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 {
     TestSession().SetSyncEnv(true);
-    TestSession().PathFlags().SectionPopupUp = 1;
+    TestViews().SectionPopupIsUp = true;
     SetByte(28, 40);
     SetByte(36, 120);
     SetByte(66, 10);
@@ -129,7 +129,7 @@ TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
 TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 {
     TestSession().SetSyncOsc(true);
-    TestSession().PathFlags().SectionPopupUp = 1;
+    TestViews().SectionPopupIsUp = true;
     TestSession().Instrument().Edit(TestSession(), 1, 6, 0, 5, 10, true);
     EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(0,10,0,1)", "SectionPopupWindow.ParSetValue(0,10,0,1)",
                                    "EA.ParSetValue(6,10,0,1)", "SectionPopupWindow.ParSetValue(6,10,0,1)", "NRPN 0=10",

@@ -156,7 +156,7 @@ TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
     // A new F0 drops an unfinished message.
     const Bytes reply = InquiryReply();
     Feed({{0xF0, 0x01, 0x29}, Bytes(reply.begin(), reply.begin() + 3), Bytes(reply.begin() + 3, reply.end())});
-    EXPECT_EQ(named, std::vector<std::string>{*InstrumentSysex::DeviceInqText(TestSession(), reply)});
+    EXPECT_EQ(named, std::vector<std::string>{*InstrumentSysex::DeviceInqText(TestSession().Instrument(), reply)});
 
     // A packet is never split, even when it holds two messages: a dump with a message behind
     // it in one packet is one message of the wrong length, and is not taken.

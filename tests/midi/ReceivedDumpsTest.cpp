@@ -9,6 +9,8 @@
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"
+#include "midi/SetupAnswers.h"
+#include "support/TestApp.h"
 #include "model/LibrarySink.h"
 #include "model/PhantomBankSink.h"
 #include "midi/ProgramReceive.h"
@@ -29,8 +31,6 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         TestSession().Reception().OnLine = false;
-        TestSession().Setup().BankReceiveKind = -1;
-        TestSession().Setup().SetupWindowExists = 0;
         // What the editor's views and bank lists redraw from.
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
@@ -41,12 +41,8 @@ protected:
             calls.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { calls.push_back("box " + t); };
-        QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump, [this](int kind, int bank, int program) {
-            calls.push_back("req " + std::to_string(kind) + " " + std::to_string(bank) + " " + std::to_string(program));
-        });
-        QObject::connect(&TestSession().BankViews(), &BankWindows::CloseReceive, [this] { calls.push_back("close"); });
-        QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [this](int v, const std::string& t) {
-            calls.push_back("progress " + std::to_string(v) + " " + t);
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [this](int bank, int program, const std::string& t) {
+            calls.push_back("progress " + std::to_string(bank) + " " + std::to_string(program) + " " + t);
         });
         QObject::connect(&TestSession().Library(), &LibrarySink::AddToLibrary, [this](const Bytes& d, int cat) {
             calls.push_back("library " + std::to_string(d.size()) + " " + std::to_string(cat));
@@ -59,7 +55,7 @@ protected:
             calls.push_back("copy " + p.TrimName() + (reset ? " reset" : ""));
         });
         answers.Status_ = [this](const std::string& t) { calls.push_back("status " + t); };
-        answers.OnLine_ = [this] { calls.push_back("online"); };
+        answers.OnLine_ = [this](const std::string& t) { calls.push_back("online " + t); };
     }
 
     static Bytes ProgramDump(int bank, int program, const std::string& name, int model = 0x29)
@@ -108,7 +104,6 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
             TestSession().Reception().BankReceiveRunning = receiving;
-            TestSession().Setup().BankReceiveKind = 7;
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
@@ -152,7 +147,9 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
                          "status  ZOR - Rerez a4 - Main Software version: 2.1 Voice Software version: 1.0"}));
     calls.clear();
 
-    // A global dump: on-line, the values, the setup window only while it exists.
+    // A global dump: on-line and the values; the setup's status line says so only where the
+    // setup exists, and the answer makes none.
+    const SetupAnswers shipped(TestSession(), TestApp().Setup());
     Bytes global = {0xF0, 0x01, 0x29, 0x0F};
     for (int k = 0; k < 21; ++k) {
         global.push_back(uint8_t(k & 0x0F));
@@ -161,46 +158,35 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     global.push_back(0xF7);
     TestSession().MainPar().fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), global);
-    EXPECT_TRUE(calls.empty());
+    const std::string onLine = "VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE";
+    EXPECT_EQ(calls, std::vector<std::string>{"online " + onLine});
+    EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
     EXPECT_TRUE(TestSession().Reception().OnLine);
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(TestSession().MainPar()[size_t(k)], k) << k;
     EXPECT_EQ(TestSession().MainPar()[21], -1);
-    TestSession().Setup().SetupWindowExists = 1;
+    PortSetup& setup = TestApp().Setup().Instance();
+    setup.SetOffLine();
     InstrumentSysex::MIDIExclRec(TestSession(), global);
-    EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
+    EXPECT_EQ(setup.StatC().Text, onLine);
+    EXPECT_FALSE(setup.StatC().Bold) << "still off-line";
 }
 
-TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
+// A bank receive's dump goes into the slot that came (not the edit program) and is told to the
+// receive, which asks for what follows.
+TEST_F(ReceivedDumps, BankReceiveStoresTheArrivedSlotAndTellsTheReceive)
 {
     TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data();
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
-    EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 1 126 Receiving Programs B: 127 Pad 126"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->TrimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data(), editBefore);
     EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
     calls.clear();
-    // Another slot than the one asked for: stored in its own slot, the next request follows it.
-    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 40, "Other"));
-    EXPECT_EQ(calls.back(), "req 5 1 41");
-    calls.clear();
-    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 127, "Last"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
-    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 0);
-}
-
-TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
-{
-    TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 7;
-    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(0, 127, "A128"));
-    EXPECT_EQ(calls.back(), "req 5 1 0");
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(3, 127, "D128"));
-    EXPECT_EQ(calls.back(), "close");
-    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_EQ(calls, (std::vector<std::string>{"slot 3 127", "progress 3 127 Receiving Programs D: 128 D128"}));
+    EXPECT_TRUE(TestSession().Reception().BankReceiveRunning) << "the receive ends it";
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)

@@ -16,6 +16,9 @@
 #include "midi/PlayState.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "support/NoReceiveWindow.h"
+#include "banks/BankReceive.h"
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +34,6 @@ protected:
         ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
         TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Setup().BankReceiveKind = -1;
         TestSession().Reception().OnLine = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status.push_back(t.toStdString()); });
@@ -192,15 +194,24 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
-    TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 2; // bank B
-    // No receive window: each next request goes out at once, as the bank windows' side sends it.
-    QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump,
-                     [](int kind, int bank, int program) { InstrumentSysex::DumpRequest(TestSession(), kind, bank, program); });
-    InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
-    for (int i = 0; i < 200 && TestSession().Reception().BankReceiveRunning; ++i)
+    // No receive window: each stored dump reaches the receive as the windows' side hands it on,
+    // and its pause runs out at once.
+    NoReceiveWindow window;
+    QPointer<BankReceive> running;
+    BankReceive receive(TestSession(), TestLink(), window, running, 2); // bank B
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, &receive, &BankReceive::Progress);
+    receive.StartButtonAction();
+    for (int i = 0; i < 200 && TestSession().Reception().BankReceiveRunning; ++i) {
         link->Deliver();
+        receive.WatchdogTimer().stop();
+        if (receive.PauseTimer().isActive()) {
+            receive.PauseTimer().stop();
+            receive.PauseElapsed();
+        }
+    }
     EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(receive.Received(), 128);
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data(), link->sim.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(*TestSession().Slot(2, 0)->Data(), Bytes(256, 0));

@@ -105,7 +105,7 @@ TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
              Case{reply(0x40, 0x12, 5, 1), "Connected - Device Unknown"},
              Case{InstrumentSysex::DeviceInquiry, std::nullopt},
              Case{cut, std::nullopt}}) {
-        EXPECT_EQ(InstrumentSysex::DeviceInqText(TestSession(), c.msg), c.text);
+        EXPECT_EQ(InstrumentSysex::DeviceInqText(TestSession().Instrument(), c.msg), c.text);
     }
 }
 

@@ -166,7 +166,7 @@ EditViews::ProgramPanel* Windows::Shown::MainProgramPanel() const { return &w.Ma
 EditViews::SequencerPanel* Windows::Shown::MainSequencerPanel() const { return &w.MainSequencerPanel; }
 EditViews::ProgramPanel* Windows::Shown::PopupProgramPanel() const
 {
-    if (TestSession().PathFlags().SectionPopupUp != 1)
+    if (!TestViews().SectionPopupIsUp)
         return nullptr;
     ++w.popEAAsked;
     return &w.SectionProgramPanel;

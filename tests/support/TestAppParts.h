@@ -56,6 +56,7 @@ public:
     std::unique_ptr<MidiBackEnd> MakeBackEnd(MidiReceiver& feeds) override { return TestMidiSystem::MakeBackEnd(feeds); }
     UserQuestions& Questions() override { return TestHooks(); }
     ValueMenuHost& ValueMenus() override { return TestValueMenus(); }
+    const GlobalsWindowShown& GlobalsWindow() override { return NoGlobalsWindowShown(); }
     std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(FileCommands&) override { return std::make_unique<NoTemplateFiles>(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     MenuPresenter& Menus() override { return TestMenus(); }

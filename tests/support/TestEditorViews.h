@@ -19,6 +19,7 @@ struct TestEditorViews final : EditorViews, ValueMenuHost {
     std::function<EditViews::ProgramPanel*()> EditorWindow_EA;
     std::function<EditViews::SequencerPanel*()> EditorWindow_SQ;
     std::function<bool()> SequencerViewShownAnswer;
+    bool SectionPopupIsUp = false;
     std::function<EditorHooks::SectionPopup*()> SectionPopupWindow;
     std::function<EditViews::ProgramPanel*()> SectionPopupWindow_EA;
     std::function<EditViews::SequencerPanel*()> TrackPopupWindow_SQ;
@@ -74,6 +75,7 @@ struct TestEditorViews final : EditorViews, ValueMenuHost {
     EditViews::ProgramPanel* EditorProgramPanel() override { return get(EditorWindow_EA); }
     EditViews::SequencerPanel* EditorSequencerPanel() override { return get(EditorWindow_SQ); }
     bool SequencerViewShown() override { return SequencerViewShownAnswer && SequencerViewShownAnswer(); }
+    bool SectionPopupUp() override { return SectionPopupIsUp; }
     EditorHooks::SectionPopup* SectionPopup() override { return get(SectionPopupWindow); }
     EditViews::ProgramPanel* SectionPopupProgramPanel() override { return get(SectionPopupWindow_EA); }
     EditViews::SequencerPanel* TrackPopupSequencerPanel() override { return get(TrackPopupWindow_SQ); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/GlobalsWindowShown.h"
 #include "model/SessionServices.h"
 #include "model/UserQuestions.h"
 #include "support/TestSession.h"
@@ -33,4 +34,16 @@ TestProgramHooks& TestHooks();
 // What the tests' application hands every session it makes: this object for each service.
 // The value menus every test's session pops up: the test views' (support/TestEditorViews.h).
 ValueMenuHost& TestValueMenus();
-inline SessionServices TestServices() { return SessionServices{TestHooks(), TestValueMenus()}; }
+// No global settings window: the engine tests have no windows.
+struct NoGlobalsWindow final : GlobalsWindowShown {
+    bool GlobalsShown() const override { return false; }
+};
+inline const GlobalsWindowShown& NoGlobalsWindowShown()
+{
+    static const NoGlobalsWindow none;
+    return none;
+}
+inline SessionServices TestServices()
+{
+    return SessionServices{TestHooks(), TestValueMenus(), NoGlobalsWindowShown()};
+}

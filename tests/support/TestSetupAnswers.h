@@ -14,9 +14,9 @@ public:
                                        if (Status_)
                                            Status_(text.toStdString());
                                    })),
-          onLine_(QObject::connect(&session, &EditSession::SetupOnLine, [this] {
+          onLine_(QObject::connect(&session, &EditSession::SetupOnLine, [this](const QString& text) {
               if (OnLine_)
-                  OnLine_();
+                  OnLine_(text.toStdString());
           }))
     {
     }
@@ -29,7 +29,7 @@ public:
     TestSetupAnswers& operator=(const TestSetupAnswers&) = delete;
 
     std::function<void(const std::string&)> Status_;
-    std::function<void()> OnLine_;
+    std::function<void(const std::string&)> OnLine_;
 
 private:
     QMetaObject::Connection status_;

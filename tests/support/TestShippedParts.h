@@ -85,6 +85,7 @@ public:
     // The menus a test scripts (TestViews().ValuePopup) go to the test; the others pop up as
     // shipped once the shipped windows are wired, and are dismissed before.
     ValueMenuHost& ValueMenus() override { return menus_; }
+    const GlobalsWindowShown& GlobalsWindow() override { return shipped_.GlobalsWindow(); }
     std::unique_ptr<SeqShared::TemplateTargets> MakeTemplateFiles(FileCommands& files) override { return shipped_.MakeTemplateFiles(files); }
     ToolWindows& Tools() { return shipped_.Tools(); }
     SetupWindowView& SetupWindow() override { return TestSetupViews(); }

@@ -187,7 +187,7 @@ TEST_F(BankModule, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 // that read). Benchmarks and tests make one session after another.
 TEST_F(BankModule, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
 {
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     QPointer<BankWindow> old = ShippedBanks().Bank.Window();
     ASSERT_NE(old, nullptr);
     old->hide();
@@ -197,7 +197,7 @@ TEST_F(BankModule, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     BankWindow* fresh = ShippedBanks().Bank.Window();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(ShippedBanks().Bank.Window(), fresh);

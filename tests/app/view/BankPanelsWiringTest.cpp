@@ -194,7 +194,7 @@ TEST_F(BankPanelsWiringTest, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheE
 {
     QWidget window;
     const auto links = BankPanelsWiring::MakeToolBar(TestSession(), ShippedBanks(), ShippedBankPanels());
-    auto* bar = new BankWindowToolBar(TestSession(), *links, &window);
+    auto* bar = new BankWindowToolBar(TestSession().BankViews(), *links, &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);
     EditorWindow* editor = &wiring->Windows().Main();

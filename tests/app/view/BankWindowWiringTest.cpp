@@ -172,7 +172,7 @@ TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
     BankSelection::SelectBankProgram(TestSession(), 1, 3, false);
     EXPECT_FALSE(ShippedBanks().Bank.Window());
     // The tool bar's BANKS button.
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     BankWindow* w = ShippedBanks().Bank.Window();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -212,7 +212,7 @@ TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
 
 TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 {
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     BankWindow* w = ActiveWindow();
     QMenuBar* bankBar = w->CurrentMenuBar();
 
@@ -245,7 +245,7 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(ShippedBanks().Bank.Window(), w);
-    BankSelection::ShowPhantoms(TestSession());
+    BankSelection::ShowPhantoms(TestSession().BankViews());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
 }
@@ -254,7 +254,7 @@ TEST_F(BankWindowWiringTest, ThePanelsTheirMakersKeepAreTheWindowsOwnAndGoWithIt
 {
     const BankPanelViews& panels = ShippedBankPanels();
     EXPECT_FALSE(panels.Banks());
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     BankWindow* w = ShippedBanks().Bank.Window();
     ASSERT_TRUE(w);
     const std::pair<QWidget*, QWidget*> same[] = {
@@ -320,17 +320,23 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 
 TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 {
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(ShippedBanks().Receive.Window());
     EXPECT_TRUE(ShippedBanks().Receive.Window()->isVisible());
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 2);
+    // Each receives what its menu item asked for.
+    auto heading = [] {
+        BankReceiveWindow* w = ShippedBanks().Receive.Window();
+        w->Receive().EventActivate();
+        return std::pair{w->SType()->text().toStdString(), w->Receive().Total()};
+    };
+    EXPECT_EQ(heading(), (std::pair<std::string, int>{"Receive Program Bank B", 128}));
     delete ShippedBanks().Receive.Window();
 
     item(0, "ReceiveBankAllBanks")->trigger();
     ASSERT_TRUE(ShippedBanks().Receive.Window());
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 7);
+    EXPECT_EQ(heading(), (std::pair<std::string, int>{"Receive Program Banks", 512}));
     delete ShippedBanks().Receive.Window();
 
     answerYes = false;
@@ -346,7 +352,7 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 
 TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
 {
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     ProgramLibrary& lib = TestApp().Library();
     Program a, b;
     a.SetData(ProgramFixtures::SampleData(1, "Alpha"));
@@ -379,7 +385,7 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
 
 TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
-    BankSelection::ShowPhantoms(TestSession());
+    BankSelection::ShowPhantoms(TestSession().BankViews());
     QApplication::processEvents();
     ASSERT_TRUE(TestApp().PhantomStore().ShownProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data();
@@ -398,7 +404,7 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 TEST_F(BankWindowWiringTest, DumpToBankChangesOnlyTheProgramsSent)
 {
     SimLoopback link;
-    BankSelection::ShowPhantoms(TestSession());
+    BankSelection::ShowPhantoms(TestSession().BankViews());
     QApplication::processEvents();
     ASSERT_TRUE(TestApp().PhantomStore().ShownProgram(0));
     std::vector<Bytes> before, phantom;
@@ -455,7 +461,7 @@ TEST_F(BankWindowWiringTest, DumpToBankChangesOnlyTheProgramsSent)
 
 TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
-    BankSelection::ShowLibrary(TestSession());
+    BankSelection::ShowLibrary(TestSession().BankViews());
     TestSession().Reception().CurrentBank = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data();
     // The shipped three-way question, answered Yes.
@@ -480,7 +486,7 @@ TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 
 TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
 {
-    BankSelection::ShowLibrary(TestSession());
+    BankSelection::ShowLibrary(TestSession().BankViews());
     ProgramLibrary& lib = TestApp().Library();
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
@@ -495,7 +501,7 @@ TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
 
 TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     BankWindow* w = ShippedBanks().Bank.Window();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<BankViewPanel*>(w->Banks());
@@ -611,7 +617,7 @@ TEST_F(BankWindowWiringTest, TheViewModeSetsTheLibraryListsRowsAndARefillKeepsTh
 
 TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
-    BankSelection::ShowLibrary(TestSession());
+    BankSelection::ShowLibrary(TestSession().BankViews());
     BankWindow* w = ShippedBanks().Bank.Window();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
@@ -648,7 +654,7 @@ TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoProgr
     TestSession().Slot(0, 0)->SetData(ProgramFixtures::SampleData(11, "Warm Bass"));
     TestSession().Slot(0, 2)->SetData(ProgramFixtures::SampleData(13, "Velvet Bass"));
     const Bytes warm = *TestSession().Slot(0, 0)->Data(), velvet = *TestSession().Slot(0, 2)->Data();
-    BankSelection::ShowLibrary(TestSession());
+    BankSelection::ShowLibrary(TestSession().BankViews());
     BankWindow* w = ActiveWindow();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
@@ -699,7 +705,7 @@ TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoProgr
 TEST_F(BankWindowWiringTest, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWasChosen)
 {
     SimLoopback link;
-    BankSelection::ShowLibrary(TestSession());
+    BankSelection::ShowLibrary(TestSession().BankViews());
     BankWindow* w = ActiveWindow();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
@@ -758,7 +764,7 @@ TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAnd
     const auto answer = link.sim.Output;
     link.sim.Output = nullptr; // the instrument is not listening yet
 
-    BankSelection::ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession().BankViews());
     item(0, "m_MIDI_Receive_Banks", 3)->trigger();
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);

@@ -129,7 +129,7 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     EXPECT_EQ(ports.OpenOut(), "Sim a4 in");
     EXPECT_EQ(ports.OpenIn(), "Sim a4 out");
     EXPECT_EQ(Inquiries(), inquiries + 1) << "the device inquiry goes out again after the reopen";
-    const std::string versions = InstrumentSysex::DeviceInqText(TestSession(), sim->sim.DeviceInquiryReply()).value();
+    const std::string versions = InstrumentSysex::DeviceInqText(TestSession().Instrument(), sim->sim.DeviceInquiryReply()).value();
     EXPECT_EQ(Status().StatC().Text, versions);
     Status().TimerConnAction();
     EXPECT_FALSE(Status().StatC().Bold);

@@ -69,7 +69,7 @@ protected:
     // The bank window's Phantom panel, shown as F4 shows it; null when it did not open.
     static PhantomPanel* ShowPanel()
     {
-        BankSelection::ShowPhantoms(TestSession());
+        BankSelection::ShowPhantoms(TestSession().BankViews());
         BankWindow* host = ShippedBanks().Bank.Window();
         PhantomPanel* panel = host ? qobject_cast<PhantomPanel*>(host->Phantom()) : nullptr;
         QApplication::processEvents();
@@ -184,7 +184,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
 TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
     TestApp().EventOpen();
-    BankSelection::ShowPhantoms(TestSession());
+    BankSelection::ShowPhantoms(TestSession().BankViews());
     MenuBarView* bar = ShippedBankPanels().MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)

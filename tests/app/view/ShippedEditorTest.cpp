@@ -890,7 +890,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
         rig->timeline->push_back({b, 0});
         sim.Receive(b);
     });
-    BankSelection::ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive();

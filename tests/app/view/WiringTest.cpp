@@ -108,7 +108,7 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
-    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, oldWiring.Windows().Main(), old, TestApp().Link(), TestApp().Current().RunningBankReceive());
+    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, oldWiring.Windows().Main(), old, TestApp().Link(), TestApp().Current().RunningBankReceive(), 7);
     const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, oldWiring.Windows().Views(), keys),
                                                 SeqEditView::Open(ShippedTools().SeqEdit, old),
                                                 GlobalsWindow::Open(ShippedTools().Globals, old, WiredLinks().Services()),
@@ -225,8 +225,8 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
 
     section.ShowMe(1);
     track.ShowMe(1);
-    // As their activation marks them (the test's platform activates no window).
-    TestSession().PathFlags().SectionPopupUp = 1;
+    // As their activation marks them (the test's platform activates no window by itself).
+    QApplication::setActiveWindow(&section);
     TestSession().PathFlags().TrackPopupUp = 1;
     EXPECT_EQ(windows.PopupProgramPanel(), section.ProgramWidget());
     EXPECT_EQ(windows.PopupSequencerPanel(), track.Panel());
@@ -275,7 +275,7 @@ TEST(Wiring, BankDialogsOutliveTheWindowThatWasActiveWhenTheyOpened)
     other->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(other));
 
-    emit TestSession().BankViews().ShowReceive();
+    emit TestSession().BankViews().ShowReceive(0);
     emit TestSession().BankViews().ShowWriteWindow();
     const QPointer<BankReceiveWindow> receive = ShippedBanks().Receive.Window();
     const QPointer<WriteDialog> write = ShippedBanks().Write.Window();

@@ -326,7 +326,7 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 
     QWidget window; // the bank window
     window.resize(1100, 600);
-    auto* bar = new BankWindowToolBar(TestSession(), links, &window);
+    auto* bar = new BankWindowToolBar(TestSession().BankViews(), links, &window);
     bar->setGeometry(4, 0, 1065, 22);
     window.show();
     struct Case {

@@ -43,7 +43,6 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Setup().BankReceiveKind = -1;
         TestSession().Run().BankReceivePause = 0;
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
@@ -89,7 +88,7 @@ protected:
 
 TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
 {
-    BankSelection::ReceiveBank(TestSession(), 1);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -121,14 +120,12 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
     EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
-    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 0);
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
 
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
-    TestSession().Setup().BankReceiveKind = 7;
-    emit TestSession().BankViews().ShowReceive();
+    emit TestSession().BankViews().ShowReceive(7);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType()->text(), "Receive Program Banks");
@@ -145,7 +142,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 // lets it go on. Without the window there is nothing to hold.
 TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
 {
-    BankSelection::ReceiveBank(TestSession(), 1);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 1);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(TestApp().Current().RunningBankReceive().data(), &w->Receive());
@@ -170,7 +167,7 @@ TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
 
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartButton(), Qt::LeftButton);
@@ -201,7 +198,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     // The log is kept without its window.
     TestLogViews().to = nullptr;
     TestLink().LogTraffic(true);
-    BankSelection::ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive();
@@ -270,9 +267,8 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
     TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 1;
     int fired = 0;
-    QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump, [&](int, int, int) { ++fired; });
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [&](int, int, const std::string&) { ++fired; });
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
     auto stored = TestSession().Slot(5, 3);

@@ -177,7 +177,7 @@ TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 
 TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 {
-    TestSession().PathFlags().SectionPopupUp = 1;
+    TestViews().SectionPopupIsUp = true;
     ProgramDisplay::Display(TestSession(), TestViews(), *TestSession().EditProgram(), false);
     EXPECT_EQ(popup.number, "D:128");
     EXPECT_EQ(popup.name, "Warm Pad        ");

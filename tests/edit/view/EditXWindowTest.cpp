@@ -234,11 +234,15 @@ TEST_F(EditorWindowFixture, ContentAreaStaysWithinItsLimitsBelowTheMenuBar)
 TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 {
     EditorWindow* w = Open(true);
-    TestSession().PathFlags().SectionPopupUp = 1;
+    SectionPopupWindow& section = windows->SectionPopup();
+    section.ShowMe(1);
+    QApplication::setActiveWindow(&section);
+    ASSERT_TRUE(section.Up());
     TestSession().PathFlags().TrackPopupUp = 1;
     w->EditRequestTimer()->stop();
     w->EventActivate();
-    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
+    EXPECT_FALSE(section.Up());
+    EXPECT_FALSE(section.isVisible());
     EXPECT_EQ(TestSession().PathFlags().TrackPopupUp, 0);
     EXPECT_TRUE(w->EditRequestTimer()->isActive());
     EXPECT_TRUE(w->EditRequestTimer()->isSingleShot());
@@ -256,8 +260,11 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_FALSE(w->isActiveWindow());
+    // The section pop-up up, as its activation marks it: the main window's activation puts it down.
+    SectionPopupWindow& section = windows->SectionPopup();
     auto armed = [&] {
-        TestSession().PathFlags().SectionPopupUp = 1;
+        section.ShowMe(1);
+        QApplication::setActiveWindow(&section);
         w->EditRequestTimer()->stop();
     };
     auto pressOnTheWood = [&] {
@@ -267,21 +274,22 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     };
 
     armed();
+    ASSERT_TRUE(section.Up());
     pressOnTheWood();
-    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
+    EXPECT_FALSE(section.Up());
     EXPECT_TRUE(w->EditRequestTimer()->isActive());
-    armed();
+    w->EditRequestTimer()->stop();
     QApplication::setActiveWindow(w); // the window system's activation, late
     ASSERT_TRUE(w->isActiveWindow());
-    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 1) << "the activation ran twice";
-    EXPECT_FALSE(w->EditRequestTimer()->isActive());
+    EXPECT_FALSE(w->EditRequestTimer()->isActive()) << "the activation ran twice";
 
     // Active, a press is a press only; the next activation runs as always.
     pressOnTheWood();
-    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 1);
-    QApplication::setActiveWindow(&other);
+    EXPECT_FALSE(w->EditRequestTimer()->isActive());
+    armed();
+    ASSERT_TRUE(section.Up());
     QApplication::setActiveWindow(w);
-    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
+    EXPECT_FALSE(section.Up());
     EXPECT_TRUE(w->EditRequestTimer()->isActive());
 }
 
@@ -391,7 +399,7 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
     SectionPopupWindow& section = windows->SectionPopup();
     section.ShowMe(10);
     EXPECT_EQ(windows->PopupProgramPanel(), nullptr);
-    next.PathFlags().SectionPopupUp = 1; // as its activation marks it
+    QApplication::setActiveWindow(&section); // its activation marks it up
     EXPECT_EQ(windows->PopupProgramPanel(), section.ProgramWidget());
     EXPECT_EQ(section.windowTitle(), "ASSIGN");
     section.hide();

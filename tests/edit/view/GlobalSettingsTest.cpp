@@ -1,4 +1,7 @@
 #include "support/MidiTestSupport.h"
+#include "support/FakeEditorCommands.h"
+#include "support/TestToolWindows.h"
+#include "edit/view/GlobalsWindow.h"
 #include "support/FreshSession.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -44,15 +47,23 @@ protected:
     {
         ModuleState::ResetAll();
         TestSession().SetQuiet(0);
-        TestSession().Run().GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
     }
     void TearDown() override
     {
+        PartsTools().Globals.Delete();
         ModuleState::ResetAll();
     }
+    // The global settings window shown, as its owner holds it: a received channel row then
+    // moves the sending channel.
+    void ShowGlobalsWindow()
+    {
+        ASSERT_TRUE(GlobalsWindow::Open(PartsTools().Globals, TestSession(), keys));
+        ASSERT_TRUE(TestSession().GlobalsShown());
+    }
+    NoOpWindowServices keys;
     std::vector<Bytes> sent()
     {
         auto r = rig.Received();
@@ -178,7 +189,7 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 {
     const std::pair<int, int> refused[] = {{384, 25}, {385, 101}, {386, 17}, {386, 127}, {388, 4},
                                            {387, 7},  {396, 6},   {389, 2},  {414, 2}};
-    TestSession().Run().GlobalsWindowOpen = 1; // the channel row would move the sending channel
+    ShowGlobalsWindow(); // the channel row would move the sending channel
     TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
         TestSession().MainPar().fill(-1);
@@ -197,11 +208,28 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     EXPECT_TRUE(sent().empty());
 }
 
+// A received channel becomes the sending channel only while the global settings window is shown,
+// as its owner answers: not before it opens, nor after it closed.
+TEST_F(GlobalSettings, ReceivedChannelMovesTheSendingChannelOnlyWhileTheWindowIsShown)
+{
+    TestSession().ReceiveNrpn(386, 5);
+    EXPECT_EQ(TestSession().MainPar()[2], 5);
+    EXPECT_EQ(TestSession().Channel(), 0);
+    ShowGlobalsWindow();
+    TestSession().ReceiveNrpn(386, 9);
+    EXPECT_EQ(TestSession().Channel(), 8);
+    GlobalsWindow::Live(PartsTools().Globals)->close();
+    EXPECT_FALSE(TestSession().GlobalsShown());
+    TestSession().ReceiveNrpn(386, 12);
+    EXPECT_EQ(TestSession().MainPar()[2], 12);
+    EXPECT_EQ(TestSession().Channel(), 8);
+}
+
 // A dump whose channel is out of range, shown in the open window, keeps the sending channel:
 // nothing sent afterwards leaves B0..BF.
 TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChanges)
 {
-    TestSession().Run().GlobalsWindowOpen = 1;
+    ShowGlobalsWindow();
     TestSession().SetChannel(6);
     auto pairs = PairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20

@@ -46,7 +46,6 @@ protected:
         WiredSession();
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        TestSession().Run().GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
         TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
@@ -156,7 +155,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(583, 427));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 1);
+    EXPECT_TRUE(TestSession().GlobalsShown());
     EXPECT_EQ(Requests(sent()), 1u);
 
     // "Get" asks once more; so does each return to the window.
@@ -174,7 +173,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->CloseButton(), Qt::LeftButton);
-    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
+    EXPECT_FALSE(TestSession().GlobalsShown());
     EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
     QApplication::processEvents();
     sent();
@@ -189,7 +188,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), again);
     QTest::keyClick(again, Qt::Key_Return);
     EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
-    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
+    EXPECT_FALSE(TestSession().GlobalsShown());
 }
 
 TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
@@ -399,7 +398,6 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     ASSERT_TRUE(g);
     sent();
     TestApp().Setup().Instance();
-    TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
@@ -427,7 +425,6 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
     TestApp().Setup().Instance();
     TestApp().Setup().Destroy();
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
-    TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(386, 7);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);

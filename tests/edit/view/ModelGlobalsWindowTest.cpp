@@ -39,7 +39,6 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        TestSession().Run().GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
         TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
@@ -144,7 +143,7 @@ TEST_F(DesktopGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivati
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(562, 290));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 1);
+    EXPECT_TRUE(TestSession().GlobalsShown());
     // Opening sends nothing; becoming active asks once.
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
     EXPECT_EQ(g->RequestButton(), nullptr);
@@ -170,7 +169,7 @@ TEST_F(DesktopGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivati
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
-    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
+    EXPECT_FALSE(TestSession().GlobalsShown());
     QApplication::processEvents();
     sent();
     editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
@@ -246,7 +245,6 @@ TEST_F(DesktopGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentB
     ASSERT_TRUE(g);
     sent();
     TestApp().Setup().Instance();
-    TestSession().Setup().SetupWindowExists = 1;
 
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");

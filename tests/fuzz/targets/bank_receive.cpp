@@ -37,10 +37,9 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int kind = in.Byte() % 5;
     if (kind < 4) {
-        BankSelection::ReceiveBank(TestApp().Session(), kind);
+        BankSelection::ReceiveBank(TestApp().Session().BankViews(), kind);
     } else {
-        TestApp().Session().Setup().BankReceiveKind = 7;
-        emit TestApp().Session().BankViews().ShowReceive();
+        emit TestApp().Session().BankViews().ShowReceive(7);
     }
     if (BankReceiveWindow* w = ShippedBanks().Receive.Window())
         w->Receive().StartButtonAction();
@@ -77,7 +76,7 @@ void run(const uint8_t* data, size_t size)
     TestLink().DrainQueue();
     CloseWindow();
     e.hub->DeliverPending();
-    fuzz::Check(TestApp().Session().Setup().BankReceiveKind == 0, "the receive runs on after its window closed");
+    fuzz::Check(!TestApp().Session().Reception().BankReceiveRunning, "the receive runs on after its window closed");
     fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
 }
 

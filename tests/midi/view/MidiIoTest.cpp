@@ -7,6 +7,7 @@
 #include "midi/PortSetup.h"
 #include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
+#include "midi/SetupAnswers.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
@@ -26,7 +27,7 @@ const Bytes Reply = {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0x00, 0x00, 0x00,
 class MidiIoTest : public ::testing::Test {
 protected:
     // The instrument's answers reach the setup state; there is no window.
-    QMetaObject::Connection status, onLine;
+    QMetaObject::Connection status;
 
     void SetUp() override
     {
@@ -34,13 +35,11 @@ protected:
         rig.Start();
         status = QObject::connect(&TestSession(), &EditSession::SetupStatus,
                                   [](const QString& text) { TestApp().Setup().Instance().SetStatusText(text.toStdString()); });
-        onLine = QObject::connect(&TestSession(), &EditSession::SetupOnLine, [] { TestApp().Setup().Instance().SetOnLine(); });
     }
     void TearDown() override
     {
         TestApp().Setup().Destroy();
         QObject::disconnect(status);
-        QObject::disconnect(onLine);
     }
 
     int InquiriesSent() const
@@ -70,7 +69,6 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     TestApp().Setup().Poll(); // any use creates it
     PortSetup* w = TestApp().Setup().Existing();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
     EXPECT_TRUE(w->ClockThruSwitch().Value);
     EXPECT_EQ(w->MChannel().Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView(), 0);
@@ -177,7 +175,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     // The chosen source really is the instrument's input now.
     keys->Send(Reply);
     rig.Deliver();
-    EXPECT_EQ(w.StatC().Text, InstrumentSysex::DeviceInqText(TestSession(), Reply).value());
+    EXPECT_EQ(w.StatC().Text, InstrumentSysex::DeviceInqText(TestSession().Instrument(), Reply).value());
 
     // Choices made while the program fills controls open nothing.
     TestSession().SetQuiet(1);
@@ -325,7 +323,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 
     rig.peerOut->Send(Reply);
     rig.Deliver();
-    const std::string text = InstrumentSysex::DeviceInqText(TestSession(), Reply).value();
+    const std::string text = InstrumentSysex::DeviceInqText(TestSession().Instrument(), Reply).value();
     EXPECT_EQ(w.StatC().Text, text);
     w.TimerConnAction();
     EXPECT_TRUE(w.StatC().Visible);
@@ -337,6 +335,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
+    const SetupAnswers answers(TestSession(), TestApp().Setup());
     PortSetup& w = TestApp().Setup().Instance();
     TestApp().Setup().Poll();
     ASSERT_TRUE(w.StatC().Bold);
@@ -344,7 +343,7 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
     dump.insert(dump.end(), 42, 0x00);
     dump.push_back(0xF7);
     TestLink().Receive(dump);
-    EXPECT_EQ(w.StatC().Text, InstrumentSysex::OnLineText(TestSession(), 0x29));
+    EXPECT_EQ(w.StatC().Text, InstrumentSysex::OnLineText(TestSession().Instrument(), 0x29));
     EXPECT_FALSE(w.StatC().Bold);
     EXPECT_EQ(w.StatC().Colour, PortSetup::White);
     EXPECT_FALSE(w.TimerConn().isActive());
@@ -411,10 +410,8 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
     TestApp().Setup().Instance().WelclAction();
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
-    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
     TestApp().Setup().Poll();
     EXPECT_NE(TestApp().Setup().Existing(), nullptr);
-    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
 
     // The same on the block-sending back end: OK only hides the window.
     TestApp().Setup().Destroy();
@@ -433,7 +430,6 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     TestApp().Setup().Instance().WelclAction();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(TestApp().Setup().Existing(), nullptr);
-    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
     TestApp().Setup().Existing()->RequestClose(true);
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
 }
@@ -454,7 +450,6 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 
     TestApp().NewSession();
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
-    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
     EXPECT_EQ(TestLink().Queue().Count(), 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());

@@ -151,7 +151,6 @@ TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
     QPointer<PortSetupWindow> w = ShippedSetupScreen().Window();
     QTest::keyClick(w.data(), Qt::Key_Return);
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
-    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
 
     // The next use makes a new hidden window, the closed one passed over while it waits to go.
     TestApp().Setup().Poll();
