@@ -207,8 +207,9 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
             CommandButton* last = w->TBar(view == 1 ? 10 : 13);
             EXPECT_LT(last->geometry().right(), end) << c.width << ", view " << view;
             EXPECT_EQ(last->width(), w->TBar(view == 1 ? 9 : 7)->width()) << "narrowed alike";
-            if (w->StatLab()->y() < last->geometry().bottom())
+            if (w->StatLab()->y() < last->geometry().bottom()) {
                 EXPECT_LE(w->StatLab()->geometry().right(), end - 1) << c.width << ", view " << view;
+            }
         }
     }
 }
