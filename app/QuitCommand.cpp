@@ -68,7 +68,7 @@ bool QuitCommand::QuitApp()
 std::vector<QuitAndSave::State::Failure> QuitCommand::QuitWithoutAsking()
 {
     session_.QuitSave().ExitConfirmed = true;
-    const std::vector<QuitAndSave::State::Failure> failed = SaveAtQuit();
+    std::vector<QuitAndSave::State::Failure> failed = SaveAtQuit();
     if (!failed.empty())
         session_.QuitSave().QuitUnsaved = true;
     link_.Close();

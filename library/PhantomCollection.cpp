@@ -838,6 +838,7 @@ void PhantomCollection::MenuEditAddIntializedbank()
 void PhantomCollection::MenuMidiDumpBanktoBank(int bank)
 {
     std::vector<const Program*> shown;
+    shown.reserve(Programs);
     for (int p = 0; p < Programs; ++p)
         shown.push_back(ShownProgram(p));
     services_.TransmitPhantomBank(bank, shown);

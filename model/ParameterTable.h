@@ -60,7 +60,7 @@ extern const std::array<std::string, 31> GrpName;
 std::array<ParamRow, ParamCount> Build(const ModelProfile& model, std::span<const RowLiteral> panelRows = {});
 
 // The session's 200 parameter controls (EditSession::Controls, entry 200 stays empty), blank:
-// made before whatever shows or edits them, defined by ConstructTq. Those made already stay.
+// made before whatever shows or edits them, defined by BuildControls. Those made already stay.
 void MakeControls(EditSession& session);
 // Builds the group names and defines the 200 parameter controls (made first where missing)
 // afresh, in place: rows 0..110 by the
