@@ -44,7 +44,6 @@ public:
     ~BankWindow() override;
 
     // The handlers registered under the menu-item names when the window was built.
-    const std::map<std::string, std::function<bool(int)>>& MenuHandlerRegistry() const { return handlers_; }
     // The menu bar installed now.
     QMenuBar* CurrentMenuBar() const { return current_; }
 

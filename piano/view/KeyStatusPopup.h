@@ -21,7 +21,6 @@ public:
     static ComputerKeys::ShowStatus StatusIn(WindowOwner<KeyStatusPopup>& owner);
 
     QLabel* StatusText() const { return stat_; }
-    QTimer* CloseTimer() const { return timer_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
