@@ -36,8 +36,7 @@ QLabel* SmallLabel(QWidget* parent, const QRect& r, const char* colour, int size
 // The transparency button: the round picture, a press opens the dialog.
 class TransButton : public QWidget {
 public:
-    explicit TransButton(QWidget* parent) : QWidget(parent) {}
-    std::function<void()> Pressed;
+    TransButton(QWidget* parent, std::function<void()> pressed) : QWidget(parent), pressed_(std::move(pressed)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -50,10 +49,12 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (Pressed)
-            Pressed();
+        pressed_();
         e->ignore();
     }
+
+private:
+    const std::function<void()> pressed_;
 };
 }
 
@@ -104,10 +105,9 @@ VPianoView::VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat)
     labOct_ = SmallLabel(this, {822, 85, 53, 13}, "#a6a6ff", 12, "Keyboard Octave Shift");
     for (QLabel* l : {midiBox_, labVol_, labOct_})
         l->installEventFilter(this);
-    auto* trans = new TransButton(this);
+    auto* trans = new TransButton(this, [this] { TransBox()->ShowMe(); });
     trans->setGeometry(856, 10, 17, 18);
     trans->setToolTip("Window Transparency");
-    trans->Pressed = [this] { TransBox()->ShowMe(); };
     trans->setVisible(StartValues::UseClientBackEnd);
     cTrans_ = trans;
     slid_ = new QSlider(Qt::Vertical, this);
