@@ -153,7 +153,7 @@ bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
         session.MakeSlot(bank, p)->Initialize(session.Instrument());
         session.SlotEdited(bank, p);
     }
-    BankDumps::TransmitBank(session, bank);
+    BankDumps::TransmitBank(session.Questions(), session.BankViews(), bank);
     return true;
 }
 
@@ -343,7 +343,7 @@ bool MMidiReceiveBanksAction(EditSession& session, int index)
 }
 bool MMidiTransmitBanksAction(EditSession& session, int index)
 {
-    BankDumps::TransmitBank(session, index);
+    BankDumps::TransmitBank(session.Questions(), session.BankViews(), index);
     return true;
 }
 bool MMidiTransmitCurAction(BankWindowServices& s)
@@ -385,7 +385,7 @@ bool ReceiveBankAllBanksAction(EditSession& session)
 }
 bool TransmitBankAllBanksAction(EditSession& session)
 {
-    BankDumps::TransmitAllBanks(session);
+    BankDumps::TransmitAllBanks(session.Questions(), session.BankViews());
     return true;
 }
 

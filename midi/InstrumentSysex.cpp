@@ -25,7 +25,7 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
         session.Setup().SkipNextDumpRequest = false;
         return;
     }
-    Bytes msg = Header(session);
+    Bytes msg = Header(session.Model());
     switch (kind) {
     case CmdProgramRequest:
         msg.push_back(CmdProgramRequest);

@@ -15,8 +15,6 @@
 namespace DataFiles {
 
 namespace {
-void GiveTurn(EditSession& session) { session.Turn().Give(); }
-
 // The file's bytes are looked at where they are: a section is a view into them, never a copy.
 using View = std::span<const uint8_t>;
 
@@ -146,7 +144,7 @@ int FillBank(EditSession& session, int bank, View data, size_t offset, const Vie
             }
         }
         fill.Done();
-        GiveTurn(session);
+        session.Turn().Give();
     }
     return fromData;
 }
@@ -223,7 +221,7 @@ void FillThree(EditSession& session, View three)
 {
     for (int b = 0; b < 3; ++b) {
         FillBank(session, b, three, size_t(b) * BankBytes, nullptr, 0);
-        GiveTurn(session);
+        session.Turn().Give();
     }
 }
 }
@@ -245,7 +243,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
     for (int b = bankD ? 8 : 3; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
             session.SetSlot(b, p, std::make_shared<Program>());
-        GiveTurn(session);
+        session.Turn().Give();
     }
     const Bytes& fac = session.Instrument().FactoryBanks();
     const auto [facThree, facBankD] = Sections(ViewOf(fac), true);
@@ -262,7 +260,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
             fromFile += FillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
         else
             FillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
-        GiveTurn(session);
+        session.Turn().Give();
     }
     const bool whole = three.size() == size_t(ThreeBankBytes) && (!bankD || four.size() == size_t(BankBytes));
     if (bankD) {
@@ -283,7 +281,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
 void PreSaveApp(EditSession& session)
 {
     try {
-        AppFolders::SavePrefer(session, RunState::DataFileName(session), CollectAllData(session));
+        AppFolders::SavePrefer(session.Profile(), session.Damaged(), session.QuitSave(), RunState::DataFileName(session.Profile()), CollectAllData(session));
     } catch (...) {
         // The quit goes on; a failed write is noted for the report.
     }

@@ -128,15 +128,15 @@ bool ValueMenu(EditSession& session, const InstrumentModel::Layout& m, int index
     const auto destination = std::find_if(m.DestinationMenus.begin(), m.DestinationMenus.end(),
                                           [captionKind](const InstrumentModel::DestinationMenu& d) { return d.CaptionKind == captionKind; });
     if (destination != m.DestinationMenus.end()) {
-        chosen = ValueCaptions::DestinationMenu(session, destination->MenuFlag, 0, 0);
+        chosen = ValueCaptions::DestinationMenu(session.ValueMenus(), session.Profile(), destination->MenuFlag, 0, 0);
     } else if (captionKind == 105) {
-        chosen = ValueCaptions::AssignMenu(session, 0, 0);
+        chosen = ValueCaptions::AssignMenu(session.ValueMenus(), 0, 0);
     } else if (captionKind == 999) {
         // A dismissed clock menu ends the request like every other menu: going on
         // would store and send the control's highest value, which nobody chose.
-        chosen = ValueCaptions::ClockMenu(session, 0, 0);
+        chosen = ValueCaptions::ClockMenu(session.ValueMenus(), 0, 0);
     } else {
-        chosen = ValueCaptions::ParameterMenus(session, 0, 0, captionKind, value);
+        chosen = ValueCaptions::ParameterMenus(session.ValueMenus(), session.Profile(), 0, 0, captionKind, value);
     }
     if (chosen < 0)
         return false;

@@ -1579,7 +1579,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
                 return ParameterControlPaint::Image(probe).copy(box);
             };
             for (int v = probe.Value().Min(); v <= probe.Value().Max(); ++v) {
-                const std::string text = ValueCaptions::ValueText(TestSession(), probe.Value().CaptionKind(), v);
+                const std::string text = ValueCaptions::ValueText(TestSession().Profile(), probe.Value().CaptionKind(), v);
                 if (QString::fromStdString(text).trimmed().isEmpty())
                     continue;
                 const QImage without = drawn(v, ""), with = drawn(v, text);
