@@ -39,7 +39,7 @@ bool QuitCommand::QuitApp()
     // Yes it stays held until its window closes with the others.
     if (BankReceive* receive = runningReceive_.data())
         receive->Hold();
-    if (!MessageBoxes::YesNo(session_, "Are you sure you want to exit?"))
+    if (!MessageBoxes::YesNo(session_.Questions(), "Are you sure you want to exit?"))
         return stay();
     confirmed = true;
     const std::vector<State::Failure> failed = SaveAtQuit();
@@ -55,7 +55,7 @@ bool QuitCommand::QuitApp()
                     : "\nStay in the editor to keep what it holds, make room for the files (free space on their disk, "
                       "or make their folder writable) and quit again; or quit without them, losing what they would "
                       "have kept.";
-        if (MessageBoxes::StayAfterFailedSaves(session_, text)) {
+        if (MessageBoxes::StayAfterFailedSaves(session_.Questions(), text)) {
             confirmed = false;
             return stay();
         }

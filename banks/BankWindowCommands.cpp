@@ -21,7 +21,7 @@ bool Ask(EditSession& session, const std::string& text) { return session.Questio
 
 bool ValidSlot(const EditSession& session, int bank, int slot)
 {
-    return bank >= 0 && bank <= ProgramReceive::BankCount(session) && slot >= 0 && slot <= RunState::ProgramBound;
+    return bank >= 0 && bank <= ProgramReceive::BankCount(session.Profile()) && slot >= 0 && slot <= RunState::ProgramBound;
 }
 
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.

@@ -35,7 +35,7 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
     case CmdEditRequest:
     case CmdGlobalRequest:
         msg.push_back(uint8_t(kind));
-        OnLineState::OnLineTest(session);
+        OnLineState::OnLineTest(session.Reception(), session.EditorEvents());
         break;
     default:
         return;
