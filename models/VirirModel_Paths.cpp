@@ -58,11 +58,11 @@ std::array<Member, 3> EnvStage(const InstrumentModel::Layout& m, int stage)
     return {{{25 + stage, 20 + stage}, {33 + stage, 30 + stage}, {m.Env3First + stage, 58 + stage}}};
 }
 
-long long Clamp(EditSession& session, long long v, int index)
+long long Clamp(const RunState::State& run, long long v, int index)
 {
     if (v < 0)
         v = 0;
-    const long long max = session.Run().ValueMaxima[static_cast<size_t>(index)];
+    const long long max = run.ValueMaxima[static_cast<size_t>(index)];
     if (v > max)
         v = max;
     return v;
@@ -77,7 +77,7 @@ std::array<int, N> SameDelta(EditSession& session, const std::array<Member, N>& 
     std::array<int, N> out{};
     for (size_t i = 0; i < N; ++i) {
         const long long v = members[i].Index == index ? value : session.Parameter(members[i].Index) + delta;
-        out[i] = static_cast<int>(Clamp(session, v, members[i].Index));
+        out[i] = static_cast<int>(Clamp(session.Run(), v, members[i].Index));
     }
     return out;
 }

@@ -40,8 +40,8 @@ public:
     void StepNote(EditorViewEvents& views, int note) override { emit views.StepEditNote(note); }
     void NoteKeyUp(EditSession& session, int code) override
     {
-        if (ComputerKeys::IsFlagged(session, code))
-            ComputerKeys::PlayNoteOff(session, code);
+        if (ComputerKeys::IsFlagged(session.Playing(), code))
+            ComputerKeys::PlayNoteOff(session.Playing(), session.Out(), session.Channel(), code);
     }
 };
 
