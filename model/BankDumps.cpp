@@ -23,15 +23,15 @@ void FormatProgramSet(int model, const Program& program, int bank, int programNu
     queue.push_back(SysexFormat::ProgramDump(model, program, bank, programNumber));
 }
 
-void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset)
+void FormatProgramBank(int model, const EditSession::Bank& programs, int bank, std::vector<Bytes>& queue, bool reset)
 {
     if (reset)
         queue.clear();
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
-        const auto& slot = session.Slot(size_t(bank), p);
+        const auto& slot = programs[size_t(p)];
         if (!slot)
             throw NilObjectException("BankDumps::Format_Program_Bank: empty bank memory slot");
-        FormatProgramSet(session.Model(), *slot, bank, p, queue);
+        FormatProgramSet(model, *slot, bank, p, queue);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/EditSession.h"
 #include <vector>
 
 class BankWindows;
-class EditSession;
 class Program;
 class UserQuestions;
 
@@ -14,8 +14,9 @@ namespace BankDumps {
 // (program dumps in sending order).
 void FormatProgramSet(int model, const Program& program, int bank, int programNumber,
                         std::vector<Bytes>& queue);
-// Appends the 128 dumps of a bank of the bank memory; reset empties the queue first.
-void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset);
+// Appends the 128 dumps (for the model byte) of the programs of bank memory bank (its slots);
+// reset empties the queue first.
+void FormatProgramBank(int model, const EditSession::Bank& programs, int bank, std::vector<Bytes>& queue, bool reset);
 
 // Ask "Send to <synth> Bank <letter>?" and on Yes open the bank transmit window for that bank.
 void TransmitBank(UserQuestions& questions, BankWindows& windows, int bank);

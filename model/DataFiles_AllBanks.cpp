@@ -149,22 +149,11 @@ int FillBank(EditSession& session, int bank, View data, size_t offset, const Vie
     return fromData;
 }
 
-void AppendBanks(Bytes& out, const EditSession& session, int first, int last)
+void AppendBank(Bytes& out, const EditSession::Bank& programs)
 {
-    for (int b = first; b <= last; ++b)
-        for (int p = 0; p <= RunState::ProgramBound; ++p) {
-            const auto& prg = session.Slot(b, p);
-            if (prg && prg->Data())
-                out.insert(out.end(), prg->Data()->begin(), prg->Data()->end());
-        }
-}
-
-Bytes FormatBanks(const EditSession& session, int first, int last)
-{
-    Bytes out;
-    out.reserve(size_t(last - first + 1) * BankBytes);
-    AppendBanks(out, session, first, last);
-    return out;
+    for (const auto& prg : programs)
+        if (prg && prg->Data())
+            out.insert(out.end(), prg->Data()->begin(), prg->Data()->end());
 }
 
 void Append(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
@@ -190,7 +179,14 @@ Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const By
     return Bytes(from, e);
 }
 
-Bytes FormatVirir(const EditSession& session) { return FormatBanks(session, 0, 2); }
+Bytes FormatVirir(const EditSession& session)
+{
+    Bytes out;
+    out.reserve(size_t(3) * BankBytes);
+    for (int b = 0; b <= 2; ++b)
+        AppendBank(out, session.BankSlots(b));
+    return out;
+}
 
 void CollectAllData(const EditSession& session, Bytes& out)
 {
@@ -198,12 +194,13 @@ void CollectAllData(const EditSession& session, Bytes& out)
     out.clear();
     out.reserve(size_t(bankD ? 4 : 3) * BankBytes + 4 * StartMarker.size());
     Append(out, StartMarker);
-    AppendBanks(out, session, 0, 2);
+    for (int b = 0; b <= 2; ++b)
+        AppendBank(out, session.BankSlots(b));
     Append(out, EndMarker);
     if (!bankD)
         return;
     Append(out, BankDStartMarker);
-    AppendBanks(out, session, 3, 3);
+    AppendBank(out, session.BankSlots(3));
     Append(out, BankDEndMarker);
 }
 

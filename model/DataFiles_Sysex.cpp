@@ -72,7 +72,7 @@ Bytes SaveProgramBank(EditSession& session, int bank)
     }
     // The same 128 program dumps the bank transmit sends.
     std::vector<Bytes> dumps;
-    BankDumps::FormatProgramBank(session, bank, dumps, true);
+    BankDumps::FormatProgramBank(session.Model(), session.BankSlots(bank), bank, dumps, true);
     Bytes out;
     out.reserve(size_t(128) * 300);
     for (const Bytes& dump : dumps) {

@@ -116,8 +116,8 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 500)));
     }
     std::vector<Bytes> queue;
-    BankDumps::FormatProgramBank(TestSession(), 1, queue, true);
-    BankDumps::FormatProgramBank(TestSession(), 1, queue, true);
+    BankDumps::FormatProgramBank(TestSession().Model(), TestSession().BankSlots(1), 1, queue, true);
+    BankDumps::FormatProgramBank(TestSession().Model(), TestSession().BankSlots(1), 1, queue, true);
     ASSERT_EQ(queue.size(), 128u);
     size_t total = 0;
     for (int k = 0; k < 128; ++k) {
@@ -128,7 +128,7 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);
-    BankDumps::FormatProgramBank(TestSession(), 2, queue, false);
+    BankDumps::FormatProgramBank(TestSession().Model(), TestSession().BankSlots(2), 2, queue, false);
     ASSERT_EQ(queue.size(), 256u);
     EXPECT_EQ(queue[0][4], 1);
     EXPECT_EQ(queue[128][4], 2);
