@@ -111,8 +111,8 @@ public:
 
 private:
     bool wire_ = false;
-    ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
+    ShippedFileDialogs windowsDialogs_{shipped_.DialogWindow()};
     struct Menus final : ValueMenuHost {
         ValueMenuHost& shipped;
         explicit Menus(ValueMenuHost& s) : shipped(s) {}
