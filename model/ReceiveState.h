@@ -1,5 +1,5 @@
 #pragma once
-#include "model/RunState.h"
+#include "model/SlotBounds.h"
 #include <algorithm>
 
 // Where the editor stands with the instrument: the current bank and program, whether a bank

@@ -38,7 +38,6 @@ public:
     // (each deletes its windows as it goes), so what is made for the whole application reaches
     // the windows of the current one.
     ToolWindows& Tools() { return tools_; }
-    const DialogParent& DialogWindow() const { return dialogParent_; }
     SetupWindowView& SetupWindow() override { return setupWindow_; }
     MenuPresenter& Menus() override { return menus_; }
     std::unique_ptr<SaveDelay> MakeSaveDelay(std::function<void()> ended) override;

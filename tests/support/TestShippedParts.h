@@ -112,7 +112,8 @@ public:
 private:
     bool wire_ = false;
     ShippedAppParts shipped_;
-    ShippedFileDialogs windowsDialogs_{shipped_.DialogWindow()};
+    DialogParent dialogParent_{shipped_.Tools().Main, shipped_.Tools().Banks.Bank};
+    ShippedFileDialogs windowsDialogs_{dialogParent_};
     struct Menus final : ValueMenuHost {
         ValueMenuHost& shipped;
         explicit Menus(ValueMenuHost& s) : shipped(s) {}
