@@ -1429,11 +1429,14 @@ TEST_F(ShippedLibrary, QuestionsAndFileDialogsGoOverTheWindowTheUserWorksIn)
         ASSERT_TRUE(w->isActiveWindow());
     };
 
+    // Each time after the window is made active again: the platform gives the activation back
+    // to no window when a box closes.
     activate(host);
     watchNextBox();
     EXPECT_FALSE(ShippedQuestions()->AskYesNo("Send to Rerez a4 Bank A?"));
     EXPECT_EQ(over, host);
     EXPECT_TRUE(modal);
+    activate(host);
     watchNextBox();
     EXPECT_FALSE(TestDialogs().program->Choose(false, "Load Virir Programs", nullptr, ""));
     EXPECT_EQ(over, host);
@@ -1442,6 +1445,7 @@ TEST_F(ShippedLibrary, QuestionsAndFileDialogsGoOverTheWindowTheUserWorksIn)
     watchNextBox();
     EXPECT_FALSE(ShippedQuestions()->AskYesNo("Send to Rerez a4 Bank A?"));
     EXPECT_EQ(over, window);
+    activate(window);
     watchNextBox();
     EXPECT_FALSE(TestDialogs().program->Choose(true, "Save Virir Programs", nullptr, ""));
     EXPECT_EQ(over, window);
