@@ -10,7 +10,12 @@ class EditorViewEvents;
 class MidiInputTargets {
 public:
     virtual ~MidiInputTargets() = default;
-    // A note from the instrument or the controller on our channel, while the piano is shown;
+    // Whether the on-screen piano has been opened (closing only hides it): from then on notes
+    // on our channel go to it.
+    virtual bool PianoOpened() const = 0;
+    // Whether the step editor is open.
+    virtual bool StepEditorOpen() const = 0;
+    // A note from the instrument or the controller on our channel, once the piano was opened;
     // views: what the session tells its editor's windows.
     virtual void PianoNoteOn(EditorViewEvents& views, int note) = 0;
     virtual void PianoNoteOff(EditorViewEvents& views, int note) = 0;

@@ -6,7 +6,7 @@ namespace OnLineState {
 
 void OnLineTest(ReceiveState& reception, EditorViewEvents& views)
 {
-    reception.OnLine = false;
+    reception.SetOnLine(false);
     emit views.StartOnLineWatch();
 }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 class EditorViewEvents;
-struct ReceiveState;
+class ReceiveState;
 
-// Whether the instrument answers (ReceiveState::OnLine): cleared before each edit-buffer and
+// Whether the instrument answers (ReceiveState::OnLine()): cleared before each edit-buffer and
 // global request, set by every program, edit-buffer or global dump that arrives.
 namespace OnLineState {
 // Clears ON_LINE and starts the main window's 500 ms timer that repaints the on-line indicators.

@@ -19,9 +19,9 @@ int BankCount(const ModelProfile& served) { return served.UserBanks - 1; }
 
 void SetCurrentBank(ReceiveState& reception, BankWindows& windows, int bank)
 {
-    if (reception.CurrentBank == bank)
+    if (reception.CurrentBank() == bank)
         return;
-    reception.CurrentBank = bank;
+    reception.SetCurrentBank(bank);
     emit windows.ShowCurrentBank(bank);
 }
 
@@ -63,15 +63,15 @@ void SoundDump(EditSession& session, const Bytes& m)
     // A slot outside the bank memory cannot be stored: the dump is ignored.
     if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return;
-    if (!session.Reception().BankReceiveRunning) {
+    if (!session.Reception().BankReceiveRunning()) {
         SetCurrentBank(session.Reception(), session.BankViews(), bank);
-        session.Reception().CurrentProgram = program;
+        session.Reception().SetCurrentProgram(program);
     }
     const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));
-    if (!session.Reception().BankReceiveRunning) {
+    if (!session.Reception().BankReceiveRunning()) {
         session.TakeProgram(data);
-        SlotAt(session, session.Reception().CurrentBank, session.Reception().CurrentProgram).SetData(data);
-        session.SlotEdited(session.Reception().CurrentBank, session.Reception().CurrentProgram);
+        SlotAt(session, session.Reception().CurrentBank(), session.Reception().CurrentProgram()).SetData(data);
+        session.SlotEdited(session.Reception().CurrentBank(), session.Reception().CurrentProgram());
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.

@@ -4,7 +4,7 @@
 class BankWindows;
 class EditSession;
 struct ModelProfile;
-struct ReceiveState;
+class ReceiveState;
 
 namespace ProgramReceive {
 // Highest user bank number of the served model.

@@ -46,7 +46,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
     session.Playing().NoteKeyDown[size_t(e.KeyCode)] = true;
     emit session.Requests().NoteKeysHeld();
     int& octave = session.Playing().Octave;
-    int& velocity = session.Playing().MIDIVolume;
+    int velocity = session.Playing().Velocity.Value();
     std::string text;
     switch (e.Character) {
     case 'o':
@@ -66,6 +66,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
             velocity += 5;
         break;
     }
+    session.Playing().Velocity.Set(velocity);
     if (e.Character == 'o' || e.Character == 'p')
         text = "Octave " + std::to_string(octave / 12 - 2);
     else
@@ -98,7 +99,7 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
 {
     const int note = std::min(semitone + session.Playing().Octave, 127);
-    session.Out().SendCC(0x90 + ChannelOf(session.Channel()), note, session.Playing().MIDIVolume);
+    session.Out().SendCC(0x90 + ChannelOf(session.Channel()), note, session.Playing().Velocity.Value());
     if (ValidCode(keyCode)) {
         session.Playing().NoteKeyDown[size_t(keyCode)] = true;
         session.Playing().NoteOfKey[size_t(keyCode)] = note;
@@ -125,7 +126,7 @@ void PlayKeyNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int 
         note = playing.NoteOfKey[size_t(keyCode)];
     if (ValidCode(keyCode))
         playing.NoteOfKey[size_t(keyCode)] = -1;
-    out.SendCC(0x80 + ChannelOf(channel), note, playing.MIDIVolume);
+    out.SendCC(0x80 + ChannelOf(channel), note, playing.Velocity.Value());
 }
 
 bool IsFlagged(const PlayingState& playing, int keyCode) { return ValidCode(keyCode) && playing.NoteKeyDown[size_t(keyCode)]; }
