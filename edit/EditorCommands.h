@@ -3,6 +3,7 @@
 #include "edit/EditorCommandTargets.h"
 #include "edit/MenuPresenter.h"
 #include "model/CategoryTarget.h"
+#include "model/EditorNamedCommand.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ std::vector<MenuItem> CategoryMenu(EditSession& session);
 
 // Program command by code for the edit program or a bank slot (bank, program).
 void ProgramListMenu(EditSession& session, EditorLinks& links, int code, int bank, int program);
-// Named editor command ("Receive", "Send", "Write", "Global", "Piano", ...).
-void EditorsListMenu(EditSession& session, EditorLinks& links, const std::string& name);
+// A named editor command.
+void EditorsListMenu(EditSession& session, EditorLinks& links, EditorNamedCommand command);
 // Tool window or snapshot by editor command code (503, 505, 506, 508, 700, 741, 800).
 void AccessPRO(EditSession& session, EditorLinks& links, int code, int unused1, int unused2);
 // The rename dialog on the edit program, while there is one.
