@@ -10,8 +10,6 @@
 
 namespace EditorCommands {
 
-int PopupMenu(EditorLinks& links, const std::vector<MenuItem>& items) { return links.Menus().PopupMenu(items); }
-
 void RenameEditProgram(EditSession& session, EditorLinks& links)
 {
     if (session.EditProgram())

@@ -18,9 +18,6 @@ class Program;
 // window-side caller hands it (the targets and the menus the windows' wiring made).
 namespace EditorCommands {
 
-// Shows a menu through the links' menus; the chosen tag, -1 when dismissed.
-int PopupMenu(EditorLinks& links, const std::vector<MenuItem>& items);
-
 // The 32 category items: text CategoryLabels[n], tag n.
 std::vector<MenuItem> CategoryMenu(EditSession& session);
 
