@@ -1,7 +1,7 @@
 #pragma once
 
-// A command of the editor that the main window's and the bank window's menus and the tool
-// bar's buttons ask for by name.
+// An editor command the main window's and the bank window's menus and the tool bar's buttons
+// share.
 enum class EditorNamedCommand {
     Receive, // request the instrument's edit buffer
     Send,    // send the edit program to the edit buffer

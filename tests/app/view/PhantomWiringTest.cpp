@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include "support/SimLoopback.h"
+#include "support/ModalWindow.h"
 #include "model/GeneratorResults.h"
 
 namespace {
@@ -421,12 +422,7 @@ TEST_F(PhantomWiring, EditItemsChangeTheCollection)
     EXPECT_EQ(store.GetPrgData(1, 0), ProgramFixtures::SampleData(40, "Kid"));
 
     QString question;
-    QTimer::singleShot(0, [&question] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
-        question = box->text();
-        box->button(QMessageBox::No)->click();
-    });
+    AnswerQuestion(QMessageBox::No, question);
     bar->ActionNamed("ph_EditNewCollection")->trigger();
     EXPECT_EQ(question, "Save Current Collection?");
     ASSERT_EQ(store.BankCount(), 1);
