@@ -95,8 +95,6 @@ std::string ProgramsKept(int64_t count, int64_t others, const std::string& from)
     return ProgramsKept(count) + (others > 0 ? ", the other " + std::to_string(others) + " from " + from : "");
 }
 
-std::vector<std::string> Noted(EditSession& session) { return session.Damaged().Noted; }
-
 std::optional<Bytes> Read(EditSession& session, const std::string& path)
 {
     // A path without a file name (a model not chosen yet) names no file.
