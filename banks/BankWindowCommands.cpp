@@ -45,9 +45,9 @@ void InitializeSlot(EditSession& session, int bank, int slot)
 
 bool IsLibrarianView(BankWindowServices& s) { return s.ViewType() == 1; }
 
-bool RunPhantomOperation(BankWindowServices& s, const char* operation, int bank = -1)
+bool RunPhantomOperation(BankWindowServices& s, PhantomCommand command, int bank = -1)
 {
-    s.PhantomOperation(std::string(operation), bank);
+    s.PhantomOperation(command, bank);
     return true;
 }
 }
@@ -348,7 +348,7 @@ bool MMidiTransmitBanksAction(EditSession& session, int index)
 }
 bool MMidiTransmitCurAction(BankWindowServices& s)
 {
-    s.EditorsListMenu(std::string("Send"));
+    s.EditorsListMenu(EditorNamedCommand::Send);
     return true;
 }
 bool MidiGlobalSettingsAction(BankWindowServices& s)
@@ -360,24 +360,24 @@ bool GeneratorGeneticsAction(BankWindowServices& s) { return OptionsGeneticsActi
 bool GeneratorMorpherAction(BankWindowServices& s) { return SoundGeneratorsPresetMorpherAction(s); }
 bool OptionsPianoAction(BankWindowServices& s)
 {
-    s.EditorsListMenu(std::string("Piano"));
+    s.EditorsListMenu(EditorNamedCommand::Piano);
     return true;
 }
 bool OptionsMenuXYPadAction(BankWindowServices& s) { return OptionsXYPadAction(s); }
-bool PhantomNewCollectionAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditNewCollection"); }
-bool PhantomLoadCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileLoadBankCollectionFile"); }
-bool PhantomSaveCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileSaveBankCollectionFile"); }
-bool PhantomLoadBankFromFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadBankFromFromFile"); }
-bool PhantomLoadUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_LoadFromProgramBank", index); }
-bool PhantomLoadTopOffspringAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadFromGeneticsTopOffSpring"); }
-bool PhantomExportBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_ExportBank", index); }
-bool PhantomCopyAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditCopyX"); }
-bool PhantomPasteAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditPaste"); }
-bool PhantomInitializeAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditInitialize"); }
-bool PhantomAddCurrentProgramAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditAddCurrentProgram"); }
-bool PhantomClearBankAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditClearBank"); }
-bool PhantomAddInitializedBankAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditAddIntializedbank"); }
-bool PhantomDumpToUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_MIDIDumpBanktoBank", index); }
+bool PhantomNewCollectionAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::NewCollection); }
+bool PhantomLoadCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::LoadCollectionFile); }
+bool PhantomSaveCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::SaveCollectionFile); }
+bool PhantomLoadBankFromFileAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::LoadBankFromFile); }
+bool PhantomLoadUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, PhantomCommand::LoadFromUserBank, index); }
+bool PhantomLoadTopOffspringAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::LoadTopOffspring); }
+bool PhantomExportBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, PhantomCommand::ExportBank, index); }
+bool PhantomCopyAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::Copy); }
+bool PhantomPasteAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::Paste); }
+bool PhantomInitializeAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::Initialize); }
+bool PhantomAddCurrentProgramAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::AddCurrentProgram); }
+bool PhantomClearBankAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::ClearBank); }
+bool PhantomAddInitializedBankAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::AddInitializedBank); }
+bool PhantomDumpToUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, PhantomCommand::DumpToUserBank, index); }
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
     emit session.BankViews().ShowReceive(7);

@@ -1,4 +1,6 @@
 #pragma once
+#include "banks/PhantomCommand.h"
+#include "model/EditorNamedCommand.h"
 #include "model/ProgramPlace.h"
 #include <memory>
 #include <string>
@@ -45,9 +47,9 @@ public:
     virtual void PlibCopyPasteToBank(int bank, int program) = 0;
     virtual void PlibFileSaveLibraryAs() = 0;
 
-    // One menu operation of the Phantom collection by name ("MenuEditCopyX"...), with the
-    // bank index where the operation takes one.
-    virtual void PhantomOperation(const std::string& operation, int bank) = 0;
+    // One menu operation of the Phantom collection, with the bank index where the operation
+    // takes one.
+    virtual void PhantomOperation(PhantomCommand command, int bank) = 0;
 
     // Other windows and services.
     virtual void SetRename(std::shared_ptr<Program> program, int bank, int slot, ProgramPlace place) = 0;
@@ -60,7 +62,7 @@ public:
     virtual void ShowOSUpdate() = 0;
     virtual void ShowMidiSetup() = 0;
     virtual void ShowGlobal() = 0; // the global window of the model byte
-    virtual void EditorsListMenu(const std::string& name) = 0;
+    virtual void EditorsListMenu(EditorNamedCommand command) = 0;
     virtual void LoadFromFile(int kind, int bank) = 0;
     virtual void SaveToFile(int kind, int bank) = 0;
     // Offers one bank for saving; false when the user cancelled the save dialog.

@@ -10,8 +10,6 @@
 
 namespace EditorCommands {
 
-int PopupMenu(EditorLinks& links, const std::vector<MenuItem>& items) { return links.Menus().PopupMenu(items); }
-
 void RenameEditProgram(EditSession& session, EditorLinks& links)
 {
     if (session.EditProgram())
@@ -103,41 +101,22 @@ void ProgramListMenu(EditSession& session, EditorLinks& links, int code, int ban
     }
 }
 
-void EditorsListMenu(EditSession& session, EditorLinks& links, const std::string& name)
+void EditorsListMenu(EditSession& session, EditorLinks& links, EditorNamedCommand command)
 {
     EditorCommandTargets& t = links.Targets();
-    if (name == "Receive") {
-        t.DumpRequest(6, 0, 0);
-    } else if (name == "Send") {
+    switch (command) {
+    case EditorNamedCommand::Receive: t.DumpRequest(6, 0, 0); break;
+    case EditorNamedCommand::Send:
         if (session.EditProgram())
             t.SendEditProgram(session.EditProgram(), true);
-    } else if (name == "Snap") {
-        AccessPRO(session, links, EditorCommand::AddSnapshot, 0, 0);
-    } else if (name == "Write") {
-        t.ReqDumpToWrite();
-    } else if (name == "Layer A") {
-        emit session.EditorEvents().ShowEditor();
-    } else if (name == "Sequencer") {
-        emit session.EditorEvents().SwitchEditorPanels();
-    } else if (name == "Global") {
+        break;
+    case EditorNamedCommand::Write: t.ReqDumpToWrite(); break;
+    case EditorNamedCommand::Globals:
         if (session.Profile().Known())
             t.ShowGlobal();
-    } else if (name == "Piano") {
-        t.ShowPiano();
-    } else if (name == "MIDI") {
-        t.ShowMidiSetup();
-    } else if (name == "Save All") {
-        t.SaveToFile(6, std::string(), 0, Bytes());
-    } else if (name == "Load All") {
-        t.LoadFromFile(6, std::string(), 0, 0);
-    } else if (name == "Morpher") {
-        AccessPRO(session, links, EditorCommand::Morpher, 0, 0);
-    } else if (name == "Genetics") {
-        AccessPRO(session, links, EditorCommand::Genetics, 0, 0);
-    } else if (name == "Mouse Pad") {
-        AccessPRO(session, links, EditorCommand::XYPad, 0, 0);
+        break;
+    case EditorNamedCommand::Piano: t.ShowPiano(); break;
     }
-    // "Controls", "Banks" and unknown names: no action
 }
 
 void AccessPRO(EditSession& session, EditorLinks& links, int code, int, int)

@@ -3,6 +3,7 @@
 #include "edit/EditorCommandTargets.h"
 #include "edit/MenuPresenter.h"
 #include "model/CategoryTarget.h"
+#include "model/EditorNamedCommand.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,16 +18,13 @@ class Program;
 // window-side caller hands it (the targets and the menus the windows' wiring made).
 namespace EditorCommands {
 
-// Shows a menu through the links' menus; the chosen tag, -1 when dismissed.
-int PopupMenu(EditorLinks& links, const std::vector<MenuItem>& items);
-
 // The 32 category items: text CategoryLabels[n], tag n.
 std::vector<MenuItem> CategoryMenu(EditSession& session);
 
 // Program command by code for the edit program or a bank slot (bank, program).
 void ProgramListMenu(EditSession& session, EditorLinks& links, int code, int bank, int program);
-// Named editor command ("Receive", "Send", "Write", "Global", "Piano", ...).
-void EditorsListMenu(EditSession& session, EditorLinks& links, const std::string& name);
+// A named editor command.
+void EditorsListMenu(EditSession& session, EditorLinks& links, EditorNamedCommand command);
 // Tool window or snapshot by editor command code (503, 505, 506, 508, 700, 741, 800).
 void AccessPRO(EditSession& session, EditorLinks& links, int code, int unused1, int unused2);
 // The rename dialog on the edit program, while there is one.

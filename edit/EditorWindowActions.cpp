@@ -60,9 +60,9 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
         l->Targets().SetRename(w->Session().EditProgram(), 0, 0, ProgramPlace::EditProgram);
         return false;
     });
-    add("OptionsVPiano", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, "Piano"); return false; });
-    add("MIDIReceiveCurrentProgram", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, "Receive"); return false; });
-    add("MIDITransmitCurrentProgram", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, "Send"); return false; });
+    add("OptionsVPiano", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, EditorNamedCommand::Piano); return false; });
+    add("MIDIReceiveCurrentProgram", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, EditorNamedCommand::Receive); return false; });
+    add("MIDITransmitCurrentProgram", [w, l] { EditorCommands::EditorsListMenu(w->Session(), *l, EditorNamedCommand::Send); return false; });
     add("FilePhantomBanks", [w, l] { EditorCommands::AccessPRO(w->Session(), *l, EditorCommand::PhantomBanks, 0, 0); return false; });
     add("SnapShotViewSnapShots", [w, l] { EditorCommands::AccessPRO(w->Session(), *l, EditorCommand::SnapShots, 0, 0); return false; });
     add("SnapShotAddSnapshot", [w, l] { EditorCommands::AccessPRO(w->Session(), *l, EditorCommand::AddSnapshot, 0, 0); return false; });

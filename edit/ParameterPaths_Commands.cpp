@@ -49,15 +49,15 @@ void SyncEditing(EditSession& session, EditorViews& views, int code, int value)
 void SendCommandMessage(EditSession& session, EditorLinks& links, EditorViews& views, int, int code, int, int value)
 {
     switch (code) {
-    case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, links, "Send"); break;
-    case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, links, "Receive"); break;
+    case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, links, EditorNamedCommand::Send); break;
+    case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, links, EditorNamedCommand::Receive); break;
     case EditorCommand::PenModeMenu: ShowPenModeMenu(views); break;
     case EditorCommand::ProgramView: PanelSwitch(views, 1); break; // SwitchPanels flips 1 to 0: the program view
     case EditorCommand::SequencerView: PanelSwitch(views, 0); break; // and 0 to 1: the sequencer view
-    case EditorCommand::Banks: EditorCommands::EditorsListMenu(session, links, "Banks"); break;
-    case EditorCommand::WriteProgram: EditorCommands::EditorsListMenu(session, links, "Write"); break;
-    case EditorCommand::Globals: EditorCommands::EditorsListMenu(session, links, "Global"); break;
-    case EditorCommand::Piano: EditorCommands::EditorsListMenu(session, links, "Piano"); break;
+    case EditorCommand::Banks: break; // no button sends it; it opens nothing
+    case EditorCommand::WriteProgram: EditorCommands::EditorsListMenu(session, links, EditorNamedCommand::Write); break;
+    case EditorCommand::Globals: EditorCommands::EditorsListMenu(session, links, EditorNamedCommand::Globals); break;
+    case EditorCommand::Piano: EditorCommands::EditorsListMenu(session, links, EditorNamedCommand::Piano); break;
     case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
     case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
         emit session.EditorEvents().ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));

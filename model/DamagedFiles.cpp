@@ -93,8 +93,6 @@ std::string ProgramsKept(int64_t count, int64_t others, const std::string& from)
     return ProgramsKept(count) + (others > 0 ? ", the other " + std::to_string(others) + " from " + from : "");
 }
 
-std::vector<std::string> Noted(const State& damaged) { return damaged.Noted; }
-
 std::optional<Bytes> Read(State& damaged, const std::string& path)
 {
     // A path without a file name (a model not chosen yet) names no file.

@@ -22,7 +22,6 @@ std::string ProgramsKept(int64_t count);
 // The same, and when others stand in for lost ones: "236 programs kept, the other 20 from the
 // initial program" (from: "the initial program").
 std::string ProgramsKept(int64_t count, int64_t others, const std::string& from);
-std::vector<std::string> Noted(const State& damaged);
 
 // The whole file; nothing when it is missing or cannot be read (a file that is present but
 // cannot be read is noted).

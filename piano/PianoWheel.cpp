@@ -30,16 +30,6 @@ void PianoWheel::SetValue(int v)
         reDraw_();
 }
 
-void PianoWheel::Increment(int delta)
-{
-    const int v = value_ + delta;
-    if (v >= min_ && v <= max_ && v != drawnValue_) {
-        value_ = v;
-        if (valueChanged_)
-            valueChanged_();
-    }
-}
-
 void PianoWheel::EventMouseDrag(int y)
 {
     int d = y - 10;

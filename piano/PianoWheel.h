@@ -33,7 +33,6 @@ public:
     void SetMinMax(int min, int max);
     // Sets the value and redraws; raises nothing.
     void SetValue(int v);
-    void Increment(int delta);
     // A drag step at row y of the control.
     void EventMouseDrag(int y);
     // Top of the thumb in the control.

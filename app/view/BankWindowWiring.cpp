@@ -266,26 +266,24 @@ void ShowSearchWindow(WindowOwner<ProgramSearchWindow>& owner, EditSession& sess
     s->activateWindow();
 }
 
-using PhantomOp = std::function<void(PhantomCollection&, int)>;
-const std::map<std::string, PhantomOp>& PhantomOps()
+void RunPhantomCommand(PhantomCollection& c, PhantomCommand command, int bank)
 {
-    static const std::map<std::string, PhantomOp> ops = {
-        {"menu_EditNewCollection", [](PhantomCollection& c, int) { c.MenuEditNewCollection(); }},
-        {"menu_FileLoadBankCollectionFile", [](PhantomCollection& c, int) { c.MenuFileLoadBankCollectionFile(); }},
-        {"menu_FileSaveBankCollectionFile", [](PhantomCollection& c, int) { c.MenuFileSaveBankCollectionFile(); }},
-        {"menu_LoadBankFromFromFile", [](PhantomCollection& c, int) { c.MenuLoadBankFromFromFile(); }},
-        {"menu_LoadFromProgramBank", [](PhantomCollection& c, int b) { c.MenuLoadFromProgramBank(b); }},
-        {"menu_LoadFromGeneticsTopOffSpring", [](PhantomCollection& c, int) { c.MenuLoadFromGeneticsTopOffSpring(); }},
-        {"menu_ExportBank", [](PhantomCollection& c, int b) { c.MenuExportBank(b); }},
-        {"menu_EditCopyX", [](PhantomCollection& c, int) { c.MenuEditCopyX(); }},
-        {"menu_EditPaste", [](PhantomCollection& c, int) { c.MenuEditPaste(); }},
-        {"menu_EditInitialize", [](PhantomCollection& c, int) { c.MenuEditInitialize(); }},
-        {"menu_EditAddCurrentProgram", [](PhantomCollection& c, int) { c.MenuEditAddCurrentProgram(); }},
-        {"menu_EditClearBank", [](PhantomCollection& c, int) { c.MenuEditClearBank(); }},
-        {"menu_EditAddIntializedbank", [](PhantomCollection& c, int) { c.MenuEditAddIntializedbank(); }},
-        {"menu_MIDIDumpBanktoBank", [](PhantomCollection& c, int b) { c.MenuMidiDumpBanktoBank(b); }},
-    };
-    return ops;
+    switch (command) {
+    case PhantomCommand::NewCollection: c.MenuEditNewCollection(); break;
+    case PhantomCommand::LoadCollectionFile: c.MenuFileLoadBankCollectionFile(); break;
+    case PhantomCommand::SaveCollectionFile: c.MenuFileSaveBankCollectionFile(); break;
+    case PhantomCommand::LoadBankFromFile: c.MenuLoadBankFromFromFile(); break;
+    case PhantomCommand::LoadFromUserBank: c.MenuLoadFromProgramBank(bank); break;
+    case PhantomCommand::LoadTopOffspring: c.MenuLoadFromGeneticsTopOffSpring(); break;
+    case PhantomCommand::ExportBank: c.MenuExportBank(bank); break;
+    case PhantomCommand::Copy: c.MenuEditCopyX(); break;
+    case PhantomCommand::Paste: c.MenuEditPaste(); break;
+    case PhantomCommand::Initialize: c.MenuEditInitialize(); break;
+    case PhantomCommand::AddCurrentProgram: c.MenuEditAddCurrentProgram(); break;
+    case PhantomCommand::ClearBank: c.MenuEditClearBank(); break;
+    case PhantomCommand::AddInitializedBank: c.MenuEditAddIntializedbank(); break;
+    case PhantomCommand::DumpToUserBank: c.MenuMidiDumpBanktoBank(bank); break;
+    }
 }
 
 // What the bank window's menu commands reach: the window, the librarian panel, the library,
@@ -403,12 +401,7 @@ public:
     void PlibFileSaveLibraryAs() override { library_.FileSaveLibraryAs(""); }
 
     // ---- the Phantom collection ----
-    void PhantomOperation(const std::string& operation, int bank) override
-    {
-        auto it = PhantomOps().find(operation);
-        if (it != PhantomOps().end())
-            it->second(phantoms_, bank);
-    }
+    void PhantomOperation(PhantomCommand command, int bank) override { RunPhantomCommand(phantoms_, command, bank); }
 
     // ---- other windows and services ----
     void SetRename(std::shared_ptr<Program> program, int bank, int slot, ProgramPlace place) override
@@ -424,7 +417,7 @@ public:
     void ShowOSUpdate() override { session_.ShowOSUpdate(); }
     void ShowMidiSetup() override { links_.Targets().ShowMidiSetup(); }
     void ShowGlobal() override { links_.Targets().ShowGlobal(); }
-    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session_, links_, name); }
+    void EditorsListMenu(EditorNamedCommand command) override { EditorCommands::EditorsListMenu(session_, links_, command); }
     void LoadFromFile(int kind, int bank) override { files_.LoadFromFile(kind, "", bank); }
     void SaveToFile(int kind, int bank) override { files_.SaveToFile(kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override

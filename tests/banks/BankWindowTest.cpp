@@ -4,6 +4,7 @@
 #include "model/EditSession.h"
 #include "banks/BankWindowLayout.h"
 #include "banks/BankWriteViews.h"
+#include "banks/PhantomCommand.h"
 #include "midi/BankSelection.h"
 #include "support/ModuleState.h"
 #include "midi/MidiSetup.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <utility>
 
 using BankWindowLayout::Rect;
 namespace C = BankWindowCommands;
@@ -94,6 +96,7 @@ public:
     bool saved = false; // SaveBankAsked
     std::vector<std::string> log;
     std::vector<std::shared_ptr<Program>> copied;
+    std::vector<std::pair<PhantomCommand, int>> phantom; // PhantomOperation's calls
 
     int ViewType() override { return view; }
     void Close() override { Note("Close"); }
@@ -127,7 +130,7 @@ public:
     void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override { copied.push_back(program); }
     void PlibCopyPasteToBank(int bank, int program) override { Note("PasteToBank " + at(bank, program)); }
     void PlibFileSaveLibraryAs() override { Note("Save_Library_As"); }
-    void PhantomOperation(const std::string& operation, int bank) override { Note(operation + " " + std::to_string(bank)); }
+    void PhantomOperation(PhantomCommand command, int bank) override { phantom.emplace_back(command, bank); }
     void SetRename(std::shared_ptr<Program>, int bank, int slot, ProgramPlace place) override
     {
         Note("Set_Rename " + at(bank, slot) + " " + std::to_string(int(place)));
@@ -141,7 +144,7 @@ public:
     void ShowOSUpdate() override { Note("OSUPDATER"); }
     void ShowMidiSetup() override { Note("Show_MIDI_Setup"); }
     void ShowGlobal() override { Note("ShowGlobal"); }
-    void EditorsListMenu(const std::string& name) override { Note("EditorsListMenu " + name); }
+    void EditorsListMenu(EditorNamedCommand command) override { Note("EditorsListMenu " + std::to_string(int(command))); }
     void LoadFromFile(int kind, int bank) override { Note("F_LOAD " + at(kind, bank)); }
     void SaveToFile(int kind, int bank) override { Note("F_SAVE " + at(kind, bank)); }
     bool SaveBankAsked(int bank) override
@@ -418,5 +421,6 @@ TEST(BankWindowBindings, PhantomItemsReachTheirCollectionOperationWithTheIndex)
     byName.at("ph_DumptoUserBank")(3);
     byName.at("ph_UserBankBank")(1);
     byName.at("ph_EditCopy")(-1);
-    EXPECT_EQ(w.log, (std::vector<std::string>{"menu_MIDIDumpBanktoBank 3", "menu_LoadFromProgramBank 1", "menu_EditCopyX -1"}));
+    EXPECT_EQ(w.phantom, (std::vector<std::pair<PhantomCommand, int>>{
+                             {PhantomCommand::DumpToUserBank, 3}, {PhantomCommand::LoadFromUserBank, 1}, {PhantomCommand::Copy, -1}}));
 }

@@ -60,6 +60,7 @@
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "support/ModalWindow.h"
 #include <QDrag>
 #include <QMessageBox>
 #include <QPointer>
@@ -469,12 +470,7 @@ TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
     const Bytes before = *TestSession().Slot(2, 0)->Data();
     // The shipped three-way question, answered Yes.
     QString question;
-    QTimer::singleShot(0, [&question] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
-        question = box->text();
-        box->button(QMessageBox::Yes)->click();
-    });
+    AnswerQuestion(QMessageBox::Yes, question);
     int dialogs = 0;
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) -> std::optional<std::string> {
         ++dialogs;

@@ -34,6 +34,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include "support/SimLoopback.h"
+#include "support/ModalWindow.h"
+#include "model/GeneratorResults.h"
 
 namespace {
 Bytes ReadAll(const std::string& path)
@@ -347,4 +349,82 @@ TEST_F(PhantomWiring, ChangesAfterTheBankWindowIsDeletedShowInTheNextOne)
     ASSERT_EQ(panel->ProgramCombo()->ListCount(), 128);
     EXPECT_NE(panel->ProgramCombo()->Cell(3, 1).find("Arrived"), std::string::npos);
     EXPECT_EQ(phc.BankPrograms()[3].Cat(), 2);
+}
+
+// The Phantom menu bar's file items each open their own dialog, the export one named after
+// the shown bank; cancelled, they change nothing.
+TEST_F(PhantomWiring, FileItemsOpenTheirDialogs)
+{
+    TestApp().EventOpen();
+    ASSERT_TRUE(ShowPanel());
+    MenuBarView* bar = ShippedBankPanels().MenuBar(2);
+    ASSERT_TRUE(bar);
+    struct Case {
+        const char* item;
+        int index;
+        bool save;
+        std::string title, name;
+    };
+    const Case cases[] = {
+        {"ph_FileLoadBankCollectionFile", -1, false, "Load Program Banks Collection", ""},
+        {"ph_FileSaveBankCollectionFile", -1, true, "Save Program Banks Collection", ""},
+        {"ph_FileLoadBankFrom", -1, false, "Load Rerez a4 Program Banks", ""},
+        {"ph_ExportBankSyx", 1, true, "Save Rerez a4 Program Bank", "INITIAL PROGRAMS (B)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Case> asked;
+        TestDialogs().answer = [&](bool save, const std::string& title, const FileType*, const std::string& name) {
+            asked.push_back({"", 0, save, title, name});
+            return std::optional<std::string>();
+        };
+        QAction* action = bar->ActionNamed(c.item, c.index);
+        ASSERT_TRUE(action) << c.item;
+        action->trigger();
+        ASSERT_EQ(asked.size(), 1u) << c.item;
+        EXPECT_EQ(asked[0].save, c.save) << c.item;
+        EXPECT_EQ(asked[0].title, c.title) << c.item;
+        EXPECT_EQ(asked[0].name, c.name) << c.item;
+        EXPECT_EQ(TestApp().PhantomStore().BankCount(), 1) << c.item;
+    }
+}
+
+// The Phantom menu bar's edit items on the shown bank: Paste writes the copy buffer from the
+// chosen row, Initialize the selected rows, Genetics Top OffSpring adds a bank, and New
+// Collection, its save declined, leaves one initial bank.
+TEST_F(PhantomWiring, EditItemsChangeTheCollection)
+{
+    TestApp().EventOpen();
+    ASSERT_TRUE(ShowPanel());
+    MenuBarView* bar = ShippedBankPanels().MenuBar(2);
+    ASSERT_TRUE(bar);
+    PhantomCollection& store = TestApp().PhantomStore();
+    const Bytes initial = *store.BankPrograms()[0].Data();
+
+    Program copied;
+    copied.SetData(ProgramFixtures::SampleData(21, "Copied"));
+    TestApp().Library().ClearCopyBuffer();
+    TestApp().Library().CopyAddOneProgram(copied, false);
+    store.ProgRows().SetListIndex(4);
+    bar->ActionNamed("ph_EditPaste")->trigger();
+    EXPECT_EQ(*store.BankPrograms()[4].Data(), ProgramFixtures::SampleData(21, "Copied"));
+    EXPECT_EQ(*store.BankPrograms()[5].Data(), initial);
+
+    store.ProgRows().SetListIndex(4);
+    bar->ActionNamed("ph_EditInitialize")->trigger();
+    EXPECT_EQ(*store.BankPrograms()[4].Data(), initial);
+
+    TestSession().Generated().TopKids[0] = std::make_shared<Program>();
+    TestSession().Generated().TopKids[0]->SetData(ProgramFixtures::SampleData(40, "Kid"));
+    TestSession().Generated().TopKidsCount = 1;
+    bar->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
+    ASSERT_EQ(store.BankCount(), 2);
+    EXPECT_EQ(store.BankName()[1], "Top Offspring 1");
+    EXPECT_EQ(store.GetPrgData(1, 0), ProgramFixtures::SampleData(40, "Kid"));
+
+    QString question;
+    AnswerQuestion(QMessageBox::No, question);
+    bar->ActionNamed("ph_EditNewCollection")->trigger();
+    EXPECT_EQ(question, "Save Current Collection?");
+    ASSERT_EQ(store.BankCount(), 1);
+    EXPECT_EQ(store.BankName()[0], "INITIAL PROGRAMS");
 }

@@ -113,7 +113,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
 {
     // Library, then write: one dump serves both, library first.
     EditBufferRequests::ReqDumpToLib(TestSession());
-    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), "Write"); // the editor's WRITE command
+    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), EditorNamedCommand::Write); // the editor's WRITE command
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
     EXPECT_EQ(log, std::vector<std::string>{"library"});
@@ -162,7 +162,7 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
 {
     link->sim.Output = nullptr;
     EditBufferRequests::ReqDumpToCopy(TestSession());
-    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), "Write");
+    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), EditorNamedCommand::Write);
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShippedBanks().Write.Window() != nullptr; }, 3000));
     EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));
@@ -176,7 +176,7 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
 TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKeysThrough)
 {
     auto open = [&] {
-        EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), "Write");
+        EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), EditorNamedCommand::Write);
         link->Deliver();
         QPointer<WriteDialog> w = ShippedBanks().Write.Window();
         EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
@@ -240,7 +240,7 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     // The bank and slot current in the collection (the bank window's Phantom view chose them).
     banks->SetWriteBank(row);
     banks->SetWriteProgram(7);
-    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), "Write");
+    EditorCommands::EditorsListMenu(TestSession(), WiredLinks(), EditorNamedCommand::Write);
     link->Deliver();
     QPointer<WriteDialog> w = ShippedBanks().Write.Window();
     ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
