@@ -64,7 +64,7 @@ bool App::EventUnhandledException(const std::exception*)
 
 bool App::EventOpenFirstWindow()
 {
-    const std::string folder = AppFolders::PreferFolder(Session());
+    const std::string folder = AppFolders::PreferFolder(Session().Profile());
     if (folderLock_.Take(folder) == DataFolderLock::Result::HeldByAnother) {
         MessageBoxes::MsgBox(Session(), DataFolderLock::AlreadyRunningMessage(folder));
         return false;
@@ -98,8 +98,8 @@ void App::EventOpen()
         Session().Run().WoodPanels = true;
         Session().NewEditProgram();
         Session().EditProgram()->Initialize(Session().Instrument());
-        StartValues::LoadLabels(Session());
-        ParameterTable::BuildControls(Session());
+        StartValues::LoadLabels(Session().Run());
+        ParameterTable::BuildControls(Session().Controls(), Session().Instrument(), Session().Run());
         run_->ReadLibrary();
         run_->ReadPhantomStore();
         Link().Open(MidiSettings());
@@ -114,7 +114,7 @@ void App::EventOpen()
     if (!folderProblems_.empty())
         MessageBoxes::MsgBox(Session(), folderProblems_);
     // One message for every file that was there but could not be read whole.
-    if (const std::string damaged = DamagedFiles::Message(Session()); !damaged.empty())
+    if (const std::string damaged = DamagedFiles::Message(Session().Damaged()); !damaged.empty())
         MessageBoxes::MsgBox(Session(), damaged);
 }
 
@@ -126,19 +126,19 @@ void App::StartMeUp()
     // Temporaries of saves that were killed before their rename.
     using RunState::DataFileName, RunState::IniFileName, RunState::MidiFileName,
         RunState::PrefFileName;
-    QuitAndSave::RemoveSaveLeftovers(AppFolders::AppAppPath(Session().Profile()), {IniFileName(), MidiFileName(Session()), PrefFileName(Session())});
-    QuitAndSave::RemoveSaveLeftovers(AppFolders::PreferFolder(Session()),
-                                          {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session()), "soundGen.prfn",
+    QuitAndSave::RemoveSaveLeftovers(AppFolders::AppAppPath(Session().Profile()), {IniFileName(), MidiFileName(Session().Profile()), PrefFileName(Session().Profile())});
+    QuitAndSave::RemoveSaveLeftovers(AppFolders::PreferFolder(Session().Profile()),
+                                          {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session().Profile()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
     EditorPrefs::ReadWritePref(Session(), SettingsAccess::Read);
     Session().Run().LiveEdit = true;
-    const std::string data = AppFolders::PreferFolder(Session()) + RunState::DataFileName(Session());
-    const std::optional<Bytes> state = DamagedFiles::Read(Session(), data);
+    const std::string data = AppFolders::PreferFolder(Session().Profile()) + RunState::DataFileName(Session().Profile());
+    const std::optional<Bytes> state = DamagedFiles::Read(Session().Damaged(), data);
     // A file that is there but not read whole is kept from the quit's save.
     int kept = 0;
     if (!DataFiles::PreLoadApp(Session(), state.value_or(Bytes{}), &kept) && state) {
         const int all = Session().Profile().UserBanks * (RunState::ProgramBound + 1);
-        DamagedFiles::Note(Session(), data, DamagedFiles::ProgramsKept(kept, all - kept, "the factory banks"));
+        DamagedFiles::Note(Session().Damaged(), data, DamagedFiles::ProgramsKept(kept, all - kept, "the factory banks"));
     }
 }
 

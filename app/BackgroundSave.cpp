@@ -102,7 +102,7 @@ size_t BackgroundSave::Contents(int file)
 BackgroundSave::Outcome BackgroundSave::SaveChanged()
 {
     Outcome outcome = Outcome::Nothing;
-    QuitAndSave::TakeSaveFailures(session_);
+    QuitAndSave::TakeSaveFailures(session_.QuitSave());
     for (int file = 0; file < files_.Count(); ++file) {
         const size_t contents = Contents(file);
         if (contents == saved_[size_t(file)])
@@ -114,7 +114,7 @@ BackgroundSave::Outcome BackgroundSave::SaveChanged()
             saved = false;
         }
         // Nothing is told here: the quit writes every file again and tells of its own failures.
-        saved = QuitAndSave::TakeSaveFailures(session_).empty() && saved;
+        saved = QuitAndSave::TakeSaveFailures(session_.QuitSave()).empty() && saved;
         if (saved)
             saved_[size_t(file)] = contents;
         if (!saved)

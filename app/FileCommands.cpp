@@ -100,7 +100,7 @@ bool FileCommands::SetFileDial(int64_t kind, int mode, const std::string& name)
             return false;
         const std::string path = dialog_.FileName;
         try {
-            return QuitAndSave::SaveFile(session_, path, dialog_.Contents ? *dialog_.Contents : Bytes{});
+            return QuitAndSave::SaveFile(session_.Damaged(), session_.QuitSave(), path, dialog_.Contents ? *dialog_.Contents : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
             MessageBoxes::MsgBox(session_, "The file could not be saved:\n" + path);

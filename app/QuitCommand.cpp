@@ -38,7 +38,7 @@ bool QuitCommand::QuitApp()
     // Yes it stays held until its window closes with the others.
     if (BankReceive* receive = runningReceive_.data())
         receive->Hold();
-    if (!MessageBoxes::YesNo(session_, "Are you sure you want to exit?"))
+    if (!MessageBoxes::YesNo(session_.Questions(), "Are you sure you want to exit?"))
         return stay();
     confirmed = true;
     const std::vector<State::Failure> failed = SaveAtQuit();
@@ -54,7 +54,7 @@ bool QuitCommand::QuitApp()
                     : "\nStay in the editor to keep what it holds, make room for the files (free space on their disk, "
                       "or make their folder writable) and quit again; or quit without them, losing what they would "
                       "have kept.";
-        if (MessageBoxes::StayAfterFailedSaves(session_, text)) {
+        if (MessageBoxes::StayAfterFailedSaves(session_.Questions(), text)) {
             confirmed = false;
             return stay();
         }
@@ -79,23 +79,23 @@ bool QuitCommand::QuitUnsaved() const { return session_.QuitSave().QuitUnsaved; 
 std::vector<QuitAndSave::State::Failure> QuitCommand::SaveAtQuit()
 {
     using namespace QuitAndSave;
-    TakeSaveFailures(session_);
-    const std::string folder = AppFolders::PreferFolder(session_);
+    TakeSaveFailures(session_.QuitSave());
+    const std::string folder = AppFolders::PreferFolder(session_.Profile());
     // Each save runs whatever happened to the one before; failures are told to the user at the end.
     auto step = [this](const std::string& file, const std::function<void()>& f) {
         try {
             f();
         } catch (const FileError& e) {
-            NoteSaveFailure(session_, e.Path);
+            NoteSaveFailure(session_.QuitSave(), e.Path);
         } catch (...) {
-            NoteSaveFailure(session_, file);
+            NoteSaveFailure(session_.QuitSave(), file);
         }
     };
     step(folder + "varnholdlib.ini", [this] { programFiles_.Write(ProgramFiles::Library); });
     step(folder + "tesk_phantombanks.dat", [this] { programFiles_.Write(ProgramFiles::Phantoms); });
     step(folder + "soundGen.prfn", [this] { parts_.SaveGeneratorSettings(); });
-    step(folder + RunState::DataFileName(session_), [this] { programFiles_.Write(ProgramFiles::Banks); });
+    step(folder + RunState::DataFileName(session_.Profile()), [this] { programFiles_.Write(ProgramFiles::Banks); });
     step(AppFolders::AppAppPath(session_.Profile()) + RunState::IniFileName(), [this] { RunState::ReadWriteIni(session_, SettingsAccess::Write); });
-    step(AppFolders::AppAppPath(session_.Profile()) + RunState::MidiFileName(session_), [this] { link_.SaveSettings(midiSettings_); });
-    return TakeSaveFailures(session_);
+    step(AppFolders::AppAppPath(session_.Profile()) + RunState::MidiFileName(session_.Profile()), [this] { link_.SaveSettings(midiSettings_); });
+    return TakeSaveFailures(session_.QuitSave());
 }

@@ -29,8 +29,8 @@ namespace {
 class SessionMidiSettingsFile final : public MidiSettingsFile {
 public:
     explicit SessionMidiSettingsFile(EditSession& session) : session_(session) {}
-    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(session_, ports, SettingsAccess::Read); }
-    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(session_, ports, SettingsAccess::Write); }
+    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(session_.Profile(), session_.Damaged(), session_.QuitSave(), ports, SettingsAccess::Read); }
+    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(session_.Profile(), session_.Damaged(), session_.QuitSave(), ports, SettingsAccess::Write); }
 
 private:
     EditSession& session_;
@@ -58,7 +58,7 @@ SessionParts::SessionParts(AppParts& parts, TickClock& clock, std::shared_ptr<co
       quit_(std::make_unique<QuitCommand>(*session_, *link_, *programFiles_, parts, *midiSettings_, bankReceive_))
 {
     // The parameter controls stand before the windows that show them; the start-up defines them.
-    ParameterTable::MakeControls(*session_);
+    ParameterTable::MakeControls(session_->Controls());
     // Ports that went or came back by themselves show in the session's setup window.
     link_->Watch().OnChanged([s = setup_.get()](const PortWatch::Outcome& outcome) {
         s->PortsChanged(outcome.InstrumentBack, outcome.InstrumentGone);

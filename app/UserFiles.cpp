@@ -12,7 +12,7 @@
 namespace UserFiles {
 MemoryBlock PreferenceFileLoadBin(EditSession& session, const std::string& name)
 {
-    const std::string path = AppFolders::PreferFolder(session);
+    const std::string path = AppFolders::PreferFolder(session.Profile());
     if (path.size() < 6)
         return std::make_shared<Bytes>();
     Bytes bytes;
@@ -26,12 +26,12 @@ MemoryBlock PreferenceFileLoadBin(EditSession& session, const std::string& name)
 
 void PreferenceFileSaveBin(EditSession& session, const std::string& name, const MemoryBlock& block)
 {
-    const std::string path = AppFolders::PreferFolder(session);
+    const std::string path = AppFolders::PreferFolder(session.Profile());
     if (path.size() < 6)
         return;
     if (!QDir().mkpath(QString::fromStdString(path)))
         throw FileError(path, "cannot create folder");
-    FileIO::SaveSettings(session, path + name, block ? *block : Bytes{});
+    FileIO::SaveSettings(session.Damaged(), session.QuitSave(), path + name, block ? *block : Bytes{});
 }
 
 std::string CleanFileName(const std::string& name)
@@ -81,7 +81,7 @@ bool FileSaveAs(FileDialogs& dialogs, EditSession& session, const std::vector<By
     if (!path)
         return false;
     try {
-        return QuitAndSave::SaveFile(session, QuitAndSave::GetFolderPath(*path), pieces);
+        return QuitAndSave::SaveFile(session.Damaged(), session.QuitSave(), QuitAndSave::GetFolderPath(*path), pieces);
     } catch (...) {
         session.ShowMessage("The file could not be saved:\n" + *path);
         return false;

@@ -26,7 +26,7 @@ bool BankReceive::ValidKind(int kind) { return (kind >= 1 && kind <= 4) || kind 
 int BankReceive::Total() const
 {
     if (kind_ == 7)
-        return 128 * (ProgramReceive::BankCount(session_) + 1);
+        return 128 * (ProgramReceive::BankCount(session_.Profile()) + 1);
     return ValidKind(kind_) ? 128 : 0;
 }
 
@@ -131,7 +131,7 @@ void BankReceive::WatchdogElapsed()
         ArmWatchdog();
         return;
     }
-    if (MessageBoxes::MOKBox(session_, "Data not received or received incomplete - request again?") == 1) {
+    if (MessageBoxes::MOKBox(session_.MidiHost(), "Data not received or received incomplete - request again?") == 1) {
         Request();
         return;
     }
@@ -172,7 +172,7 @@ void BankReceive::Progress(int bank, int program, const std::string& text)
     view_.SetProgress(program + 1);
     view_.SetStat(text);
     // The next request follows the slot that came, also when it is not the one asked for.
-    const int banks = ProgramReceive::BankCount(session_);
+    const int banks = ProgramReceive::BankCount(session_.Profile());
     if (kind_ >= 1 && kind_ <= banks + 1) {
         if (program < 127)
             RequestDump(InstrumentSysex::CmdProgramRequest, bank, program + 1);

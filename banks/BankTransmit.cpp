@@ -20,7 +20,7 @@ void BankTransmit::ShowMe(int64_t bank, std::vector<Program> programs)
     sendTimer_.setInterval(delay_);
     view_.SetProgress(0);
     program_ = 0;
-    const int top = ProgramReceive::BankCount(session_);
+    const int top = ProgramReceive::BankCount(session_.Profile());
     if (bank > top || bank < 0) {
         view_.SetHeading("Send All Banks");
         bankToSend_ = top + 1;
@@ -60,7 +60,7 @@ void BankTransmit::TimerSendAction()
 {
     if (closed_)
         return;
-    const int top = ProgramReceive::BankCount(session_);
+    const int top = ProgramReceive::BankCount(session_.Profile());
     if (program_ < 128) {
         SendOne();
     } else if (bankToSend_ >= top + 1 && bank_ < top) {

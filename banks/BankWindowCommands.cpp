@@ -21,7 +21,7 @@ bool Ask(EditSession& session, const std::string& text) { return session.Questio
 
 bool ValidSlot(const EditSession& session, int bank, int slot)
 {
-    return bank >= 0 && bank <= ProgramReceive::BankCount(session) && slot >= 0 && slot <= RunState::ProgramBound;
+    return bank >= 0 && bank <= ProgramReceive::BankCount(session.Profile()) && slot >= 0 && slot <= RunState::ProgramBound;
 }
 
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
@@ -153,7 +153,7 @@ bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
         session.MakeSlot(bank, p)->Initialize(session.Instrument());
         session.SlotEdited(bank, p);
     }
-    BankDumps::TransmitBank(session, bank);
+    BankDumps::TransmitBank(session.Questions(), session.BankViews(), bank);
     return true;
 }
 
@@ -343,7 +343,7 @@ bool MMidiReceiveBanksAction(EditSession& session, int index)
 }
 bool MMidiTransmitBanksAction(EditSession& session, int index)
 {
-    BankDumps::TransmitBank(session, index);
+    BankDumps::TransmitBank(session.Questions(), session.BankViews(), index);
     return true;
 }
 bool MMidiTransmitCurAction(BankWindowServices& s)
@@ -385,7 +385,7 @@ bool ReceiveBankAllBanksAction(EditSession& session)
 }
 bool TransmitBankAllBanksAction(EditSession& session)
 {
-    BankDumps::TransmitAllBanks(session);
+    BankDumps::TransmitAllBanks(session.Questions(), session.BankViews());
     return true;
 }
 

@@ -21,7 +21,7 @@ std::vector<std::string> ProgramSearchList::PrepareSearch(Scope scope)
     scope_ = scope;
     if (scope == Scope::UserBanks) {
         size_t j = 0;
-        for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
+        for (int b = 0; b <= ProgramReceive::BankCount(session_.Profile()); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
                 rowKeys_[j] = int64_t(b) * 1000 + p;
                 rowTexts_[j] = StoredName(session_, b, p);

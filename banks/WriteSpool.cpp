@@ -29,7 +29,7 @@ void WriteSpool::ResetBckp()
 
 Bytes WriteSpool::FormatProgram(const Program& program, int bank, int number) const
 {
-    Bytes m = InstrumentSysex::Header(session_);
+    Bytes m = InstrumentSysex::Header(session_.Model());
     m.push_back(0x02);
     m.push_back(uint8_t(bank));
     m.push_back(uint8_t(number));

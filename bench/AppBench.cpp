@@ -60,7 +60,7 @@ std::shared_ptr<Program> RandomProgram(unsigned seed)
 // Bytes written to a file of the bench folder and read back, as the file dispatcher does.
 MemoryBlock ThroughFile(const std::string& path, const Bytes& data)
 {
-    QuitAndSave::SaveFile(TestApp().Session(), path, data);
+    QuitAndSave::SaveFile(TestApp().Session().Damaged(), TestApp().Session().QuitSave(), path, data);
     return FileCommands::LoadFile(path);
 }
 }
@@ -74,7 +74,7 @@ static void BM_WholeDataWriteAndRead(benchmark::State& state)
     const Bytes kept = *TestApp().Session().Slot(2, 5)->Data();
     for (auto _ : state) {
         DataFiles::PreSaveApp(TestApp().Session());
-        DataFiles::PreLoadApp(TestApp().Session(), AppFolders::LoadPrefer(TestApp().Session(), RunState::DataFileName(TestApp().Session())));
+        DataFiles::PreLoadApp(TestApp().Session(), AppFolders::LoadPrefer(TestApp().Session().Profile(), RunState::DataFileName(TestApp().Session().Profile())));
     }
     const auto& back = TestApp().Session().Slot(2, 5);
     if (!back || !back->Data() || *back->Data() != kept)
@@ -87,13 +87,13 @@ namespace {
 void WriteSettings()
 {
     RunState::ReadWriteIni(TestApp().Session(), SettingsAccess::Write);
-    RunState::ReadWriteMIDI(TestApp().Session(), TestApp().Link().Ports(), SettingsAccess::Write);
+    RunState::ReadWriteMIDI(TestApp().Session().Profile(), TestApp().Session().Damaged(), TestApp().Session().QuitSave(), TestApp().Link().Ports(), SettingsAccess::Write);
     EditorPrefs::ReadWritePref(TestApp().Session(), SettingsAccess::Write);
 }
 void ReadSettings()
 {
     RunState::ReadWriteIni(TestApp().Session(), SettingsAccess::Read);
-    RunState::ReadWriteMIDI(TestApp().Session(), TestApp().Link().Ports(), SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestApp().Session().Profile(), TestApp().Session().Damaged(), TestApp().Session().QuitSave(), TestApp().Link().Ports(), SettingsAccess::Read);
     EditorPrefs::ReadWritePref(TestApp().Session(), SettingsAccess::Read);
 }
 // Values of each of the three files, set before a write and looked for after a read.
@@ -153,7 +153,7 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
     BenchSupport::Folders folders;
     BenchSupport::StartEditor();
     const auto program = RandomProgram(1);
-    const Bytes file = ProgramSend::FormatProgramDump(TestApp().Session(), *program, 0, 5);
+    const Bytes file = ProgramSend::FormatProgramDump(TestApp().Session().Model(), *program, 0, 5);
     const std::string path = folders.Path("one.m_p");
     bool loaded = true;
     for (auto _ : state) {

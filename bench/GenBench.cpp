@@ -41,8 +41,8 @@ struct Engine {
 Engine engine()
 {
     WiredSession();
-    StartValues::LoadLabels(TestApp().Session());
-    ParameterTable::BuildControls(TestApp().Session());
+    StartValues::LoadLabels(TestApp().Session().Run());
+    ParameterTable::BuildControls(TestApp().Session().Controls(), TestApp().Session().Instrument(), TestApp().Session().Run());
     TestApp().Session().SetSlot(0, 0, RandomProgram(1));
     TestApp().Session().SetSlot(0, 1, RandomProgram(2));
     Engine e;

@@ -102,10 +102,10 @@ const std::string& DumpFile()
         Program p;
         for (int i = 0; i < programs(); ++i) {
             p.SetData(Record(i));
-            const Bytes d = ProgramSend::FormatProgramDump(TestApp().Session(), p, 0, i % 128);
+            const Bytes d = ProgramSend::FormatProgramDump(TestApp().Session().Model(), p, 0, i % 128);
             file.insert(file.end(), d.begin(), d.end());
         }
-        QuitAndSave::SaveFile(TestApp().Session(), path, file);
+        QuitAndSave::SaveFile(TestApp().Session().Damaged(), TestApp().Session().QuitSave(), path, file);
         made = programs();
     }
     return path;

@@ -42,7 +42,7 @@ Bytes Dumps(int n)
     Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(Record(i));
-        const Bytes d = ProgramSend::FormatProgramDump(TestApp().Session(), p, 0, i % 128);
+        const Bytes d = ProgramSend::FormatProgramDump(TestApp().Session().Model(), p, 0, i % 128);
         file.insert(file.end(), d.begin(), d.end());
     }
     return file;

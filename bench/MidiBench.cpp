@@ -150,7 +150,7 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     for (int d = 0; d < 64; ++d) {
         for (size_t i = 0; i < 184; ++i)
             (*p.Data())[i] = uint8_t((i * 7 + size_t(d)) & 0x7F);
-        const Bytes dump = ProgramSend::FormatProgramDump(TestApp().Session(), p, d % 4, d);
+        const Bytes dump = ProgramSend::FormatProgramDump(TestApp().Session().Model(), p, d % 4, d);
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256));
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
         AppendNrpnPackets(packets, d, last);

@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "support/TestApp.h"
 #include "model/SysexImport.h"
+#include "model/EditSession.h"
 #include "app/App.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
@@ -26,7 +27,7 @@ Bytes DumpFile(int n)
     Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(RandomProgram(unsigned(i)));
-        Bytes m = ProgramSend::FormatProgramDump(TestApp().Session(), p, i / 128 % 4, i % 128);
+        Bytes m = ProgramSend::FormatProgramDump(TestApp().Session().Model(), p, i / 128 % 4, i % 128);
         file.insert(file.end(), m.begin(), m.end());
         file.push_back(0x00);
     }

@@ -49,7 +49,7 @@ bool LoadLibraryFile(ProgramLibrary& lib, const Bytes& data, const std::string& 
         return false;
     RedrawAll(lib);
     if (lib.LastLoadFellBack() && !path.empty())
-        lib.Dialogs().ShowMessage(lib.Session(), DamagedFiles::NoteChosen(lib.Session(), path, DamagedFiles::ProgramsKept(lib.LastLoadAdded())));
+        lib.Dialogs().ShowMessage(lib.Session(), DamagedFiles::NoteChosen(lib.Session().Damaged(), path, DamagedFiles::ProgramsKept(lib.LastLoadAdded())));
     return true;
 }
 }

@@ -106,13 +106,13 @@ void PhantomCollection::Load(const std::string& path)
         p.SetBlock(nullptr);
     usedCount_ = -1;
     bool loaded = false;
-    const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(session_, path);
+    const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(session_.Damaged(), path);
     if (file) {
         // The editor's own file cut short (a full disk, a crash while it was written) keeps
         // every whole program it holds.
         loaded = LoadCollection(*file, true);
         if (file->Size > 0 && (!loaded || lastLoadFellBack_))
-            DamagedFiles::Note(session_, path, LastLoadKept());
+            DamagedFiles::Note(session_.Damaged(), path, LastLoadKept());
     }
     if (!loaded)
         ExeAddInitializedBank();
@@ -251,7 +251,7 @@ Bytes PhantomCollection::FormatCollection() const { return Join(FilePieces()); }
 void PhantomCollection::PreSavePhantom(const std::string& path)
 {
     // An empty collection is written too (the marker alone), so removed banks stay removed.
-    QuitAndSave::SaveFile(session_, path, FilePieces());
+    QuitAndSave::SaveFile(session_.Damaged(), session_.QuitSave(), path, FilePieces());
 }
 
 void PhantomCollection::FileSaveSet()
@@ -686,7 +686,7 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
     }
     Refill();
     if (lastLoadFellBack_)
-        ShowMessage(DamagedFiles::NoteChosen(session_, *path, LastLoadKept()));
+        ShowMessage(DamagedFiles::NoteChosen(session_.Damaged(), *path, LastLoadKept()));
 }
 
 bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileName)
@@ -784,7 +784,7 @@ Bytes PhantomCollection::FormatPhantomProgramBank(int bank) const
 {
     Bytes out;
     out.reserve(size_t(Programs) * 300);
-    const Bytes header = SysexFormat::Header(session_);
+    const Bytes header = SysexFormat::Header(session_.Model());
     for (int k = 0; k < Programs; ++k) {
         out.insert(out.end(), header.begin(), header.end());
         out.push_back(0x02);

@@ -489,10 +489,10 @@ std::optional<ProgramLibrary::Chosen> ProgramLibrary::FileLoadAs(const std::stri
 
 void ProgramLibrary::PreLoadLib(EditSession& session)
 {
-    const std::string path = AppFolders::PreferFolder(session) + AutoSaveName;
+    const std::string path = AppFolders::PreferFolder(session.Profile()) + AutoSaveName;
     ClearAll();
     NameByDefault();
-    const std::optional<Bytes> read = DamagedFiles::Read(session, path);
+    const std::optional<Bytes> read = DamagedFiles::Read(session.Damaged(), path);
     lastLoadAdded_ = 0;
     lastLoadFellBack_ = false;
     if (!read)
@@ -511,14 +511,14 @@ void ProgramLibrary::PreLoadLib(EditSession& session)
     const bool whole = data.size() >= 100 && st.Exact && !lastLoadFellBack_
                        && FindText(data, Marker(CatCount - 1), st.End) != std::string::npos;
     if (!whole)
-        DamagedFiles::Note(session, path, DamagedFiles::ProgramsKept(lastLoadAdded_));
+        DamagedFiles::Note(session.Damaged(), path, DamagedFiles::ProgramsKept(lastLoadAdded_));
 }
 
 void ProgramLibrary::PreSaveLib(EditSession& session)
 {
     // The quit step reports a failed write by the file's name.
     const Bytes names = CatGetCategories();
-    if (!AppFolders::SavePrefer(session, AutoSaveName, FilePieces(names)))
+    if (!AppFolders::SavePrefer(session.Profile(), session.Damaged(), session.QuitSave(), AutoSaveName, FilePieces(names)))
         throw std::runtime_error("library auto-save not written");
 }
 

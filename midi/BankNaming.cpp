@@ -32,7 +32,7 @@ std::string FormatBank(int bank) { return std::string(1, char(65 + bank)); }
 
 std::string StringProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2)
 {
-    const int top = ProgramReceive::BankCount(session);
+    const int top = ProgramReceive::BankCount(session.Profile());
     auto clampBank = [top](int b) { return std::clamp(b, 0, top); };
     auto clampPrg = [](int p) { return std::clamp(p, 0, 127); };
     bank1 = clampBank(bank1);

@@ -14,7 +14,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
     if (program == -1)
         return;
-    ProgramReceive::SetCurrentBank(session, bank);
+    ProgramReceive::SetCurrentBank(session.Reception(), session.BankViews(), bank);
     session.Reception().SetCurrentProgram(program);
     emit session.BankViews().SelectInBankWindow(bank, program, true);
     if (!send)
@@ -29,7 +29,7 @@ void SelectPrg(EditSession& session, int bank, int program)
 {
     if (program == -1)
         return;
-    ProgramReceive::SetCurrentBank(session, bank);
+    ProgramReceive::SetCurrentBank(session.Reception(), session.BankViews(), bank);
     session.Reception().SetCurrentProgram(program);
     emit session.BankViews().SelectInBankWindow(bank, program, false);
     const int ch = session.Channel();

@@ -21,8 +21,8 @@ Bytes ReadFileBytes(const std::string& path)
     return std::move(*out);
 }
 
-bool SaveSettings(EditSession& session, const std::string& path, const Bytes& data)
+bool SaveSettings(DamagedFiles::State& damaged, QuitAndSave::State& saves, const std::string& path, const Bytes& data)
 {
-    return QuitAndSave::SaveFile(session, path, data);
+    return QuitAndSave::SaveFile(damaged, saves, path, data);
 }
 }

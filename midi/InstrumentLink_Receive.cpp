@@ -62,7 +62,7 @@ bool InstrumentLink::ControlChange(int controller, int value)
     case 32:
         if (value > RunState::BankBound)
             break; // no such bank in memory
-        ProgramReceive::SetCurrentBank(session_, value);
+        ProgramReceive::SetCurrentBank(session_.Reception(), session_.BankViews(), value);
         pendingWork_ = 2;
         parameterTimer_.start();
         break;
@@ -101,16 +101,16 @@ void InstrumentLink::Receive(const Bytes& packet)
     }
     if (st >= 0x80 && st <= 0x8F) {
         if (packet.size() >= 2 && input_.PianoOpened() && st % 16 == session.Channel())
-            input_.PianoNoteOff(session, packet[1] & 0x7F);
+            input_.PianoNoteOff(session.EditorEvents(), packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
         if (input_.PianoOpened() && st % 16 == session.Channel())
-            input_.PianoNoteOn(session, packet[1] & 0x7F);
+            input_.PianoNoteOn(session.EditorEvents(), packet[1] & 0x7F);
         if (input_.StepEditorOpen())
-            input_.StepNote(session, packet[1] & 0x7F);
+            input_.StepNote(session.EditorEvents(), packet[1] & 0x7F);
         return;
     }
     if (st == 0xF0) {
@@ -248,7 +248,7 @@ void InstrumentLink::KeyboardNote(int status, int data1)
     if (!ownChannel)
         return;
     if (status >= 0x80 && status <= 0x8F)
-        input_.PianoNoteOff(session_, data1 & 0x7F);
+        input_.PianoNoteOff(session_.EditorEvents(), data1 & 0x7F);
     else if (status >= 0x90 && status <= 0x9F)
-        input_.PianoNoteOn(session_, data1 & 0x7F);
+        input_.PianoNoteOn(session_.EditorEvents(), data1 & 0x7F);
 }

@@ -23,7 +23,7 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
     if (session.Setup().DumpSkip.Take())
         return;
-    Bytes msg = Header(session);
+    Bytes msg = Header(session.Model());
     switch (kind) {
     case CmdProgramRequest:
         msg.push_back(CmdProgramRequest);
@@ -33,7 +33,7 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
     case CmdEditRequest:
     case CmdGlobalRequest:
         msg.push_back(uint8_t(kind));
-        OnLineState::OnLineTest(session);
+        OnLineState::OnLineTest(session.Reception(), session.EditorEvents());
         break;
     default:
         return;

@@ -11,9 +11,9 @@
 
 namespace MessageBoxes {
 
-int MOKBox(EditSession& session, const std::string& text)
+int MOKBox(MidiHostServices& host, const std::string& text)
 {
-    return session.MidiHost().AskOK(text);
+    return host.AskOK(text);
 }
 
 void MsgBox(EditSession& session, const std::string& text)
@@ -21,9 +21,9 @@ void MsgBox(EditSession& session, const std::string& text)
     session.ShowMessage(text);
 }
 
-bool YesNo(EditSession& session, const std::string& text) { return session.Questions().AskYesNo(text); }
-bool StayAfterFailedSaves(EditSession& session, const std::string& text)
+bool YesNo(UserQuestions& questions, const std::string& text) { return questions.AskYesNo(text); }
+bool StayAfterFailedSaves(UserQuestions& questions, const std::string& text)
 {
-    return session.Questions().AskStayAfterFailedSaves(text);
+    return questions.AskStayAfterFailedSaves(text);
 }
 }

@@ -46,7 +46,7 @@ void MidiSetup::Destroy()
 void MidiSetup::Poll()
 {
     Instance().SetOffLine();
-    PortSetup::SendInquiry(session_);
+    PortSetup::SendInquiry(session_.Out());
 }
 
 void MidiSetup::PortsChanged(bool instrumentBack, bool instrumentGone)

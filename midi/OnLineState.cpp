@@ -1,11 +1,12 @@
 #include "midi/OnLineState.h"
-#include "model/EditSession.h"
+#include "model/EditorViewEvents.h"
+#include "model/ReceiveState.h"
 
 namespace OnLineState {
 
-void OnLineTest(EditSession& session)
+void OnLineTest(ReceiveState& reception, EditorViewEvents& views)
 {
-    session.Reception().SetOnLine(false);
-    emit session.EditorEvents().StartOnLineWatch();
+    reception.SetOnLine(false);
+    emit views.StartOnLineWatch();
 }
 }

@@ -10,7 +10,7 @@
 #include "platform/MidiClient.h"
 #include <algorithm>
 
-void PortSetup::SendInquiry(EditSession& session) { session.Out().SendSysex(Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}); }
+void PortSetup::SendInquiry(InstrumentOut& out) { out.SendSysex(Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}); }
 
 PortSetup::PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view)
     : controllerPorts_([this] { ControllerPortsChange(); }), instrumentInPorts_([this] { InstrumentInPortsChange(); }),
@@ -264,7 +264,7 @@ void PortSetup::TimerConnAction()
             DisplayDevices();
         } else if (returnPolls_ > 0) {
             --returnPolls_;
-            SendInquiry(session_);
+            SendInquiry(session_.Out());
         }
         return;
     }

@@ -14,6 +14,7 @@
 
 class EditSession;
 class InstrumentLink;
+class InstrumentOut;
 class SetupWindowView;
 
 // The MIDI setup window's state and behaviour: port lists, controller and
@@ -42,8 +43,8 @@ public:
         ~Owner() = default;
     };
 
-    // Sends the device inquiry through the session's way out.
-    static void SendInquiry(EditSession& session);
+    // Sends the device inquiry through a session's way out.
+    static void SendInquiry(InstrumentOut& out);
 
     PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view);
     ~PortSetup();

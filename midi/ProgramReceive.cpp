@@ -1,6 +1,7 @@
 #include "midi/ProgramReceive.h"
 #include "model/ProgramNameText.h"
 #include "model/EditSession.h"
+#include "model/ModelProfile.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterPathsState.h"
@@ -14,14 +15,14 @@
 #include "midi/PlayState.h"
 
 namespace ProgramReceive {
-int BankCount(const EditSession& session) { return session.Profile().UserBanks - 1; }
+int BankCount(const ModelProfile& served) { return served.UserBanks - 1; }
 
-void SetCurrentBank(EditSession& session, int bank)
+void SetCurrentBank(ReceiveState& reception, BankWindows& windows, int bank)
 {
-    if (session.Reception().CurrentBank() == bank)
+    if (reception.CurrentBank() == bank)
         return;
-    session.Reception().SetCurrentBank(bank);
-    emit session.BankViews().ShowCurrentBank(bank);
+    reception.SetCurrentBank(bank);
+    emit windows.ShowCurrentBank(bank);
 }
 
 namespace {
@@ -63,7 +64,7 @@ void SoundDump(EditSession& session, const Bytes& m)
     if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return;
     if (!session.Reception().BankReceiveRunning()) {
-        SetCurrentBank(session, bank);
+        SetCurrentBank(session.Reception(), session.BankViews(), bank);
         session.Reception().SetCurrentProgram(program);
     }
     const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));
@@ -74,7 +75,7 @@ void SoundDump(EditSession& session, const Bytes& m)
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.
-    if (bank > BankCount(session))
+    if (bank > BankCount(session.Profile()))
         return;
     Program& stored = SlotAt(session, bank, program);
     stored.SetData(data);

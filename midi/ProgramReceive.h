@@ -1,13 +1,16 @@
 #pragma once
 #include "base/Bytes.h"
 
+class BankWindows;
 class EditSession;
+struct ModelProfile;
+class ReceiveState;
 
 namespace ProgramReceive {
 // Highest user bank number of the served model.
-int BankCount(const EditSession& session);
-// Makes bank current; a change is shown where the current bank is shown.
-void SetCurrentBank(EditSession& session, int bank);
+int BankCount(const ModelProfile& served);
+// Makes bank current; a change is shown where the current bank is shown (through windows).
+void SetCurrentBank(ReceiveState& reception, BankWindows& windows, int bank);
 
 // A received program dump (command 02): single receive or one step of a bank receive.
 void SoundDump(EditSession& session, const Bytes& message);

@@ -9,15 +9,15 @@
 
 namespace ProgramSend {
 
-Bytes FormatProgramDump(const EditSession& session, const Program& program, int bank, int programNumber)
+Bytes FormatProgramDump(int model, const Program& program, int bank, int programNumber)
 {
-    return SysexFormat::ProgramDump(session, program, bank, programNumber);
+    return SysexFormat::ProgramDump(model, program, bank, programNumber);
 }
 
-Bytes FormatProgramEdit(const EditSession& session, const Program& program)
+Bytes FormatProgramEdit(int model, InstrumentOut& out, const Program& program)
 {
-    Bytes msg = SysexFormat::EditDump(session, program);
-    session.Out().LogSent(msg);
+    Bytes msg = SysexFormat::EditDump(model, program);
+    out.LogSent(msg);
     return msg;
 }
 
@@ -30,7 +30,7 @@ void PUSHpr(EditSession& session, const Program& program, int bank, int programN
 
 void WriteToSlot(EditSession& session, const Program& program, int bank, int programNumber)
 {
-    const Bytes dump = FormatProgramDump(session, program, bank, programNumber);
+    const Bytes dump = FormatProgramDump(session.Model(), program, bank, programNumber);
     PUSHpr(session, program, bank, programNumber);
     session.Out().SendSysex(dump);
 }
@@ -43,7 +43,7 @@ std::string Transmit(EditSession& session, const Program& program, int bank, int
 
 void SendToEditBuffer(EditSession& session, const Program& program, bool redisplay)
 {
-    const Bytes dump = FormatProgramEdit(session, program);
+    const Bytes dump = FormatProgramEdit(session.Model(), session.Out(), program);
     session.TakeProgram(program, redisplay);
     session.Out().SendSysex(dump);
 }

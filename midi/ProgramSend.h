@@ -3,15 +3,17 @@
 #include <string>
 
 class EditSession;
+class InstrumentOut;
 class Program;
 
 // Program dumps to the instrument: formatting, writing to a slot, sending to the edit buffer.
 namespace ProgramSend {
 
-// Program dump of the program for slot (bank, program): 300 bytes for a 256-byte program.
-Bytes FormatProgramDump(const EditSession& session, const Program& program, int bank, int programNumber);
-// Edit-buffer dump of the program: 298 bytes for a 256-byte program.
-Bytes FormatProgramEdit(const EditSession& session, const Program& program);
+// Program dump (for the model byte) of the program for slot (bank, program): 300 bytes for a
+// 256-byte program.
+Bytes FormatProgramDump(int model, const Program& program, int bank, int programNumber);
+// Edit-buffer dump of the program: 298 bytes for a 256-byte program, logged as sent through out.
+Bytes FormatProgramEdit(int model, InstrumentOut& out, const Program& program);
 
 // Writes the program into a bank slot of the instrument and of the bank memory (a separate copy).
 void WriteToSlot(EditSession& session, const Program& program, int bank, int programNumber);

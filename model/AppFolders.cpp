@@ -1,5 +1,4 @@
 #include "model/AppFolders.h"
-#include "model/EditSession.h"
 #include "model/QuitAndSave.h"
 #include "base/FileProblem.h"
 #include "base/TextLines.h"
@@ -95,12 +94,12 @@ std::string AppPrefPath()
     return WithSep(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-std::string ModelFolder(const EditSession& session)
+std::string ModelFolder(const ModelProfile& served)
 {
-    return session.Profile().Folder;
+    return served.Folder;
 }
 
-std::string PreferFolder(const EditSession& session) { return AppPrefPath() + ModelFolder(session) + "/"; }
+std::string PreferFolder(const ModelProfile& served) { return AppPrefPath() + ModelFolder(served) + "/"; }
 
 namespace {
 // Why mkpath failed: a file in place of one of the folders, or what the system said.
@@ -141,26 +140,28 @@ std::string WriteProblem(const std::string& folder)
     return problem;
 }
 
-Bytes LoadPrefer(const EditSession& session, const std::string& name)
+Bytes LoadPrefer(const ModelProfile& served, const std::string& name)
 {
     // A missing or unreadable file reads as empty.
-    return TextLines::ReadFile(PreferFolder(session) + name).value_or(Bytes{});
+    return TextLines::ReadFile(PreferFolder(served) + name).value_or(Bytes{});
 }
 
-bool SavePrefer(EditSession& session, const std::string& name, const Bytes& data)
+bool SavePrefer(const ModelProfile& served, DamagedFiles::State& damaged, QuitAndSave::State& saves, const std::string& name,
+                const Bytes& data)
 {
-    return SavePrefer(session, name, std::vector<ByteSpan>{ByteSpan(data)});
+    return SavePrefer(served, damaged, saves, name, std::vector<ByteSpan>{ByteSpan(data)});
 }
 
-bool SavePrefer(EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces)
+bool SavePrefer(const ModelProfile& served, DamagedFiles::State& damaged, QuitAndSave::State& saves, const std::string& name,
+                const std::vector<ByteSpan>& pieces)
 {
-    const std::string folder = PreferFolder(session);
+    const std::string folder = PreferFolder(served);
     try {
         if (!QDir().mkpath(QString::fromStdString(folder))) {
-            QuitAndSave::NoteSaveFailure(session, folder + name, MakeProblem(QString::fromStdString(folder)));
+            QuitAndSave::NoteSaveFailure(saves, folder + name, MakeProblem(QString::fromStdString(folder)));
             return false;
         }
-        return QuitAndSave::SaveFile(session, folder + name, pieces);
+        return QuitAndSave::SaveFile(damaged, saves, folder + name, pieces);
     } catch (...) {
         return false; // SaveFile has noted the failure
     }

@@ -2,8 +2,13 @@
 #include "base/Bytes.h"
 #include <string>
 
-class EditSession;
 struct ModelProfile;
+namespace DamagedFiles {
+struct State;
+}
+namespace QuitAndSave {
+struct State;
+}
 
 // Where the program keeps its files. Every folder path ends with "/".
 namespace AppFolders {
@@ -26,17 +31,20 @@ std::string SettingsReadPath(const ModelProfile& served, const std::string& name
 // The user's configuration folder.
 std::string AppPrefPath();
 // The per-model folder's name ("Rerez A4" for the x4; App::PREF_FOLDER).
-std::string ModelFolder(const EditSession& session);
+std::string ModelFolder(const ModelProfile& served);
 // The per-model folder inside it ("Rerez A4/" for the x4).
-std::string PreferFolder(const EditSession& session);
+std::string PreferFolder(const ModelProfile& served);
 
 // Why the editor cannot keep files in a folder, or "" when it can: the folder is made when
 // missing, and a small file is written into it and removed.
 std::string WriteProblem(const std::string& folder);
 
 // Whole file by name in the per-model folder; "" when missing, empty or unreadable.
-Bytes LoadPrefer(const EditSession& session, const std::string& name);
-// Replaces the file by name in the per-model folder, creating the folder; false on any failure.
-bool SavePrefer(EditSession& session, const std::string& name, const Bytes& data);
-bool SavePrefer(EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces);
+Bytes LoadPrefer(const ModelProfile& served, const std::string& name);
+// Replaces the file by name in the per-model folder, creating the folder; false on any failure
+// (noted in saves, as QuitAndSave::SaveFile does).
+bool SavePrefer(const ModelProfile& served, DamagedFiles::State& damaged, QuitAndSave::State& saves, const std::string& name,
+                const Bytes& data);
+bool SavePrefer(const ModelProfile& served, DamagedFiles::State& damaged, QuitAndSave::State& saves, const std::string& name,
+                const std::vector<ByteSpan>& pieces);
 }

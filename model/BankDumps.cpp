@@ -12,35 +12,33 @@ namespace BankDumps {
 namespace {
 const char* ModelName() { return "Rerez a4"; }
 std::string BankLetter(int bank) { return std::string(1, char('A' + bank)); }
-bool Ask(EditSession& session, const std::string& text) { return session.Questions().AskYesNo(text); }
-void ShowTransmitWindow(EditSession& session, int bank, const std::vector<Program>& programs = {})
+void ShowTransmitWindow(BankWindows& windows, int bank, const std::vector<Program>& programs = {})
 {
-    emit session.BankViews().ShowTransmit(bank, programs);
+    emit windows.ShowTransmit(bank, programs);
 }
 }
 
-void FormatProgramSet(const EditSession& session, const Program& program, int bank, int programNumber,
-                        std::vector<Bytes>& queue)
+void FormatProgramSet(int model, const Program& program, int bank, int programNumber, std::vector<Bytes>& queue)
 {
-    queue.push_back(SysexFormat::ProgramDump(session, program, bank, programNumber));
+    queue.push_back(SysexFormat::ProgramDump(model, program, bank, programNumber));
 }
 
-void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset)
+void FormatProgramBank(int model, const EditSession::Bank& programs, int bank, std::vector<Bytes>& queue, bool reset)
 {
     if (reset)
         queue.clear();
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
-        const auto& slot = session.Slot(size_t(bank), p);
+        const auto& slot = programs[size_t(p)];
         if (!slot)
             throw NilObjectException("BankDumps::Format_Program_Bank: empty bank memory slot");
-        FormatProgramSet(session, *slot, bank, p, queue);
+        FormatProgramSet(model, *slot, bank, p, queue);
     }
 }
 
-void TransmitBank(EditSession& session, int bank)
+void TransmitBank(UserQuestions& questions, BankWindows& windows, int bank)
 {
-    if (Ask(session, "Send to " + std::string(ModelName()) + " Bank " + BankLetter(bank) + "?"))
-        ShowTransmitWindow(session, bank);
+    if (questions.AskYesNo("Send to " + std::string(ModelName()) + " Bank " + BankLetter(bank) + "?"))
+        ShowTransmitWindow(windows, bank);
 }
 
 void TransmitPhantomBank(EditSession& session, int bank, const std::vector<const Program*>& shown)
@@ -66,15 +64,15 @@ void TransmitPhantomBank(EditSession& session, int bank, const std::vector<const
         session.ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
         return;
     }
-    if (!Ask(session, "Send to " + std::string(ModelName()) + " Bank " + BankLetter(bank) + "?"))
+    if (!session.Questions().AskYesNo("Send to " + std::string(ModelName()) + " Bank " + BankLetter(bank) + "?"))
         return;
-    ShowTransmitWindow(session, bank, sources);
+    ShowTransmitWindow(session.BankViews(), bank, sources);
 }
 
-void TransmitAllBanks(EditSession& session)
+void TransmitAllBanks(UserQuestions& questions, BankWindows& windows)
 {
-    if (Ask(session, "Send All Banks to " + std::string(ModelName()) + "?"))
-        ShowTransmitWindow(session, 100);
+    if (questions.AskYesNo("Send All Banks to " + std::string(ModelName()) + "?"))
+        ShowTransmitWindow(windows, 100);
 }
 
 }

@@ -1,6 +1,5 @@
 #include "model/DamagedFiles.h"
 #include "model/WholeFile.h"
-#include "model/EditSession.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,9 +67,8 @@ bool SameFile(const std::string& a, const std::string& b)
 }
 }
 
-void Note(EditSession& session, const std::string& path, const std::string& kept)
+void Note(State& state, const std::string& path, const std::string& kept)
 {
-    State& state = session.Damaged();
     const std::string p = Normal(path);
     const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
     if (it == state.Noted.end()) {
@@ -95,30 +93,29 @@ std::string ProgramsKept(int64_t count, int64_t others, const std::string& from)
     return ProgramsKept(count) + (others > 0 ? ", the other " + std::to_string(others) + " from " + from : "");
 }
 
-std::optional<Bytes> Read(EditSession& session, const std::string& path)
+std::optional<Bytes> Read(State& damaged, const std::string& path)
 {
     // A path without a file name (a model not chosen yet) names no file.
     if (path.empty() || path.back() == '/' || !Present(path))
         return std::nullopt;
     std::optional<Bytes> out = WholeFile::Read(path);
     if (!out)
-        Note(session, path);
+        Note(damaged, path);
     return out;
 }
 
-std::optional<WholeFile::Buffer> ReadBuffer(EditSession& session, const std::string& path)
+std::optional<WholeFile::Buffer> ReadBuffer(State& damaged, const std::string& path)
 {
     if (path.empty() || path.back() == '/' || !Present(path))
         return std::nullopt;
     std::optional<WholeFile::Buffer> out = WholeFile::ReadBuffer(path);
     if (!out)
-        Note(session, path);
+        Note(damaged, path);
     return out;
 }
 
-bool KeepAside(EditSession& session, const std::string& path)
+bool KeepAside(State& state, const std::string& path)
 {
-    State& state = session.Damaged();
     const std::string p = Normal(path);
     const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
     if (it == state.Noted.end())
@@ -161,11 +158,11 @@ std::string Report(const std::vector<std::string>& paths, const std::vector<std:
 }
 }
 
-std::string Message(EditSession& session) { return Report(session.Damaged().Noted, session.Damaged().Kept); }
+std::string Message(const State& damaged) { return Report(damaged.Noted, damaged.Kept); }
 
-std::string NoteChosen(EditSession& session, const std::string& path, const std::string& kept)
+std::string NoteChosen(State& damaged, const std::string& path, const std::string& kept)
 {
-    Note(session, path, kept);
+    Note(damaged, path, kept);
     return Report({Normal(path)}, {kept});
 }
 }

@@ -15,8 +15,6 @@
 namespace DataFiles {
 
 namespace {
-void GiveTurn(EditSession& session) { session.Turn().Give(); }
-
 // The file's bytes are looked at where they are: a section is a view into them, never a copy.
 using View = std::span<const uint8_t>;
 
@@ -146,27 +144,16 @@ int FillBank(EditSession& session, int bank, View data, size_t offset, const Vie
             }
         }
         fill.Done();
-        GiveTurn(session);
+        session.Turn().Give();
     }
     return fromData;
 }
 
-void AppendBanks(Bytes& out, const EditSession& session, int first, int last)
+void AppendBank(Bytes& out, const EditSession::Bank& programs)
 {
-    for (int b = first; b <= last; ++b)
-        for (int p = 0; p <= RunState::ProgramBound; ++p) {
-            const auto& prg = session.Slot(b, p);
-            if (prg && prg->Data())
-                out.insert(out.end(), prg->Data()->begin(), prg->Data()->end());
-        }
-}
-
-Bytes FormatBanks(const EditSession& session, int first, int last)
-{
-    Bytes out;
-    out.reserve(size_t(last - first + 1) * BankBytes);
-    AppendBanks(out, session, first, last);
-    return out;
+    for (const auto& prg : programs)
+        if (prg && prg->Data())
+            out.insert(out.end(), prg->Data()->begin(), prg->Data()->end());
 }
 
 void Append(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
@@ -192,7 +179,14 @@ Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const By
     return Bytes(from, e);
 }
 
-Bytes FormatVirir(const EditSession& session) { return FormatBanks(session, 0, 2); }
+Bytes FormatVirir(const EditSession& session)
+{
+    Bytes out;
+    out.reserve(size_t(3) * BankBytes);
+    for (int b = 0; b <= 2; ++b)
+        AppendBank(out, session.BankSlots(b));
+    return out;
+}
 
 void CollectAllData(const EditSession& session, Bytes& out)
 {
@@ -200,12 +194,13 @@ void CollectAllData(const EditSession& session, Bytes& out)
     out.clear();
     out.reserve(size_t(bankD ? 4 : 3) * BankBytes + 4 * StartMarker.size());
     Append(out, StartMarker);
-    AppendBanks(out, session, 0, 2);
+    for (int b = 0; b <= 2; ++b)
+        AppendBank(out, session.BankSlots(b));
     Append(out, EndMarker);
     if (!bankD)
         return;
     Append(out, BankDStartMarker);
-    AppendBanks(out, session, 3, 3);
+    AppendBank(out, session.BankSlots(3));
     Append(out, BankDEndMarker);
 }
 
@@ -223,7 +218,7 @@ void FillThree(EditSession& session, View three)
 {
     for (int b = 0; b < 3; ++b) {
         FillBank(session, b, three, size_t(b) * BankBytes, nullptr, 0);
-        GiveTurn(session);
+        session.Turn().Give();
     }
 }
 }
@@ -245,7 +240,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
     for (int b = bankD ? 8 : 3; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
             session.SetSlot(b, p, std::make_shared<Program>());
-        GiveTurn(session);
+        session.Turn().Give();
     }
     const Bytes& fac = session.Instrument().FactoryBanks();
     const auto [facThree, facBankD] = Sections(ViewOf(fac), true);
@@ -262,7 +257,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
             fromFile += FillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
         else
             FillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
-        GiveTurn(session);
+        session.Turn().Give();
     }
     const bool whole = three.size() == size_t(ThreeBankBytes) && (!bankD || four.size() == size_t(BankBytes));
     if (bankD) {
@@ -283,7 +278,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
 void PreSaveApp(EditSession& session)
 {
     try {
-        AppFolders::SavePrefer(session, RunState::DataFileName(session), CollectAllData(session));
+        AppFolders::SavePrefer(session.Profile(), session.Damaged(), session.QuitSave(), RunState::DataFileName(session.Profile()), CollectAllData(session));
     } catch (...) {
         // The quit goes on; a failed write is noted for the report.
     }

@@ -12,13 +12,6 @@
 
 namespace DataFiles {
 namespace {
-void ShowNotice(EditSession& session, const std::string& text)
-{
-    session.ShowMessage(text);
-}
-
-void GiveTurn(EditSession& session) { session.Turn().Give(); }
-
 Bytes UnpackAt(const Bytes& message, size_t offset)
 {
     if (message.size() < offset + SysexPacking::PackedSize)
@@ -61,7 +54,7 @@ std::optional<Bytes> LoadProgramSingleFile(const Bytes& data)
 Bytes SaveProgramBank(EditSession& session, int bank)
 {
     if (bank < 0 || bank > RunState::BankBound) {
-        ShowNotice(session, "Program Bank not complete!");
+        session.ShowMessage("Program Bank not complete!");
         return {};
     }
     size_t total = 0;
@@ -71,20 +64,20 @@ Bytes SaveProgramBank(EditSession& session, int bank)
             break;
         }
         total += prg->Data()->size();
-        GiveTurn(session);
+        session.Turn().Give();
     }
     if (total != size_t(BankBytes)) {
-        ShowNotice(session, "Program Bank not complete!");
+        session.ShowMessage("Program Bank not complete!");
         return {};
     }
     // The same 128 program dumps the bank transmit sends.
     std::vector<Bytes> dumps;
-    BankDumps::FormatProgramBank(session, bank, dumps, true);
+    BankDumps::FormatProgramBank(session.Model(), session.BankSlots(bank), bank, dumps, true);
     Bytes out;
     out.reserve(size_t(128) * 300);
     for (const Bytes& dump : dumps) {
         out.insert(out.end(), dump.begin(), dump.end());
-        GiveTurn(session);
+        session.Turn().Give();
     }
     return out;
 }
@@ -110,7 +103,7 @@ void LoadProgramBank(EditSession& session, const Bytes& data, int bank)
                 session.SlotEdited(bank, i);
             }
         }
-        GiveTurn(session);
+        session.Turn().Give();
     }
 }
 

@@ -32,7 +32,7 @@ bool ReadWritePref(EditSession& session, SettingsAccess access)
     auto& [ControlPrefs, PrefColor] = session.Prefs();
     if (access == SettingsAccess::Read) {
         // A file that cannot be opened keeps every preference.
-        const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(session.Profile(), RunState::PrefFileName(session)));
+        const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(session.Profile(), RunState::PrefFileName(session.Profile())));
         if (!data)
             return true;
         // Only the first lines carry anything; the rest are dropped.
@@ -55,7 +55,7 @@ bool ReadWritePref(EditSession& session, SettingsAccess access)
         for (int64_t v : ControlPrefs)
             text += std::to_string(v) + "\n";
         try {
-            return QuitAndSave::SaveFile(session, AppFolders::SettingsWritePath(session.Profile(), RunState::PrefFileName(session)), ToBytes(text));
+            return QuitAndSave::SaveFile(session.Damaged(), session.QuitSave(), AppFolders::SettingsWritePath(session.Profile(), RunState::PrefFileName(session.Profile())), ToBytes(text));
         } catch (...) {
             return false;
         }

@@ -22,15 +22,15 @@ void ParameterControl::SendParamChange(EditSession& session, int source, int ind
     session.RequestEdit(source, index, kind, nrpn, value, flag);
 }
 
-int ParameterControl::PrefControl(EditSession& session, int element)
+int ParameterControl::PrefControl(const EditorPrefs::State& prefs, int element)
 {
     // Read at every event so a change in the preferences window takes effect at once.
-    if (element < 0 || size_t(element) >= session.Prefs().ControlPrefs.size())
+    if (element < 0 || size_t(element) >= prefs.ControlPrefs.size())
         return 0;
     // The file may hold any number; bounding it keeps value + step from overflowing
     // while leaving every meaningful setting (and "unknown mode") as it is.
     constexpr int64_t bound = 1'000'000;
-    return int(std::clamp<int64_t>(session.Prefs().ControlPrefs[size_t(element)], -bound, bound));
+    return int(std::clamp<int64_t>(prefs.ControlPrefs[size_t(element)], -bound, bound));
 }
 
 void ParameterControl::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,
@@ -73,7 +73,7 @@ void ParameterControl::SetValue(EditSession& session, int value, bool send)
 {
     ShowValue(value);
     // The text names the value the program holds, even outside the range.
-    valueText_ = ValueCaptions::ValueText(session, captionKind_, value);
+    valueText_ = ValueCaptions::ValueText(session.Profile(), captionKind_, value);
     if (send)
         SendParamChange(session, 1, index_, captionKind_, nrpn_, value, true);
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 class EditSession;
+namespace EditorPrefs {
+struct State;
+}
 
 // The picture a parameter control draws itself into: 32-bit premultiplied ARGB pixels,
 // row after row. The view side paints into it and panels copy it to their buffers.
@@ -89,8 +92,8 @@ public:
     // An edit goes to the EditSession as a request (source, index, caption kind, NRPN, value,
     // flag); the editor's send path answers it.
     static void SendParamChange(EditSession& session, int source, int index, int kind, int nrpn, int value, bool flag);
-    // The editor's preference switches of the session (0: wheel step, 1: knob drag mode).
-    static int PrefControl(EditSession& session, int element);
+    // The editor's preference switches (0: wheel step, 1: knob drag mode).
+    static int PrefControl(const EditorPrefs::State& prefs, int element);
 
     static std::shared_ptr<ZeltPicture> NewPicture(int width, int height)
     {

@@ -61,15 +61,15 @@ std::array<ParamRow, ParamCount> Build(const ModelProfile& model, std::span<cons
 
 // The session's 200 parameter controls (EditSession::Controls, entry 200 stays empty), blank:
 // made before whatever shows or edits them, defined by BuildControls. Those made already stay.
-void MakeControls(EditSession& session);
+void MakeControls(ParameterControls& controls);
 // Builds the group names and defines the 200 parameter controls (made first where missing)
 // afresh, in place: rows 0..110 by the
-// session's model object, then the sequencer-step and name rows,
+// model object, then the sequencer-step and name rows,
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
 // Runs once at start-up, after StartValues::LoadLabels: the panel controls 0..110 from the
-// model object's panel rows, the rest from its parameter table; sets the session's ValueMaxima
+// model object's panel rows, the rest from its parameter table; sets the run's ValueMaxima
 // 0..110 from the controls so defined.
-void BuildControls(EditSession& session);
+void BuildControls(ParameterControls& controls, const InstrumentModel& model, RunState::State& run);
 // Defines the panel controls 0..110 from the given rows (rows with Kind Full only; NRPN
 // numbers after all rows).
 void ApplyPanelRows(ParameterControls& controls, const ParamRow* rows, size_t count);

@@ -25,29 +25,29 @@ void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
     }
 }
 
-void MakeControls(EditSession& session)
+void MakeControls(ParameterControls& controls)
 {
-    auto& ParV = session.Controls();
+    auto& ParV = controls;
     for (int i = 0; i < ParamCount; ++i)
         if (!ParV[size_t(i)])
             ParV[size_t(i)] = std::make_shared<ParameterControl>();
 }
 
-void BuildControls(EditSession& session)
+void BuildControls(ParameterControls& controls, const InstrumentModel& model, RunState::State& run)
 {
-    MakeControls(session);
-    auto& ParV = session.Controls();
+    MakeControls(controls);
+    auto& ParV = controls;
     // Defined afresh in place: whoever holds a control sees it defined.
     for (int i = 0; i < ParamCount; ++i)
         *ParV[size_t(i)] = ParameterControl();
 
-    if (session.Profile().Known())
-        ApplyPanelRows(ParV, session.Instrument().PanelRows(), 111);
-    auto& max = session.Run().ValueMaxima;
+    if (model.Profile().Known())
+        ApplyPanelRows(ParV, model.PanelRows(), 111);
+    auto& max = run.ValueMaxima;
     for (size_t i = 0; i <= 110; ++i)
         max[i] = ParV[i] ? ParV[i]->Max() : 0;
 
-    const ParamRow* table = session.Instrument().ParameterRows();
+    const ParamRow* table = model.ParameterRows();
     for (int i = 120; i < ParamCount; ++i) {
         const ParamRow& r = table[size_t(i)];
         ParV[size_t(i)]->InitializePAR(r.Index, r.Caption, r.Min, r.Max, r.Group);

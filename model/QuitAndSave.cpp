@@ -1,5 +1,4 @@
 #include "model/QuitAndSave.h"
-#include "model/EditSession.h"
 #include "base/FileError.h"
 #include "base/FileProblem.h"
 #include "model/DamagedFiles.h"
@@ -28,17 +27,17 @@ void SyncFolder(const std::string& path)
 }
 }
 
-bool SaveFile(EditSession& session, const std::string& path, const Bytes& data)
+bool SaveFile(DamagedFiles::State& damaged, State& saves, const std::string& path, const Bytes& data)
 {
-    return SaveFile(session, path, std::vector<ByteSpan>{ByteSpan(data)});
+    return SaveFile(damaged, saves, path, std::vector<ByteSpan>{ByteSpan(data)});
 }
 
-bool SaveFile(EditSession& session, const std::string& path, const std::vector<ByteSpan>& pieces)
+bool SaveFile(DamagedFiles::State& damaged, State& saves, const std::string& path, const std::vector<ByteSpan>& pieces)
 {
     // A file that was damaged at start-up is kept under another name too; only a save that
     // succeeds replaces it where the next start reads it.
-    if (!DamagedFiles::KeepAside(session, path)) {
-        NoteSaveFailure(session, path, "the damaged file there could not be kept aside");
+    if (!DamagedFiles::KeepAside(damaged, path)) {
+        NoteSaveFailure(saves, path, "the damaged file there could not be kept aside");
         throw FileError(path, "cannot keep the damaged file");
     }
     // Written beside the old file and renamed over it, so a failure never leaves half a file or none.
@@ -47,12 +46,12 @@ bool SaveFile(EditSession& session, const std::string& path, const std::vector<B
         // The toolkit's words would name a file in place of the folder otherwise than the others do.
         const size_t slash = path.find_last_of('/');
         const std::string inPlace = FileProblem::FileInPlaceOfFolder(slash == std::string::npos ? "." : path.substr(0, slash + 1));
-        NoteSaveFailure(session, path, inPlace.empty() ? f.errorString().toStdString() : inPlace);
+        NoteSaveFailure(saves, path, inPlace.empty() ? f.errorString().toStdString() : inPlace);
         throw FileError(path, "cannot create");
     }
     auto fail = [&](const char* what, const std::string& reason) {
         f.cancelWriting();
-        NoteSaveFailure(session, path, reason);
+        NoteSaveFailure(saves, path, reason);
         throw FileError(path, what);
     };
     // Written to the descriptor itself: the toolkit reports a write that stopped part way (a
@@ -77,7 +76,7 @@ bool SaveFile(EditSession& session, const std::string& path, const std::vector<B
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
         fail("cannot write", FileProblem::Reason(path, errno));
     if (!f.commit()) {
-        NoteSaveFailure(session, path, f.errorString().toStdString());
+        NoteSaveFailure(saves, path, f.errorString().toStdString());
         throw FileError(path, "cannot replace");
     }
     SyncFolder(path);
@@ -112,9 +111,9 @@ void RemoveSaveLeftovers(const std::string& folder, const std::vector<std::strin
 
 std::string GetFolderPath(const std::string& item) { return item; }
 
-void NoteSaveFailure(EditSession& session, const std::string& path, const std::string& reason)
+void NoteSaveFailure(State& saves, const std::string& path, const std::string& reason)
 {
-    std::vector<State::Failure>& failures = session.QuitSave().SaveFailures;
+    std::vector<State::Failure>& failures = saves.SaveFailures;
     for (State::Failure& f : failures)
         if (f.Path == path) {
             if (f.Reason.empty())
@@ -124,10 +123,10 @@ void NoteSaveFailure(EditSession& session, const std::string& path, const std::s
     failures.push_back({path, reason});
 }
 
-std::vector<State::Failure> TakeSaveFailures(EditSession& session)
+std::vector<State::Failure> TakeSaveFailures(State& saves)
 {
     std::vector<State::Failure> out;
-    out.swap(session.QuitSave().SaveFailures);
+    out.swap(saves.SaveFailures);
     return out;
 }
 }

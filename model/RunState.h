@@ -12,6 +12,13 @@
 
 class EditSession;
 class Program;
+struct ModelProfile;
+namespace DamagedFiles {
+struct State;
+}
+namespace QuitAndSave {
+struct State;
+}
 
 // State shared by many windows and modules for the whole run. The edit program and the bank
 // memory belong to the EditSession (model/EditSession.h).
@@ -24,16 +31,18 @@ namespace RunState {
 inline constexpr int Wood_Width = 33;
 inline constexpr uint32_t PanelColor = 0x242424;
 
-// File names by model byte ("" for an unknown model).
+// File names by model ("" for an unknown model).
 std::string IniFileName();   // settings file, executable folder
-std::string MidiFileName(const EditSession& session);  // MIDI settings file, executable folder
-std::string PrefFileName(const EditSession& session);  // preferences file, executable folder
-std::string DataFileName(const EditSession& session);  // whole-data file, per-model folder
+std::string MidiFileName(const ModelProfile& served);  // MIDI settings file, executable folder
+std::string PrefFileName(const ModelProfile& served);  // preferences file, executable folder
+std::string DataFileName(const ModelProfile& served);  // whole-data file, per-model folder
 
 // Settings file: read and applied, or rewritten.
 // Returns false only when a write was asked for and failed.
 bool ReadWriteIni(EditSession& session, SettingsAccess access);
 // MIDI settings file, the same way, into and from the ports value of the connection to the
-// instrument (read when it opens, written when it closes).
-bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, SettingsAccess access);
+// instrument (read when it opens, written when it closes); the file is the served model's, read
+// and saved as DamagedFiles and QuitAndSave do.
+bool ReadWriteMIDI(const ModelProfile& served, DamagedFiles::State& damaged, QuitAndSave::State& saves,
+                   MidiLinks::MidiPorts& ports, SettingsAccess access);
 }

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "model/ModelProfile.h"
 #include "model/EditSession.h"
 #include "model/QuitAndSave.h"
 #include "model/DamagedFiles.h"
@@ -11,29 +12,30 @@
 namespace RunState {
 std::string IniFileName() { return "tarnwick.ini"; }
 
-std::string MidiFileName(const EditSession& session)
+std::string MidiFileName(const ModelProfile& served)
 {
-    return session.Profile().MidiFile;
+    return served.MidiFile;
 }
 
-std::string PrefFileName(const EditSession& session)
+std::string PrefFileName(const ModelProfile& served)
 {
-    return session.Profile().PrefFile;
+    return served.PrefFile;
 }
 
-std::string DataFileName(const EditSession& session)
+std::string DataFileName(const ModelProfile& served)
 {
-    return session.Profile().DataFile;
+    return served.DataFile;
 }
 
 namespace {
-bool WriteLines(EditSession& session, const std::string& path, const std::vector<std::string>& lines)
+bool WriteLines(DamagedFiles::State& damaged, QuitAndSave::State& saves, const std::string& path,
+                const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& l : lines)
         text += l + "\n";
     try {
-        return QuitAndSave::SaveFile(session, path, ToBytes(text));
+        return QuitAndSave::SaveFile(damaged, saves, path, ToBytes(text));
     } catch (...) {
         return false; // noted by SaveFile for the quit report
     }
@@ -64,7 +66,7 @@ bool ReadWriteIni(EditSession& session, SettingsAccess access)
     State& st = session.Run();
     auto& SettingsLines = st.SettingsLines;
     if (access == SettingsAccess::Read) {
-        const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(session.Profile(), IniFileName()));
+        const std::optional<Bytes> data = DamagedFiles::Read(session.Damaged(), AppFolders::SettingsReadPath(session.Profile(), IniFileName()));
         if (!data)
             return true;
         // Lines past the buffer are ignored; the settings of the first lines still apply.
@@ -97,18 +99,19 @@ bool ReadWriteIni(EditSession& session, SettingsAccess access)
         lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = SettingsLines[48];
         lines[49] = std::to_string(session.Model());
-        return WriteLines(session, AppFolders::SettingsWritePath(session.Profile(), IniFileName()), lines);
+        return WriteLines(session.Damaged(), session.QuitSave(), AppFolders::SettingsWritePath(session.Profile(), IniFileName()), lines);
     }
     return true;
 }
 
-bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, SettingsAccess access)
+bool ReadWriteMIDI(const ModelProfile& served, DamagedFiles::State& damaged, QuitAndSave::State& saves,
+                   MidiLinks::MidiPorts& ports, SettingsAccess access)
 {
     // A model without a settings file of its own reads and writes none (not its folder).
-    if (MidiFileName(session).empty())
+    if (MidiFileName(served).empty())
         return true;
     if (access == SettingsAccess::Read) {
-        const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(session.Profile(), MidiFileName(session)));
+        const std::optional<Bytes> data = DamagedFiles::Read(damaged, AppFolders::SettingsReadPath(served, MidiFileName(served)));
         if (!data)
             return true;
         std::vector<std::string> buf = TextLines::Split(*data);
@@ -132,7 +135,7 @@ bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, SettingsAc
     if (access == SettingsAccess::Write) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
         const MidiLinks::MidiPorts& m = ports;
-        return WriteLines(session, AppFolders::SettingsWritePath(session.Profile(), MidiFileName(session)),
+        return WriteLines(damaged, saves, AppFolders::SettingsWritePath(served, MidiFileName(served)),
                           {std::to_string(m.InPortNumber), std::to_string(m.OutPortNumber),
                            std::to_string(m.KeyboardPortNumber), m.InPortName, m.KeyboardPortName,
                            m.OutPortName, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <string>
 
-class EditSession;
+namespace RunState {
+struct State;
+}
 
 namespace StartValues {
-// Start-up label loading: the sequencer step maxima in the session's RunState ValueMaxima
-// (127 for track 1, 126 for tracks 2 to 4).
-void LoadLabels(EditSession& session);
+// Start-up label loading: the sequencer step maxima in the run's ValueMaxima (127 for track 1,
+// 126 for tracks 2 to 4).
+void LoadLabels(RunState::State& run);
 // Note names of the sequencer step values 0..127.
 extern const std::array<std::string, 128> KeyListSeq;
 // This build runs on the client back end's platform: the start-up opens the connection to the

@@ -1,6 +1,5 @@
 #include "model/StartValues.h"
 
-#include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/ValueCaptions.h"
 
@@ -14,9 +13,9 @@ const std::array<std::string, 128> KeyListSeq = [] {
     return names;
 }();
 
-void LoadLabels(EditSession& session)
+void LoadLabels(RunState::State& run)
 {
-    auto& max = session.Run().ValueMaxima;
+    auto& max = run.ValueMaxima;
     for (size_t i = 120; i <= 135; ++i)
         max[i] = 127;
     for (size_t i = 136; i <= 183; ++i)

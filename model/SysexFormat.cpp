@@ -1,5 +1,4 @@
 #include "model/SysexFormat.h"
-#include "model/EditSession.h"
 #include "base/RuntimeErrors.h"
 #include "model/StartValues.h"
 #include "model/ParameterPathsState.h"
@@ -17,14 +16,14 @@ Bytes PackedData(const Program& program)
 }
 }
 
-Bytes Header(const EditSession& session)
+Bytes Header(int model)
 {
-    return {0xF0, ZorManufacturer, uint8_t(session.Model())};
+    return {0xF0, ZorManufacturer, uint8_t(model)};
 }
 
-Bytes ProgramDump(const EditSession& session, const Program& program, int bank, int programNumber)
+Bytes ProgramDump(int model, const Program& program, int bank, int programNumber)
 {
-    Bytes msg = Header(session);
+    Bytes msg = Header(model);
     msg.push_back(CmdProgramDump);
     msg.push_back(uint8_t(bank & 0x7F));
     msg.push_back(uint8_t(programNumber & 0x7F));
@@ -34,9 +33,9 @@ Bytes ProgramDump(const EditSession& session, const Program& program, int bank, 
     return msg;
 }
 
-Bytes EditDump(const EditSession& session, const Program& program)
+Bytes EditDump(int model, const Program& program)
 {
-    Bytes msg = Header(session);
+    Bytes msg = Header(model);
     msg.push_back(CmdEditDump);
     const Bytes packed = PackedData(program);
     msg.insert(msg.end(), packed.begin(), packed.end());

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-class EditSession;
 class Program;
 
 // Byte layouts of the instrument's SysEx messages, shared by the file formats below the MIDI
@@ -31,12 +30,12 @@ inline constexpr size_t ProgramDumpPackedOffset = 6;
 inline constexpr size_t EditDumpPackedOffset = 4;
 inline const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
-// The SysEx header of the session's model: F0 01 <model byte>.
-Bytes Header(const EditSession& session);
+// The SysEx header of a model: F0 01 <model byte>.
+Bytes Header(int model);
 
-// The 300-byte program dump of a program for (bank, program), and the 298-byte edit-buffer
+// The 300-byte program dump (for the model byte) of a program for (bank, program), and the 298-byte edit-buffer
 // dump. Both raise NilObjectException for a program without a parameter block.
-Bytes ProgramDump(const EditSession& session, const Program& program, int bank, int programNumber);
-Bytes EditDump(const EditSession& session, const Program& program);
+Bytes ProgramDump(int model, const Program& program, int bank, int programNumber);
+Bytes EditDump(int model, const Program& program);
 
 }

@@ -1,5 +1,5 @@
 #include "model/ValueCaptions.h"
-#include "model/EditSession.h"
+#include "model/ModelProfile.h"
 
 #include "model/ParameterPathsState.h"
 
@@ -36,12 +36,12 @@ constexpr std::array<const char*, 47> CommonDestinations = {
     "Mod 1 Amt",    "Mod 2 Amt",    "Mod 3 Amt",        "Mod 4 Amt",         "",
     "Sub Osc 1",    "Sub Osc 2"};
 
-std::string Destination(const EditSession& session, int64_t v, const char* at47, const char* at48)
+std::string Destination(const ModelProfile& served, int64_t v, const char* at47, const char* at48)
 {
     if (v < 0 || v > 48)
         return {};
     if (v == 44)
-        return session.Profile().Source44;
+        return served.Source44;
     if (v == 47)
         return at47;
     if (v == 48)
@@ -201,11 +201,11 @@ std::string KeyAssignCaption(int64_t v)
     return FromList(n, v);
 }
 
-std::string DestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq Slew"); }
-std::string Seq1DestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq 1 Slew"); }
-std::string Seq3DestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq 3 Slew"); }
-std::string Seq1SlewDestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
-std::string Seq3SlewDestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
+std::string DestinationCaption(const ModelProfile& served, int64_t v) { return Destination(served, v, "Feedback Gain", "Seq Slew"); }
+std::string Seq1DestinationCaption(const ModelProfile& served, int64_t v) { return Destination(served, v, "Feedback Gain", "Seq 1 Slew"); }
+std::string Seq3DestinationCaption(const ModelProfile& served, int64_t v) { return Destination(served, v, "Feedback Gain", "Seq 3 Slew"); }
+std::string Seq1SlewDestinationCaption(const ModelProfile& served, int64_t v) { return Destination(served, v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
+std::string Seq3SlewDestinationCaption(const ModelProfile& served, int64_t v) { return Destination(served, v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
 
 std::string ParameterNameCaption(int64_t v)
 {
@@ -256,7 +256,7 @@ std::string KeyListCap(int64_t value)
     return name + Dec(octave);
 }
 
-std::string ValueText(const EditSession& session, int64_t kind, int64_t v)
+std::string ValueText(const ModelProfile& served, int64_t kind, int64_t v)
 {
     switch (kind) {
     case 0: return KeyListCol(v);
@@ -267,11 +267,11 @@ std::string ValueText(const EditSession& session, int64_t kind, int64_t v)
     case 37: return LfoFrequencyCaption(v);
     case 38: return LfoShapeCaption(v);
     case 40:
-    case 400: return DestinationCaption(session, v);
-    case 401: return Seq1DestinationCaption(session, v);
-    case 403: return Seq3DestinationCaption(session, v);
-    case 441: return Seq1SlewDestinationCaption(session, v);
-    case 442: return Seq3SlewDestinationCaption(session, v);
+    case 400: return DestinationCaption(served, v);
+    case 401: return Seq1DestinationCaption(served, v);
+    case 403: return Seq3DestinationCaption(served, v);
+    case 441: return Seq1SlewDestinationCaption(served, v);
+    case 442: return Seq3SlewDestinationCaption(served, v);
     case 65: return ModSourceCaption(v);
     case 66:
     case 81: return Dec(v - 127);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class EditSession;
+struct ModelProfile;
 
 // Value texts of the parameters, note names and the value pop-up menus.
 // The menus are plain data (text, tag, children); model/ValueMenus pops them up
@@ -16,7 +16,7 @@ namespace ValueCaptions {
 inline const std::string Unnamed = "*/*";
 
 // Value text of a parameter value under a caption kind.
-std::string ValueText(const EditSession& session, int64_t kind, int64_t value);
+std::string ValueText(const ModelProfile& served, int64_t kind, int64_t value);
 // Clock mode names for kind 999, the decimal of the value for any other kind.
 std::string MainParDes(int64_t kind, int64_t value);
 
@@ -38,12 +38,12 @@ std::string SeqStepCaption(int64_t v); // sequencer step
 std::string UnisonModeCaption(int64_t v); // unison mode
 std::string KeyAssignCaption(int64_t v); // key assign
 
-// Destination lists: a name for every value 0..48, "" outside.
-std::string DestinationCaption(const EditSession& session, int64_t v);
-std::string Seq1DestinationCaption(const EditSession& session, int64_t v);
-std::string Seq3DestinationCaption(const EditSession& session, int64_t v);
-std::string Seq1SlewDestinationCaption(const EditSession& session, int64_t v);
-std::string Seq3SlewDestinationCaption(const EditSession& session, int64_t v);
+// Destination lists: a name for every value 0..48, "" outside (44 the served model's source).
+std::string DestinationCaption(const ModelProfile& served, int64_t v);
+std::string Seq1DestinationCaption(const ModelProfile& served, int64_t v);
+std::string Seq3DestinationCaption(const ModelProfile& served, int64_t v);
+std::string Seq1SlewDestinationCaption(const ModelProfile& served, int64_t v);
+std::string Seq3SlewDestinationCaption(const ModelProfile& served, int64_t v);
 
 // Name of a parameter index 0..199, "" outside.
 std::string ParameterNameCaption(int64_t v);
@@ -67,9 +67,9 @@ struct MenuItem {
 };
 
 // Menu builders (plain data, no screen).
-MenuItem BuildParameterMenu(const EditSession& session, int64_t kind, int64_t highest);
+MenuItem BuildParameterMenu(const ModelProfile& served, int64_t kind, int64_t highest);
 MenuItem BuildClockMenu();
-MenuItem BuildDestinationMenu(const EditSession& session, int64_t menuFlag);
+MenuItem BuildDestinationMenu(const ModelProfile& served, int64_t menuFlag);
 MenuItem BuildAssignMenu();
 
 

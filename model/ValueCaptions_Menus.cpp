@@ -1,4 +1,5 @@
 #include "model/ValueCaptions.h"
+#include "model/ModelProfile.h"
 
 #include "model/ParameterPathsState.h"
 
@@ -22,11 +23,11 @@ void AddRange(MenuItem& to, int64_t first, int64_t last, const std::function<std
 
 }
 
-MenuItem BuildParameterMenu(const EditSession& session, int64_t kind, int64_t highest)
+MenuItem BuildParameterMenu(const ModelProfile& served, int64_t kind, int64_t highest)
 {
     MenuItem menu = Root();
     for (int64_t i = 0; i <= highest; ++i) {
-        std::string text = ValueText(session, kind, i);
+        std::string text = ValueText(served, kind, i);
         if (text != Unnamed)
             menu.Children.push_back(Entry(std::move(text), i));
     }
@@ -41,9 +42,9 @@ MenuItem BuildClockMenu()
     return menu;
 }
 
-MenuItem BuildDestinationMenu(const EditSession& session, int64_t menuFlag)
+MenuItem BuildDestinationMenu(const ModelProfile& served, int64_t menuFlag)
 {
-    const auto name = [&session](int64_t v) { return DestinationCaption(session, v); };
+    const auto name = [&served](int64_t v) { return DestinationCaption(served, v); };
     MenuItem menu = Root();
     menu.Children.push_back(Entry(name(0), 0));
 

@@ -58,11 +58,11 @@ std::array<Member, 3> EnvStage(const InstrumentModel::Layout& m, int stage)
     return {{{25 + stage, 20 + stage}, {33 + stage, 30 + stage}, {m.Env3First + stage, 58 + stage}}};
 }
 
-long long Clamp(EditSession& session, long long v, int index)
+long long Clamp(const RunState::State& run, long long v, int index)
 {
     if (v < 0)
         v = 0;
-    const long long max = session.Run().ValueMaxima[static_cast<size_t>(index)];
+    const long long max = run.ValueMaxima[static_cast<size_t>(index)];
     if (v > max)
         v = max;
     return v;
@@ -77,7 +77,7 @@ std::array<int, N> SameDelta(EditSession& session, const std::array<Member, N>& 
     std::array<int, N> out{};
     for (size_t i = 0; i < N; ++i) {
         const long long v = members[i].Index == index ? value : session.Parameter(members[i].Index) + delta;
-        out[i] = static_cast<int>(Clamp(session, v, members[i].Index));
+        out[i] = static_cast<int>(Clamp(session.Run(), v, members[i].Index));
     }
     return out;
 }
@@ -128,15 +128,15 @@ bool ValueMenu(EditSession& session, const InstrumentModel::Layout& m, int index
     const auto destination = std::find_if(m.DestinationMenus.begin(), m.DestinationMenus.end(),
                                           [captionKind](const InstrumentModel::DestinationMenu& d) { return d.CaptionKind == captionKind; });
     if (destination != m.DestinationMenus.end()) {
-        chosen = ValueCaptions::DestinationMenu(session, destination->MenuFlag, 0, 0);
+        chosen = ValueCaptions::DestinationMenu(session.ValueMenus(), session.Profile(), destination->MenuFlag, 0, 0);
     } else if (captionKind == 105) {
-        chosen = ValueCaptions::AssignMenu(session, 0, 0);
+        chosen = ValueCaptions::AssignMenu(session.ValueMenus(), 0, 0);
     } else if (captionKind == 999) {
         // A dismissed clock menu ends the request like every other menu: going on
         // would store and send the control's highest value, which nobody chose.
-        chosen = ValueCaptions::ClockMenu(session, 0, 0);
+        chosen = ValueCaptions::ClockMenu(session.ValueMenus(), 0, 0);
     } else {
-        chosen = ValueCaptions::ParameterMenus(session, 0, 0, captionKind, value);
+        chosen = ValueCaptions::ParameterMenus(session.ValueMenus(), session.Profile(), 0, 0, captionKind, value);
     }
     if (chosen < 0)
         return false;

@@ -1,5 +1,6 @@
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
+#include "model/InstrumentOut.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <algorithm>
@@ -35,7 +36,7 @@ const MapEntry* EntryOfCode(int code)
 
 bool ValidCode(int code) { return code >= 0 && code <= KeyCodeBound; }
 
-int ChannelOf(EditSession& session) { return session.Channel() & 0x0F; }
+int ChannelOf(int channel) { return channel & 0x0F; }
 
 // Octave or velocity key: one step per press, however long it is held.
 bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& showStat)
@@ -98,7 +99,7 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
 {
     const int note = std::min(semitone + session.Playing().Octave, 127);
-    session.Out().SendCC(0x90 + ChannelOf(session), note, session.Playing().Velocity.Value());
+    session.Out().SendCC(0x90 + ChannelOf(session.Channel()), note, session.Playing().Velocity.Value());
     if (ValidCode(keyCode)) {
         session.Playing().NoteKeyDown[size_t(keyCode)] = true;
         session.Playing().NoteOfKey[size_t(keyCode)] = note;
@@ -106,27 +107,27 @@ void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
     emit session.Requests().NoteKeysHeld();
 }
 
-void PlayNoteOff(EditSession& session, int keyCode)
+void PlayNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int keyCode)
 {
     if (!ValidCode(keyCode))
         return;
-    const bool wasFlagged = session.Playing().NoteKeyDown[size_t(keyCode)];
-    session.Playing().NoteKeyDown[size_t(keyCode)] = false;
+    const bool wasFlagged = playing.NoteKeyDown[size_t(keyCode)];
+    playing.NoteKeyDown[size_t(keyCode)] = false;
     const MapEntry* e = EntryOfCode(keyCode);
     if (wasFlagged && e && e->Semitone >= 0)
-        PlayKeyNoteOff(session, e->Semitone, keyCode);
+        PlayKeyNoteOff(playing, out, channel, e->Semitone, keyCode);
 }
 
-void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
+void PlayKeyNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int semitone, int keyCode)
 {
     // The note the key started; a key never played falls back to the current octave.
-    int note = std::min(semitone + session.Playing().Octave, 127);
-    if (ValidCode(keyCode) && session.Playing().NoteOfKey[size_t(keyCode)] >= 0)
-        note = session.Playing().NoteOfKey[size_t(keyCode)];
+    int note = std::min(semitone + playing.Octave, 127);
+    if (ValidCode(keyCode) && playing.NoteOfKey[size_t(keyCode)] >= 0)
+        note = playing.NoteOfKey[size_t(keyCode)];
     if (ValidCode(keyCode))
-        session.Playing().NoteOfKey[size_t(keyCode)] = -1;
-    session.Out().SendCC(0x80 + ChannelOf(session), note, session.Playing().Velocity.Value());
+        playing.NoteOfKey[size_t(keyCode)] = -1;
+    out.SendCC(0x80 + ChannelOf(channel), note, playing.Velocity.Value());
 }
 
-bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && session.Playing().NoteKeyDown[size_t(keyCode)]; }
+bool IsFlagged(const PlayingState& playing, int keyCode) { return ValidCode(keyCode) && playing.NoteKeyDown[size_t(keyCode)]; }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class EditSession;
+class InstrumentOut;
 
 // The computer keyboard as a small MIDI keyboard: twelve letter keys play one octave,
 // "o"/"p" step the octave, "u"/"i" the velocity, the space bar silences every channel.
@@ -32,10 +33,10 @@ using ShowStatus = std::function<void(EditSession& session, const std::string& t
 bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& showStat);
 // Sends the note-on of the semitone in the current octave and flags the key.
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode);
-// The key was found up: clears its flag and ends its note.
-void PlayNoteOff(EditSession& session, int keyCode);
+// The key was found up: clears its flag and ends its note (through out, on the MIDI channel).
+void PlayNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int keyCode);
 // Sends the note-off of the note the key started.
-void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode);
+void PlayKeyNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int semitone, int keyCode);
 // The key's flag (for the release scan).
-bool IsFlagged(EditSession& session, int keyCode);
+bool IsFlagged(const PlayingState& playing, int keyCode);
 }

@@ -13,9 +13,8 @@ const std::array<const char*, 9> SeqEdit::OfsKeyRows{"-4 Oct", "-3 Oct", "-2 Oct
                                                       "+1 Oct", "+2 Oct", "+3 Oct", "+4 Oct"};
 
 namespace {
-int EditStep(const EditSession& session, int64_t track, int step)
+int EditStep(const Program* edit, int64_t track, int step)
 {
-    const auto& edit = session.EditProgram();
     if (!edit || !edit->Data() || edit->Data()->size() < 184 || track < 0 || track > 3)
         return 0;
     return (*edit->Data())[size_t(120 + 16 * track + step)];
@@ -94,7 +93,7 @@ void SeqEdit::ShowMe(int, int track)
     seqN_ = track;
     for (int i = 0; i < 16; ++i) {
         ChangeStepNo(i);
-        ChangeStepVal(i, EditStep(*session_, track, i));
+        ChangeStepVal(i, EditStep(session_->EditProgram().get(), track, i));
     }
     ChangeStepNo(0);
     quiet_ = false;
@@ -129,7 +128,7 @@ void SeqEdit::Reload()
     const int64_t selected = currentStep_;
     quiet_ = true;
     for (int i = 0; i < 16; ++i)
-        ChangeStepVal(i, EditStep(*session_, seqN_, i));
+        ChangeStepVal(i, EditStep(session_->EditProgram().get(), seqN_, i));
     quiet_ = was;
     ChangeStepNo(int(selected));
 }

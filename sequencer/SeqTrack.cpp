@@ -1,4 +1,5 @@
 #include "sequencer/SeqTrack.h"
+#include "model/EditSession.h"
 #include "model/EditorViews.h"
 
 #include <cmath>
@@ -173,7 +174,7 @@ bool SeqTrack::MouseWheel(int x, int, int delta)
     currentCnt_ = FindIndex(x);
     if (currentCnt_ < 0)
         return false;
-    const int w = ParameterControl::PrefControl(*session_, 0);
+    const int w = ParameterControl::PrefControl(session_->Prefs(), 0);
     const int v = values_[size_t(currentCnt_)];
     if (delta < 0)
         SetValue(currentCnt_, v - w, true);

@@ -15,12 +15,12 @@ namespace {
 void Turn() { QCoreApplication::processEvents(); }
 }
 
-Template MakeTemplate(const EditSession& session, const Program& program)
+Template MakeTemplate(const ModelProfile& served, const Program& program)
 {
     Template t;
     t.Data = program.Sequence1();
     t.Data.resize(64, 0);
-    t.Data.push_back(uint8_t(program.BPM(session.Profile())));
+    t.Data.push_back(uint8_t(program.BPM(served)));
     t.Data.push_back(uint8_t(program.ClockDiv1()));
     t.Name = program.TrimName();
     return t;
@@ -36,13 +36,13 @@ Bytes Record(const std::string& name, const Bytes& data)
     return r;
 }
 
-void NewList(EditSession& session) { session.Sequencer().Templates = std::vector<Bytes>{}; }
+void NewList(SequencerState& sequencer) { sequencer.Templates = std::vector<Bytes>{}; }
 
-void Append(EditSession& session, const std::string& name, const Bytes& data)
+void Append(SequencerState& sequencer, const std::string& name, const Bytes& data)
 {
-    std::optional<std::vector<Bytes>>& list = session.Sequencer().Templates;
+    std::optional<std::vector<Bytes>>& list = sequencer.Templates;
     if (!list)
-        NewList(session);
+        NewList(sequencer);
     list->push_back(Record(name, data));
 }
 
@@ -76,9 +76,9 @@ Bytes SaveSequenceTemplates(EditSession& session)
     return text;
 }
 
-bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* panel)
+bool ApplyTemplate(const SequencerState& sequencer, int item, EditViews::SequencerPanel* panel)
 {
-    const std::optional<std::vector<Bytes>>& list = session.Sequencer().Templates;
+    const std::optional<std::vector<Bytes>>& list = sequencer.Templates;
     if (!panel || !list || item < 1 || size_t(item) > list->size())
         return false;
     // Copied: a turn of the event loop may refill the list.

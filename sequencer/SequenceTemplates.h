@@ -7,6 +7,8 @@
 
 class EditSession;
 class Program;
+struct ModelProfile;
+struct SequencerState;
 namespace EditViews {
 class SequencerPanel;
 }
@@ -19,7 +21,7 @@ namespace SeqShared {
 inline constexpr int RecordBytes = 82;
 inline constexpr int NameBytes = 16;
 
-// The list is the session's (EditSession::Sequencer().Templates).
+// The list is the sequencer state's (SequencerState::Templates).
 
 // The template files, which the application's file commands load and save; the template window
 // is handed them when it is made.
@@ -37,18 +39,19 @@ struct Template {
     std::string Name;
     Bytes Data;
 };
-Template MakeTemplate(const EditSession& session, const Program& program);
+// The tempo byte is read as the served model keeps it.
+Template MakeTemplate(const ModelProfile& served, const Program& program);
 // The stored record: name padded with blanks to 16 bytes, then the data.
 Bytes Record(const std::string& name, const Bytes& data);
 // Appends a record to the list (which must exist).
-void Append(EditSession& session, const std::string& name, const Bytes& data);
+void Append(SequencerState& sequencer, const std::string& name, const Bytes& data);
 // A new, empty list in place of the old one.
-void NewList(EditSession& session);
+void NewList(SequencerState& sequencer);
 // The records framed in a template file; the whole records only.
 std::vector<Bytes> ReadFile(const Bytes& fileBytes);
 // The template file of the list; empty without a list, or after "Nothing to save."
 Bytes SaveSequenceTemplates(EditSession& session);
 // Lays item (counted from 1) onto the panel: 64 steps in order, sent, then one redraw.
 // False when there is no such item or no panel.
-bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* panel);
+bool ApplyTemplate(const SequencerState& sequencer, int item, EditViews::SequencerPanel* panel);
 }

@@ -11,13 +11,6 @@ int64_t SteadyTicks()
     return int64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 60 / 1000);
 }
 
-namespace {
-void Tell(EditSession& session, const std::string& text)
-{
-    session.ShowMessage(text);
-}
-}
-
 int64_t NeededSeconds(size_t length)
 {
     // In whole millionths, so that no rounding of 0.000352 moves a boundary.
@@ -31,9 +24,9 @@ int64_t PauseSeconds(int64_t needed, int64_t startTicks, int64_t endTicks)
     return elapsed < needed ? needed - elapsed : 0;
 }
 
-std::string Refusal(const EditSession& session, const Bytes& file)
+std::string Refusal(int model, const Bytes& file)
 {
-    const Bytes header = InstrumentSysex::Header(session);
+    const Bytes header = InstrumentSysex::Header(model);
     const std::string notUpdate = "This file is not an OS update for the instrument: ";
     size_t i = 0;
     while (i < file.size()) {
@@ -57,14 +50,14 @@ bool LoadFile(EditSession& session, const OpenUpdate& open)
 {
     const Chosen chosen = open();
     if (!chosen.Data) {
-        Tell(session, "The file could not be read:\n" + chosen.Path);
+        session.ShowMessage("The file could not be read:\n" + chosen.Path);
         return false;
     }
     // A cancel, or a file that is empty or gone: the dialog stays for another try.
     if (chosen.Data->empty())
         return false;
-    if (const std::string why = Refusal(session, *chosen.Data); !why.empty()) {
-        Tell(session, why);
+    if (const std::string why = Refusal(session.Model(), *chosen.Data); !why.empty()) {
+        session.ShowMessage(why);
         return false;
     }
     session.Setup().OsUpdateData = *chosen.Data;
@@ -74,7 +67,7 @@ bool LoadFile(EditSession& session, const OpenUpdate& open)
 void TellOutcome(EditSession& session, const std::string& outcome)
 {
     if (!outcome.empty())
-        Tell(session, outcome);
+        session.ShowMessage(outcome);
 }
 
 }

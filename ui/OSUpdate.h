@@ -22,9 +22,9 @@ int64_t NeededSeconds(size_t length);
 // second (ticks are sixtieths of a second); none when the send took that long already.
 int64_t PauseSeconds(int64_t needed, int64_t startTicks, int64_t endTicks);
 
-// Why the bytes are not an update for the instrument served (F0 01 <model> ... F7 messages
-// and nothing else); empty when they are.
-std::string Refusal(const EditSession& session, const Bytes& file);
+// Why the bytes are not an update for the instrument of the model byte (F0 01 <model> ... F7
+// messages and nothing else); empty when they are.
+std::string Refusal(int model, const Bytes& file);
 
 // The open dialog's outcome: the bytes read (none when the file could not be read; an empty
 // block for a cancel or an empty file) and the chosen path.

@@ -7,19 +7,11 @@
 #include "platform/PauseClock.h"
 #include "ui/OSUpdate.h"
 
-namespace {
-void Tell(EditSession& session, const std::string& text)
-{
-    session.ShowMessage(text);
-}
-
-}
-
 bool OSUpdateTransfer::EventOpen()
 {
     if (!session_.Setup().OsUpdateData.empty())
         return true;
-    Tell(session_, OSUpdate::NothingLoaded);
+    session_.ShowMessage(OSUpdate::NothingLoaded);
     window_.CloseWindow();
     return false;
 }

@@ -49,7 +49,7 @@ public:
     // The selected program's row in every list of the bank window; the others lose theirs.
     void SelectInBankWindow(int bank, int program)
     {
-        for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+        for (int i = 0; i <= ProgramReceive::BankCount(session_.Profile()); ++i)
             if (UserBankList* g = BankPanelsWiring::ShownBankList(shownPanels_, i))
                 g->SetListindex(i == bank ? program : -1);
         if (bank == session_.Reception().CurrentBank())

@@ -66,7 +66,7 @@ public:
         files_.SaveToFile(kind, name, bank, data);
     }
     void LoadFromFile(int kind, const std::string& name, int bank, int) override { files_.LoadFromFile(kind, name, bank); }
-    Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(session_, p); }
+    Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(session_.Model(), session_.Out(), p); }
     void SendWriteProgram(std::shared_ptr<Program> p, int bank, int program) override
     {
         if (p)

@@ -96,6 +96,6 @@ std::unique_ptr<QObject> WireSequencerTools(EditSession& session, EditorViews& v
             on ? w->Piano().NoteON(note) : w->Piano().NoteOFF(note);
     });
     QObject::connect(&events, &EditorViewEvents::ApplySequenceTemplate, r,
-                     [s, v](int item) { SeqShared::ApplyTemplate(*s, item, v->EditorSequencerPanel()); });
+                     [s, v](int item) { SeqShared::ApplyTemplate(s->Sequencer(), item, v->EditorSequencerPanel()); });
     return receiver;
 }

@@ -89,7 +89,7 @@ public:
     {
         return UserFiles::SaveBytesAs(dialogs_, *session_, data, title, FileTypes::VirirBanks(), name);
     }
-    std::string PrefFolder() override { return AppFolders::PreferFolder(*session_); }
+    std::string PrefFolder() override { return AppFolders::PreferFolder(session_->Profile()); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override { library_.ClearCopyBuffer(); }
     void CopyAdd(const Program& p) override { library_.CopyAddOneProgram(p, false); }

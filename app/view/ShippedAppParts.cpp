@@ -45,13 +45,13 @@ public:
         SeqEditView* w = stepEditor_.Window();
         return w && w->Edit().IsOpen();
     }
-    void PianoNoteOn(EditSession& session, int note) override { emit session.EditorEvents().PianoNote(note, true); }
-    void PianoNoteOff(EditSession& session, int note) override { emit session.EditorEvents().PianoNote(note, false); }
-    void StepNote(EditSession& session, int note) override { emit session.EditorEvents().StepEditNote(note); }
+    void PianoNoteOn(EditorViewEvents& views, int note) override { emit views.PianoNote(note, true); }
+    void PianoNoteOff(EditorViewEvents& views, int note) override { emit views.PianoNote(note, false); }
+    void StepNote(EditorViewEvents& views, int note) override { emit views.StepEditNote(note); }
     void NoteKeyUp(EditSession& session, int code) override
     {
-        if (ComputerKeys::IsFlagged(session, code))
-            ComputerKeys::PlayNoteOff(session, code);
+        if (ComputerKeys::IsFlagged(session.Playing(), code))
+            ComputerKeys::PlayNoteOff(session.Playing(), session.Out(), session.Channel(), code);
     }
 
 private:

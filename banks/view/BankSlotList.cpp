@@ -125,7 +125,7 @@ void BankSlotList::PopulateCat(int64_t category)
     const bool was = blocked_;
     blocked_ = true;
     DeleteAllRows();
-    for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
+    for (int b = 0; b <= ProgramReceive::BankCount(session_.Profile()); ++b) {
         for (int p = 0; p <= 127; ++p) {
             const auto& prog = session_.Slot(b, p);
             if (prog && prog->Data() && prog->Cat() == category)

@@ -172,7 +172,7 @@ void BankWindow::UpdateCaptions()
 {
     if (sessionEnded_)
         return;
-    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+    for (int i = 0; i <= ProgramReceive::BankCount(session_.Profile()); ++i)
         panels_.LibrarianBankNoSetValue(i, i == session_.Reception().CurrentBank());
 }
 

@@ -163,7 +163,7 @@ void CategoryBankPanel::EventOpen()
     prCat_->move(prCat_->x(), 20);
     resize(ViewWidth, height());
     // Three-bank models have no fourth bank.
-    ButB(3)->setVisible(ProgramReceive::BankCount(session_) >= 3);
+    ButB(3)->setVisible(ProgramReceive::BankCount(session_.Profile()) >= 3);
     prCat_->resize(prCat_->width(), height() - prCat_->y() - 10);
 }
 

@@ -63,7 +63,7 @@ void UserBanksPanel::Open()
     if (opened_)
         return;
     opened_ = true;
-    const int last = ProgramReceive::BankCount(session_);
+    const int last = ProgramReceive::BankCount(session_.Profile());
     for (int i = 0; i < 4; ++i) {
         const BankPanelsLayout::Box b = BankPanelsLayout::ListBox(i, last);
         UserBankList* g = PGrid(i);
@@ -94,13 +94,13 @@ void UserBanksPanel::resizeEvent(QResizeEvent* e)
 void UserBanksPanel::ResizeMe()
 {
     const int h = BankPanelsLayout::ListHeight(height());
-    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+    for (int i = 0; i <= ProgramReceive::BankCount(session_.Profile()); ++i)
         PGrid(i)->resize(PGrid(i)->width(), h);
 }
 
 void UserBanksPanel::ShowListsWithin(int right)
 {
-    const int last = ProgramReceive::BankCount(session_);
+    const int last = ProgramReceive::BankCount(session_.Profile());
     const BankPanelsLayout::ListRow row = BankPanelsLayout::ListsIn(right, last);
     for (int i = 0; i <= last; ++i) {
         const BankPanelsLayout::Box b = row.Of(i);
@@ -111,11 +111,11 @@ void UserBanksPanel::ShowListsWithin(int right)
     update();
 }
 
-int UserBanksPanel::LayoutWidth() const { return BankPanelsLayout::PanelWidth(ProgramReceive::BankCount(session_)); }
+int UserBanksPanel::LayoutWidth() const { return BankPanelsLayout::PanelWidth(ProgramReceive::BankCount(session_.Profile())); }
 
 void UserBanksPanel::RefreshAll()
 {
-    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+    for (int i = 0; i <= ProgramReceive::BankCount(session_.Profile()); ++i)
         PGrid(i)->RefreshMe();
 }
 
@@ -214,7 +214,7 @@ void UserBanksPanel::paintEvent(QPaintEvent*)
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
     g.setFont(ZeltDraw::SystemFont(this, 14, true));
     g.setPen(QColor(0xD7, 0xD7, 0xD7));
-    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i) {
+    for (int i = 0; i <= ProgramReceive::BankCount(session_.Profile()); ++i) {
         if (PGrid(i)->isHidden())
             continue; // its heading goes with it
         // Over its list, wherever the room has put it.

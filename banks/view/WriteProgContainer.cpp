@@ -35,7 +35,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, std::function<void(
     bankCombo_->setGeometry(100, 60, 288, 106);
     bankCombo_->SetColumnCount(2);
     bankCombo_->SetColumnWidths("38,*");
-    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+    for (int i = 0; i <= ProgramReceive::BankCount(session_.Profile()); ++i)
         bankCombo_->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
     bankCombo_->SetListIndex(-1);
     QObject::connect(bankCombo_, &Listbox::Change, this, [this] { ComboBnkChange(); });

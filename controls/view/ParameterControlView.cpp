@@ -141,7 +141,7 @@ void ParameterControlView::MouseDrag(int x, int y)
     ParameterControl& v = *value_;
     const double d = v.Max() < 15 ? 15.0 : 1.0;
     if (v.ControlType() == ParameterControl::TypeKnob) {
-        switch (ParameterControl::PrefControl(*session_, 1)) {
+        switch (ParameterControl::PrefControl(session_->Prefs(), 1)) {
         case 0: {
             const int m = int(std::trunc(double(width_) / 2.0));
             if (x == m && y == m)
@@ -182,7 +182,7 @@ void ParameterControlView::MouseDrag(int x, int y)
 bool ParameterControlView::MouseWheel(int delta)
 {
     ParameterControl& v = *value_;
-    const int step = ParameterControl::PrefControl(*session_, 0);
+    const int step = ParameterControl::PrefControl(session_->Prefs(), 0);
     if (delta < 0) {
         v.RequestValue(v.CurrentValue() - step);
         v.SendChange(*session_);

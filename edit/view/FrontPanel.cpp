@@ -888,7 +888,7 @@ void FrontPanel::StartWarming()
             continue;
         auto& texts = (*captions)[model->CaptionKind()];
         for (int v = int(texts.size()); v <= model->Max(); ++v)
-            texts.push_back(ValueCaptions::ValueText(*session_, model->CaptionKind(), v));
+            texts.push_back(ValueCaptions::ValueText(session_->Profile(), model->CaptionKind(), v));
         items.push_back({ParameterControlPaint::BoxOf(*c), &texts});
     }
     warming_->Add([captions, items = std::move(items), item = size_t(0), value = size_t(0)]() mutable {

@@ -101,7 +101,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::TransmitBank(session_, session_.Reception().CurrentBank()); });
+    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::TransmitBank(session_.Questions(), session_.BankViews(), session_.Reception().CurrentBank()); });
     receiveBankButton_ = MakeButton(140, 4, 65, "RECEIVE", [this] {
         ops_.ReceiveBank(session_.Reception().CurrentBank());
     });

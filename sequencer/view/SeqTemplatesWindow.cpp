@@ -124,9 +124,9 @@ void SeqTemplatesWindow::SaveClicked()
 void SeqTemplatesWindow::AddClicked()
 {
     if (!session_->Sequencer().Templates)
-        SeqShared::NewList(*session_);
+        SeqShared::NewList(session_->Sequencer());
     if (session_->EditProgram() && session_->EditProgram()->Data()) {
-        const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *session_->EditProgram());
+        const SeqShared::Template t = SeqShared::MakeTemplate(session_->Profile(), *session_->EditProgram());
         AddSeqTemp(t.Name, t.Data);
     }
     grid_->setVisible(true);
@@ -134,14 +134,14 @@ void SeqTemplatesWindow::AddClicked()
 
 void SeqTemplatesWindow::AddSeqTemp(const std::string& name, const Bytes& data)
 {
-    SeqShared::Append(*session_, name, data);
+    SeqShared::Append(session_->Sequencer(), name, data);
     grid_->AddRow({Number(size_t(grid_->ListCount()) + 1), ProgramNameText::ShownUtf8(name), "->"});
 }
 
 void SeqTemplatesWindow::LoadSequenceTemplates(const Bytes& fileBytes)
 {
     const std::vector<Bytes> records = SeqShared::ReadFile(fileBytes);
-    SeqShared::NewList(*session_);
+    SeqShared::NewList(session_->Sequencer());
     grid_->DeleteAllRows();
     for (const Bytes& r : records) {
         AddSeqTemp(std::string(r.begin(), r.begin() + SeqShared::NameBytes), Bytes(r.begin() + SeqShared::NameBytes, r.end()));
@@ -153,12 +153,12 @@ void SeqTemplatesWindow::LoadSequenceTemplates(const Bytes& fileBytes)
 void SeqTemplatesWindow::LoadFrom(int source)
 {
     if (source >= 0 && source <= 2) {
-        SeqShared::NewList(*session_);
+        SeqShared::NewList(session_->Sequencer());
         grid_->DeleteAllRows();
         for (const auto& p : session_->BankSlots(source)) {
             // A bank not yet filled gives no template for that slot.
             if (p && p->Data()) {
-                const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *p);
+                const SeqShared::Template t = SeqShared::MakeTemplate(session_->Profile(), *p);
                 AddSeqTemp(t.Name, t.Data);
             }
             QCoreApplication::processEvents();
@@ -168,7 +168,7 @@ void SeqTemplatesWindow::LoadFrom(int source)
         if (const std::optional<Bytes> file = files_.LoadFromFile(12, "", 0, 0))
             LoadSequenceTemplates(*file);
     } else if (source == 4) {
-        SeqShared::NewList(*session_);
+        SeqShared::NewList(session_->Sequencer());
         grid_->DeleteAllRows();
         grid_->setVisible(false);
     }

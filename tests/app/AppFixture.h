@@ -55,7 +55,7 @@ protected:
         TestSession().Prefs().PrefColor.fill(std::nullopt);
         TestSession().QuitSave().ExitConfirmed = false;
         TestSession().QuitSave().QuitUnsaved = false;
-        QuitAndSave::TakeSaveFailures(TestSession());
+        QuitAndSave::TakeSaveFailures(TestSession().QuitSave());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskStayAfterFailedSaves_ = [this](const std::string& t) {
             messages.push_back(t);

@@ -87,8 +87,8 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     Write(appDir + "tarnwick.ini", text);
     Start();
     EXPECT_EQ(TestSession().Model(), 0x29);
-    EXPECT_EQ(AppFolders::ModelFolder(TestSession()), "Rerez A4");
-    EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
+    EXPECT_EQ(AppFolders::ModelFolder(TestSession().Profile()), "Rerez A4");
+    EXPECT_EQ(SysexFormat::Header(TestSession().Model()), (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(TestSession().Playing().Velocity.Value(), 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
@@ -539,7 +539,7 @@ TEST(AppObject, PreferenceFolderByModel)
 {
     const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
     for (const auto& r : rows)
-        EXPECT_EQ(AppFolders::ModelFolder(FreshSession(TestModels::Of(r.model))), r.name) << r.model;
+        EXPECT_EQ(AppFolders::ModelFolder(FreshSession(TestModels::Of(r.model)).Profile()), r.name) << r.model;
 }
 
 TEST(AppObject, DoubleClick)

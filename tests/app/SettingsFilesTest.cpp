@@ -142,7 +142,7 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
     TestLink().Ports().RealTmCnt = false;
     TestLink().Ports().VsysexOn = true;
     TestLink().Ports().SysexOneBlock = false;
-    ASSERT_TRUE(RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Write));
+    ASSERT_TRUE(RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Write));
     // Numbers go in, out, keyboard; names go in, keyboard, out.
     EXPECT_EQ(Read(appDir + "zeltdsimphx.ini"),
               Lines({"1", "2", "-1", "Rerez a4 \xC3\xA9in", "Keys", "Rerez a4 out", "on", "off", "on", "off"}));
@@ -150,7 +150,7 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
     TestLink().Ports().InPortName.clear();
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = false;
     TestLink().Ports().RealTmCnt = true;
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortName, "Rerez a4 \xC3\xA9in");
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
     EXPECT_TRUE(TestLink().Ports().ClockOn);
@@ -160,12 +160,12 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
 
 TEST_F(Settings, MidiFileSwitchDefaults)
 {
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read); // no file
+    RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Read); // no file
     EXPECT_FALSE(TestLink().Ports().RealTmCnt);
 
     // Six lines: the real-time update switches on, the others stay off.
     Write(appDir + "zeltdsimphx.ini", Lines({"0", "1", "2", "in", "kbd", "out"}));
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Read);
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_FALSE(TestLink().Ports().ClockOn);
     EXPECT_FALSE(TestLink().Ports().VsysexOn);
@@ -177,7 +177,7 @@ TEST_F(Settings, MidiFileSwitchDefaults)
     for (int i = 0; i < 50; ++i)
         l.push_back("extra"); // more lines than the buffer are ignored
     Write(appDir + "zeltdsimphx.ini", Lines(l));
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Read);
     EXPECT_TRUE(TestLink().Ports().ClockOn);
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_FALSE(TestLink().Ports().VsysexOn);

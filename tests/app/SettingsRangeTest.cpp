@@ -72,7 +72,7 @@ TEST_F(SettingsRange, MidiFilePortOutOfRangeKeepsTheSettingsFileValue)
     TestLink().Ports().OutPortNumber = 4;
     TestLink().Ports().KeyboardPortNumber = 5;
     Write(appDir + "zeltdsimphx.ini", "-7\n4294967296\n-1\nin\nkbd\nout\n");
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 3);
     EXPECT_EQ(TestLink().Ports().OutPortNumber, 4);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);

@@ -189,7 +189,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
     for (int attempt = 1;; ++attempt) {
         const int xrunsBefore = xruns.Count();
         const size_t from = sim.Lines().size();
-        BankDumps::TransmitBank(TestSession(), 2);
+        BankDumps::TransmitBank(TestSession().Questions(), TestSession().BankViews(), 2);
         QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
         ASSERT_TRUE(w);
         QTest::mouseClick(w->StartButton(), Qt::LeftButton);

@@ -137,7 +137,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
     TestLink().Close(TestApp().MidiSettings());
-    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::AppAppPath(TestSession().Profile()) + RunState::MidiFileName(TestSession()))));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::AppAppPath(TestSession().Profile()) + RunState::MidiFileName(TestSession().Profile()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
     TestLink().Ports().InPortName.clear();
@@ -234,7 +234,7 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
             Program p;
             p.SetData(ProgramFixtures::SampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
             ProgramSend::WriteToSlot(TestSession(), p, 1, program);
-            sent.push_back(Reported(ProgramSend::FormatProgramDump(TestSession(), p, 1, program)));
+            sent.push_back(Reported(ProgramSend::FormatProgramDump(TestSession().Model(), p, 1, program)));
         }
         // This exchange's lines only: an earlier attempt's last program must not count.
         const auto arrived = [&] {

@@ -137,7 +137,7 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
         views->menus.answer = 5;
         TestSession().Instrument().Edit(TestSession(), 99, 102, c.kind, 78, 47, true);
         ASSERT_EQ(views->menus.shown.size(), 1u);
-        EXPECT_TRUE(views->menus.shown[0] == ValueCaptions::BuildDestinationMenu(TestSession(), c.flag));
+        EXPECT_TRUE(views->menus.shown[0] == ValueCaptions::BuildDestinationMenu(TestSession().Profile(), c.flag));
         EXPECT_EQ(Byte(102), 5);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 78=5"));
         TearDown();

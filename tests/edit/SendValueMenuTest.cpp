@@ -21,11 +21,11 @@ TEST_F(SendValueMenuTest, TheCaptionKindChoosesTheMenuAndTheChoiceIsSent)
         int chosen;
     };
     const Case cases[] = {
-        {13, 11, 12, 3, ValueCaptions::BuildParameterMenu(TestSession(), 11, 3), 2},      // "Glide Mode"
-        {102, 92, 92, 12, ValueCaptions::BuildParameterMenu(TestSession(), 92, 12), 12},  // "Clock Divide"
-        {73, 400, 68, 47, ValueCaptions::BuildDestinationMenu(TestSession(), 400), 44},   // "Mod Dest"
-        {108, 401, 78, 48, ValueCaptions::BuildDestinationMenu(TestSession(), 401), 48},  // "Sequence 2 Dest"
-        {110, 403, 80, 48, ValueCaptions::BuildDestinationMenu(TestSession(), 403), 48},  // "Sequence 4 Dest"
+        {13, 11, 12, 3, ValueCaptions::BuildParameterMenu(TestSession().Profile(), 11, 3), 2},      // "Glide Mode"
+        {102, 92, 92, 12, ValueCaptions::BuildParameterMenu(TestSession().Profile(), 92, 12), 12},  // "Clock Divide"
+        {73, 400, 68, 47, ValueCaptions::BuildDestinationMenu(TestSession().Profile(), 400), 44},   // "Mod Dest"
+        {108, 401, 78, 48, ValueCaptions::BuildDestinationMenu(TestSession().Profile(), 401), 48},  // "Sequence 2 Dest"
+        {110, 403, 80, 48, ValueCaptions::BuildDestinationMenu(TestSession().Profile(), 403), 48},  // "Sequence 4 Dest"
         {94, 105, 94, 110, ValueCaptions::BuildAssignMenu(), 57},          // assign list
         {95, 999, 95, 3, ValueCaptions::BuildClockMenu(), 2},              // clock modes
     };

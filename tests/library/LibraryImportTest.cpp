@@ -21,7 +21,7 @@ Bytes Dump(unsigned seed, const std::string& name, int category, int slot = 0)
 {
     Program p;
     p.SetData(SampleData(seed, name, category));
-    return ProgramSend::FormatProgramDump(TestSession(), p, 0, slot);
+    return ProgramSend::FormatProgramDump(TestSession().Model(), p, 0, slot);
 }
 
 void Append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
@@ -211,7 +211,7 @@ TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
     rec[117] = 77;
     Program p;
     p.SetData(rec);
-    Append(file, ProgramSend::FormatProgramDump(TestSession(), p, 0, 1));
+    Append(file, ProgramSend::FormatProgramDump(TestSession().Model(), p, 0, 1));
     ASSERT_TRUE(LibraryCommands::LoadLibraryPrgSysexFile(lib, file));
     EXPECT_EQ(lib.GetCatSize(0), 1);
     EXPECT_EQ(lib.GetCatSize(3), 1);

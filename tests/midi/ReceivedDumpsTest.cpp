@@ -62,7 +62,7 @@ protected:
     {
         Program p;
         p.SetData(ProgramFixtures::SampleData(unsigned(bank * 200 + program), name, 3));
-        Bytes m = ProgramSend::FormatProgramDump(TestSession(), p, bank, program);
+        Bytes m = ProgramSend::FormatProgramDump(TestSession().Model(), p, bank, program);
         m[2] = uint8_t(model);
         return m;
     }
@@ -70,7 +70,7 @@ protected:
     {
         Program p;
         p.SetData(ProgramFixtures::SampleData(77, name, 6));
-        return ProgramSend::FormatProgramEdit(TestSession(), p);
+        return ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), p);
     }
 };
 }

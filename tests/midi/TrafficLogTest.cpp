@@ -84,7 +84,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
 
     Program p;
     p.Initialize(TestSession().Instrument());
-    const Bytes dump = ProgramSend::FormatProgramEdit(TestSession(), p);
+    const Bytes dump = ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), p);
     const std::string& log = TestLink().ExistingTrafficLog()->CopyText();
     const std::string trn = "TRN (298) F0 1 29 3 ";
     ASSERT_NE(log.find(trn), std::string::npos);

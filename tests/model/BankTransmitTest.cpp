@@ -42,17 +42,17 @@ protected:
 
 TEST_F(BankTransmitQuestions, QuestionsAndAnswers)
 {
-    BankDumps::TransmitBank(TestSession(), 3);
-    BankDumps::TransmitAllBanks(TestSession());
+    BankDumps::TransmitBank(TestSession().Questions(), TestSession().BankViews(), 3);
+    BankDumps::TransmitAllBanks(TestSession().Questions(), TestSession().BankViews());
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank D?", "Send All Banks to Rerez a4?"}));
     EXPECT_TRUE(opened.empty());
     answer = true;
-    BankDumps::TransmitBank(TestSession(), 0);
-    BankDumps::TransmitAllBanks(TestSession());
+    BankDumps::TransmitBank(TestSession().Questions(), TestSession().BankViews(), 0);
+    BankDumps::TransmitAllBanks(TestSession().Questions(), TestSession().BankViews());
     EXPECT_EQ(opened, (std::vector<int>{0, 100}));
     // No question box at all: answered No.
     TestHooks().Over().AskYesNo_ = nullptr;
-    BankDumps::TransmitBank(TestSession(), 1);
+    BankDumps::TransmitBank(TestSession().Questions(), TestSession().BankViews(), 1);
     EXPECT_EQ(opened.size(), 2u);
 }
 

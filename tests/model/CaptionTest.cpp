@@ -24,7 +24,7 @@ struct Case {
 
 TEST(Caption, ValueTextsByCaptionKind)
 {
-    const EditSession& x4 = SessionOf(0x29);
+    const ModelProfile& x4 = SessionOf(0x29).Profile();
     const Case cases[] = {
         // notes
         {0, 0, "C0"}, {0, 60, "C5"}, {0, 120, "C10"}, {111, 61, "C#5"},
@@ -82,10 +82,10 @@ TEST(Caption, NoteNames)
 
 TEST(Caption, DestinationListsNameEveryValueAndFollowTheModel)
 {
-    using Fn = std::string (*)(const EditSession&, int64_t);
+    using Fn = std::string (*)(const ModelProfile&, int64_t);
     const Fn lists[] = {DestinationCaption, Seq1DestinationCaption, Seq3DestinationCaption, Seq1SlewDestinationCaption, Seq3SlewDestinationCaption};
     {
-        const EditSession& x4 = SessionOf(0x29);
+        const ModelProfile& x4 = SessionOf(0x29).Profile();
         for (Fn f : lists) {
             EXPECT_EQ(f(x4, 0), "OFF");
             EXPECT_EQ(f(x4, -1), "");
@@ -102,7 +102,7 @@ TEST(Caption, DestinationListsNameEveryValueAndFollowTheModel)
         EXPECT_EQ(DestinationCaption(x4, 39), "Env All Releases");
         EXPECT_EQ(Seq1SlewDestinationCaption(x4, 48), "Sequencer 1 Slew");
     }
-    const EditSession& other = SessionOf(0x27);
+    const ModelProfile& other = SessionOf(0x27).Profile();
     for (Fn f : lists)
         EXPECT_EQ(f(other, 44), "Audio In Vol");
 }

@@ -23,8 +23,8 @@ protected:
     {
         FreshSession(TestModels::Of(model));
         TestSession().Run().ValueMaxima.fill(0);
-        StartValues::LoadLabels(TestSession());
-        ParameterTable::BuildControls(TestSession());
+        StartValues::LoadLabels(TestSession().Run());
+        ParameterTable::BuildControls(TestSession().Controls(), TestSession().Instrument(), TestSession().Run());
     }
 };
 
@@ -169,7 +169,7 @@ TEST_F(Construct, KnobsShowTheValueCaptions)
 
 TEST(Labels, StepEditorNoteLabelsAreFilled)
 {
-    StartValues::LoadLabels(TestSession());
+    StartValues::LoadLabels(TestSession().Run());
     EXPECT_EQ(StartValues::KeyListSeq[0], "C0");
     EXPECT_EQ(StartValues::KeyListSeq[1], "C+0");
     EXPECT_EQ(StartValues::KeyListSeq[24], "C1");

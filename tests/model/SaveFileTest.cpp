@@ -39,9 +39,9 @@ int SaveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
         setrlimit(RLIMIT_FSIZE, &l);
         int code = 0;
         try {
-            code = QuitAndSave::SaveFile(TestSession(), path, data) ? 0 : 2;
+            code = QuitAndSave::SaveFile(TestSession().Damaged(), TestSession().QuitSave(), path, data) ? 0 : 2;
         } catch (const FileError& e) {
-            const auto noted = QuitAndSave::TakeSaveFailures(TestSession());
+            const auto noted = QuitAndSave::TakeSaveFailures(TestSession().QuitSave());
             // Noted with why, for the quit's question.
             code = noted.size() == 1 && noted[0].Path == path && !noted[0].Reason.empty() && e.Path == path ? 1 : 2;
         } catch (...) {
@@ -130,9 +130,9 @@ TEST(SaveFile, AFailedSaveIsNotedWithTheSystemsReason)
             }
             std::string reason = "<saved>";
             try {
-                QuitAndSave::SaveFile(TestSession(), r.path, Bytes(10000, uint8_t('n')));
+                QuitAndSave::SaveFile(TestSession().Damaged(), TestSession().QuitSave(), r.path, Bytes(10000, uint8_t('n')));
             } catch (const FileError&) {
-                const auto noted = QuitAndSave::TakeSaveFailures(TestSession());
+                const auto noted = QuitAndSave::TakeSaveFailures(TestSession().QuitSave());
                 reason = noted.size() == 1 ? noted[0].Reason : "<" + std::to_string(noted.size()) + " notes>";
             }
             const ssize_t written = write(pipeFds[1], reason.data(), reason.size());

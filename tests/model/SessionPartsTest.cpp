@@ -29,8 +29,8 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
 {
     NoWayOut out;
     EditSession first(out, out, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
-    StartValues::LoadLabels(first);
-    ParameterTable::BuildControls(first);
+    StartValues::LoadLabels(first.Run());
+    ParameterTable::BuildControls(first.Controls(), first.Instrument(), first.Run());
     ASSERT_NE(first.Control(0), nullptr);
     first.Control(0)->ValueChanging(99, "99");
     first.Run().LiveEdit = true;

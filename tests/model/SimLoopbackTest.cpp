@@ -72,7 +72,7 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     Program p;
     p.SetData(ProgramFixtures::SampleData(32, "Written"));
     ProgramSend::WriteToSlot(TestSession(), p, 1, 10);
-    Bytes expected = ProgramSend::FormatProgramDump(TestSession(), p, 1, 10);
+    Bytes expected = ProgramSend::FormatProgramDump(TestSession().Model(), p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
     // Two pieces of 256 and 44 bytes, one pause after the piece that ends the dump.
     ASSERT_EQ(link->packets.size(), 2u);

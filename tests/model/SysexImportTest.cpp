@@ -20,7 +20,7 @@ protected:
     {
         Program p;
         p.SetData(data);
-        Bytes m = ProgramSend::FormatProgramDump(TestSession(), p, 0, program);
+        Bytes m = ProgramSend::FormatProgramDump(TestSession().Model(), p, 0, program);
         m[2] = uint8_t(model);
         return m;
     }

@@ -25,13 +25,13 @@ TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
     p.SetData(ProgramFixtures::SampleData(21, "Layout"));
     Bytes packed = SysexPacking::PackData(*p.Data());
 
-    Bytes dump = ProgramSend::FormatProgramDump(TestSession(), p, 2, 5);
+    Bytes dump = ProgramSend::FormatProgramDump(TestSession().Model(), p, 2, 5);
     ASSERT_EQ(dump.size(), 300u);
     EXPECT_EQ(Sub(dump, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x02, 0x05}));
     EXPECT_EQ(Sub(dump, 6, 293), packed);
     EXPECT_EQ(dump.back(), 0xF7);
 
-    Bytes edit = ProgramSend::FormatProgramEdit(TestSession(), p);
+    Bytes edit = ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), p);
     ASSERT_EQ(edit.size(), 298u);
     EXPECT_EQ(Sub(edit, 0, 4), (Bytes{0xF0, 0x01, 0x29, 0x03}));
     EXPECT_EQ(Sub(edit, 4, 293), packed);
@@ -46,8 +46,8 @@ TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
 {
     Program p;
     p.SetData(ProgramFixtures::SampleData(22, "Parsed"));
-    Bytes dump = ProgramSend::FormatProgramDump(TestSession(), p, 1, 9);
-    Bytes edit = ProgramSend::FormatProgramEdit(TestSession(), p);
+    Bytes dump = ProgramSend::FormatProgramDump(TestSession().Model(), p, 1, 9);
+    Bytes edit = ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), p);
 
     for (const Bytes& m : {dump, edit}) {
         Program q;
@@ -75,7 +75,7 @@ TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
 {
     Program p;
     p.SetData(ProgramFixtures::SampleData(23, "Cut"));
-    Bytes dump = ProgramSend::FormatProgramDump(TestSession(), p, 0, 0);
+    Bytes dump = ProgramSend::FormatProgramDump(TestSession().Model(), p, 0, 0);
     Bytes cut(dump.begin(), dump.begin() + 280);
     Program q;
     q.UnPackRIncomplete(cut);
@@ -116,19 +116,19 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 500)));
     }
     std::vector<Bytes> queue;
-    BankDumps::FormatProgramBank(TestSession(), 1, queue, true);
-    BankDumps::FormatProgramBank(TestSession(), 1, queue, true);
+    BankDumps::FormatProgramBank(TestSession().Model(), TestSession().BankSlots(1), 1, queue, true);
+    BankDumps::FormatProgramBank(TestSession().Model(), TestSession().BankSlots(1), 1, queue, true);
     ASSERT_EQ(queue.size(), 128u);
     size_t total = 0;
     for (int k = 0; k < 128; ++k) {
         const Bytes& item = queue[size_t(k)];
         ASSERT_EQ(item.size(), 300u);
         EXPECT_EQ(Sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
-        EXPECT_EQ(item, ProgramSend::FormatProgramDump(TestSession(), *TestSession().Slot(1, k), 1, k));
+        EXPECT_EQ(item, ProgramSend::FormatProgramDump(TestSession().Model(), *TestSession().Slot(1, k), 1, k));
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);
-    BankDumps::FormatProgramBank(TestSession(), 2, queue, false);
+    BankDumps::FormatProgramBank(TestSession().Model(), TestSession().BankSlots(2), 2, queue, false);
     ASSERT_EQ(queue.size(), 256u);
     EXPECT_EQ(queue[0][4], 1);
     EXPECT_EQ(queue[128][4], 2);

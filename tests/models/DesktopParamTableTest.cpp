@@ -68,7 +68,7 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
 TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 {
     FreshSession(std::make_shared<DesktopModel>());
-    ParameterTable::BuildControls(TestSession());
+    ParameterTable::BuildControls(TestSession().Controls(), TestSession().Instrument(), TestSession().Run());
     const auto& ParV = TestSession().Controls();
     const auto& rows = DesktopParamTable::Rows();
     for (int i = 0; i <= 110; ++i) {

@@ -21,7 +21,7 @@ TEST(InstrumentModels, TheStartUpSessionServesTheRerezA4)
 {
     EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_STREQ(TestSession().Profile().Folder, "Rerez A4");
-    EXPECT_EQ(ProgramReceive::BankCount(TestSession()), 3);
+    EXPECT_EQ(ProgramReceive::BankCount(TestSession().Profile()), 3);
     EditSession* const before = &TestSession();
     EXPECT_THROW(TestApp().NewSession(nullptr), std::invalid_argument);
     EXPECT_EQ(&TestSession(), before) << "a refused session leaves the one there was";
@@ -54,7 +54,7 @@ TEST(InstrumentModels, EachModelCarriesItsOwnTables)
         EXPECT_EQ(&TestSession().Instrument().Nrpns(), c.map) << c.byte;
         EXPECT_EQ(TestSession().Instrument().PairsNrpn(28), c.pairs28) << c.byte;
         EXPECT_EQ(TestSession().Instrument().Globals(), c.globals) << c.byte;
-        EXPECT_EQ(ProgramReceive::BankCount(TestSession()), c.lastBank) << c.byte;
+        EXPECT_EQ(ProgramReceive::BankCount(TestSession().Profile()), c.lastBank) << c.byte;
         // Every model brings its sequencer knobs; the trigger's range is the model's own.
         const ParameterTable::ParamRow* knobs = TestSession().Instrument().SequencerKnobs();
         ASSERT_NE(knobs, nullptr) << c.byte;

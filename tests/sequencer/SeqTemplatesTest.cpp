@@ -34,7 +34,7 @@ TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
     Program p;
     p.SetData(ProgramFixtures::SampleData(7, "Bell"));
     const Bytes d = p.GetData();
-    const SeqShared::Template t = SeqShared::MakeTemplate(TestSession(), p);
+    const SeqShared::Template t = SeqShared::MakeTemplate(TestSession().Profile(), p);
     EXPECT_EQ(t.Name, "Bell");
     const Bytes r = SeqShared::Record(t.Name, t.Data);
     ASSERT_EQ(r.size(), 82u);
@@ -50,8 +50,8 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
     for (unsigned i = 1; i <= 3; ++i) {
         Program p;
         p.SetData(ProgramFixtures::SampleData(i, "T" + std::to_string(i)));
-        const auto t = SeqShared::MakeTemplate(TestSession(), p);
-        SeqShared::Append(TestSession(), t.Name, t.Data);
+        const auto t = SeqShared::MakeTemplate(TestSession().Profile(), p);
+        SeqShared::Append(TestSession().Sequencer(), t.Name, t.Data);
         records.push_back(SeqShared::Record(t.Name, t.Data));
     }
     const Bytes file = SeqShared::SaveSequenceTemplates(TestSession());
@@ -90,10 +90,10 @@ TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SeqShared::NewList(TestSession());
-        SeqShared::Append(TestSession(), "Before", Bytes(66, 1));
-        SeqShared::Append(TestSession(), c.name, c.data);
-        SeqShared::Append(TestSession(), "After", Bytes(66, 2));
+        SeqShared::NewList(TestSession().Sequencer());
+        SeqShared::Append(TestSession().Sequencer(), "Before", Bytes(66, 1));
+        SeqShared::Append(TestSession().Sequencer(), c.name, c.data);
+        SeqShared::Append(TestSession().Sequencer(), "After", Bytes(66, 2));
         const std::vector<Bytes> records = *TestSession().Sequencer().Templates;
         EXPECT_EQ(SeqShared::ReadFile(SeqShared::SaveSequenceTemplates(TestSession())), records);
     }
@@ -103,7 +103,7 @@ TEST_F(SeqTemplates, SavingWithoutTemplates)
 {
     EXPECT_TRUE(SeqShared::SaveSequenceTemplates(TestSession()).empty()); // no list yet: silent
     EXPECT_TRUE(messages.empty());
-    SeqShared::NewList(TestSession());
+    SeqShared::NewList(TestSession().Sequencer());
     EXPECT_TRUE(SeqShared::SaveSequenceTemplates(TestSession()).empty());
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
 }

@@ -19,9 +19,9 @@ struct FakeInputTargets final : MidiInputTargets {
     ~FakeInputTargets() override { TestInputs().to = before_; }
     bool PianoOpened() const override { return piano; }
     bool StepEditorOpen() const override { return stepEditor; }
-    void PianoNoteOn(EditSession&, int n) override { call(noteOn, n); }
-    void PianoNoteOff(EditSession&, int n) override { call(noteOff, n); }
-    void StepNote(EditSession&, int n) override { call(step, n); }
+    void PianoNoteOn(EditorViewEvents&, int n) override { call(noteOn, n); }
+    void PianoNoteOff(EditorViewEvents&, int n) override { call(noteOff, n); }
+    void StepNote(EditorViewEvents&, int n) override { call(step, n); }
     void NoteKeyUp(EditSession&, int code) override { call(keyUp, code); }
 
 private:

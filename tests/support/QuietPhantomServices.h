@@ -18,7 +18,7 @@ struct QuietPhantomServices final : PhantomServices {
     std::optional<std::string> DialogLoad(const std::string&, const FileType*) override { return chosen; }
     std::optional<std::string> DialogSave(const std::string&, const FileType*) override { return chosen; }
     bool FileSaveAs(const Bytes&, const std::string&, const std::string&) override { return false; }
-    std::string PrefFolder() override { return session ? AppFolders::PreferFolder(*session) : std::string(); }
+    std::string PrefFolder() override { return session ? AppFolders::PreferFolder(session->Profile()) : std::string(); }
     void CopyClear() override {}
     void CopyAdd(const Program&) override {}
     std::vector<Program> CopyBuffer() override { return {}; }

@@ -21,7 +21,7 @@ public:
     void Start(EditSession& session)
     {
         sent.clear();
-        StartValues::LoadLabels(session);
+        StartValues::LoadLabels(session.Run());
         session.NewEditProgram();
         session.EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
         QObject::disconnect(&session, &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had

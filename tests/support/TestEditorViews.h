@@ -59,7 +59,7 @@ struct TestEditorViews final : EditorViews, ValueMenuHost {
         QObject::connect(&e, &EditorViewEvents::StepEditNote, receiver_.get(), [this](int n) { run(SeqEdit_Key, n); });
         QObject::connect(&e, &EditorViewEvents::PianoNote, receiver_.get(), [this](int n, bool on) { run(Piano_Note, n, on); });
         QObject::connect(&e, &EditorViewEvents::ApplySequenceTemplate, receiver_.get(),
-                         [this, &session](int item) { SeqShared::ApplyTemplate(session, item, EditorSequencerPanel()); });
+                         [this, &session](int item) { SeqShared::ApplyTemplate(session.Sequencer(), item, EditorSequencerPanel()); });
         QObject::connect(&e, &EditorViewEvents::ShowNotePicker, receiver_.get(),
                          [this, &session](int index) { NotePickerShow::UnderNoteControl(session, *this, index); });
         QObject::connect(&e, &EditorViewEvents::ShowEditor, receiver_.get(), [this] {

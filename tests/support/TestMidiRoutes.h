@@ -16,20 +16,20 @@ public:
     void Reset() { to = program; }
     bool PianoOpened() const override { return to && to->PianoOpened(); }
     bool StepEditorOpen() const override { return to && to->StepEditorOpen(); }
-    void PianoNoteOn(EditSession& session, int note) override
+    void PianoNoteOn(EditorViewEvents& views, int note) override
     {
         if (to)
-            to->PianoNoteOn(session, note);
+            to->PianoNoteOn(views, note);
     }
-    void PianoNoteOff(EditSession& session, int note) override
+    void PianoNoteOff(EditorViewEvents& views, int note) override
     {
         if (to)
-            to->PianoNoteOff(session, note);
+            to->PianoNoteOff(views, note);
     }
-    void StepNote(EditSession& session, int note) override
+    void StepNote(EditorViewEvents& views, int note) override
     {
         if (to)
-            to->StepNote(session, note);
+            to->StepNote(views, note);
     }
     void NoteKeyUp(EditSession& session, int code) override
     {

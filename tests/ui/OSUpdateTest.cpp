@@ -111,7 +111,7 @@ TEST(OSUpdateFile, OnlyWholeMessagesForThisInstrumentPass)
         {{0xF0, 0xF7}, "another device"},
     };
     for (const auto& row : table) {
-        const std::string why = OSUpdate::Refusal(TestSession(), row.file);
+        const std::string why = OSUpdate::Refusal(TestSession().Model(), row.file);
         if (*row.why == 0)
             EXPECT_EQ(why, "") << Bytes(row.file).size();
         else

@@ -148,7 +148,7 @@ TEST_F(BackgroundSaves, AFailedSaveSaysNothingAndIsTriedAgain)
     ASSERT_TRUE(Delay().Waiting());
     Delay().End();
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_TRUE(QuitAndSave::TakeSaveFailures(TestSession()).empty());
+    EXPECT_TRUE(QuitAndSave::TakeSaveFailures(TestSession().QuitSave()).empty());
     ASSERT_TRUE(Delay().Waiting());
     EXPECT_EQ(Delay().Length, BackgroundSave::Retry);
 

@@ -507,7 +507,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     auto* bar = dynamic_cast<BankWindowToolBar*>(w->ToolBarC());
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
-    for (int b = 0; b <= ProgramReceive::BankCount(TestSession()); ++b) {
+    for (int b = 0; b <= ProgramReceive::BankCount(TestSession().Profile()); ++b) {
         UserBankList* list = prx->BankHolder()->PGrid(b);
         ASSERT_TRUE(list) << b;
         // Side by side in bank order, sharing the window's width, none narrower than laid out.

@@ -574,7 +574,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const auto addDump = [&file](int k) {
         Program p;
         p.SetData(SampleData(unsigned(700 + k), "Dump " + std::to_string(k)));
-        const Bytes dump = SysexFormat::ProgramDump(TestSession(), p, 0, k);
+        const Bytes dump = SysexFormat::ProgramDump(TestSession().Model(), p, 0, k);
         file.insert(file.end(), dump.begin(), dump.end());
     };
     for (int k = 0; k < 127; ++k)

@@ -200,7 +200,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         ASSERT_TRUE(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), question), 1);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), question), 1);
 
     Soon([&] {
         QuestionBox* box = ModalWindow<QuestionBox>();
@@ -212,7 +212,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         EXPECT_TRUE(box->isVisible());
         box->CmdOk(2)->click();
     });
-    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), question), 2);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), question), 2);
 
     // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
     Soon([] {
@@ -221,16 +221,16 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         box->CmdOk(0)->setFocus();
         QTest::keyClick(box->CmdOk(0), Qt::Key_Return);
     });
-    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 1);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), "again"), 1);
 
     Soon([] { ModalWindow<QuestionBox>()->CmdOk(0)->click(); });
-    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 0);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), "again"), 0);
 
     // A box the window system ends answers Cancel, not the OK of the box before it.
     Soon([] { ModalWindow<QuestionBox>()->CmdOk(1)->click(); });
-    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 1);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), "again"), 1);
     Soon([] { ModalWindow<QuestionBox>()->reject(); });
-    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 0);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), "again"), 0);
 }
 
 TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)

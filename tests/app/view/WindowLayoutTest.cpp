@@ -838,7 +838,7 @@ int EmptyCategory()
 {
     constexpr int empty = ProgramLibrary::CatCount - 1;
     EditSession& session = TestSession();
-    for (int bank = 0; bank <= ProgramReceive::BankCount(session); ++bank)
+    for (int bank = 0; bank <= ProgramReceive::BankCount(session.Profile()); ++bank)
         for (int p = 0; p < 128; ++p)
             if (const auto& program = session.Slot(bank, p); program && program->Data() && program->Cat() == empty)
                 program->SetCat(0);
@@ -1068,7 +1068,7 @@ const WindowCase Windows[] = {
     // The question a bank receive asks when the bank came incomplete.
     {"question",
      [] {
-         MessageBoxes::MOKBox(TestSession(), "Data not received or received incomplete - request again?");
+         MessageBoxes::MOKBox(TestSession().MidiHost(), "Data not received or received incomplete - request again?");
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -1579,7 +1579,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
                 return ParameterControlPaint::Image(probe).copy(box);
             };
             for (int v = probe.Value().Min(); v <= probe.Value().Max(); ++v) {
-                const std::string text = ValueCaptions::ValueText(TestSession(), probe.Value().CaptionKind(), v);
+                const std::string text = ValueCaptions::ValueText(TestSession().Profile(), probe.Value().CaptionKind(), v);
                 if (QString::fromStdString(text).trimmed().isEmpty())
                     continue;
                 const QImage without = drawn(v, ""), with = drawn(v, text);

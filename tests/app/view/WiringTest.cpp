@@ -248,7 +248,7 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
     // The connection test and a dump request start the main window's watches.
     main.OnLineRepaintTimer()->stop();
     main.TimerED()->stop();
-    OnLineState::OnLineTest(TestSession());
+    OnLineState::OnLineTest(TestSession().Reception(), TestSession().EditorEvents());
     EditBufferRequests::ReqDumpToCopy(TestSession());
     EXPECT_TRUE(main.OnLineRepaintTimer()->isActive());
     EXPECT_TRUE(main.TimerED()->isActive());

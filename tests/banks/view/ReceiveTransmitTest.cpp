@@ -284,7 +284,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
         TestSession().SetSlot(2, p, std::make_shared<Program>());
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
     }
-    BankDumps::TransmitBank(TestSession(), 2);
+    BankDumps::TransmitBank(TestSession().Questions(), TestSession().BankViews(), 2);
     QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->SendCap()->text(), "Send Bank C");
@@ -306,7 +306,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 
 TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
 {
-    BankDumps::TransmitBank(TestSession(), 0);
+    BankDumps::TransmitBank(TestSession().Questions(), TestSession().BankViews(), 0);
     QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed

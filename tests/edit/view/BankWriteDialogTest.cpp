@@ -198,13 +198,13 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
     QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
     EXPECT_TRUE(std::any_of(link->packets.begin(), link->packets.end(),
                             [](const Bytes& p) { return !p.empty() && (p[0] & 0xF0) == 0x90; }));
-    ComputerKeys::PlayNoteOff(TestSession(), 6);
+    ComputerKeys::PlayNoteOff(TestSession().Playing(), TestSession().Out(), TestSession().Channel(), 6);
     // Also while a list has the focus: the list does not take the letter for a search.
     link->packets.clear();
     QTest::keyClick(w->WritePhan()->ProgramCombo(), Qt::Key_X, Qt::NoModifier);
     EXPECT_TRUE(std::any_of(link->packets.begin(), link->packets.end(),
                             [](const Bytes& p) { return !p.empty() && (p[0] & 0xF0) == 0x90; }));
-    ComputerKeys::PlayNoteOff(TestSession(), 7);
+    ComputerKeys::PlayNoteOff(TestSession().Playing(), TestSession().Out(), TestSession().Channel(), 7);
 
     // The Phantom page chosen, then Cancel: the next opening shows it again, until BANKS.
     QTest::mouseClick(w->CancelButton(), Qt::LeftButton);

@@ -45,7 +45,7 @@ protected:
         TestSession().Setup().DumpSkip.Set(false);
         wiring = &CurrentWiring();
         // What the start-up does for the model byte: the Desktop's rows.
-        ParameterTable::BuildControls(TestSession());
+        ParameterTable::BuildControls(TestSession().Controls(), TestSession().Instrument(), TestSession().Run());
         link = std::make_unique<SimLoopback>(0x25);
         window = &wiring->Windows().Main();
         QCoreApplication::processEvents();

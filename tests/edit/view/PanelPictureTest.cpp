@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ParameterTable::BuildControls(TestSession());
+        ParameterTable::BuildControls(TestSession().Controls(), TestSession().Instrument(), TestSession().Run());
         NameCategories(TestSession(), [](int) { return std::string("Pads"); });
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data())[117] = 3; // a category the library names

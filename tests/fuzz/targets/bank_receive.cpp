@@ -101,7 +101,7 @@ std::vector<Bytes> Seeds()
         for (int p = 0; p < count; ++p) {
             Program program;
             program.SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Recv " + std::to_string(p), p % 32));
-            out = fuzz::Join({out, Record(ProgramSend::FormatProgramDump(TestApp().Session(), program, bank, p)), {0xF0}});
+            out = fuzz::Join({out, Record(ProgramSend::FormatProgramDump(TestApp().Session().Model(), program, bank, p)), {0xF0}});
         }
         if (watchdog)
             out.push_back(0xF1);

@@ -41,7 +41,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "library.m_l";
     switch (road) {
     case 0: {
-        const std::string folder = AppFolders::PreferFolder(TestSession());
+        const std::string folder = AppFolders::PreferFolder(TestSession().Profile());
         QDir().mkpath(QString::fromStdString(folder));
         fuzz::WriteFile(folder + ProgramLibrary::AutoSaveName, file);
         lib.PreLoadLib(TestApp().Session());
@@ -97,7 +97,7 @@ std::vector<Bytes> Seeds()
     for (unsigned p = 0; p < 128; ++p) {
         Program program;
         program.SetData(ProgramFixtures::SampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
-        const Bytes d = ProgramSend::FormatProgramDump(TestApp().Session(), program, 0, int(p));
+        const Bytes d = ProgramSend::FormatProgramDump(TestApp().Session().Model(), program, 0, int(p));
         bank.insert(bank.end(), d.begin(), d.end());
     }
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };

@@ -93,10 +93,10 @@ std::vector<Bytes> Seeds()
     program.Initialize(TestSession().Instrument());
     program.SetName("Fuzz Seed");
     // Dumps as the editor writes them; the instrument sends the same layouts.
-    out.push_back(Record(0, ProgramSend::FormatProgramDump(TestApp().Session(), program, 1, 5)));
-    out.push_back(Record(0, ProgramSend::FormatProgramEdit(TestApp().Session(), program)));
+    out.push_back(Record(0, ProgramSend::FormatProgramDump(TestApp().Session().Model(), program, 1, 5)));
+    out.push_back(Record(0, ProgramSend::FormatProgramEdit(TestApp().Session().Model(), TestApp().Session().Out(), program)));
     // A dump cut into pieces, as a MIDI interface delivers it.
-    const Bytes dump = ProgramSend::FormatProgramDump(TestApp().Session(), program, 0, 0);
+    const Bytes dump = ProgramSend::FormatProgramDump(TestApp().Session().Model(), program, 0, 0);
     out.push_back(fuzz::Join({Record(0, Bytes(dump.begin(), dump.begin() + 100)), Record(0, Bytes(dump.begin() + 100, dump.end()))}));
 
     // NRPNs, program changes and requests as the editor sends them, captured on the way out.

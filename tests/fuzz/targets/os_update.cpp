@@ -20,7 +20,7 @@ void run(const uint8_t* data, size_t size)
     e.dialogAnswer = path;
     const bool taken = OSUpdate::LoadFile(TestApp().Session(), OpenUpdateFile(TestApp().Files()));
     e.dialogAnswer.clear();
-    const std::string why = OSUpdate::Refusal(TestApp().Session(), file);
+    const std::string why = OSUpdate::Refusal(TestApp().Session().Model(), file);
     if (taken) {
         fuzz::Check(why.empty(), "a refused file was taken");
         fuzz::Check(TestApp().Session().Setup().OsUpdateData == file, "the update was not taken whole");

@@ -21,7 +21,7 @@ std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 // The editor's own back end again, on its own loopback system.
 void RestoreEditor(fuzz::Editor& e)
 {
-    fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession()),
+    fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession().Profile()),
                     ToBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
     TestMidiSystem::PlugIn(e.hub);
     TestLink().Open(TestApp().MidiSettings());
@@ -49,11 +49,11 @@ void run(const uint8_t* data, size_t size)
     }
 
     const std::string saved[3] = {names[listed], names[listed + 1], names[listed + 2]};
-    fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession()),
+    fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession().Profile()),
                     ToBytes("0\n0\n0\n" + saved[0] + "\n" + saved[1] + "\n" + saved[2] + "\noff\non\noff\noff\n"));
     // The names as the settings reader sees them.
     MidiLinks::MidiPorts read;
-    RunState::ReadWriteMIDI(TestSession(), read, SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), read, SettingsAccess::Read);
     const std::string asRead[3] = {read.InPortName, read.KeyboardPortName, read.OutPortName};
     TestMidiSystem::PlugIn(hub);
     TestLink().Open(TestApp().MidiSettings());

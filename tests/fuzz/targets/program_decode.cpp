@@ -62,9 +62,9 @@ void run(const uint8_t* data, size_t size)
 
     if (p.Data() && p.Data()->size() == 256) {
         Program back;
-        back.SetSyxdata(ProgramSend::FormatProgramDump(TestApp().Session(), p, 2, 77));
+        back.SetSyxdata(ProgramSend::FormatProgramDump(TestApp().Session().Model(), p, 2, 77));
         fuzz::Check(back.Data() && *back.Data() == *p.Data(), "program dump does not read back");
-        back.SetSyxdata(ProgramSend::FormatProgramEdit(TestApp().Session(), p));
+        back.SetSyxdata(ProgramSend::FormatProgramEdit(TestApp().Session().Model(), TestApp().Session().Out(), p));
         fuzz::Check(back.Data() && *back.Data() == *p.Data(), "edit-buffer dump does not read back");
     }
 }
@@ -77,8 +77,8 @@ std::vector<Bytes> Seeds()
     p.SetName("Seed Program");
     p.SetCat(3);
     auto with = [](uint8_t mode, const Bytes& b) { return fuzz::Join({{mode}, b}); };
-    const Bytes dump = ProgramSend::FormatProgramDump(TestApp().Session(), p, 1, 10);
-    return {with(0, dump), with(0, ProgramSend::FormatProgramEdit(TestApp().Session(), p)), with(1, Bytes(dump.begin(), dump.begin() + 120)),
+    const Bytes dump = ProgramSend::FormatProgramDump(TestApp().Session().Model(), p, 1, 10);
+    return {with(0, dump), with(0, ProgramSend::FormatProgramEdit(TestApp().Session().Model(), TestApp().Session().Out(), p)), with(1, Bytes(dump.begin(), dump.begin() + 120)),
             with(2, p.GetData())};
 }
 

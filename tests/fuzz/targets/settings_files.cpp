@@ -38,7 +38,7 @@ void startValues()
 void ReadAll()
 {
     RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Read);
+    RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Read);
     EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Read);
 }
 
@@ -57,8 +57,8 @@ void run(const uint8_t* data, size_t size)
     fuzz::Editor& e = fuzz::StartEditor();
     fuzz::Input in(data, size);
     const std::string ini = e.appDir + RunState::IniFileName();
-    const std::string midi = e.appDir + RunState::MidiFileName(TestSession());
-    const std::string pref = e.appDir + RunState::PrefFileName(TestSession());
+    const std::string midi = e.appDir + RunState::MidiFileName(TestSession().Profile());
+    const std::string pref = e.appDir + RunState::PrefFileName(TestSession().Profile());
     fuzz::WriteFile(ini, in.Until(0));
     fuzz::WriteFile(midi, in.Until(0));
     fuzz::WriteFile(pref, in.Rest());
@@ -75,7 +75,7 @@ void run(const uint8_t* data, size_t size)
     const auto read = Snapshot();
 
     RunState::ReadWriteIni(TestSession(), SettingsAccess::Write);
-    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Write);
+    RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Write);
     EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);
     startValues();
     ReadAll();
@@ -87,11 +87,11 @@ std::vector<Bytes> Seeds()
     fuzz::Editor& e = fuzz::StartEditor();
     auto files = [&e] {
         RunState::ReadWriteIni(TestSession(), SettingsAccess::Write);
-        RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), SettingsAccess::Write);
+        RunState::ReadWriteMIDI(TestSession().Profile(), TestSession().Damaged(), TestSession().QuitSave(), TestLink().Ports(), SettingsAccess::Write);
         EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);
         return fuzz::Join({fuzz::ReadFile(e.appDir + RunState::IniFileName()), {0},
-                           fuzz::ReadFile(e.appDir + RunState::MidiFileName(TestSession())), {0},
-                           fuzz::ReadFile(e.appDir + RunState::PrefFileName(TestSession()))});
+                           fuzz::ReadFile(e.appDir + RunState::MidiFileName(TestSession().Profile())), {0},
+                           fuzz::ReadFile(e.appDir + RunState::PrefFileName(TestSession().Profile()))});
     };
     std::vector<Bytes> out;
     startValues();

@@ -34,17 +34,17 @@ std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
     EditSession& session = TestApp().Session();
-    SeqShared::NewList(session);
+    SeqShared::NewList(session.Sequencer());
     Bytes steps(66);
     for (size_t i = 0; i < steps.size(); ++i)
         steps[i] = uint8_t(i * 3 % 128);
-    SeqShared::Append(session, "Walking", steps);
-    SeqShared::Append(session, "< Virir  Data", steps);
+    SeqShared::Append(session.Sequencer(), "Walking", steps);
+    SeqShared::Append(session.Sequencer(), "< Virir  Data", steps);
     Bytes spelled = ToBytes("< Virir  Data");
     spelled.resize(66, 7);
-    SeqShared::Append(session, "Spelled", spelled);
+    SeqShared::Append(session.Sequencer(), "Spelled", spelled);
     const Bytes file = SeqShared::SaveSequenceTemplates(session);
-    SeqShared::NewList(session);
+    SeqShared::NewList(session.Sequencer());
     return {file, Bytes(file.begin(), file.begin() + 120)};
 }
 

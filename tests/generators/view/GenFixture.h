@@ -67,8 +67,8 @@ protected:
     {
         WiredSession(std::move(model));
         ModuleState::ResetAll();
-        StartValues::LoadLabels(TestSession());
-        ParameterTable::BuildControls(TestSession());
+        StartValues::LoadLabels(TestSession().Run());
+        ParameterTable::BuildControls(TestSession().Controls(), TestSession().Instrument(), TestSession().Run());
         wiring = &CurrentWiring(); // the shipped start-up wiring
         shipped = ShippedGeneratorServices(TestApp().Session(), TestApp().Library(), TestApp().DragController());
         TestHooks().Over().ShowMessage_ = nullptr;

@@ -155,7 +155,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     const size_t before = Dumps().size();
     ChooseRow(g->MotherGrid(), 2);
     ASSERT_EQ(Dumps().size(), before + 1);
-    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *slot(0, 2)));
+    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), *slot(0, 2)));
 
     // Let timers the opening started run out first, so only the run itself is counted.
     for (size_t settled = size_t(-1); settled != Dumps().size();) {
@@ -177,7 +177,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Auditioning a child sends exactly one edit-buffer dump of it.
     g->Kids()->SetListIndex(36);
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
-    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *TestSession().Generated().BredChildren[36]));
+    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), *TestSession().Generated().BredChildren[36]));
     EXPECT_EQ(g->Core().KidRow(), 36);
     EXPECT_EQ(*TestSession().EditProgram()->Data(), *TestSession().Generated().BredChildren[36]->Data());
 

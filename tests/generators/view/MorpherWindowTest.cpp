@@ -98,7 +98,7 @@ protected:
         const auto all = Dumps();
         return {all.begin() + long(std::min(from, all.size())), all.end()};
     }
-    static Bytes StepDump(int s) { return ProgramSend::FormatProgramEdit(TestSession(), *TestSession().Generated().Morphers[size_t(s)]); }
+    static Bytes StepDump(int s) { return ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), *TestSession().Generated().Morphers[size_t(s)]); }
 
     static void Click(CommandButton* b)
     {

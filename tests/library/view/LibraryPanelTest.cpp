@@ -363,11 +363,11 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     Program p;
     for (int i = 0; i < 10000; ++i) {
         p.SetData(SampleData(unsigned(i), "Imp " + std::to_string(i), 5));
-        const Bytes d = ProgramSend::FormatProgramDump(TestSession(), p, 0, i % 128);
+        const Bytes d = ProgramSend::FormatProgramDump(TestSession().Model(), p, 0, i % 128);
         file.insert(file.end(), d.begin(), d.end());
     }
     const std::string path = root.filePath("many.syx").toStdString();
-    QuitAndSave::SaveFile(TestSession(), path, file);
+    QuitAndSave::SaveFile(TestSession().Damaged(), TestSession().QuitSave(), path, file);
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return path; };
     AnswerWith(2); // No: into the current category, which holds three
     std::vector<QString> shown;

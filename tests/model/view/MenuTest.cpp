@@ -82,7 +82,7 @@ struct FakePopup {
 
 TEST(ValueMenu, FlatMenuOfBipolarAmounts)
 {
-    const MenuItem m = BuildParameterMenu(TestSession(), 20, 254);
+    const MenuItem m = BuildParameterMenu(TestSession().Profile(), 20, 254);
     ASSERT_EQ(m.Children.size(), 255u);
     for (int i = 0; i <= 254; ++i) {
         EXPECT_EQ(m.Children[i].Tag, i);
@@ -110,19 +110,19 @@ TEST(ValueMenu, FlatMenusLeaveOutUnnamedValues)
         {120, 125, {}, {}},
     };
     for (const Case& c : cases) {
-        const MenuItem m = BuildParameterMenu(TestSession(), c.kind, c.highest);
+        const MenuItem m = BuildParameterMenu(TestSession().Profile(), c.kind, c.highest);
         EXPECT_EQ(Texts(m), c.texts) << "kind " << c.kind;
         EXPECT_EQ(Tags(m), c.tags) << "kind " << c.kind;
     }
 
-    const MenuItem sources = BuildParameterMenu(TestSession(), 65, 20);
+    const MenuItem sources = BuildParameterMenu(TestSession().Profile(), 65, 20);
     ASSERT_EQ(sources.Children.size(), 21u);
     EXPECT_EQ(sources.Children.back().Text, "Noise");
-    const MenuItem kbSources = BuildParameterMenu(TestSession(), 65, 22);
+    const MenuItem kbSources = BuildParameterMenu(TestSession().Profile(), 65, 22);
     EXPECT_EQ(Texts(kbSources).back(), "Peak Hold");
     EXPECT_EQ(kbSources.Children[21].Text, "Env Follow");
 
-    const MenuItem range = BuildParameterMenu(TestSession(), 93, 12);
+    const MenuItem range = BuildParameterMenu(TestSession().Profile(), 93, 12);
     ASSERT_EQ(range.Children.size(), 13u);
     EXPECT_EQ(range.Children[0].Text, "Range   0");
     EXPECT_EQ(range.Children[12].Text, "Range   12");
@@ -132,18 +132,18 @@ TEST(ValueMenu, ParameterMenusReturnsTheChosenTagOrMinusOne)
 {
     {
         FakePopup popup("Sawtooth");
-        EXPECT_EQ(ParameterMenus(TestSession(), 0, 55, 38, 4), 2);
+        EXPECT_EQ(ParameterMenus(TestSession().ValueMenus(), TestSession().Profile(), 0, 55, 38, 4), 2);
         EXPECT_EQ(popup.offset, 0);
-        EXPECT_EQ(popup.shown, BuildParameterMenu(TestSession(), 38, 4));
+        EXPECT_EQ(popup.shown, BuildParameterMenu(TestSession().Profile(), 38, 4));
     }
     {
         FakePopup popup("nothing of that name");
-        EXPECT_EQ(ParameterMenus(TestSession(), 12, 0, 38, 4), -1);
+        EXPECT_EQ(ParameterMenus(TestSession().ValueMenus(), TestSession().Profile(), 12, 0, 38, 4), -1);
         EXPECT_EQ(popup.offset, 12);
     }
     // Without a screen every menu is dismissed.
-    EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), -1);
-    EXPECT_EQ(ClockMenu(TestSession(), 0, 0), -1);
+    EXPECT_EQ(ParameterMenus(TestSession().ValueMenus(), TestSession().Profile(), 0, 0, 38, 4), -1);
+    EXPECT_EQ(ClockMenu(TestSession().ValueMenus(), 0, 0), -1);
 }
 
 TEST(ValueMenu, ClockMenu)
@@ -151,13 +151,13 @@ TEST(ValueMenu, ClockMenu)
     EXPECT_EQ(Texts(BuildClockMenu()),
               (std::vector<std::string>{"Internal", "Internal-Sent", "External", "External-Sent"}));
     FakePopup popup("External-Sent");
-    EXPECT_EQ(ClockMenu(TestSession(), 0, 0), 3);
-    EXPECT_EQ(ClockMenu(TestSession(), 0, 2), 3);
+    EXPECT_EQ(ClockMenu(TestSession().ValueMenus(), 0, 0), 3);
+    EXPECT_EQ(ClockMenu(TestSession().ValueMenus(), 0, 2), 3);
 }
 
 TEST(ValueMenu, DestinationMenuTree)
 {
-    const MenuItem m = BuildDestinationMenu(TestSession(), 400);
+    const MenuItem m = BuildDestinationMenu(TestSession().Profile(), 400);
     EXPECT_EQ(Texts(m), (std::vector<std::string>{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod",
                                                   "VCA Level", "Output Pan", "LFO", "ENVELOPE",
                                                   "Mod 1 Amt", "Mod 2 Amt", "Mod 3 Amt", "Mod 4 Amt",
@@ -184,7 +184,7 @@ TEST(ValueMenu, DestinationMenuTree)
     for (Case c : {Case{400, 47, "Feedback Gain"}, Case{401, 48, "Sequencer 1 Slew"},
                    Case{403, 48, "Sequencer 3 Slew"}}) {
         std::vector<const MenuItem*> all;
-        const MenuItem menu = BuildDestinationMenu(TestSession(), c.flag);
+        const MenuItem menu = BuildDestinationMenu(TestSession().Profile(), c.flag);
         Collect(menu, all);
         std::multiset<int64_t> seen;
         for (const MenuItem* e : all)
@@ -195,31 +195,31 @@ TEST(ValueMenu, DestinationMenuTree)
         EXPECT_EQ(seen, want) << c.flag;
         EXPECT_EQ(menu.Children.back().Text, c.lastText);
     }
-    EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), 441)).back(), "Sequencer 1 Slew");
-    EXPECT_EQ(Tags(BuildDestinationMenu(TestSession(), 441)).back(), 47);
-    EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), 442)).back(), "Sequencer 3 Slew");
+    EXPECT_EQ(Texts(BuildDestinationMenu(TestSession().Profile(), 441)).back(), "Sequencer 1 Slew");
+    EXPECT_EQ(Tags(BuildDestinationMenu(TestSession().Profile(), 441)).back(), 47);
+    EXPECT_EQ(Texts(BuildDestinationMenu(TestSession().Profile(), 442)).back(), "Sequencer 3 Slew");
     for (int other : {0, 40, 402, 999})
-        EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), other)).back(), "Mod 4 Amt") << other;
+        EXPECT_EQ(Texts(BuildDestinationMenu(TestSession().Profile(), other)).back(), "Mod 4 Amt") << other;
 }
 
 TEST(ValueMenu, DestinationMenuEndsAsItsFlagSays)
 {
     {
         FakePopup popup("Sequencer 1 Slew");
-        EXPECT_EQ(DestinationMenu(TestSession(), 401, 0, 0), 48);
-        EXPECT_EQ(ValueText(TestSession(), 401, 48), "Seq 1 Slew");
+        EXPECT_EQ(DestinationMenu(TestSession().ValueMenus(), TestSession().Profile(), 401, 0, 0), 48);
+        EXPECT_EQ(ValueText(TestSession().Profile(), 401, 48), "Seq 1 Slew");
     }
     {
         FakePopup popup("Sequencer 3 Slew");
-        EXPECT_EQ(DestinationMenu(TestSession(), 403, 0, 0), 48);
+        EXPECT_EQ(DestinationMenu(TestSession().ValueMenus(), TestSession().Profile(), 403, 0, 0), 48);
     }
     {
         FakePopup popup("Sequencer 1 Slew");
-        EXPECT_EQ(DestinationMenu(TestSession(), 400, 0, 0), -1);
+        EXPECT_EQ(DestinationMenu(TestSession().ValueMenus(), TestSession().Profile(), 400, 0, 0), -1);
     }
     {
         FakePopup popup("Sub Osc 2");
-        EXPECT_EQ(DestinationMenu(TestSession(), 400, 0, 0), 46);
+        EXPECT_EQ(DestinationMenu(TestSession().ValueMenus(), TestSession().Profile(), 400, 0, 0), 46);
     }
 }
 
@@ -265,13 +265,13 @@ TEST(ValueMenu, AssignMenuTree)
     }
 
     FakePopup popup("Key Assign");
-    EXPECT_EQ(AssignMenu(TestSession(), 0, 0), 16);
+    EXPECT_EQ(AssignMenu(TestSession().ValueMenus(), 0, 0), 16);
 }
 
 // The value menus never show which value the parameter has.
 TEST(ValueMenu, QtMenusCarryNoCheckMarkAndKeepTheTree)
 {
-    const MenuItem menus[] = {BuildParameterMenu(TestSession(), 20, 254), BuildDestinationMenu(TestSession(), 401), BuildAssignMenu(),
+    const MenuItem menus[] = {BuildParameterMenu(TestSession().Profile(), 20, 254), BuildDestinationMenu(TestSession().Profile(), 401), BuildAssignMenu(),
                               BuildClockMenu()};
     for (const MenuItem& root : menus) {
         QMenu menu;
@@ -333,10 +333,10 @@ TEST(ValueMenu, QtPopupReturnsTheTagOrMinusOne)
 {
     TestViews().ValuePopup = &ValueMenuPopup::Popup;
     AnswerNextPopup("Sawtooth");
-    EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), 2);
+    EXPECT_EQ(ParameterMenus(TestSession().ValueMenus(), TestSession().Profile(), 0, 0, 38, 4), 2);
     AnswerNextPopup("");
-    EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), -1);
+    EXPECT_EQ(ParameterMenus(TestSession().ValueMenus(), TestSession().Profile(), 0, 0, 38, 4), -1);
     AnswerNextPopup("0");
-    EXPECT_EQ(ParameterMenus(TestSession(), 30, 0, 20, 254), 127);
+    EXPECT_EQ(ParameterMenus(TestSession().ValueMenus(), TestSession().Profile(), 30, 0, 20, 254), 127);
     TestViews().ValuePopup = nullptr;
 }

@@ -169,7 +169,7 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     // waits for the scan to find the key up, or it counts as held.
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(target, Qt::Key_P);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !ComputerKeys::IsFlagged(TestSession(), 35); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !ComputerKeys::IsFlagged(TestSession().Playing(), 35); }, 3000));
     }
     ASSERT_TRUE(ShippedTools().KeyStatus.Window());
     EXPECT_EQ(ShippedTools().KeyStatus.Window()->StatusText()->text(), "Octave 8");

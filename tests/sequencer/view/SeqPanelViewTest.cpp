@@ -106,7 +106,7 @@ protected:
     {
         TestSession().NewEditProgram();
         TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
-        StartValues::LoadLabels(TestSession());
+        StartValues::LoadLabels(TestSession().Run());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {

@@ -45,7 +45,7 @@ protected:
             prg->SetData(d);
             TestSession().SetSlot(0, p, prg);
         }
-        StartValues::LoadLabels(TestSession());
+        StartValues::LoadLabels(TestSession().Run());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {

@@ -51,7 +51,7 @@ protected:
         TestSession().SetQuiet(0);
         TestSession().NewEditProgram();
         TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
-        StartValues::LoadLabels(TestSession());
+        StartValues::LoadLabels(TestSession().Run());
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
