@@ -89,7 +89,7 @@ public:
     {
         const std::optional<Bytes> file = files_.LoadFromFile(kind, name, bank);
         if (file && kind == FileCommands::KindSnapsLoad)
-            SnapshotList::LoadProgramSnaps(session_, *this, *file);
+            SnapshotList::LoadProgramSnaps(session_.Snapshots(), *this, *file);
     }
     void ShowEditor() override
     {
@@ -122,7 +122,7 @@ public:
         : session_(session), library_(library), phantoms_(phantoms), snapshots_(snapshots), bankPanels_(bankPanels)
     {
     }
-    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(session_, i); }
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(session_.Snapshots(), i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = snapshots_.Window())
