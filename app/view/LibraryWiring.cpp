@@ -194,7 +194,7 @@ public:
     void LoadBank(int bank) override { files_.LoadFromFile(FileCommands::KindBank, "", bank); }
     void SaveBank(int bank) override { files_.SaveToFile(FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(session_, bank); }
-    void DisplayBanks() override { BankLists::DisplayBanks(session_); }
+    void DisplayBanks() override { BankLists::DisplayBanks(session_.BankViews()); }
     bool PlayNoteON(const std::string& key) override
     {
         return ComputerKeys::PlayNoteON(session_, key, KeyStatusPopup::StatusIn(keyStatus_));
