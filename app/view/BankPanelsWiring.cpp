@@ -77,7 +77,7 @@ public:
     {
         emit session_.EditorEvents().ShowEditor();
     }
-    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session_, parent); }
+    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session_.Reception(), session_.Requests(), parent); }
 
 private:
     EditSession& session_;
