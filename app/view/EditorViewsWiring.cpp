@@ -21,8 +21,8 @@ namespace {
 // The note picker's picks go to the main window's program and sequencer panels.
 class NotePicks final : public NotePickerTargets {
 public:
-    NotePicks(EditSession& session, EditorViews& views) : session_(session), views_(views) {}
-    void SetSilence() override { PlayState::SetSilence(session_.Out()); }
+    NotePicks(InstrumentOut& out, EditorViews& views) : out_(out), views_(views) {}
+    void SetSilence() override { PlayState::SetSilence(out_); }
     void SetParameter(int index, int value) override
     {
         if (EditViews::ProgramPanel* ea = views_.EditorProgramPanel())
@@ -36,7 +36,7 @@ public:
     QWidget* MakePiano(QWidget* parent) override { return new NotePickerKeyboard(parent); }
 
 private:
-    EditSession& session_;
+    InstrumentOut& out_;
     EditorViews& views_;
 };
 
@@ -47,7 +47,7 @@ public:
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
     EditViews::NotePicker* NotePicker(EditorViews& views) override
     {
-        return NotePickerWindow::Open(tools_.NotePicker, session_, std::make_unique<NotePicks>(session_, views));
+        return NotePickerWindow::Open(tools_.NotePicker, session_, std::make_unique<NotePicks>(session_.Out(), views));
     }
 
 private:

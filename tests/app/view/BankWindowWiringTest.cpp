@@ -288,7 +288,7 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners, shown);
     const auto bankView = BankViewWiring::MakeBankView(TestApp().Session(), TestApp().DragController(), TestApp().Library(), WiredLinks(), shown);
     WindowOwner<SnapshotWindow> snapshots;
-    const auto rename = NewRenameTargets(TestApp().Session(), TestApp().Library(), TestApp().PhantomStore(), snapshots, shown);
+    const auto rename = NewRenameTargets(TestApp().Session().Snapshots(), TestApp().Library(), TestApp().PhantomStore(), snapshots, shown);
     WindowOwner<KeyStatusPopup> keyStatus;
     WindowOwner<RenameWindow> renameWindow;
     const BankWindowWiring::Stores stores{TestSession(), TestApp().Library(), TestApp().PhantomStore(), TestApp().DragController()};
