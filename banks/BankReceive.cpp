@@ -68,7 +68,7 @@ void BankReceive::StartButtonAction()
         return;
     }
     view_.SetStat("Check MIDI Communication");
-    session_.Reception().BankReceiveRunning = true;
+    session_.Reception().SetBankReceiveRunning(true);
     if (!ValidKind(kind_))
         return;
     running_ = true;
@@ -191,7 +191,7 @@ void BankReceive::Progress(int bank, int program, const std::string& text)
 void BankReceive::End()
 {
     Finished();
-    session_.Reception().BankReceiveRunning = false;
+    session_.Reception().SetBankReceiveRunning(false);
     kind_ = 0;
     view_.Close();
 }
@@ -210,7 +210,7 @@ void BankReceive::EventClose()
     running_ = false;
     awaiting_ = false;
     held_ = heldPause_ = heldWatch_ = false;
-    session_.Reception().BankReceiveRunning = false;
+    session_.Reception().SetBankReceiveRunning(false);
     kind_ = 0;
     if (cutShort)
         session_.ShowMessage(text);

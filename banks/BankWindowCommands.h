@@ -6,7 +6,7 @@
 
 class BankWindows;
 class EditSession;
-struct ReceiveState;
+class ReceiveState;
 namespace RunState {
 struct State;
 }

@@ -49,7 +49,7 @@ void SetLabels(LibrarySink& library, const ReceiveState& reception, EditViews::P
     const int c = program.Cat();
     const std::string category = c >= 0 && c <= 50 ? library.CategoryOf(program) : std::string();
     panel.SetLabels(program.Name(), category,
-                    FrontPanelLayout::NumberLabel(reception.CurrentBank, reception.CurrentProgram));
+                    FrontPanelLayout::NumberLabel(reception.CurrentBank(), reception.CurrentProgram()));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode

@@ -1,6 +1,7 @@
 #include "app/view/EditorViewsWiring.h"
 #include "app/view/ToolWindows.h"
 #include "edit/EditorWindowActions.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/PlayState.h"
 #include "model/EditSession.h"
 #include "model/EditViews.h"
@@ -42,23 +43,26 @@ private:
 
 class ShippedTools final : public EditorToolViews {
 public:
-    ShippedTools(EditSession& session, ToolWindows& tools) : session_(session), tools_(tools) {}
+    ShippedTools(InstrumentOut& out, ToolWindows& tools) : out_(out), tools_(tools) {}
 
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
     EditViews::NotePicker* NotePicker(EditorViews& views) override
     {
-        return NotePickerWindow::Open(tools_.NotePicker, session_, std::make_unique<NotePicks>(session_.Out(), views));
+        return NotePickerWindow::Open(tools_.NotePicker, std::make_unique<NotePicks>(out_, views));
     }
+    // A closed picker leaves its owner at once.
+    bool NotePickerOpen() const override { return tools_.NotePicker.Window() != nullptr; }
 
 private:
-    EditSession& session_;
+    // Where a pick's silence goes.
+    InstrumentOut& out_;
     ToolWindows& tools_;
 };
 }
 
-std::unique_ptr<EditorToolViews> WireEditorTools(EditSession& session, ToolWindows& tools)
+std::unique_ptr<EditorToolViews> WireEditorTools(InstrumentOut& out, ToolWindows& tools)
 {
-    return std::make_unique<ShippedTools>(session, tools);
+    return std::make_unique<ShippedTools>(out, tools);
 }
 
 std::unique_ptr<QObject> WireSequencerTools(EditSession& session, EditorViews& views, ToolWindows& tools,
@@ -73,12 +77,12 @@ std::unique_ptr<QObject> WireSequencerTools(EditSession& session, EditorViews& v
     MainWindowServices* k = &keys;
     // "Functions" of a track (commands 300 to 303).
     QObject::connect(&events, &EditorViewEvents::ShowSeqFun, r, [s, v, t, k](int track) {
-        s->Sequencer().SeqFunSeq = track;
-        SequencerFunctionsView::Open(t->SeqFun, *s, *v, [k](const std::string& key) { return EditorWindowActions::PlayKey(*k, key); })->ShowAndActivate();
+        SequencerFunctionsView::Open(t->SeqFun, t->Main.Window(), *s, *v, [k](const std::string& key) { return EditorWindowActions::PlayKey(*k, key); })->ShowAndActivate(track);
     });
-    // The main window left its sequencer view: hide, keeping the window's state.
+    // The main window left its sequencer view: hide the window if it was activated, keeping
+    // its state.
     QObject::connect(&events, &EditorViewEvents::HideSeqFun, r, [t] {
-        if (SequencerFunctionsView* w = t->SeqFun.Window())
+        if (SequencerFunctionsView* w = t->SeqFun.Window(); w && w->Fun().Activated())
             w->hide();
     });
     // "Edit" of a track (commands 500 to 502 and 504).

@@ -20,7 +20,7 @@ OnLineIndicator::OnLineIndicator(const ReceiveState& reception, SetupRequests& r
 
 void OnLineIndicator::Status() { update(); }
 
-QString OnLineIndicator::Text(const ReceiveState& reception) { return reception.OnLine ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
+QString OnLineIndicator::Text(const ReceiveState& reception) { return reception.OnLine() ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
 
 void OnLineIndicator::paintEvent(QPaintEvent*)
 {

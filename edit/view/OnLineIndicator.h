@@ -1,6 +1,6 @@
 #pragma once
 
-struct ReceiveState;
+class ReceiveState;
 class SetupRequests;
 #include <QtWidgets/QWidget>
 

@@ -26,6 +26,9 @@ public:
     QWidget* SequencerWidget() const { return sequencer_.Widget; }
     EditViews::SequencerPanel* Panel() const { return sequencer_.Panel; }
     void ShowMe(int track) override;
+    // Up from its activation until the main window's, which hides it (PutDown).
+    bool Up() const { return up_; }
+    void PutDown();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -36,4 +39,5 @@ private:
     SequencerSlot sequencer_;
     EditSession* session_;
     MainWindowServices& keys_;
+    bool up_ = false;
 };
