@@ -45,27 +45,27 @@ ValueCaptions::MenuItem MakeItem(const std::string& text, int64_t tag)
     return m;
 }
 
-std::string CategoryName(EditSession& session, int category)
+std::string CategoryName(LibrarySink& library, int category)
 {
-    return session.Library().CategoryName(category);
+    return library.CategoryName(category);
 }
 }
 
-void ExchangeSetSourceA(EditSession& session, int bank, int slot)
+void ExchangeSetSourceA(BankExchange& exchange, int bank, int slot)
 {
-    session.Exchange().ExchangeBankA = bank;
-    session.Exchange().ExchangeProgramA = slot;
+    exchange.ExchangeBankA = bank;
+    exchange.ExchangeProgramA = slot;
 }
 
-void ExchangeSetSourceB(EditSession& session, int bank, int slot)
+void ExchangeSetSourceB(BankExchange& exchange, int bank, int slot)
 {
-    session.Exchange().ExchangeBankB = bank;
-    session.Exchange().ExchangeProgramB = slot;
+    exchange.ExchangeBankB = bank;
+    exchange.ExchangeProgramB = slot;
 }
 
-bool IsExchangeReady(EditSession& session)
+bool IsExchangeReady(BankExchange& exchange)
 {
-    BankExchange& state = session.Exchange();
+    BankExchange& state = exchange;
     if (state.ExchangeBankA < 0 || state.ExchangeBankB < 0 || state.ExchangeProgramA < 0 || state.ExchangeProgramB < 0)
         return false;
     if (state.ExchangeBankA == state.ExchangeBankB && state.ExchangeProgramA == state.ExchangeProgramB) {
@@ -78,7 +78,7 @@ bool IsExchangeReady(EditSession& session)
 
 std::string ExchangeTwoProgNames(EditSession& session)
 {
-    if (!IsExchangeReady(session))
+    if (!IsExchangeReady(session.Exchange()))
         return {};
     return "Exchange " + TrimmedName(session, session.Exchange().ExchangeBankA, session.Exchange().ExchangeProgramA) + " <-> "
            + TrimmedName(session, session.Exchange().ExchangeBankB, session.Exchange().ExchangeProgramB);
@@ -86,7 +86,7 @@ std::string ExchangeTwoProgNames(EditSession& session)
 
 void ExchangeExecute(EditSession& session)
 {
-    if (!IsExchangeReady(session))
+    if (!IsExchangeReady(session.Exchange()))
         return;
     BankExchange& state = session.Exchange();
     const int bA = state.ExchangeBankA, pA = state.ExchangeProgramA, bB = state.ExchangeBankB, pB = state.ExchangeProgramB;
@@ -114,10 +114,10 @@ void ChangeCurrentBank(EditSession& session, int bank)
     emit session.BankViews().UpdateCaptions();
 }
 
-void DisplayBanks(EditSession& session)
+void DisplayBanks(BankWindows& views)
 {
-    emit session.BankViews().RefreshAll();
-    emit session.BankViews().PrgGridRefreshMe();
+    emit views.RefreshAll();
+    emit views.PrgGridRefreshMe();
 }
 
 ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, BankModuleServices& services, const std::string& nameIn, int bank,
@@ -128,8 +128,8 @@ ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, BankModuleServic
     root.Children.push_back(MakeItem("Copy " + name, TagCopy));
     if (!services.CopyRangeString(false).empty())
         root.Children.push_back(MakeItem("Paste " + services.CopyRangeString(true), TagPaste));
-    ExchangeSetSourceB(session, bank, slot);
-    if (IsExchangeReady(session))
+    ExchangeSetSourceB(session.Exchange(), bank, slot);
+    if (IsExchangeReady(session.Exchange()))
         root.Children.push_back(MakeItem(ExchangeTwoProgNames(session), TagExchange));
     root.Children.push_back(MakeItem("Rename " + name, TagRename));
     root.Children.push_back(MakeItem("-", -1));
@@ -149,7 +149,7 @@ void ProgBankMenu(EditSession& session, BankModuleServices& services, const std:
     case TagCopy: command(1); break;
     case TagPaste: command(4); break;
     case TagExchange:
-        if (IsExchangeReady(session))
+        if (IsExchangeReady(session.Exchange()))
             ExchangeExecute(session);
         break;
     case TagRename: command(9); break;
@@ -164,7 +164,7 @@ void PopCatMenu(EditSession& session, CategoryTarget target, int bank, int slot)
 {
     ValueCaptions::MenuItem menu;
     for (int i = 0; i <= 25; ++i)
-        menu.Children.push_back(MakeItem(CategoryName(session, i), i));
+        menu.Children.push_back(MakeItem(CategoryName(session.Library(), i), i));
     const int64_t chosen = session.ValueMenus().ValueMenu(menu, 0);
     if (chosen < 0 || chosen > 25)
         return;

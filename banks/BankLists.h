@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+class BankWindows;
 class EditSession;
+struct BankExchange;
 class Program;
 
 // Exchange of two programs of the bank memory, the one refresh of the bank views, the
@@ -14,14 +16,14 @@ class Program;
 namespace BankLists {
 // The exchange's sources and copies are the session's (EditSession::Exchange).
 
-void ExchangeSetSourceA(EditSession& session, int bank, int slot);
-void ExchangeSetSourceB(EditSession& session, int bank, int slot);
-bool IsExchangeReady(EditSession& session);
+void ExchangeSetSourceA(BankExchange& exchange, int bank, int slot);
+void ExchangeSetSourceB(BankExchange& exchange, int bank, int slot);
+bool IsExchangeReady(BankExchange& exchange);
 std::string ExchangeTwoProgNames(EditSession& session);
 // Swaps the two programs in the bank memory and writes both slots, slot B first.
 void ExchangeExecute(EditSession& session);
 void ChangeCurrentBank(EditSession& session, int bank);
-void DisplayBanks(EditSession& session);
+void DisplayBanks(BankWindows& views);
 
 // Item tags of the row menu.
 enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInitialize = 7,

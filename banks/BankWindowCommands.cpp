@@ -16,7 +16,7 @@
 namespace BankWindowCommands {
 
 namespace {
-bool Ask(EditSession& session, const std::string& text) { return session.Questions().AskYesNo(text); }
+bool Ask(UserQuestions& questions, const std::string& text) { return questions.AskYesNo(text); }
 
 
 bool ValidSlot(const EditSession& session, int bank, int slot)
@@ -102,9 +102,9 @@ bool OptionsXYPadAction(BankWindowServices& s)
     s.ShowMousePad();
     return true;
 }
-bool ViewExpandedAction(EditSession& session, BankWindowServices& s)
+bool ViewExpandedAction(RunState::State& run, BankWindowServices& s)
 {
-    BankWriteCommands::ChangeListViewMode(session, s.WriteViews(), 0);
+    BankWriteCommands::ChangeListViewMode(run, s.WriteViews(), 0);
     return true;
 }
 
@@ -119,7 +119,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
                                  std::to_string(session.Reception().CurrentProgram() + 1) + "  " + (p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : "") + " ?";
-        if (!Ask(session, text))
+        if (!Ask(session.Questions(), text))
             return true;
         InitializeSlot(session, bank, session.Reception().CurrentProgram());
         return true;
@@ -129,7 +129,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
     if (rows.empty() || !ValidSlot(session, bank, 0))
         return true;
     const std::string text = s.LibrarianPrgGridGetFunctionString(3);
-    if (!Ask(session, text))
+    if (!Ask(session.Questions(), text))
         return true;
     for (int row : rows)
         if (ValidSlot(session, bank, row))
@@ -255,9 +255,9 @@ bool MBankCopyAction(EditSession& session, BankWindowServices& s)
     }
     return true;
 }
-bool MBankPasteAction(EditSession& session, BankWindowServices& s)
+bool MBankPasteAction(const ReceiveState& reception, BankWindowServices& s)
 {
-    s.PlibCopyPasteToBank(session.Reception().CurrentBank(), session.Reception().CurrentProgram());
+    s.PlibCopyPasteToBank(reception.CurrentBank(), reception.CurrentProgram());
     return true;
 }
 bool MBankRenameAction(EditSession& session, BankWindowServices& s)
@@ -280,29 +280,29 @@ bool MidiMidiSetupAction(BankWindowServices& s)
     s.ShowMidiSetup();
     return true;
 }
-bool ViewNamesandCategoryAction(EditSession& session, BankWindowServices& s)
+bool ViewNamesandCategoryAction(RunState::State& run, BankWindowServices& s)
 {
-    BankWriteCommands::ChangeListViewMode(session, s.WriteViews(), 2);
+    BankWriteCommands::ChangeListViewMode(run, s.WriteViews(), 2);
     return true;
 }
-bool ViewNameOnlyAction(EditSession& session, BankWindowServices& s)
+bool ViewNameOnlyAction(RunState::State& run, BankWindowServices& s)
 {
-    BankWriteCommands::ChangeListViewMode(session, s.WriteViews(), 1);
+    BankWriteCommands::ChangeListViewMode(run, s.WriteViews(), 1);
     return true;
 }
-bool MFileProgramBanksAction(EditSession& session)
+bool MFileProgramBanksAction(BankWindows& views)
 {
-    BankSelection::ShowBanks(session.BankViews());
+    BankSelection::ShowBanks(views);
     return true;
 }
-bool MFileProgramLibraryAction(EditSession& session)
+bool MFileProgramLibraryAction(BankWindows& views)
 {
-    BankSelection::ShowLibrary(session.BankViews());
+    BankSelection::ShowLibrary(views);
     return true;
 }
-bool MFilePhantomBanksAction(EditSession& session)
+bool MFilePhantomBanksAction(BankWindows& views)
 {
-    BankSelection::ShowPhantoms(session.BankViews());
+    BankSelection::ShowPhantoms(views);
     return true;
 }
 bool MFileLoadAllAction(BankWindowServices& s)
@@ -322,9 +322,9 @@ bool HelpAboutAction(BankWindowServices& s)
     return true;
 }
 bool HelpHelpOnLineAction(BankWindowServices& s) { return HelpOnLineAction(s); }
-bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, session.Reception().CurrentBank()); }
-bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, session.Reception().CurrentBank()); }
-bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, session.Reception().CurrentBank()); }
+bool MBankLoadAction(const ReceiveState& reception, BankWindowServices& s) { return MBanksLoadAction(s, reception.CurrentBank()); }
+bool MBankSaveAction(const ReceiveState& reception, BankWindowServices& s) { return MBanksSaveAction(s, reception.CurrentBank()); }
+bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session.BankViews(), session.Reception().CurrentBank()); }
 bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(session, session.Reception().CurrentBank()); }
 bool MBanksLoadAction(BankWindowServices& s, int index)
 {
@@ -336,9 +336,9 @@ bool MBanksSaveAction(BankWindowServices& s, int index)
     s.SaveToFile(KindBank, index);
     return true;
 }
-bool MMidiReceiveBanksAction(EditSession& session, int index)
+bool MMidiReceiveBanksAction(BankWindows& views, int index)
 {
-    BankSelection::ReceiveBank(session.BankViews(), index);
+    BankSelection::ReceiveBank(views, index);
     return true;
 }
 bool MMidiTransmitBanksAction(EditSession& session, int index)
@@ -378,9 +378,9 @@ bool PhantomAddCurrentProgramAction(BankWindowServices& s) { return RunPhantomOp
 bool PhantomClearBankAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::ClearBank); }
 bool PhantomAddInitializedBankAction(BankWindowServices& s) { return RunPhantomOperation(s, PhantomCommand::AddInitializedBank); }
 bool PhantomDumpToUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, PhantomCommand::DumpToUserBank, index); }
-bool ReceiveBankAllBanksAction(EditSession& session)
+bool ReceiveBankAllBanksAction(BankWindows& views)
 {
-    emit session.BankViews().ShowReceive(7);
+    emit views.ShowReceive(7);
     return true;
 }
 bool TransmitBankAllBanksAction(EditSession& session)
@@ -407,6 +407,14 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
     auto servedIndexed = [&s](const char* name, bool (*f)(BankWindowServices&, int)) {
         return Binding{name, true, [f, &s](int index) { return f(s, index); }};
     };
+    // Handlers that reach only one part of the session: the part, or the part and the services.
+    auto withPart = [](const char* name, auto& part, auto f) { return Binding{name, false, [f, &part](int) { return f(part); }}; };
+    auto servedWithPart = [&s](const char* name, auto& part, auto f) {
+        return Binding{name, false, [f, &part, &s](int) { return f(part, s); }};
+    };
+    auto partIndexed = [](const char* name, auto& part, auto f) {
+        return Binding{name, true, [f, &part](int index) { return f(part, index); }};
+    };
     return {
         served("CloseMenu", CloseMenuAction),
         served("HelpOnLine", HelpOnLineAction),
@@ -420,7 +428,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("SoundGeneratorsPresetGeneticsnew", SoundGeneratorsPresetGeneticsnewAction),
         served("SoundGeneratorsPresetMorpher", SoundGeneratorsPresetMorpherAction),
         served("OptionsXYPad", OptionsXYPadAction),
-        servedWithSession("ViewExpanded", ViewExpandedAction),
+        servedWithPart("ViewExpanded", session.Run(), ViewExpandedAction),
         servedWithSession("m_Bank_Initialize", MBankInitializeAction),
         servedWithSession("m_Bank_NewBank", MBankNewBankAction),
         served("Bank_Search", BankSearchAction),
@@ -430,8 +438,8 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("Librarian_New", LibrarianNewAction),
         served("Librarian_Save", LibrarianSaveAction),
         served("MIDI_MidiSetup", MidiMidiSetupAction),
-        servedWithSession("ViewNamesandCategory", ViewNamesandCategoryAction),
-        servedWithSession("ViewNameOnly", ViewNameOnlyAction),
+        servedWithPart("ViewNamesandCategory", session.Run(), ViewNamesandCategoryAction),
+        servedWithPart("ViewNameOnly", session.Run(), ViewNameOnlyAction),
         served("Librarian_Copy", LibrarianCopyAction),
         served("Librarian_Paste", LibrarianPasteAction),
         served("Librarian_Cut", LibrarianCutAction),
@@ -440,24 +448,24 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("Librarian_EditProgramFromLib", LibrarianEditProgramFromLibAction),
         served("Librarian_Rename", LibrarianRenameAction),
         servedWithSession("m_Bank_Copy", MBankCopyAction),
-        servedWithSession("m_Bank_Paste", MBankPasteAction),
+        servedWithPart("m_Bank_Paste", session.Reception(), MBankPasteAction),
         servedWithSession("m_Bank_Rename", MBankRenameAction),
         withSession("m_Bank_EditProgramFromBank", MBankEditProgramFromBankAction),
-        withSession("m_File_ProgramBanks", MFileProgramBanksAction),
-        withSession("m_File_ProgramLibrary", MFileProgramLibraryAction),
-        withSession("m_File_PhantomBanks", MFilePhantomBanksAction),
+        withPart("m_File_ProgramBanks", session.BankViews(), MFileProgramBanksAction),
+        withPart("m_File_ProgramLibrary", session.BankViews(), MFileProgramLibraryAction),
+        withPart("m_File_PhantomBanks", session.BankViews(), MFilePhantomBanksAction),
         served("m_File_LoadAll", MFileLoadAllAction),
         served("m_File_SaveAll", MFileSaveAllAction),
         served("m_File_Quit", MFileQuitAction),
         served("Help_About", HelpAboutAction),
         served("Help_HelpOnLine", HelpHelpOnLineAction),
-        servedWithSession("m_BankLoad", MBankLoadAction),
-        servedWithSession("m_BankSave", MBankSaveAction),
+        servedWithPart("m_BankLoad", session.Reception(), MBankLoadAction),
+        servedWithPart("m_BankSave", session.Reception(), MBankSaveAction),
         withSession("m_MIDI_ReceiveBank", MMidiReceiveBankAction),
         withSession("m_MIDI_TransmitBank", MMidiTransmitBankAction),
         servedIndexed("m_Banks_Load", MBanksLoadAction),
         servedIndexed("m_Banks_Save", MBanksSaveAction),
-        sessionIndexed("m_MIDI_Receive_Banks", MMidiReceiveBanksAction),
+        partIndexed("m_MIDI_Receive_Banks", session.BankViews(), MMidiReceiveBanksAction),
         sessionIndexed("m_MIDI_Transmit_Banks", MMidiTransmitBanksAction),
         served("m_MIDITransmitCur", MMidiTransmitCurAction),
         served("MIDI_GlobalSettings", MidiGlobalSettingsAction),
@@ -479,7 +487,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("ph_EditClearBank", PhantomClearBankAction),
         served("ph_EditAddIntializedbank", PhantomAddInitializedBankAction),
         servedIndexed("ph_DumptoUserBank", PhantomDumpToUserBankAction),
-        withSession("ReceiveBankAllBanks", ReceiveBankAllBanksAction),
+        withPart("ReceiveBankAllBanks", session.BankViews(), ReceiveBankAllBanksAction),
         withSession("TransmitBankAllBanks", TransmitBankAllBanksAction),
     };
 }

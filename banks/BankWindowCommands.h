@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+class BankWindows;
 class EditSession;
+class ReceiveState;
+namespace RunState {
+struct State;
+}
 
 // The bank window's menu commands, one handler per menu-item name. The window registers the
 // whole table under the names when it is built; each view's menu bar decides which of them the
@@ -39,7 +44,7 @@ bool SoundGeneratorsPresetGeneticsAction(BankWindowServices& s);
 bool SoundGeneratorsPresetGeneticsnewAction(BankWindowServices& s);
 bool SoundGeneratorsPresetMorpherAction(BankWindowServices& s);
 bool OptionsXYPadAction(BankWindowServices& s);
-bool ViewExpandedAction(EditSession& session, BankWindowServices& s);
+bool ViewExpandedAction(RunState::State& run, BankWindowServices& s);
 
 // Bank and librarian commands.
 bool MBankInitializeAction(EditSession& session, BankWindowServices& s);
@@ -58,29 +63,29 @@ bool LibrarianClearCategoryAction(BankWindowServices& s);
 bool LibrarianEditProgramFromLibAction(BankWindowServices& s);
 bool LibrarianRenameAction(BankWindowServices& s);
 bool MBankCopyAction(EditSession& session, BankWindowServices& s);
-bool MBankPasteAction(EditSession& session, BankWindowServices& s);
+bool MBankPasteAction(const ReceiveState& reception, BankWindowServices& s);
 bool MBankRenameAction(EditSession& session, BankWindowServices& s);
 bool MBankEditProgramFromBankAction(EditSession& session);
 
 // File, MIDI and Phantom commands.
 bool MidiMidiSetupAction(BankWindowServices& s);
-bool ViewNamesandCategoryAction(EditSession& session, BankWindowServices& s);
-bool ViewNameOnlyAction(EditSession& session, BankWindowServices& s);
-bool MFileProgramBanksAction(EditSession& session);
-bool MFileProgramLibraryAction(EditSession& session);
-bool MFilePhantomBanksAction(EditSession& session);
+bool ViewNamesandCategoryAction(RunState::State& run, BankWindowServices& s);
+bool ViewNameOnlyAction(RunState::State& run, BankWindowServices& s);
+bool MFileProgramBanksAction(BankWindows& views);
+bool MFileProgramLibraryAction(BankWindows& views);
+bool MFilePhantomBanksAction(BankWindows& views);
 bool MFileLoadAllAction(BankWindowServices& s);
 bool MFileSaveAllAction(BankWindowServices& s);
 bool MFileQuitAction(BankWindowServices& s);
 bool HelpAboutAction(BankWindowServices& s);
 bool HelpHelpOnLineAction(BankWindowServices& s);
-bool MBankLoadAction(EditSession& session, BankWindowServices& s);
-bool MBankSaveAction(EditSession& session, BankWindowServices& s);
+bool MBankLoadAction(const ReceiveState& reception, BankWindowServices& s);
+bool MBankSaveAction(const ReceiveState& reception, BankWindowServices& s);
 bool MMidiReceiveBankAction(EditSession& session);
 bool MMidiTransmitBankAction(EditSession& session);
 bool MBanksLoadAction(BankWindowServices& s, int index);
 bool MBanksSaveAction(BankWindowServices& s, int index);
-bool MMidiReceiveBanksAction(EditSession& session, int index);
+bool MMidiReceiveBanksAction(BankWindows& views, int index);
 bool MMidiTransmitBanksAction(EditSession& session, int index);
 bool MMidiTransmitCurAction(BankWindowServices& s);
 bool MidiGlobalSettingsAction(BankWindowServices& s);
@@ -102,6 +107,6 @@ bool PhantomAddCurrentProgramAction(BankWindowServices& s);
 bool PhantomClearBankAction(BankWindowServices& s);
 bool PhantomAddInitializedBankAction(BankWindowServices& s);
 bool PhantomDumpToUserBankAction(BankWindowServices& s, int index);
-bool ReceiveBankAllBanksAction(EditSession& session);
+bool ReceiveBankAllBanksAction(BankWindows& views);
 bool TransmitBankAllBanksAction(EditSession& session);
 }

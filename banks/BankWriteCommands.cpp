@@ -16,9 +16,9 @@ std::string EntryText(int bank, int slot, const Program& program)
     return "Transmitting... " + GeneratorResults::FormatPrg(bank, slot) + "  " + ProgramNameText::ShownUtf8(program.TrimName());
 }
 
-void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode)
+void ChangeListViewMode(RunState::State& run, BankWriteViews& views, int mode)
 {
-    session.Run().BankRowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
+    run.BankRowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
     views.ApplyListViewMode(mode);
 }
 

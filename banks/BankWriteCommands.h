@@ -7,13 +7,16 @@
 class EditSession;
 class Program;
 class WriteSpool;
+namespace RunState {
+struct State;
+}
 
 // The bank window's write commands, which fill the write spool and run it modally, and the
-// list view mode shared by its program lists (the session's, as its row height in session.Run()).
+// list view mode shared by its program lists (the session's, as its row height in the run state).
 namespace BankWriteCommands {
 
 // Each command is handed the spool window and the open lists it works through (views).
-void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode);
+void ChangeListViewMode(RunState::State& run, BankWriteViews& views, int mode);
 // Initial program into each listed slot of bank; 500 ms after the spool closes the
 // instrument is set back to the current bank and program.
 void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, int bank, const std::string& line1,

@@ -10,10 +10,10 @@
 
 namespace EditorCommands {
 
-void RenameEditProgram(EditSession& session, EditorLinks& links)
+void RenameEditProgram(const std::shared_ptr<Program>& edit, EditorLinks& links)
 {
-    if (session.EditProgram())
-        links.Targets().SetRename(session.EditProgram(), 0, 0, ProgramPlace::EditProgram);
+    if (edit)
+        links.Targets().SetRename(edit, 0, 0, ProgramPlace::EditProgram);
 }
 
 namespace {
@@ -32,10 +32,10 @@ std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int p
     return session.Slot(bank, program);
 }
 
-std::shared_ptr<Program> NewProgram(EditSession& session)
+std::shared_ptr<Program> NewProgram(const InstrumentModel& model)
 {
     auto p = std::make_shared<Program>();
-    p->Initialize(session.Instrument());
+    p->Initialize(model);
     return p;
 }
 
@@ -49,12 +49,12 @@ void SaveSingle(EditorCommandTargets& t, const std::shared_ptr<Program>& program
 
 } // namespace
 
-std::vector<MenuItem> CategoryMenu(EditSession& session)
+std::vector<MenuItem> CategoryMenu(LibrarySink& library)
 {
     std::vector<MenuItem> items;
     items.reserve(32);
     for (int n = 0; n <= 31; ++n)
-        items.push_back({session.Library().CategoryName(n), n, {}});
+        items.push_back({library.CategoryName(n), n, {}});
     return items;
 }
 
@@ -82,9 +82,9 @@ void ProgramListMenu(EditSession& session, EditorLinks& links, int code, int ban
     case 15: t.LoadFromFile(11, std::string(), 0, 0); break;
     case 7:
         if (ValidSlot(bank, program))
-            t.SendWriteProgram(NewProgram(session), bank, program);
+            t.SendWriteProgram(NewProgram(session.Instrument()), bank, program);
         break;
-    case 8: t.SendEditProgram(NewProgram(session), true); break;
+    case 8: t.SendEditProgram(NewProgram(session.Instrument()), true); break;
     case 9:
         // Only the user banks can be renamed; factory and genetics banks stay as they are.
         if (bank >= 0 && bank <= 3) {
@@ -140,7 +140,7 @@ int SetCategory(EditSession& session, EditorLinks& links) { return SetCategory(s
 
 int SetCategory(EditSession& session, MenuPresenter& menus)
 {
-    const int c = menus.PopupMenu(CategoryMenu(session));
+    const int c = menus.PopupMenu(CategoryMenu(session.Library()));
     return (c >= 0 && c <= 31) ? c : -1;
 }
 

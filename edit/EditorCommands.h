@@ -10,6 +10,7 @@
 
 class EditSession;
 class EditorLinks;
+class LibrarySink;
 class Program;
 
 // The switchboard behind the editor's menus and buttons: program commands by code, named
@@ -19,7 +20,7 @@ class Program;
 namespace EditorCommands {
 
 // The 32 category items: text CategoryLabels[n], tag n.
-std::vector<MenuItem> CategoryMenu(EditSession& session);
+std::vector<MenuItem> CategoryMenu(LibrarySink& library);
 
 // Program command by code for the edit program or a bank slot (bank, program).
 void ProgramListMenu(EditSession& session, EditorLinks& links, int code, int bank, int program);
@@ -28,7 +29,7 @@ void EditorsListMenu(EditSession& session, EditorLinks& links, EditorNamedComman
 // Tool window or snapshot by editor command code (503, 505, 506, 508, 700, 741, 800).
 void AccessPRO(EditSession& session, EditorLinks& links, int code, int unused1, int unused2);
 // The rename dialog on the edit program, while there is one.
-void RenameEditProgram(EditSession& session, EditorLinks& links);
+void RenameEditProgram(const std::shared_ptr<Program>& edit, EditorLinks& links);
 // Category chosen in the pop-up, or -1.
 int SetCategory(EditSession& session, EditorLinks& links);
 // The same, popped up through menus.

@@ -25,11 +25,11 @@ void SendEdit(EditSession& session)
 }
 
 // A layer goes into the edit program through a block of its own.
-void TakeLayer(const EditSession& session, const Bytes& layer)
+void TakeLayer(const std::shared_ptr<Program>& edit, const Bytes& layer)
 {
-    if (!session.EditProgram())
+    if (!edit)
         return;
-    session.EditProgram()->SetLayerA(layer);
+    edit->SetLayerA(layer);
 }
 }
 
@@ -79,7 +79,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
     add("LayerInitializeLayer", [w] {
         Program fresh;
         fresh.Initialize(w->Session().Instrument());
-        TakeLayer(w->Session(), fresh.GetLayerA());
+        TakeLayer(w->Session().EditProgram(), fresh.GetLayerA());
         SendEdit(w->Session());
         return false;
     });
@@ -88,7 +88,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window, EditorLinks& links)
         // An empty copy buffer changes and sends nothing.
         if (copy.empty())
             return false;
-        TakeLayer(w->Session(), Bytes(copy.begin(), copy.end()));
+        TakeLayer(w->Session().EditProgram(), Bytes(copy.begin(), copy.end()));
         if (copy.size() == 200)
             SendEdit(w->Session());
         return false;

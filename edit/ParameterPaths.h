@@ -14,8 +14,9 @@ namespace ParameterPaths {
 void SendCommandMessage(EditSession& session, EditorLinks& links, EditorViews& views, int index, int code, int x, int value);
 // The command code that the sequencer panel gives the "Edit" button of track 4.
 inline constexpr int EditTrack4Code = 504;
-// Toggles a sequencer track (0..3) between all steps 0 and all steps at their maximum.
-void ResetTrack(EditSession& session, EditorViews& views, long long track);
+// Toggles a sequencer track (0..3) of the edit program between all steps 0 and all steps at
+// their maximum (the run's value maxima).
+void ResetTrack(const std::shared_ptr<Program>& edit, const RunState::State& run, EditorViews& views, long long track);
 // Lays the main window out for the program view (97) or the sequencer view (98).
 void SwitchPrgSeq(EditSession& session, EditorHooks::MainWindow& window, long long view);
 // Rescales the main window's content to a window width.

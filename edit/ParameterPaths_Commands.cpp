@@ -64,7 +64,7 @@ void SendCommandMessage(EditSession& session, EditorLinks& links, EditorViews& v
         break;
     case EditorCommand::ResetTrack1: case EditorCommand::ResetTrack1 + 1:
     case EditorCommand::ResetTrack1 + 2: case EditorCommand::ResetTrack1 + 3:
-        ResetTrack(session, views, code - EditorCommand::ResetTrack1);
+        ResetTrack(session.EditProgram(), session.Run(), views, code - EditorCommand::ResetTrack1);
         break;
     case EditorCommand::EditTrack1: case EditorCommand::EditTrack1 + 1: case EditorCommand::EditTrack1 + 2:
         emit session.EditorEvents().ShowSeqEdit(0, static_cast<int>(code - EditorCommand::EditTrack1));
@@ -81,11 +81,10 @@ void SendCommandMessage(EditSession& session, EditorLinks& links, EditorViews& v
     }
 }
 
-void ResetTrack(EditSession& session, EditorViews& views, long long track)
+void ResetTrack(const std::shared_ptr<Program>& edit, const RunState::State& run, EditorViews& views, long long track)
 {
     if (track < 0 || track > 3)
         return;
-    const auto& edit = session.EditProgram();
     if (!edit || !edit->Data() || edit->Data()->size() < 184)
         return;
     auto* sq = views.EditorSequencerPanel();
@@ -99,7 +98,7 @@ void ResetTrack(EditSession& session, EditorViews& views, long long track)
             break;
         }
     for (int j = first; j < first + 16; ++j)
-        sq->SeqSetValue(j, anySet ? 0 : session.Run().ValueMaxima[120 + j], true, false);
+        sq->SeqSetValue(j, anySet ? 0 : run.ValueMaxima[120 + j], true, false);
     sq->ReDraw(false);
 }
 

@@ -42,14 +42,14 @@ void SetGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
     SetGraph(panel.ThirdEnvelope(), d, env3, env3 + 1, env3 + 2, env3 + 3);
 }
 
-void SetLabels(EditSession& session, EditViews::ProgramPanel& panel, const Program& program)
+void SetLabels(LibrarySink& library, const ReceiveState& reception, EditViews::ProgramPanel& panel, const Program& program)
 {
     // Without a library there are no category names yet (""); a category byte no name stands
     // for (a foreign or damaged dump) shows none rather than stopping the display.
     const int c = program.Cat();
-    const std::string category = c >= 0 && c <= 50 ? session.Library().CategoryOf(program) : std::string();
+    const std::string category = c >= 0 && c <= 50 ? library.CategoryOf(program) : std::string();
     panel.SetLabels(program.Name(), category,
-                    FrontPanelLayout::NumberLabel(session.Reception().CurrentBank(), session.Reception().CurrentProgram()));
+                    FrontPanelLayout::NumberLabel(reception.CurrentBank(), reception.CurrentProgram()));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode
@@ -85,10 +85,10 @@ void DisplaySound(EditSession& session, EditorViews& views, Program& program, bo
 
     auto* ea = views.EditorProgramPanel();
     if (ea)
-        SetLabels(session, *ea, program);
+        SetLabels(session.Library(), session.Reception(), *ea, program);
     if (views.SectionPopupUp())
         if (auto* pop = views.SectionPopupProgramPanel())
-            SetLabels(session, *pop, program);
+            SetLabels(session.Library(), session.Reception(), *pop, program);
     if (ea) {
         for (int i = FrontPanelLayout::FirstControl; i <= l.PanelLast; ++i)
             ea->ParSetValue(i, d[i], false, false);
@@ -135,7 +135,7 @@ void DisplayFlashEakb(EditSession& session, EditorViews& views)
         return;
     EditSession::QuietGuard quiet(session);
     const InstrumentModel::Layout& l = *paths;
-    ProgramDisplay::SetLabels(session, *pop, *edit);
+    ProgramDisplay::SetLabels(session.Library(), session.Reception(), *pop, *edit);
     for (int i = FrontPanelLayout::FirstControl; i <= l.PanelLast; ++i)
         pop->ParSetValue(i, (*data)[i], false, false);
     if (auto* w = views.SectionPopup())

@@ -28,7 +28,7 @@ std::string SlotName(const EditSession& session, int64_t bank, int64_t slot)
     const auto& p = session.Slot(bank, slot);
     return p && p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : std::string();
 }
-bool Ask(EditSession& session, const std::string& q) { return session.Questions().AskYesNo(q); }
+bool Ask(UserQuestions& questions, const std::string& q) { return questions.AskYesNo(q); }
 }
 
 void ProgramDrag::SourceA(int64_t bank, int64_t row)
@@ -173,7 +173,7 @@ void ProgramDrag::DropToBanks(const std::string& dragText, int64_t bank, const s
     const int64_t first = programB_ < 0 ? 0 : programB_;
     if (first > 127)
         return;
-    if (dragCount_ > 1 && !Ask(session_, ReplaceQuestion(bank, first)))
+    if (dragCount_ > 1 && !Ask(session_.Questions(), ReplaceQuestion(bank, first)))
         return;
     const int64_t last = std::min<int64_t>(first + dragCount_ - 1, 127);
     for (int64_t s = first; s <= last; ++s)
@@ -287,7 +287,7 @@ void ProgramDrag::AddToPhantom()
         const int64_t last = std::min<int64_t>(first + dragCount_ - 1, 127);
         q += "...  ..." + std::to_string(last + 1) + " " + nameOf(last);
     }
-    if (!Ask(session_, q + "?"))
+    if (!Ask(session_.Questions(), q + "?"))
         return;
     for (int64_t i = 0; i < dragCount_; ++i) {
         const int64_t slot = first + i;

@@ -13,9 +13,8 @@ namespace {
 void Turn() { QCoreApplication::processEvents(); }
 }
 
-void AddSnapShot(EditSession& session, SnapshotServices& services, const Program& program)
+void AddSnapShot(SnapshotPrograms& list, SnapshotServices& services, const Program& program)
 {
-    SnapshotPrograms& list = session.Snapshots();
     const int n = list.SnapPrgCount;
     list.SnapPrg.resize(size_t(n) + 1);
     auto copy = std::make_shared<Program>();
@@ -27,21 +26,20 @@ void AddSnapShot(EditSession& session, SnapshotServices& services, const Program
     services.Beep();
 }
 
-std::shared_ptr<Program> At(EditSession& session, int i)
+std::shared_ptr<Program> At(const SnapshotPrograms& list, int i)
 {
-    const SnapshotPrograms& list = session.Snapshots();
     if (i < 0 || i >= list.SnapPrgCount || size_t(i) >= list.SnapPrg.size())
         return nullptr;
     return list.SnapPrg[size_t(i)];
 }
 
-void Clear(EditSession& session) { session.Snapshots().SnapPrgCount = 0; }
+void Clear(SnapshotPrograms& list) { list.SnapPrgCount = 0; }
 
 Bytes SaveSnapPrg(EditSession& session)
 {
     Bytes out = ToBytes(FileStart);
     for (int i = 0; i < session.Snapshots().SnapPrgCount; ++i) {
-        if (auto p = At(session, i)) {
+        if (auto p = At(session.Snapshots(), i)) {
             const Bytes d = p->GetData();
             out.insert(out.end(), d.begin(), d.end());
         }
@@ -68,7 +66,7 @@ bool ReadRecords(const Bytes& data, std::vector<Bytes>& records)
     return true;
 }
 
-bool LoadSnapFile(EditSession& session, SnapshotServices& services, const Bytes& data)
+bool LoadSnapFile(SnapshotPrograms& list, SnapshotServices& services, const Bytes& data)
 {
     std::vector<Bytes> records;
     if (!ReadRecords(data, records))
@@ -76,17 +74,17 @@ bool LoadSnapFile(EditSession& session, SnapshotServices& services, const Bytes&
     for (const Bytes& r : records) {
         Program p;
         p.SetData(r);
-        AddSnapShot(session, services, p);
+        AddSnapShot(list, services, p);
         Turn();
     }
     return true;
 }
 
-void LoadProgramSnaps(EditSession& session, SnapshotServices& services, const Bytes& data)
+void LoadProgramSnaps(SnapshotPrograms& list, SnapshotServices& services, const Bytes& data)
 {
     if (data.size() < 200)
         return;
-    if (!LoadSnapFile(session, services, data))
+    if (!LoadSnapFile(list, services, data))
         services.LoadLibrarySysexFile(data);
 }
 }

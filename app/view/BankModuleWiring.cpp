@@ -13,7 +13,7 @@ BankModuleWiring::BankModuleWiring(EditSession& session, BankWindowPanels& panel
 {
     redraw_.setSingleShot(true);
     redraw_.setInterval(0);
-    connect(&redraw_, &QTimer::timeout, this, [this] { BankLists::DisplayBanks(session_); });
+    connect(&redraw_, &QTimer::timeout, this, [this] { BankLists::DisplayBanks(session_.BankViews()); });
     connect(&session, &EditSession::BankSlotChanged, this, [this] {
         if (!redraw_.isActive())
             redraw_.start();

@@ -34,11 +34,11 @@ UserBankList* ShownBankList(const BankPanelViews& panels, int list)
 }
 
 // The row height the list view mode has just set, on the librarian panel's two lists.
-void LibrarianChangeView(EditSession& session, const BankPanelViews& panels)
+void LibrarianChangeView(int rowsHeight, const BankPanelViews& panels)
 {
     if (LibraryPanel* w = panels.Librarian()) {
-        w->PrgGrid()->SetDefaultRowHeight(session.Run().BankRowsHeight);
-        w->LibGrid()->SetDefaultRowHeight(session.Run().BankRowsHeight);
+        w->PrgGrid()->SetDefaultRowHeight(rowsHeight);
+        w->LibGrid()->SetDefaultRowHeight(rowsHeight);
         w->ShowCurrentCategory();
     }
 }
@@ -77,7 +77,7 @@ public:
     {
         emit session_.EditorEvents().ShowEditor();
     }
-    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session_, parent); }
+    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session_.Reception(), session_.Requests(), parent); }
 
 private:
     EditSession& session_;
@@ -110,7 +110,7 @@ public:
                 g->ChangeView(mode);
         if (CategoryBankPanel* c = panels_.CategoryView(); c && c->PrCat())
             c->PrCat()->ChangeView(mode);
-        BankPanelsWiring::LibrarianChangeView(session_, panels_);
+        BankPanelsWiring::LibrarianChangeView(session_.Run().BankRowsHeight, panels_);
     }
 
 private:

@@ -20,6 +20,6 @@ std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session, BankWindowOwners
 std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session, BankWindowOwners& owners, const BankPanelViews& panels);
 // The bank view's list of bank 0..3 among panels; null while the bank window has none.
 UserBankList* ShownBankList(const BankPanelViews& panels, int list);
-// The librarian panel's lists take the row height of the list view mode session has just set.
-void LibrarianChangeView(EditSession& session, const BankPanelViews& panels);
+// The librarian panel's lists take the row height of the list view mode just set.
+void LibrarianChangeView(int rowsHeight, const BankPanelViews& panels);
 }

@@ -108,7 +108,7 @@ public:
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
-            SnapshotList::AddSnapShot(session_, snapshots_, *p);
+            SnapshotList::AddSnapShot(session_.Snapshots(), snapshots_, *p);
     }
     void WriteDialogSetCategory(int category) override
     {

@@ -22,8 +22,8 @@ namespace {
 // The note picker's picks go to the main window's program and sequencer panels.
 class NotePicks final : public NotePickerTargets {
 public:
-    NotePicks(EditSession& session, EditorViews& views) : session_(session), views_(views) {}
-    void SetSilence() override { PlayState::SetSilence(session_.Out()); }
+    NotePicks(InstrumentOut& out, EditorViews& views) : out_(out), views_(views) {}
+    void SetSilence() override { PlayState::SetSilence(out_); }
     void SetParameter(int index, int value) override
     {
         if (EditViews::ProgramPanel* ea = views_.EditorProgramPanel())
@@ -37,31 +37,32 @@ public:
     QWidget* MakePiano(QWidget* parent) override { return new NotePickerKeyboard(parent); }
 
 private:
-    EditSession& session_;
+    InstrumentOut& out_;
     EditorViews& views_;
 };
 
 class ShippedTools final : public EditorToolViews {
 public:
-    ShippedTools(EditSession& session, ToolWindows& tools) : session_(session), tools_(tools) {}
+    ShippedTools(InstrumentOut& out, ToolWindows& tools) : out_(out), tools_(tools) {}
 
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
     EditViews::NotePicker* NotePicker(EditorViews& views) override
     {
-        return NotePickerWindow::Open(tools_.NotePicker, std::make_unique<NotePicks>(session_, views));
+        return NotePickerWindow::Open(tools_.NotePicker, std::make_unique<NotePicks>(out_, views));
     }
     // A closed picker leaves its owner at once.
     bool NotePickerOpen() const override { return tools_.NotePicker.Window() != nullptr; }
 
 private:
-    EditSession& session_;
+    // Where a pick's silence goes.
+    InstrumentOut& out_;
     ToolWindows& tools_;
 };
 }
 
-std::unique_ptr<EditorToolViews> WireEditorTools(EditSession& session, ToolWindows& tools)
+std::unique_ptr<EditorToolViews> WireEditorTools(InstrumentOut& out, ToolWindows& tools)
 {
-    return std::make_unique<ShippedTools>(session, tools);
+    return std::make_unique<ShippedTools>(out, tools);
 }
 
 std::unique_ptr<QObject> WireSequencerTools(EditSession& session, EditorViews& views, ToolWindows& tools,

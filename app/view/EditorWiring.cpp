@@ -32,17 +32,17 @@
 EditorWiring::EditorWiring(SessionParts& parts, ToolWindows& tools, MenuPresenter& menus) : tools_(tools)
 {
     EditSession& session = parts.Session();
-    art_ = NewSplashArt(session);
+    art_ = NewSplashArt(session.Instrument());
     // What the editor's windows and commands reach outside the editor, made before the windows
     // that are handed it.
     services_ = NewWindowServices(session, parts.Quit(), *art_, tools_);
-    rename_ = NewRenameTargets(session, parts.Library(), parts.PhantomStore(), tools_.Snapshots, tools_.BankPanels);
+    rename_ = NewRenameTargets(session.Snapshots(), parts.Library(), parts.PhantomStore(), tools_.Snapshots, tools_.BankPanels);
     // The XY pad window's owner, which the X-Y PAD command reaches.
     pad_ = NewXYPad({session, parts.Library(), parts.DragController(), parts.Clicks()}, tools_.AddTo, *services_);
     // The editor's commands and menus: the program model, the files and the instrument.
     commands_ = std::make_unique<EditorCommandsWiring>(parts, *rename_, *services_, *pad_, tools_, menus);
     // What the windows ask of the tool windows beside them.
-    toolViews_ = WireEditorTools(session, tools_);
+    toolViews_ = WireEditorTools(session.Out(), tools_);
     windows_ = std::make_unique<EditorWindows>(session, parts.Link(), commands_->Links(), sequencer_, *toolViews_, tools_.Main);
     messages_ = std::make_unique<StartupMessages>(*windows_, dialogParent_);
     WireSession(session, *windows_);
@@ -57,7 +57,7 @@ EditorWiring::EditorWiring(SessionParts& parts, ToolWindows& tools, MenuPresente
     librarian_ = std::make_unique<LibrarianWiring>(parts, tools_, *rename_, commands_->Links());
     // The sequencer tool windows follow the engine.
     sequencerTools_ = WireSequencerTools(session, windows_->Views(), tools_, *services_);
-    keys_ = PianoWiring::WirePiano(session);
+    keys_ = PianoWiring::WirePiano(session.Keys());
     banks_ = std::make_unique<BankWiring>(parts, *librarian_, *windows_, tools_, commands_->Links());
 }
 

@@ -37,9 +37,9 @@ bool InBankMemory(int64_t bank, int64_t program)
     return bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound;
 }
 
-ParameterControl* ParameterOfByte(const EditSession& session, int64_t byte)
+ParameterControl* ParameterOfByte(const ParameterControls& controls, int64_t byte)
 {
-    return byte >= 0 && byte <= 200 ? session.Control(int(byte)) : nullptr;
+    return byte >= 0 && byte <= 200 ? controls[size_t(byte)].get() : nullptr;
 }
 
 class ShippedGenerators final : public GeneratorServices {
@@ -51,7 +51,7 @@ public:
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
-        if (const ParameterControl* c = ParameterOfByte(Session(), byte))
+        if (const ParameterControl* c = ParameterOfByte(Session().Controls(), byte))
             lim = {c->Min(), c->Max(), c->Group()};
         return lim;
     }
@@ -146,13 +146,13 @@ public:
     bool Quitting() override { return Session().QuitSave().ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
-        const ParameterControl* c = ParameterOfByte(Session(), byte);
+        const ParameterControl* c = ParameterOfByte(Session().Controls(), byte);
         return c ? c->Max() : 0;
     }
     void SendParam(int64_t byte, int64_t value) override
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
-        if (ParameterControl* c = ParameterOfByte(Session(), byte))
+        if (ParameterControl* c = ParameterOfByte(Session().Controls(), byte))
             c->SetValue(Session(), int(std::clamp<int64_t>(value, c->Min(), c->Max())), true);
     }
     bool UsesClientBackEnd() override { return StartValues::UseClientBackEnd; }

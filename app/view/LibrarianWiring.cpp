@@ -7,11 +7,12 @@
 #include "banks/WritePhantomStore.h"
 #include "edit/RenameRules.h"
 #include "library/LibraryPanelServices.h"
+#include "model/EditSession.h"
 
 LibrarianWiring::LibrarianWiring(SessionParts& session, ToolWindows& tools, RenameRules::Targets& rename, EditorLinks& links)
     : rename_(rename),
       libraryPanel_(NewLibraryPanelOps(session.Session(), session.Files(), rename_, links, tools.KeyStatus, tools.Rename)),
-      phantomWrite_(NewPhantomWriteStore(session.Session(), session.PhantomStore()))
+      phantomWrite_(NewPhantomWriteStore(session.Session().EditProgram(), session.PhantomStore()))
 {
 }
 

@@ -125,23 +125,23 @@ private:
 // list; made with the controller, in its session.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
-    WiredProgramDrag(EditSession& session, PhantomCollection& phantoms, WindowOwner<GeneratorsWindow>& generators,
+    WiredProgramDrag(const GeneratorResults::State& generated, PhantomCollection& phantoms, WindowOwner<GeneratorsWindow>& generators,
                      const BankPanelViews& bankPanels)
-        : session_(session), phantoms_(phantoms), generators_(generators), bankPanels_(bankPanels)
+        : generated_(generated), phantoms_(phantoms), generators_(generators), bankPanels_(bankPanels)
     {
     }
     const Program* Kid(int64_t row) override
     {
-        if (row < 0 || row >= int64_t(session_.Generated().BredChildren.size()))
+        if (row < 0 || row >= int64_t(generated_.BredChildren.size()))
             return nullptr;
-        const auto& kid = session_.Generated().BredChildren[size_t(row)];
+        const auto& kid = generated_.BredChildren[size_t(row)];
         return kid && kid->Data() ? kid.get() : nullptr;
     }
     const Program* TopKid(int64_t row) override
     {
-        if (row < 0 || row >= session_.Generated().TopKidsCount || row > GeneratorResults::TopKidsBound)
+        if (row < 0 || row >= generated_.TopKidsCount || row > GeneratorResults::TopKidsBound)
             return nullptr;
-        const auto& entry = session_.Generated().TopKids[size_t(row)];
+        const auto& entry = generated_.TopKids[size_t(row)];
         return entry && entry->Data() ? entry.get() : nullptr;
     }
     void AddToTopOf(const Program& p) override
@@ -174,7 +174,7 @@ public:
     }
 
 private:
-    EditSession& session_;
+    const GeneratorResults::State& generated_;
     PhantomCollection& phantoms_;
     WindowOwner<GeneratorsWindow>& generators_;
     const BankPanelViews& bankPanels_;
@@ -194,7 +194,7 @@ public:
     void LoadBank(int bank) override { files_.LoadFromFile(FileCommands::KindBank, "", bank); }
     void SaveBank(int bank) override { files_.SaveToFile(FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(session_, bank); }
-    void DisplayBanks() override { BankLists::DisplayBanks(session_); }
+    void DisplayBanks() override { BankLists::DisplayBanks(session_.BankViews()); }
     bool PlayNoteON(const std::string& key) override
     {
         return ComputerKeys::PlayNoteON(session_, key, KeyStatusPopup::StatusIn(keyStatus_));
@@ -237,7 +237,7 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session, PhantomCollect
         WiredProgramDrag Targets;
         ProgramDrag Drag;
         Made(EditSession& s, PhantomCollection& p, WindowOwner<GeneratorsWindow>& g, const BankPanelViews& b)
-            : Targets(s, p, g, b), Drag(s, Targets)
+            : Targets(s.Generated(), p, g, b), Drag(s, Targets)
         {
         }
     };

@@ -28,13 +28,13 @@ namespace {
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
 public:
-    PhantomWriteLinks(EditSession& session, PhantomCollection& phantoms) : session_(session), phantoms_(phantoms) {}
+    PhantomWriteLinks(const std::shared_ptr<Program>& edit, PhantomCollection& phantoms) : edit_(edit), phantoms_(phantoms) {}
     std::vector<std::string> BankNames() override { return phantoms_.BankNames(); }
     std::vector<std::string> ProgramNames(int bank) override { return phantoms_.ProgramNames(bank); }
     std::vector<std::string> ProgramCategories(int bank) override { return phantoms_.ProgramCategories(bank); }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
-        const auto& edit = session_.EditProgram();
+        const auto& edit = edit_;
         if (!edit || !edit->Data())
             return false;
         // The edit program takes the typed name; the stored copy also takes the category.
@@ -56,7 +56,8 @@ public:
     }
 
 private:
-    EditSession& session_;
+    // The session's edit program, whichever program it holds when a store comes.
+    const std::shared_ptr<Program>& edit_;
     PhantomCollection& phantoms_;
 };
 
@@ -180,7 +181,7 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, Program
     return std::shared_ptr<PhantomCollection>(made, &made->Collection);
 }
 
-std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session, PhantomCollection& phantoms)
+std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(const std::shared_ptr<Program>& edit, PhantomCollection& phantoms)
 {
-    return std::make_unique<PhantomWriteLinks>(session, phantoms);
+    return std::make_unique<PhantomWriteLinks>(edit, phantoms);
 }

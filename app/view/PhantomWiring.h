@@ -6,6 +6,7 @@ class BankPanelViews;
 class EditSession;
 class FileDialogs;
 class PhantomCollection;
+class Program;
 class ProgramLibrary;
 class WritePhantomStore;
 
@@ -15,5 +16,6 @@ class WritePhantomStore;
 std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, ProgramLibrary& library, FileDialogs& dialogs,
                                                    const BankPanelViews& bankPanels);
 
-// The write dialog's Phantom page of session: the edit program into phantoms.
-std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session, PhantomCollection& phantoms);
+// The write dialog's Phantom page: the edit program (the session's, as held by edit when a
+// store comes) into phantoms.
+std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(const std::shared_ptr<Program>& edit, PhantomCollection& phantoms);

@@ -13,9 +13,9 @@
 #include "piano/view/TransWin.h"
 
 namespace PianoWiring {
-std::unique_ptr<KeyStateFilter> WirePiano(EditSession& session)
+std::unique_ptr<KeyStateFilter> WirePiano(Keyboard& keys)
 {
     // The release scan reads the key state that this filter keeps for the whole application.
-    return std::make_unique<KeyStateFilter>(session.Keys());
+    return std::make_unique<KeyStateFilter>(keys);
 }
 }

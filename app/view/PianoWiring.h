@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-class EditSession;
+class Keyboard;
 class KeyStateFilter;
 
 // Joins the piano window, the computer-keyboard player and its pop-ups to the editor:
@@ -9,5 +9,5 @@ class KeyStateFilter;
 // and received notes, and the pictures and settings the windows read.
 namespace PianoWiring {
 // The key filter the release scan reads, for the session's keyboard: the caller keeps it.
-std::unique_ptr<KeyStateFilter> WirePiano(EditSession& session);
+std::unique_ptr<KeyStateFilter> WirePiano(Keyboard& keys);
 }

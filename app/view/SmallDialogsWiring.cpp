@@ -1,23 +1,22 @@
 #include "app/view/SmallDialogsWiring.h"
-#include "model/EditSession.h"
 #include "app/FileCommands.h"
 #include "app/Version.h"
 #include "model/view/SkinPictures.h"
 #include "ui/view/SplashArt.h"
 
-std::unique_ptr<SplashArt::Source> NewSplashArt(EditSession& session)
+std::unique_ptr<SplashArt::Source> NewSplashArt(const ModelArt& art)
 {
     class ShippedArt final : public SplashArt::Source {
     public:
-        explicit ShippedArt(EditSession& session) : session_(session) {}
-        const ModelArt& Art() override { return session_.Instrument(); }
+        explicit ShippedArt(const ModelArt& art) : art_(art) {}
+        const ModelArt& Art() override { return art_; }
         QImage Picture() override { return SkinPictures::SplashPicture(); }
         std::string LongVersion() override { return AppVersion::LongText; }
 
     private:
-        EditSession& session_;
+        const ModelArt& art_;
     };
-    return std::make_unique<ShippedArt>(session);
+    return std::make_unique<ShippedArt>(art);
 }
 
 OSUpdate::OpenUpdate OpenUpdateFile(FileCommands& files)

@@ -88,7 +88,7 @@ public:
     {
         const std::optional<Bytes> file = files_.LoadFromFile(kind, name, bank);
         if (file && kind == FileCommands::KindSnapsLoad)
-            SnapshotList::LoadProgramSnaps(session_, *this, *file);
+            SnapshotList::LoadProgramSnaps(session_.Snapshots(), *this, *file);
     }
     void ShowEditor() override
     {
@@ -116,12 +116,12 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    WiredRenameTargets(EditSession& session, ProgramLibrary& library, PhantomCollection& phantoms, WindowOwner<SnapshotWindow>& snapshots,
-                       const BankPanelViews& bankPanels)
-        : session_(session), library_(library), phantoms_(phantoms), snapshots_(snapshots), bankPanels_(bankPanels)
+    WiredRenameTargets(const SnapshotPrograms& snapshotList, ProgramLibrary& library, PhantomCollection& phantoms,
+                       WindowOwner<SnapshotWindow>& snapshots, const BankPanelViews& bankPanels)
+        : snapshotList_(snapshotList), library_(library), phantoms_(phantoms), snapshots_(snapshots), bankPanels_(bankPanels)
     {
     }
-    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(session_, i); }
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(snapshotList_, i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = snapshots_.Window())
@@ -153,7 +153,7 @@ public:
     void PhantomUpdateRow(int row) override { phantoms_.UpdateRow(row); }
 
 private:
-    EditSession& session_;
+    const SnapshotPrograms& snapshotList_;
     ProgramLibrary& library_;
     PhantomCollection& phantoms_;
     WindowOwner<SnapshotWindow>& snapshots_;
@@ -161,10 +161,11 @@ private:
 };
 }
 
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(EditSession& session, ProgramLibrary& library, PhantomCollection& phantoms,
-                                                       WindowOwner<SnapshotWindow>& snapshots, const BankPanelViews& bankPanels)
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(const SnapshotPrograms& snapshotList, ProgramLibrary& library,
+                                                       PhantomCollection& phantoms, WindowOwner<SnapshotWindow>& snapshots,
+                                                       const BankPanelViews& bankPanels)
 {
-    return std::make_unique<WiredRenameTargets>(session, library, phantoms, snapshots, bankPanels);
+    return std::make_unique<WiredRenameTargets>(snapshotList, library, phantoms, snapshots, bankPanels);
 }
 
 std::unique_ptr<SnapshotServices> NewSnapshotServices(EditSession& session, ProgramLibrary& library, FileCommands& files,

@@ -9,6 +9,7 @@ class MenuPresenter;
 class PhantomCollection;
 class ProgramLibrary;
 class SnapshotServices;
+struct SnapshotPrograms;
 class SnapshotWindow;
 template <class W>
 class WindowOwner;
@@ -19,11 +20,12 @@ namespace SeqShared {
 class TemplateTargets;
 }
 
-// What the rename dialog of session renames besides bank programs: snapshots, entries of
-// library and the rows of the shown bank of phantoms; the snapshot list redrawn is snapshots'
-// window, the library list the librarian panel among bankPanels.
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(EditSession& session, ProgramLibrary& library, PhantomCollection& phantoms,
-                                                       WindowOwner<SnapshotWindow>& snapshots, const BankPanelViews& bankPanels);
+// What the rename dialog renames besides bank programs: the session's snapshots (snapshotList),
+// entries of library and the rows of the shown bank of phantoms; the snapshot list redrawn is
+// snapshots' window, the library list the librarian panel among bankPanels.
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(const SnapshotPrograms& snapshotList, ProgramLibrary& library,
+                                                       PhantomCollection& phantoms, WindowOwner<SnapshotWindow>& snapshots,
+                                                       const BankPanelViews& bankPanels);
 
 // What the snapshot list and window of session reach: the window, library's copy buffer, the
 // editor, the files (through files) and the instrument; the window is window's, the computer

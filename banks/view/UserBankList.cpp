@@ -1,19 +1,18 @@
 #include "banks/view/UserBankList.h"
-#include "model/EditSession.h"
 #include "model/RunStateState.h"
 #include <QtCore/QMimeData>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 
-UserBankList::UserBankList(EditSession& session, int index, Events events, QWidget* parent)
+UserBankList::UserBankList(const RunState::State& run, int index, Events events, QWidget* parent)
     : Listbox(parent, {[this](int row) -> std::optional<std::string> {
                            if (!events_.DragRow)
                                return std::nullopt;
                            return events_.DragRow(*this, row);
                        },
                        events.DragPicture}),
-      events_(std::move(events)), session_(session), index_(index)
+      events_(std::move(events)), run_(run), index_(index)
 {
     SetColumnCount(1);
     SetColumnWidths("");
@@ -45,7 +44,7 @@ int UserBankList::ProgNo(int row) { return row; }
 
 void UserBankList::EventOpen()
 {
-    SetDefaultRowHeight(session_.Run().BankRowsHeight);
+    SetDefaultRowHeight(run_.BankRowsHeight);
     if (events_.OpenMe)
         events_.OpenMe(*this);
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-class EditSession;
+namespace RunState {
+struct State;
+}
 
 // One bank's list in the bank lists panel: 128 rows that carry nothing, bank = Index(),
 // program = row. It raises the bank-list events (Action on a user's selection, OpenMe,
@@ -30,8 +32,9 @@ public:
         std::function<std::vector<std::string>()> DragPicture;
     };
 
-    // events: the owner's handlers, given when the list is made.
-    UserBankList(EditSession& session, int index, Events events, QWidget* parent = nullptr);
+    // events: the owner's handlers, given when the list is made; run: where the list view
+    // mode's row height is, read when the list opens.
+    UserBankList(const RunState::State& run, int index, Events events, QWidget* parent = nullptr);
 
     // The bank this list shows, fixed at construction.
     int Index() const { return index_; }
@@ -63,6 +66,6 @@ private:
     int BankNo(int row);
     int ProgNo(int row);
     bool Refused(const QPoint& pos, const QString& text);
-    EditSession& session_;
+    const RunState::State& run_;
     int index_;
 };

@@ -50,7 +50,7 @@ UserBanksPanel::UserBanksPanel(EditSession& session, BankListLinks& links, QWidg
         events.DragRow = [this](UserBankList& l, int r) { return PGridDragRow(l, r); };
         events.DropObject = [this](UserBankList& l, const std::string& t) { PGridDropObject(l, t); };
         events.DragPicture = [this] { return links_.DragPicture(); };
-        auto* g = new UserBankList(session_, i, std::move(events), this);
+        auto* g = new UserBankList(session_.Run(), i, std::move(events), this);
         g->setObjectName("pGrid");
         g->setGeometry(lefts[i], tops[i], 14, 100);
         g->setFocusPolicy(Qt::StrongFocus);

@@ -15,9 +15,9 @@
 
 namespace {
 // The category's name in the library; empty while there is no library.
-std::string CategoryName(EditSession& session, int category)
+std::string CategoryName(LibrarySink& library, int category)
 {
-    return session.Library().CategoryName(category);
+    return library.CategoryName(category);
 }
 
 constexpr WriteContainer::Look BankLook{"#F5F5F5", "#0C0C0C", "#F4F4F4", "#F4F4F4", "#F4F4F4", 61};
@@ -52,7 +52,7 @@ void WriteProgContainer::ComboBnkChange()
     for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
         programCombo_->AddRow({GeneratorResults::FormatPrg(b, i), p ? ProgramNameText::ShownUtf8(p->Name()) : std::string(16, ' '),
-                           p ? CategoryName(session_, p->Cat()) : std::string()});
+                           p ? CategoryName(session_.Library(), p->Cat()) : std::string()});
     }
     programCombo_->SetListIndex(session_.Reception().CurrentProgram());
 }

@@ -1,6 +1,6 @@
 #include "controls/view/ZeltLabel.h"
 #include "model/view/DrawnText.h"
-#include "model/EditSession.h"
+#include "model/ModelProfile.h"
 
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltDraw.h"
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <utility>
 
-ZeltLabel::ZeltLabel(EditSession& session, QWidget* parent) : ZeltControl(parent), session_(&session) {}
+ZeltLabel::ZeltLabel(const ModelProfile& profile, QWidget* parent) : ZeltControl(parent), profile_(profile) {}
 
 void ZeltLabel::SetBounds(int left, int top, int width, int height)
 {
@@ -78,7 +78,7 @@ void ZeltLabel::MakePlan(const std::string& text, const QFont& font)
     plan_.Runs = laid.Runs;
     plan_.Rights = laid.Rights;
     plan_.Font = font;
-    plan_.Panel = session_->Profile().PanelRgb;
+    plan_.Panel = profile_.PanelRgb;
     plan_.Fore = foreColor_;
     plan_.OffsetTop = offsetTop_;
     plan_.FontSize = fontSize_;
@@ -90,7 +90,7 @@ void ZeltLabel::MakePlan(const std::string& text, const QFont& font)
 
 bool ZeltLabel::PlanHolds(const std::string& text, const QFont& font) const
 {
-    return plan_.Valid && plan_.DrawnCount == drawnCount_ && plan_.Text == text && plan_.Panel == session_->Profile().PanelRgb
+    return plan_.Valid && plan_.DrawnCount == drawnCount_ && plan_.Text == text && plan_.Panel == profile_.PanelRgb
            && plan_.Fore == foreColor_ && plan_.OffsetTop == offsetTop_ && plan_.FontSize == fontSize_ && plan_.Bold == bold_
            && plan_.Size == size() && plan_.Font == font;
 }
@@ -125,7 +125,7 @@ QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector
     // A received parameter changes the caption with every message, mostly in its last number:
     // the runs it shares at its start with the caption shown keep their pixels.
     size_t same = 0;
-    if (drawn_.Valid && drawn_.Panel == session_->Profile().PanelRgb && drawn_.Fore == foreColor_
+    if (drawn_.Valid && drawn_.Panel == profile_.PanelRgb && drawn_.Fore == foreColor_
         && drawn_.OffsetTop == offsetTop_ && drawn_.Font == font)
         while (same < runs.size() && same < drawn_.Runs.size() && runs[same].Text == drawn_.Runs[same].Text)
             ++same;
@@ -158,7 +158,7 @@ void ZeltLabel::DrawCaption()
     captionDrawn_ = true;
     if (picture_.isNull())
         return;
-    const uint32_t panel = session_->Profile().PanelRgb;
+    const uint32_t panel = profile_.PanelRgb;
     const QFont font = ZeltDraw::SystemFont(&picture_, double(fontSize_), bold_);
     const QString text = ZeltDraw::Text(captionText_);
     const double baseline = double(offsetTop_ + fontSize_);

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-class EditSession;
+struct ModelProfile;
 
 // A one-line status label: its caption is rendered into an off-screen picture on the model's
 // colour when it is painted after a change (a burst of captions renders only the last, and
@@ -19,7 +19,8 @@ class EditSession;
 class ZeltLabel : public ZeltControl, private FrameUpdates::Pixels {
     Q_OBJECT
 public:
-    explicit ZeltLabel(EditSession& session, QWidget* parent = nullptr);
+    // profile: the model's panel colour, read each time the picture is drawn.
+    explicit ZeltLabel(const ModelProfile& profile, QWidget* parent = nullptr);
 
     // The caption last given.
     const std::string& CaptionText() const { return captionText_; }
@@ -57,7 +58,7 @@ private:
     int64_t offsetTop_ = 0;
     uint32_t backColor_ = 0;
     QImage picture_;
-    EditSession* const session_;
+    const ModelProfile& profile_;
     std::shared_ptr<std::vector<DrawnText::Room>> rooms_; // the texts drawn, when recorded for tests
     bool captionDrawn_ = true;
     // What the picture shows: the caption's runs and how they were drawn (no runs and no

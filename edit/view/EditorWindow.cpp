@@ -113,7 +113,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    statLab_ = new ZeltLabel(*session_, c);
+    statLab_ = new ZeltLabel(session_->Profile(), c);
     statLab_->SetBounds(997, 4, 180, 14);
     StatLabOpen();
     programWidget_ = new FrontPanel(*session_, links_, commands, controls, views_, statLab_, c);
@@ -130,7 +130,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     connect(timerED_, &QTimer::timeout, this, &EditorWindow::TimerEdAction);
     onLineRepaintTimer_ = SingleShot(this, 500);
     connect(onLineRepaintTimer_, &QTimer::timeout, this, &EditorWindow::TimerOnlineAction);
-    statOnLine_ = new OnLineIndicator(*session_, c);
+    statOnLine_ = new OnLineIndicator(session_->Reception(), session_->Requests(), c);
     statOnLine_->setGeometry(7, 0, 46, 14);
 }
 

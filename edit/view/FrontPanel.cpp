@@ -819,7 +819,7 @@ void FrontPanel::EventMouseMove(int x, int y)
 
 void FrontPanel::NameLabelReleased()
 {
-    EditorCommands::RenameEditProgram(*session_, links_);
+    EditorCommands::RenameEditProgram(session_->EditProgram(), links_);
 }
 
 void FrontPanel::CategoryLabelReleased() { EditorCommands::CatMenuPop(*session_, links_, CategoryTarget::EditProgram, 0, 0); }

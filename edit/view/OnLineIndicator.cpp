@@ -1,20 +1,26 @@
 #include "edit/view/OnLineIndicator.h"
-#include "model/EditSession.h"
+#include "model/ReceiveState.h"
+#include "model/SetupRequests.h"
 #include "model/view/DrawnText.h"
 #include "midi/OnLineState.h"
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
-OnLineIndicator::OnLineIndicator(EditSession& session, QWidget* parent) : QWidget(parent), session_(&session)
+OnLineIndicator::OnLineIndicator(const ReceiveState& reception, SetupRequests& requests, QWidget* parent)
+    : QWidget(parent), reception_(&reception), requests_(&requests)
 {
     resize(46, 14);
-    // An indicator left from an ended session shows "OFF-LINE" and reads nothing of it.
-    connect(&session, &QObject::destroyed, this, [this] { session_ = nullptr; });
+    // An indicator left from an ended session shows "OFF-LINE" and reads nothing of it (the
+    // session's requests go before its reception state).
+    connect(&requests, &QObject::destroyed, this, [this] {
+        reception_ = nullptr;
+        requests_ = nullptr;
+    });
 }
 
 void OnLineIndicator::Status() { update(); }
 
-QString OnLineIndicator::Text(EditSession& session) { return session.Reception().OnLine() ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
+QString OnLineIndicator::Text(const ReceiveState& reception) { return reception.OnLine() ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
 
 void OnLineIndicator::paintEvent(QPaintEvent*)
 {
@@ -24,7 +30,7 @@ void OnLineIndicator::paintEvent(QPaintEvent*)
     f.setPixelSize(9);
     p.setFont(f);
     p.setPen(QColor(0xF0, 0xF0, 0xF0));
-    const QString text = session_ ? Text(*session_) : QStringLiteral("OFF-LINE");
+    const QString text = reception_ ? Text(*reception_) : QStringLiteral("OFF-LINE");
     const QFontMetrics fm(f);
     const int x = (width() - fm.horizontalAdvance(text)) / 2;
     p.drawText(x, height() - 2, text);
@@ -35,6 +41,6 @@ void OnLineIndicator::mousePressEvent(QMouseEvent* event)
 {
     // Taken here, so the window under the indicator sees no press.
     event->accept();
-    if (session_)
-        emit session_->Requests().ShowRequested();
+    if (requests_)
+        emit requests_->ShowRequested();
 }

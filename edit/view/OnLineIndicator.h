@@ -1,6 +1,7 @@
 #pragma once
 
-class EditSession;
+class ReceiveState;
+class SetupRequests;
 #include <QtWidgets/QWidget>
 
 // The on-line indicator: "ON-LINE" or "OFF-LINE" by whether the instrument answered the
@@ -8,16 +9,18 @@ class EditSession;
 class OnLineIndicator : public QWidget {
     Q_OBJECT
 public:
-    explicit OnLineIndicator(EditSession& session, QWidget* parent = nullptr);
+    // reception: whether the instrument answered; requests: where a click asks for the setup.
+    OnLineIndicator(const ReceiveState& reception, SetupRequests& requests, QWidget* parent = nullptr);
     // Repaints from the session's on-line state.
     void Status();
     // The text the indicator shows now.
-    static QString Text(EditSession& session);
+    static QString Text(const ReceiveState& reception);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    EditSession* session_;
+    const ReceiveState* reception_;
+    SetupRequests* requests_;
 };

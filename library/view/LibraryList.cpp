@@ -159,7 +159,7 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     if (row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
-        LibraryRows::Draw(session_, RowView(), library_, g, Selected(row), int(library_.CurrentCategory()), row, rect.size());
+        LibraryRows::Draw(session_.Profile(), RowView(), library_, g, Selected(row), int(library_.CurrentCategory()), row, rect.size());
         if (!AutoAudition())
             if (const BundlePicture pic = BundlePictures::SendPhUp(); pic && !pic->isNull())
                 g.drawImage(SendSpot(rect.size()), *pic);

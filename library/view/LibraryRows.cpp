@@ -1,7 +1,7 @@
 #include "library/view/LibraryRows.h"
 #include "model/ProgramNameText.h"
 #include "model/view/EditorFonts.h"
-#include "model/EditSession.h"
+#include "model/ModelProfile.h"
 #include "model/view/BundlePictures.h"
 #include "model/ParameterPathsState.h"
 #include "library/ProgramLibrary.h"
@@ -32,7 +32,7 @@ int RecordByte(const ProgramLibrary& lib, int category, int index, int offset)
 }
 }
 
-void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& g, bool selected, int category, int index,
+void Draw(const ModelProfile& profile, View view, ProgramLibrary& lib, QPainter& g, bool selected, int category, int index,
           QSize cell)
 {
     const int w = cell.width(), h = cell.height();
@@ -54,8 +54,8 @@ void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& 
         Text(g, 11, 0x8BB5E2, view == View::Expanded ? 16 : 100, view == View::Expanded ? 42 : 28, cat);
     }
     if (view == View::Expanded) {
-        const int arp = RecordByte(lib, category, index, session.Profile().ArpModeByte);
-        const int bpm = RecordByte(lib, category, index, session.Profile().TempoByte);
+        const int arp = RecordByte(lib, category, index, profile.ArpModeByte);
+        const int bpm = RecordByte(lib, category, index, profile.TempoByte);
         if (arp > 0)
             Text(g, 10, 0xE18324, w - 100, 42, QStringLiteral("ARP"));
         if (bpm >= 0)

@@ -1,7 +1,7 @@
 #pragma once
 #include <QtCore/QSize>
 
-class EditSession;
+struct ModelProfile;
 class ProgramLibrary;
 class QPainter;
 
@@ -11,7 +11,7 @@ namespace LibraryRows {
 enum class View { Expanded, NamesCategory, Names };
 // The layout a row height draws: 48 expanded, 20 names only, any other names and category.
 View ViewFor(int rowHeight);
-// The session's model byte says where a record keeps its arpeggiator and tempo.
-void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& g, bool selected, int category, int index,
+// The session's model profile says where a record keeps its arpeggiator and tempo.
+void Draw(const ModelProfile& profile, View view, ProgramLibrary& lib, QPainter& g, bool selected, int category, int index,
           QSize cell);
 }

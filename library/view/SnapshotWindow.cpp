@@ -201,7 +201,7 @@ void SnapshotWindow::AddRow(int row)
 
 void SnapshotWindow::SnapList(int row)
 {
-    auto p = SnapshotList::At(session_, row);
+    auto p = SnapshotList::At(session_.Snapshots(), row);
     if (!p || row >= grid_->ListCount())
         return;
     filling_ = true;
@@ -225,7 +225,7 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
     currentSnapshot_ = NumberOfRow(row);
     if (contextual)
         return true;
-    auto p = SnapshotList::At(session_, int(currentSnapshot_));
+    auto p = SnapshotList::At(session_.Snapshots(), int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return false;
     SnapshotServices& h = services_;
@@ -252,7 +252,7 @@ void SnapshotWindow::SnGridDoubleClick()
     if (row < 0)
         return;
     currentSnapshot_ = NumberOfRow(row);
-    auto p = SnapshotList::At(session_, int(currentSnapshot_));
+    auto p = SnapshotList::At(session_.Snapshots(), int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return;
     lastRow_ = row;
@@ -289,7 +289,7 @@ void SnapshotWindow::SnGridLostFocus()
 
 std::string SnapshotWindow::SnapshotCaption() const
 {
-    auto p = SnapshotList::At(session_, int(currentSnapshot_));
+    auto p = SnapshotList::At(session_.Snapshots(), int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return {};
     char n[16];
@@ -321,7 +321,7 @@ void SnapshotWindow::SendOne()
     if (row < 0)
         return;
     currentSnapshot_ = NumberOfRow(row);
-    auto p = SnapshotList::At(session_, int(currentSnapshot_));
+    auto p = SnapshotList::At(session_.Snapshots(), int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return;
     stat_->setText("Sent: " + ProgramNameText::Shown(p->TrimName()));
@@ -333,7 +333,7 @@ void SnapshotWindow::PushEditAction()
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    auto p = SnapshotList::At(session_, NumberOfRow(row));
+    auto p = SnapshotList::At(session_.Snapshots(), NumberOfRow(row));
     if (!p || !p->IsWhole())
         return;
     SnapshotServices& h = services_;
@@ -354,7 +354,7 @@ void SnapshotWindow::PushFileAction()
         h.LoadFromFile(13, "", 0, 0);
         break;
     case 3:
-        SnapshotList::Clear(session_);
+        SnapshotList::Clear(session_.Snapshots());
         grid_->DeleteAllRows();
         break;
     default: break;
@@ -366,7 +366,7 @@ void SnapshotWindow::RenameOne(const std::string& name)
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    auto p = SnapshotList::At(session_, NumberOfRow(row));
+    auto p = SnapshotList::At(session_.Snapshots(), NumberOfRow(row));
     if (!p || !p->IsWhole())
         return;
     p->SetName(ProgramNameText::ToBytes(QString::fromStdString(name)));
@@ -374,13 +374,13 @@ void SnapshotWindow::RenameOne(const std::string& name)
 
 void SnapshotWindow::MnuCopy()
 {
-    auto p = SnapshotList::At(session_, int(currentSnapshot_));
+    auto p = SnapshotList::At(session_.Snapshots(), int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return;
     std::vector<std::shared_ptr<Program>> chosen;
     for (int r = 0; r < grid_->ListCount(); ++r)
         if (grid_->Selected(r))
-            if (auto s = SnapshotList::At(session_, NumberOfRow(r)))
+            if (auto s = SnapshotList::At(session_.Snapshots(), NumberOfRow(r)))
                 chosen.push_back(s);
     services_.CopyAddProgramsFromSnap(chosen);
 }
@@ -389,12 +389,12 @@ void SnapshotWindow::MnuPaste()
 {
     for (const auto& p : services_.CopyPrograms())
         if (p && p->Data())
-            SnapshotList::AddSnapShot(session_, services_, *p);
+            SnapshotList::AddSnapShot(session_.Snapshots(), services_, *p);
 }
 
 void SnapshotWindow::MnuRename()
 {
-    auto p = SnapshotList::At(session_, int(currentSnapshot_));
+    auto p = SnapshotList::At(session_.Snapshots(), int(currentSnapshot_));
     if (!p || !p->IsWhole())
         return;
     rename_(p, 0, int(currentSnapshot_), ProgramPlace::Snapshot);

@@ -85,9 +85,9 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     Program* slotA = TestSession().Slot(0, 3).get();
     const int& timers = services.timers;
 
-    BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
-    BankLists::ExchangeSetSourceB(TestSession(), 2, 100);
-    ASSERT_TRUE(BankLists::IsExchangeReady(TestSession()));
+    BankLists::ExchangeSetSourceA(TestSession().Exchange(), 0, 3);
+    BankLists::ExchangeSetSourceB(TestSession().Exchange(), 2, 100);
+    ASSERT_TRUE(BankLists::IsExchangeReady(TestSession().Exchange()));
     EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "Exchange Bright Pad <-> Deep Bass");
     BankLists::ExchangeExecute(TestSession());
 
@@ -110,7 +110,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(TestSession().Exchange().ExchangedProgramB->GetData(), b);
     for (int v : {TestSession().Exchange().ExchangeBankA, TestSession().Exchange().ExchangeProgramA, TestSession().Exchange().ExchangeBankB, TestSession().Exchange().ExchangeProgramB})
         EXPECT_EQ(v, -1);
-    EXPECT_FALSE(BankLists::IsExchangeReady(TestSession()));
+    EXPECT_FALSE(BankLists::IsExchangeReady(TestSession().Exchange()));
     // Edits of the exchange copies never reach the bank memory.
     (void)slotA;
     TestSession().Exchange().ExchangedProgramA->SetCat(20);
@@ -132,8 +132,8 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
     const Bytes a = TestSession().Slot(0, 3)->GetData();
     for (const auto& c : cases) {
         TestSession().Exchange().ExchangeJustDone = true;
-        BankLists::ExchangeSetSourceA(TestSession(), c.bA, c.pA);
-        BankLists::ExchangeSetSourceB(TestSession(), c.bB, c.pB);
+        BankLists::ExchangeSetSourceA(TestSession().Exchange(), c.bA, c.pA);
+        BankLists::ExchangeSetSourceB(TestSession().Exchange(), c.bB, c.pB);
         EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "");
         BankLists::ExchangeExecute(TestSession());
         EXPECT_EQ(TestSession().Exchange().ExchangeJustDone, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
@@ -145,8 +145,8 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
 
 TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 {
-    BankLists::ExchangeSetSourceA(TestSession(), 1, 7);
-    BankLists::ExchangeSetSourceB(TestSession(), 2, 100);
+    BankLists::ExchangeSetSourceA(TestSession().Exchange(), 1, 7);
+    BankLists::ExchangeSetSourceB(TestSession().Exchange(), 2, 100);
     EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "Exchange  <-> Deep Bass");
 }
 
@@ -159,7 +159,7 @@ TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
     BankLists::ChangeCurrentBank(TestSession(), 2);
     EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
     EXPECT_EQ(captions, 1);
-    BankLists::DisplayBanks(TestSession());
+    BankLists::DisplayBanks(TestSession().BankViews());
     EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));
 }
 
@@ -175,13 +175,13 @@ TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
     EXPECT_EQ(TestSession().Exchange().ExchangeProgramB, 100);
 
     // Source A on this very row: no exchange and ExchangeJustDone drops.
-    BankLists::ExchangeSetSourceA(TestSession(), 2, 100);
+    BankLists::ExchangeSetSourceA(TestSession().Exchange(), 2, 100);
     TestSession().Exchange().ExchangeJustDone = true;
     EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), services, "Deep Bass", 2, 100)), plain);
     EXPECT_FALSE(TestSession().Exchange().ExchangeJustDone);
 
     // Source A elsewhere: the exchange item stands second without a paste item...
-    BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
+    BankLists::ExchangeSetSourceA(TestSession().Exchange(), 0, 3);
     auto items = Texts(BankLists::BuildProgBankMenu(TestSession(), services, "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[1], "Exchange Bright Pad <-> Deep Bass");
@@ -221,7 +221,7 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
     // The exchange item runs the exchange.
     SimLoopback link;
     const Bytes a = TestSession().Slot(0, 3)->GetData();
-    BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
+    BankLists::ExchangeSetSourceA(TestSession().Exchange(), 0, 3);
     choice = BankLists::TagExchange;
     BankLists::ProgBankMenu(TestSession(), services, "Deep Bass", 2, 100);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);

@@ -363,10 +363,10 @@ TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
     yes = false;
 
     C::MBanksLoadAction(w, 2);
-    C::MBankLoadAction(TestSession(), w);
+    C::MBankLoadAction(TestSession().Reception(), w);
     C::MFileLoadAllAction(w);
     C::MBanksSaveAction(w, 3);
-    C::MBankSaveAction(TestSession(), w);
+    C::MBankSaveAction(TestSession().Reception(), w);
     C::MFileSaveAllAction(w);
     EXPECT_EQ(w.Calls("F_LOAD"), (std::vector<std::string>{"F_LOAD 8,2", "F_LOAD 8,1", "F_LOAD 6,0"}));
     EXPECT_EQ(w.Calls("F_SAVE"), (std::vector<std::string>{"F_SAVE 8,3", "F_SAVE 8,1", "F_SAVE 6,0"}));
@@ -377,9 +377,9 @@ TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank C?", "Send to Rerez a4 Bank B?",
                                                    "Send All Banks to Rerez a4?"}));
 
-    C::MMidiReceiveBanksAction(TestSession(), 0);
+    C::MMidiReceiveBanksAction(TestSession().BankViews(), 0);
     C::MMidiReceiveBankAction(TestSession());
-    C::ReceiveBankAllBanksAction(TestSession());
+    C::ReceiveBankAllBanksAction(TestSession().BankViews());
     EXPECT_EQ(receiveTypes, (std::vector<int>{1, 2, 7}));
 }
 

@@ -242,14 +242,14 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 
     sq.steps.clear();
     d[120 + 16 * 3 + 9] = 1; // one step set on track 4 clears the track
-    ParameterPaths::ResetTrack(TestSession(), TestViews(), 3);
+    ParameterPaths::ResetTrack(TestSession().EditProgram(), TestSession().Run(), TestViews(), 3);
     ASSERT_EQ(sq.steps.size(), 16u);
     for (const auto& c : sq.steps)
         EXPECT_EQ(c.value, 0);
 
     sq.steps.clear();
-    ParameterPaths::ResetTrack(TestSession(), TestViews(), 4);
-    ParameterPaths::ResetTrack(TestSession(), TestViews(), -1);
+    ParameterPaths::ResetTrack(TestSession().EditProgram(), TestSession().Run(), TestViews(), 4);
+    ParameterPaths::ResetTrack(TestSession().EditProgram(), TestSession().Run(), TestViews(), -1);
     EXPECT_TRUE(sq.steps.empty());
 }
 

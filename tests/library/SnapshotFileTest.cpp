@@ -54,7 +54,7 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
     std::vector<Bytes> data;
     for (unsigned i = 1; i <= 3; ++i) {
         const Program p = program(i, "Snap " + std::to_string(i));
-        SnapshotList::AddSnapShot(TestSession(), services, p);
+        SnapshotList::AddSnapShot(TestSession().Snapshots(), services, p);
         data.push_back(p.GetData());
     }
     EXPECT_EQ(beeps, 3);
@@ -66,15 +66,15 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
         EXPECT_EQ(Bytes(file.begin() + 13 + long(256 * k), file.begin() + 13 + long(256 * (k + 1))), data[k]);
 
     // Clear, take one new snapshot, then load: the file's three follow it.
-    SnapshotList::Clear(TestSession());
-    SnapshotList::AddSnapShot(TestSession(), services, program(9, "Fresh"));
+    SnapshotList::Clear(TestSession().Snapshots());
+    SnapshotList::AddSnapShot(TestSession().Snapshots(), services, program(9, "Fresh"));
     beeps = 0;
-    SnapshotList::LoadProgramSnaps(TestSession(), services, file);
+    SnapshotList::LoadProgramSnaps(TestSession().Snapshots(), services, file);
     ASSERT_EQ(TestSession().Snapshots().SnapPrgCount, 4);
     EXPECT_EQ(TestSession().Snapshots().SnapPrg.size(), 4u); // the left-behind entries are dropped
-    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Fresh");
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 0)->TrimName(), "Fresh");
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(SnapshotList::At(TestSession(), k + 1)->GetData(), data[size_t(k)]);
+        EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), k + 1)->GetData(), data[size_t(k)]);
     EXPECT_EQ(beeps, 3);
     EXPECT_TRUE(messages.empty());
 }
@@ -87,18 +87,18 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         TestSession().Snapshots() = {}; // a fresh list
-        SnapshotList::AddSnapShot(TestSession(), services, program(1, "First"));
-        SnapshotList::AddSnapShot(TestSession(), services, program(2, name));
-        SnapshotList::AddSnapShot(TestSession(), services, program(3, "Third"));
+        SnapshotList::AddSnapShot(TestSession().Snapshots(), services, program(1, "First"));
+        SnapshotList::AddSnapShot(TestSession().Snapshots(), services, program(2, name));
+        SnapshotList::AddSnapShot(TestSession().Snapshots(), services, program(3, "Third"));
         std::vector<Bytes> data;
         for (int i = 0; i < 3; ++i)
-            data.push_back(SnapshotList::At(TestSession(), i)->GetData());
+            data.push_back(SnapshotList::At(TestSession().Snapshots(), i)->GetData());
         const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
-        SnapshotList::Clear(TestSession());
-        SnapshotList::LoadProgramSnaps(TestSession(), services, file);
+        SnapshotList::Clear(TestSession().Snapshots());
+        SnapshotList::LoadProgramSnaps(TestSession().Snapshots(), services, file);
         ASSERT_EQ(TestSession().Snapshots().SnapPrgCount, 3);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(SnapshotList::At(TestSession(), i)->GetData(), data[size_t(i)]);
+            EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), i)->GetData(), data[size_t(i)]);
     }
     // A program whose first bytes are the end marker, followed by another.
     TestSession().Snapshots() = {};
@@ -107,29 +107,29 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     std::copy(end.begin(), end.end(), head.begin());
     Program p;
     p.SetData(head);
-    SnapshotList::AddSnapShot(TestSession(), services, p);
-    SnapshotList::AddSnapShot(TestSession(), services, program(5, "Tail"));
+    SnapshotList::AddSnapShot(TestSession().Snapshots(), services, p);
+    SnapshotList::AddSnapShot(TestSession().Snapshots(), services, program(5, "Tail"));
     const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
-    SnapshotList::Clear(TestSession());
-    SnapshotList::LoadProgramSnaps(TestSession(), services, file);
+    SnapshotList::Clear(TestSession().Snapshots());
+    SnapshotList::LoadProgramSnaps(TestSession().Snapshots(), services, file);
     ASSERT_EQ(TestSession().Snapshots().SnapPrgCount, 2);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), head);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->TrimName(), "Tail");
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 0)->GetData(), head);
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 1)->TrimName(), "Tail");
 }
 
 TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
 {
     Program p = program(4, "Original");
-    SnapshotList::AddSnapShot(TestSession(), services, p);
+    SnapshotList::AddSnapShot(TestSession().Snapshots(), services, p);
     p.SetName("Changed");
-    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Original");
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 0)->TrimName(), "Original");
 }
 
 TEST_F(SnapshotFile, EmptyListSavesNothingAndSaysSo)
 {
     EXPECT_TRUE(SnapshotList::SaveSnapPrg(TestSession()).empty());
-    SnapshotList::AddSnapShot(TestSession(), services, program(1, "A"));
-    SnapshotList::Clear(TestSession());
+    SnapshotList::AddSnapShot(TestSession().Snapshots(), services, program(1, "A"));
+    SnapshotList::Clear(TestSession().Snapshots());
     EXPECT_TRUE(SnapshotList::SaveSnapPrg(TestSession()).empty());
     EXPECT_EQ(messages, (std::vector<std::string>{"Nothing to save.", "Nothing to save."}));
 }
@@ -143,11 +143,11 @@ TEST_F(SnapshotFile, LibraryFileLoadsItsProgramsAsSnapshots)
         data.push_back(program(10 + i, "Lib " + std::to_string(i)).GetData());
         body.insert(body.end(), data.back().begin(), data.back().end());
     }
-    SnapshotList::LoadProgramSnaps(TestSession(), services, frame(body, "Bass\rLead\rPad\r"));
+    SnapshotList::LoadProgramSnaps(TestSession().Snapshots(), services, frame(body, "Bass\rLead\rPad\r"));
     ASSERT_EQ(TestSession().Snapshots().SnapPrgCount, 2);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), data[0]);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->TrimName(), "Lib 2");
-    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Cat(), 12);
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 0)->GetData(), data[0]);
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 1)->TrimName(), "Lib 2");
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 1)->Cat(), 12);
 }
 
 TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
@@ -178,11 +178,11 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
         TestSession().Snapshots() = {};
         int& sysex = services.sysex;
         sysex = 0;
-        SnapshotList::LoadProgramSnaps(TestSession(), services, c.data);
+        SnapshotList::LoadProgramSnaps(TestSession().Snapshots(), services, c.data);
         EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, c.added);
         EXPECT_EQ(sysex, c.toSysex);
         if (c.added) {
-            EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), rec);
+            EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 0)->GetData(), rec);
         }
     }
     EXPECT_TRUE(messages.empty());

@@ -150,7 +150,7 @@ TEST_F(BankModule, RowDragBetweenGridsExchangesThePrograms)
 // library's 32 categories; a choice reaches both pages.
 TEST_F(BankModule, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
-    const auto store = NewPhantomWriteStore(TestApp().Session(), TestApp().PhantomStore());
+    const auto store = NewPhantomWriteStore(TestApp().Session().EditProgram(), TestApp().PhantomStore());
     WriteDialog* dialog = WriteDialog::Open(ShippedBanks().Write, CurrentWiring().Windows().Main(), TestSession(), *store, ShippedBanks().PhantomChoice,
                                             WriteDialogLinks(TestSession(), WiredLinks(), ShippedTools().KeyStatus));
     std::vector<size_t> offered;

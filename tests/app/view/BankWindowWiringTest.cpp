@@ -290,7 +290,7 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners, shown);
     const auto bankView = BankViewWiring::MakeBankView(TestApp().Session(), TestApp().DragController(), TestApp().Library(), WiredLinks(), shown);
     WindowOwner<SnapshotWindow> snapshots;
-    const auto rename = NewRenameTargets(TestApp().Session(), TestApp().Library(), TestApp().PhantomStore(), snapshots, shown);
+    const auto rename = NewRenameTargets(TestApp().Session().Snapshots(), TestApp().Library(), TestApp().PhantomStore(), snapshots, shown);
     WindowOwner<KeyStatusPopup> keyStatus;
     WindowOwner<RenameWindow> renameWindow;
     const BankWindowWiring::Stores stores{TestSession(), TestApp().Library(), TestApp().PhantomStore(), TestApp().DragController()};
@@ -524,11 +524,11 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
 
     // The list view mode reaches the bank lists.
     const auto views = BankPanelsWiring::MakeWriteViews(TestSession(), ShippedBanks(), ShippedBankPanels());
-    BankWriteCommands::ChangeListViewMode(TestSession(), *views, 1);
+    BankWriteCommands::ChangeListViewMode(TestSession().Run(), *views, 1);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 20);
     ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->Librarian()));
     EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->Librarian())->PrgGrid()->DefaultRowHeight(), 20);
-    BankWriteCommands::ChangeListViewMode(TestSession(), *views, 0);
+    BankWriteCommands::ChangeListViewMode(TestSession().Run(), *views, 0);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 48);
 
     // CATEGORY puts the category view at the bank view's left edge.

@@ -417,7 +417,7 @@ TEST_F(ShippedEditor, TheMainWindowComingToTheFrontClosesAnOpenNotePicker)
 TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 {
     // Whatever the indicator reads.
-    ASSERT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
+    ASSERT_EQ(OnLineIndicator::Text(TestSession().Reception()), "OFF-LINE");
     const PortSetupWindow* hidden = ShippedSetupScreen().Window();
     ASSERT_TRUE(!hidden || !hidden->isVisible());
     QTest::mouseClick(window->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));

@@ -390,7 +390,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     EXPECT_TRUE(seen->contains("Paste Beta")) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 3);
     EXPECT_EQ(grid->Cell(2, 1), "Beta");
-    EXPECT_EQ(SnapshotList::At(TestSession(), 2)->GetData(), SnapshotList::At(TestSession(), 1)->GetData());
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 2)->GetData(), SnapshotList::At(TestSession().Snapshots(), 1)->GetData());
 
     // A program copied from a row of the bank window's bank list.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
@@ -408,7 +408,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     rightClick(0);
     EXPECT_TRUE(seen->contains(QString::fromStdString("Paste " + SlotName(1, 6)))) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 4);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 3)->GetData(), TestSession().Slot(1, 6)->GetData());
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 3)->GetData(), TestSession().Slot(1, 6)->GetData());
 }
 
 // EDIT sends the chosen Phantom program and brings the editor forward; the send column sends

@@ -47,9 +47,9 @@
 namespace {
 // The shipped splash art of the test's session as it is when asked, without its picture.
 struct NoPicture final : SplashArt::Source {
-    const ModelArt& Art() override { return NewSplashArt(TestApp().Session())->Art(); }
+    const ModelArt& Art() override { return NewSplashArt(TestApp().Session().Instrument())->Art(); }
     QImage Picture() override { return QImage(); }
-    std::string LongVersion() override { return NewSplashArt(TestApp().Session())->LongVersion(); }
+    std::string LongVersion() override { return NewSplashArt(TestApp().Session().Instrument())->LongVersion(); }
 };
 
 using ShippedEditorSteps::Editor;
@@ -154,7 +154,7 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
     // The picture with the version over it.
     const QImage shot = splash->grab().toImage();
     EXPECT_FALSE(Uniform(shot));
-    EXPECT_EQ(SplashArt::VersionText(*NewSplashArt(TestApp().Session())), "Version 3.0.3 by ZOR Instruments");
+    EXPECT_EQ(SplashArt::VersionText(*NewSplashArt(TestApp().Session().Instrument())), "Version 3.0.3 by ZOR Instruments");
 
     for (int tick = 1; tick <= 5; ++tick) {
         splash->Tick();

@@ -144,7 +144,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_EQ(g->Cell(0, 2), "Cat 3");
 
     // Later snapshots appear as rows at once; the snapshot keeps its own sound.
-    const Bytes first = SnapshotList::At(TestSession(), 0)->GetData();
+    const Bytes first = SnapshotList::At(TestSession().Snapshots(), 0)->GetData();
     SetEdit("Second", 4);
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 800, 0, 0);
     ASSERT_EQ(g->ListCount(), 2);
@@ -175,11 +175,11 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     // A category chosen in the pop-up is stored and shown; a dismissed one changes nothing.
     answer = 7;
     ClickCell(g, 1, 2);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Cat(), 7);
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 1)->Cat(), 7);
     EXPECT_EQ(g->Cell(1, 2), "Cat 7");
     answer = -1;
     ClickCell(g, 1, 2);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Cat(), 7);
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 1)->Cat(), 7);
 
     // Double click makes the name editable; the edited text renames the snapshot only.
     g->SetListIndex(1);
@@ -187,8 +187,8 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     QTreeWidgetItem* item = g->topLevelItem(1);
     EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
     item->setText(1, "A Much Longer Name Here");
-    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Name(), "A Much Longer Na");
-    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "First Sound");
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 1)->Name(), "A Much Longer Na");
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 0)->TrimName(), "First Sound");
     w->SnGridLostFocus();
     EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
 
@@ -290,10 +290,10 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
     ASSERT_EQ(w->SnGrid()->ListCount(), 6);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 5)->GetData(), c.GetData());
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 5)->GetData(), c.GetData());
     Program inBuffer = lib.CopyBuffer()[0]; // shares the buffer's block
     inBuffer.SetName("Changed");
-    EXPECT_EQ(SnapshotList::At(TestSession(), 3)->TrimName(), "Lead"); // a copy, not the buffer's program
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 3)->TrimName(), "Lead"); // a copy, not the buffer's program
 }
 
 // The window's keys play the computer keyboard (its status in the key pop-up), and its Rename
@@ -321,7 +321,7 @@ TEST_F(SnapshotsWiring, KeysPlayTheKeyboardAndRenameOpensTheRenameDialog)
     EXPECT_EQ(rename->NameEdit()->text(), "First Sound");
     rename->NameEdit()->setText("Warm Pad");
     QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
-    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Warm Pad");
+    EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 0)->TrimName(), "Warm Pad");
     EXPECT_EQ(w->SnGrid()->Cell(0, 1), "Warm Pad");
 }
 

@@ -137,7 +137,7 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
     ProgramFixtures::BlankPrograms();
     ASSERT_TRUE(TestApp().Wiring());
     EditorLinks* links = &WiredLinks();
-    EditorCommands::RenameEditProgram(TestSession(), WiredLinks());
+    EditorCommands::RenameEditProgram(TestSession().EditProgram(), WiredLinks());
     QPointer<RenameWindow> rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     // The category pop-up's choice reaches the dialog the command opened.
@@ -154,7 +154,7 @@ TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
     // A closed rename dialog is no longer the open one, though its deletion is still pending.
     rename->close();
     EXPECT_FALSE(ShippedTools().Rename.Window());
-    EditorCommands::RenameEditProgram(TestSession(), WiredLinks());
+    EditorCommands::RenameEditProgram(TestSession().EditProgram(), WiredLinks());
     rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
 

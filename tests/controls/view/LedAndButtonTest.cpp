@@ -257,7 +257,7 @@ TEST(ArrowButton, ActionStrictlyInsideAndArrowPlace)
 TEST(ZeltLabel, RendersOnModelColourAndSendsChangeCode)
 {
     CommandRecorder rec;
-    ZeltLabel l(TestSession());
+    ZeltLabel l(TestSession().Profile());
     l.resize(180, 14);
     l.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
     ASSERT_EQ(TestSession().Model(), 0x29);
@@ -297,7 +297,7 @@ TEST(ZeltLabel, CaptionsDrawnInRunsGiveThePixelsOfTheWholeText)
                               "Received a text far too long for the status line 1234567891"};
     for (const bool bold : {false, true})
         for (const int size : {10, 13}) {
-            ZeltLabel l(TestSession());
+            ZeltLabel l(TestSession().Profile());
             l.resize(180, 14);
             l.InitializeMe("Trn", "System", size, 0xFFFFFF, bold, 0, 0x000000);
             for (int pass = 0; pass < 2; ++pass) // shaped afresh, then from what was shaped
@@ -335,7 +335,7 @@ TEST(ZeltLabel, CaptionsComingBeforeTheDrawingGiveTheLastInThePresentColour)
         g.drawText(QPointF(2, 10), QString::fromLatin1(caption));
         return img;
     };
-    ZeltLabel l(TestSession());
+    ZeltLabel l(TestSession().Profile());
     l.resize(180, 14);
     l.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
     l.Caption("Rec. NRPN Index: 39 Val: 100");

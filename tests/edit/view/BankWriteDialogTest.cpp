@@ -93,20 +93,20 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
     EXPECT_EQ(window->OnLineRepaintTimer()->interval(), 500);
     link->Deliver();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->OnLineRepaintTimer()->isActive(); }, 2000));
-    EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(TestSession().Reception()), "ON-LINE");
 
     // A program request leaves the flag and the timer alone.
     InstrumentSysex::DumpRequest(TestSession(), 5, 0, 3);
     EXPECT_FALSE(window->OnLineRepaintTimer()->isActive());
-    EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(TestSession().Reception()), "ON-LINE");
     link->Deliver(); // its answer, a program dump, keeps it on-line
-    EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(TestSession().Reception()), "ON-LINE");
 
     // Unanswered: OFF-LINE.
     link->sim.Output = nullptr;
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->OnLineRepaintTimer()->isActive(); }, 2000));
-    EXPECT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(TestSession().Reception()), "OFF-LINE");
 }
 
 TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsProgram)

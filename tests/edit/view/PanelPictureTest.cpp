@@ -264,7 +264,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         last = ZeltDraw::StampCount();
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "y", 0xFFFFFFFFu, {});
     }
-    ZeltLabel status(TestSession());
+    ZeltLabel status(TestSession().Profile());
     status.SetBounds(997, 4, 180, 14);
     status.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
     FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), &status);

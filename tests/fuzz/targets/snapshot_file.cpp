@@ -18,7 +18,7 @@ namespace {
 void run(const uint8_t* data, size_t size)
 {
     fuzz::Editor& e = fuzz::StartEditor();
-    SnapshotList::Clear(TestApp().Session());
+    SnapshotList::Clear(TestApp().Session().Snapshots());
     const std::string path = e.scratch + "snapshots.m_l";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
@@ -28,26 +28,26 @@ void run(const uint8_t* data, size_t size)
     const int count = TestApp().Session().Snapshots().SnapPrgCount;
     if (count > 0) {
         const Bytes saved = SnapshotList::SaveSnapPrg(TestApp().Session());
-        SnapshotList::Clear(TestApp().Session());
-        SnapshotList::LoadProgramSnaps(TestApp().Session(), TestApp().Snapshots(), saved);
+        SnapshotList::Clear(TestApp().Session().Snapshots());
+        SnapshotList::LoadProgramSnaps(TestApp().Session().Snapshots(), TestApp().Snapshots(), saved);
         fuzz::Check(TestApp().Session().Snapshots().SnapPrgCount == count, "snapshot count changed on the way through the file");
         fuzz::Check(SnapshotList::SaveSnapPrg(TestApp().Session()) == saved, "snapshot file does not read back");
     }
-    SnapshotList::Clear(TestApp().Session());
+    SnapshotList::Clear(TestApp().Session().Snapshots());
 }
 
 std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    SnapshotList::Clear(TestApp().Session());
+    SnapshotList::Clear(TestApp().Session().Snapshots());
     // Three snapshots, the middle one named like the end marker.
     for (const char* name : {"Snap One", "< Virir  Libr", "Snap Three"}) {
         Program p;
         p.SetData(ProgramFixtures::SampleData(unsigned(name[0]), name, 3));
-        SnapshotList::AddSnapShot(TestApp().Session(), TestApp().Snapshots(), p);
+        SnapshotList::AddSnapShot(TestApp().Session().Snapshots(), TestApp().Snapshots(), p);
     }
     const Bytes snaps = SnapshotList::SaveSnapPrg(TestApp().Session());
-    SnapshotList::Clear(TestApp().Session());
+    SnapshotList::Clear(TestApp().Session().Snapshots());
     // A library file with two programs and its category names.
     ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     for (unsigned i = 1; i <= 2; ++i) {

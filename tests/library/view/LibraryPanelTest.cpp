@@ -336,7 +336,7 @@ TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
     QImage img(400, 48, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter g(&img);
-    LibraryRows::Draw(TestSession(), LibraryRows::View::Expanded, lib, g, true, 24, 0, img.size());
+    LibraryRows::Draw(TestSession().Profile(), LibraryRows::View::Expanded, lib, g, true, 24, 0, img.size());
     g.end();
     EXPECT_EQ(img.pixelColor(2, 2), QColor::fromRgb(0x0078D7));
     EXPECT_EQ(img.pixelColor(200, 47), QColor::fromRgb(0x8F8F8F));

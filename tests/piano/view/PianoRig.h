@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
         TestSession().Playing().Velocity.Set(PlayState::StartVolume);
         TestSession().Playing().Octave = PlayState::StartOctave;
-        keyFilter = PianoWiring::WirePiano(TestSession());
+        keyFilter = PianoWiring::WirePiano(TestSession().Keys());
     }
     void TearDown() override
     {

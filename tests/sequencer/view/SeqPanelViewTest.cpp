@@ -149,7 +149,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
     for (int t : {0, 2}) {
         const int top = t == 0 ? 127 : 126;
         nrpns.clear();
-        ParameterPaths::ResetTrack(TestSession(), TestViews(), t); // all 0: every step to its maximum
+        ParameterPaths::ResetTrack(TestSession().EditProgram(), TestSession().Run(), TestViews(), t); // all 0: every step to its maximum
         std::vector<std::string> expected;
         for (int s = 0; s < 16; ++s) {
             const int p = 120 + 16 * t + s;
@@ -159,7 +159,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
         }
         EXPECT_EQ(nrpns, expected) << "track " << t;
         nrpns.clear();
-        ParameterPaths::ResetTrack(TestSession(), TestViews(), t); // any step above 0: all to 0
+        ParameterPaths::ResetTrack(TestSession().EditProgram(), TestSession().Run(), TestViews(), t); // any step above 0: all to 0
         ASSERT_EQ(nrpns.size(), 16u);
         for (int s = 0; s < 16; ++s) {
             const int p = 120 + 16 * t + s;
