@@ -22,9 +22,6 @@ public:
     static NotePickerWindow* Open(WindowOwner<NotePickerWindow>& owner, EditSession& session,
                                   std::unique_ptr<NotePickerTargets> targets);
 
-    QWidget* PianoC() const { return piano_; }
-    QLabel* StatusLabel() const { return stat_; }
-
 public slots:
     void PianoCKeyOn(int key);
     void PianoCKeyOff(int key);
