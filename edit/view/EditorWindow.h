@@ -49,8 +49,6 @@ public:
     OnLineIndicator* StatOnLine() const { return statOnLine_; }
     QWidget* Content() const { return content_; }
     const MenuHandlers& Handlers() const { return handlers_; }
-    // The window's menu bar items (their checks and visibility change with the model).
-    MenuEdit& MenuModel() { return menuModel_; }
 
     // Content size (below the menu bar).
     void SetContentSize(int width, int height);
