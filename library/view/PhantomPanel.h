@@ -32,8 +32,6 @@ public:
     const PhantomList& FactoryRows() const { return factoryRows_; }
     PhantomListView* BankCombo() const { return bankCombo_; }
     PhantomListView* ProgramCombo() const { return programCombo_; }
-    QTimer& TimerStat() { return timerStat_; }
-    const QTimer& TimerStat() const { return timerStat_; }
 
     // Caption of the selected factory row while the factory list shows, else "".
     std::string FactorySelection() const;
