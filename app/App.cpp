@@ -95,7 +95,7 @@ void App::EventOpen()
     try {
         Session().Prefs().ControlPrefs[0] = 1;
         StartMeUp();
-        Session().Run().WoodPanelsShown = true;
+        Session().Run().WoodPanels = true;
         Session().NewEditProgram();
         Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
@@ -120,7 +120,7 @@ void App::EventOpen()
 
 void App::StartMeUp()
 {
-    Session().Playing().MIDIVolume = 100;
+    Session().Playing().Velocity.Set(100);
     Session().Playing().Octave = 36;
     RunState::ReadWriteIni(Session(), SettingsAccess::Read);
     // Temporaries of saves that were killed before their rename.

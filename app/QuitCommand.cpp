@@ -25,12 +25,11 @@ bool QuitCommand::QuitApp()
     bool& confirmed = session_.QuitSave().ExitConfirmed;
     if (confirmed)
         return false;
-    const bool wasDisabled = session_.Setup().SkipNextDumpRequest;
-    session_.Setup().SkipNextDumpRequest = true;
+    const bool wasDisabled = session_.Setup().DumpSkip.Set(true);
     // The editor goes on as before the question: the next dump request is asked, a held bank
     // receive resumes.
     auto stay = [this, wasDisabled] {
-        session_.Setup().SkipNextDumpRequest = wasDisabled;
+        session_.Setup().DumpSkip.Set(wasDisabled);
         if (BankReceive* receive = runningReceive_.data())
             receive->Resume();
         return true;

@@ -108,9 +108,9 @@ void ExchangeExecute(EditSession& session)
 
 void ChangeCurrentBank(EditSession& session, int bank)
 {
-    if (bank == session.Reception().CurrentBank)
+    if (bank == session.Reception().CurrentBank())
         return;
-    session.Reception().CurrentBank = bank;
+    session.Reception().SetCurrentBank(bank);
     emit session.BankViews().UpdateCaptions();
 }
 

@@ -72,7 +72,7 @@ void BankReceive::StartButtonAction()
         return;
     }
     view_.SetStat("Check MIDI Communication");
-    session_.Reception().BankReceiveRunning = true;
+    session_.Reception().SetBankReceiveRunning(true);
     if (!ValidKind(kind_))
         return;
     running_ = true;
@@ -195,7 +195,7 @@ void BankReceive::Progress(int bank, int program, const std::string& text)
 void BankReceive::End()
 {
     Finished();
-    session_.Reception().BankReceiveRunning = false;
+    session_.Reception().SetBankReceiveRunning(false);
     kind_ = 0;
     view_.Close();
 }
@@ -214,7 +214,7 @@ void BankReceive::EventClose()
     running_ = false;
     awaiting_ = false;
     held_ = heldPause_ = heldWatch_ = false;
-    session_.Reception().BankReceiveRunning = false;
+    session_.Reception().SetBankReceiveRunning(false);
     kind_ = 0;
     if (cutShort)
         session_.ShowMessage(text);

@@ -27,7 +27,7 @@ bool ValidSlot(const EditSession& session, int bank, int slot)
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
 std::shared_ptr<Program> Current(EditSession& session)
 {
-    const int b = session.Reception().CurrentBank, p = session.Reception().CurrentProgram;
+    const int b = session.Reception().CurrentBank(), p = session.Reception().CurrentProgram();
     if (!ValidSlot(session, b, p))
         return nullptr;
     return session.Slot(b, p);
@@ -112,16 +112,16 @@ bool ViewExpandedAction(EditSession& session, BankWindowServices& s)
 
 bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
 {
-    const int bank = session.Reception().CurrentBank;
+    const int bank = session.Reception().CurrentBank();
     if (s.ViewType() == 0) {
         auto p = Current(session);
         if (!p)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
-                                 std::to_string(session.Reception().CurrentProgram + 1) + "  " + (p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : "") + " ?";
+                                 std::to_string(session.Reception().CurrentProgram() + 1) + "  " + (p->Data() ? ProgramNameText::ShownUtf8(p->TrimName()) : "") + " ?";
         if (!Ask(session, text))
             return true;
-        InitializeSlot(session, bank, session.Reception().CurrentProgram);
+        InitializeSlot(session, bank, session.Reception().CurrentProgram());
         return true;
     }
     const std::vector<int> rows = s.LibrarianPrgGridGetSelected();
@@ -140,7 +140,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
 
 bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
 {
-    const int bank = session.Reception().CurrentBank;
+    const int bank = session.Reception().CurrentBank();
     if (!ValidSlot(session, bank, 0))
         return true;
     const int answer = s.AskYesNoCancel("Would you like to save changes to the  Rerez a4  Bank?");
@@ -257,13 +257,13 @@ bool MBankCopyAction(EditSession& session, BankWindowServices& s)
 }
 bool MBankPasteAction(EditSession& session, BankWindowServices& s)
 {
-    s.PlibCopyPasteToBank(session.Reception().CurrentBank, session.Reception().CurrentProgram);
+    s.PlibCopyPasteToBank(session.Reception().CurrentBank(), session.Reception().CurrentProgram());
     return true;
 }
 bool MBankRenameAction(EditSession& session, BankWindowServices& s)
 {
     if (auto p = Current(session))
-        s.SetRename(p, session.Reception().CurrentBank, session.Reception().CurrentProgram, ProgramPlace::BankMemory);
+        s.SetRename(p, session.Reception().CurrentBank(), session.Reception().CurrentProgram(), ProgramPlace::BankMemory);
     return true;
 }
 bool MBankEditProgramFromBankAction(EditSession& session)
@@ -322,10 +322,10 @@ bool HelpAboutAction(BankWindowServices& s)
     return true;
 }
 bool HelpHelpOnLineAction(BankWindowServices& s) { return HelpOnLineAction(s); }
-bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, session.Reception().CurrentBank); }
-bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, session.Reception().CurrentBank); }
-bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, session.Reception().CurrentBank); }
-bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(session, session.Reception().CurrentBank); }
+bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, session.Reception().CurrentBank()); }
+bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, session.Reception().CurrentBank()); }
+bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, session.Reception().CurrentBank()); }
+bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(session, session.Reception().CurrentBank()); }
 bool MBanksLoadAction(BankWindowServices& s, int index)
 {
     s.LoadFromFile(KindBank, index);

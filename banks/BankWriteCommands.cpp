@@ -48,8 +48,8 @@ void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, in
     QTimer::singleShot(500, &session, [&session] {
         const int ch = session.Channel();
         session.Out().SendCC(0xB0 + ch, 0, 0);
-        session.Out().SendCC(0xB0 + ch, 32, session.Reception().CurrentBank);
-        session.Out().SendProgramChange(0xC0 + ch, session.Reception().CurrentProgram, session.Reception().CurrentProgram);
+        session.Out().SendCC(0xB0 + ch, 32, session.Reception().CurrentBank());
+        session.Out().SendProgramChange(0xC0 + ch, session.Reception().CurrentProgram(), session.Reception().CurrentProgram());
     });
 }
 

@@ -99,14 +99,14 @@ void ReadSettings()
 // Values of each of the three files, set before a write and looked for after a read.
 void SetMarks()
 {
-    TestApp().Session().Playing().MIDIVolume = 91;
+    TestApp().Session().Playing().Velocity.Set(91);
     TestLink().Ports().OutPortName = "Bench Out";
     TestApp().Session().Prefs().ControlPrefs[1] = 1;
 }
-bool MarksBack() { return TestApp().Session().Playing().MIDIVolume == 91 && TestLink().Ports().OutPortName == "Bench Out" && TestApp().Session().Prefs().ControlPrefs[1] == 1; }
+bool MarksBack() { return TestApp().Session().Playing().Velocity.Value() == 91 && TestLink().Ports().OutPortName == "Bench Out" && TestApp().Session().Prefs().ControlPrefs[1] == 1; }
 void ClearMarks()
 {
-    TestApp().Session().Playing().MIDIVolume = 0;
+    TestApp().Session().Playing().Velocity.Set(0);
     TestLink().Ports().OutPortName.clear();
     TestApp().Session().Prefs().ControlPrefs[1] = 0;
 }

@@ -63,7 +63,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
             return 1;
         }
     } host(repeats);
-    if (!WaitFor([] { return TestApp().Session().Reception().OnLine; }, 20000)) {
+    if (!WaitFor([] { return TestApp().Session().Reception().OnLine(); }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;
     }

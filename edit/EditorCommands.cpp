@@ -95,7 +95,7 @@ void ProgramListMenu(EditSession& session, EditorLinks& links, int code, int ban
         }
         break;
     case 11:
-        if (auto p = BankProgram(session, session.Reception().CurrentBank, session.Reception().CurrentProgram))
+        if (auto p = BankProgram(session, session.Reception().CurrentBank(), session.Reception().CurrentProgram()))
             t.SendEditProgram(p, true);
         break;
     case 12: SaveSingle(t, session.EditProgram()); break;

@@ -109,7 +109,7 @@ void SwitchPrgSeq(EditSession& session, EditorHooks::MainWindow& window, long lo
         return;
     EditorHooks::MainWindow* w = &window;
     const double S = w->ScaleWN();
-    const int W = session.Run().WoodPanelsShown ? Trunc(S * RunState::Wood_Width) : 0;
+    const int W = session.Run().WoodPanels ? Trunc(S * RunState::Wood_Width) : 0;
     const bool seq = view == EditorCommand::SequencerView;
     const MainWindowLayout::Panels p = MainWindowLayout::ForSwitch(seq, S, W);
     if (seq) {
@@ -145,7 +145,7 @@ void SwitchPrgSeq(EditSession& session, EditorHooks::MainWindow& window, long lo
 void ScaleALL(EditSession& session, EditorHooks::MainWindow& window, float width)
 {
     EditorHooks::MainWindow* w = &window;
-    const bool wood = session.Run().WoodPanelsShown;
+    const bool wood = session.Run().WoodPanels;
     const int ww = RunState::Wood_Width;
     const float s = MainWindowLayout::ScaleFor(width, wood, ww);
     w->SetScaleWN(s);

@@ -49,7 +49,7 @@ void SetLabels(EditSession& session, EditViews::ProgramPanel& panel, const Progr
     const int c = program.Cat();
     const std::string category = c >= 0 && c <= 50 ? session.Library().CategoryOf(program) : std::string();
     panel.SetLabels(program.Name(), category,
-                    FrontPanelLayout::NumberLabel(session.Reception().CurrentBank, session.Reception().CurrentProgram));
+                    FrontPanelLayout::NumberLabel(session.Reception().CurrentBank(), session.Reception().CurrentProgram()));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode

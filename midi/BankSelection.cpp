@@ -15,7 +15,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
-    session.Reception().CurrentProgram = program;
+    session.Reception().SetCurrentProgram(program);
     emit session.BankViews().SelectInBankWindow(bank, program, true);
     if (!send)
         return;
@@ -30,14 +30,14 @@ void SelectPrg(EditSession& session, int bank, int program)
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
-    session.Reception().CurrentProgram = program;
+    session.Reception().SetCurrentProgram(program);
     emit session.BankViews().SelectInBankWindow(bank, program, false);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
     session.ShowStatus("Trn Prg Chng No. " + std::to_string(program));
     const ReceiveState& current = session.Reception();
-    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.CurrentBank, current.CurrentProgram);
+    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.CurrentBank(), current.CurrentProgram());
     session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
 

@@ -8,7 +8,7 @@ namespace {
 void Request(EditSession& session, bool EditSession::DumpDestinations::*destination)
 {
     session.PendingDump().*destination = true;
-    InstrumentSysex::DumpRequest(session, 6, session.Reception().CurrentBank, session.Reception().CurrentProgram);
+    InstrumentSysex::DumpRequest(session, 6, session.Reception().CurrentBank(), session.Reception().CurrentProgram());
     emit session.EditorEvents().StartDumpWatch();
 }
 }

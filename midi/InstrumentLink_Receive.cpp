@@ -93,23 +93,23 @@ void InstrumentLink::Receive(const Bytes& packet)
     }
     if (st >= 0xC0 && st <= 0xCF) {
         if (packet.size() >= 2 && IsData(packet[1])) {
-            session.Reception().CurrentProgram = packet[1];
+            session.Reception().SetCurrentProgram(packet[1]);
             pendingWork_ = 2;
             parameterTimer_.start();
         }
         return;
     }
     if (st >= 0x80 && st <= 0x8F) {
-        if (packet.size() >= 2 && session.Playing().PianoOpened > 0 && st % 16 == session.Channel())
+        if (packet.size() >= 2 && input_.PianoOpened() && st % 16 == session.Channel())
             input_.PianoNoteOff(session, packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
-        if (session.Playing().PianoOpened > 0 && st % 16 == session.Channel())
+        if (input_.PianoOpened() && st % 16 == session.Channel())
             input_.PianoNoteOn(session, packet[1] & 0x7F);
-        if (session.Reception().StepEditorOpen)
+        if (input_.StepEditorOpen())
             input_.StepNote(session, packet[1] & 0x7F);
         return;
     }
@@ -203,8 +203,8 @@ void InstrumentLink::ParameterTimerAction()
     } else if (pendingWork_ == 2) {
         pendingWork_ = 0;
         EditSession& session = session_;
-        const int bank = session.Reception().CurrentBank;
-        const int program = session.Reception().CurrentProgram;
+        const int bank = session.Reception().CurrentBank();
+        const int program = session.Reception().CurrentProgram();
         if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
             const auto& slot = session.Slot(bank, program);
             if (slot && slot->Data() && session.EditProgram())
@@ -244,7 +244,7 @@ void InstrumentLink::ReceiveKeyboard(const Bytes& p)
 
 void InstrumentLink::KeyboardNote(int status, int data1)
 {
-    const bool ownChannel = session_.Playing().PianoOpened > 0 && status % 16 == session_.Channel();
+    const bool ownChannel = input_.PianoOpened() && status % 16 == session_.Channel();
     if (!ownChannel)
         return;
     if (status >= 0x80 && status <= 0x8F)

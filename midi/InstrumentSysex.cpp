@@ -21,10 +21,8 @@ struct SendSuppression {
 
 void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
-    if (session.Setup().SkipNextDumpRequest) {
-        session.Setup().SkipNextDumpRequest = false;
+    if (session.Setup().DumpSkip.Take())
         return;
-    }
     Bytes msg = Header(session);
     switch (kind) {
     case CmdProgramRequest:
@@ -66,15 +64,15 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         return;
     switch (m[3]) {
     case CmdProgramDump:
-        session.Reception().OnLine = true;
+        session.Reception().SetOnLine(true);
         ProgramReceive::SoundDump(session, m);
         break;
     case CmdEditDump:
-        session.Reception().OnLine = true;
+        session.Reception().SetOnLine(true);
         ProgramReceive::PanelDump(session, m);
         break;
     case CmdGlobalDump:
-        session.Reception().OnLine = true;
+        session.Reception().SetOnLine(true);
         emit session.SetupOnLine(QString::fromStdString(OnLineText(session.Instrument(), model)));
         InstrumentGlobals::MainDump(session, m);
         break;

@@ -31,7 +31,7 @@ using SysexFormat::Header;
 
 // Builds a request and sends it: kind 5 program
 // request (bank, program), 6 edit-buffer request, 14 global request. Kinds 6 and 14 run the
-// on-line test first. With MidiSetup::SkipNextDumpRequest set, clears it and sends nothing.
+// on-line test first. With the session's DumpSkip set, takes it and sends nothing.
 void DumpRequest(EditSession& session, int kind, int bank, int program);
 
 // The one entry point of every complete received SysEx message (F0 .. F7).

@@ -9,7 +9,12 @@ class EditSession;
 class MidiInputTargets {
 public:
     virtual ~MidiInputTargets() = default;
-    // A note from the instrument or the controller on our channel, while the piano is shown.
+    // Whether the on-screen piano has been opened (closing only hides it): from then on notes
+    // on our channel go to it.
+    virtual bool PianoOpened() const = 0;
+    // Whether the step editor is open.
+    virtual bool StepEditorOpen() const = 0;
+    // A note from the instrument or the controller on our channel, once the piano was opened.
     virtual void PianoNoteOn(EditSession& session, int note) = 0;
     virtual void PianoNoteOff(EditSession& session, int note) = 0;
     // A note from the instrument while session's step editor is open; it never opens it.

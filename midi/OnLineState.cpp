@@ -5,7 +5,7 @@ namespace OnLineState {
 
 void OnLineTest(EditSession& session)
 {
-    session.Reception().OnLine = false;
+    session.Reception().SetOnLine(false);
     emit session.EditorEvents().StartOnLineWatch();
 }
 }

@@ -18,9 +18,9 @@ int BankCount(const EditSession& session) { return session.Profile().UserBanks -
 
 void SetCurrentBank(EditSession& session, int bank)
 {
-    if (session.Reception().CurrentBank == bank)
+    if (session.Reception().CurrentBank() == bank)
         return;
-    session.Reception().CurrentBank = bank;
+    session.Reception().SetCurrentBank(bank);
     emit session.BankViews().ShowCurrentBank(bank);
 }
 
@@ -62,15 +62,15 @@ void SoundDump(EditSession& session, const Bytes& m)
     // A slot outside the bank memory cannot be stored: the dump is ignored.
     if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return;
-    if (!session.Reception().BankReceiveRunning) {
+    if (!session.Reception().BankReceiveRunning()) {
         SetCurrentBank(session, bank);
-        session.Reception().CurrentProgram = program;
+        session.Reception().SetCurrentProgram(program);
     }
     const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));
-    if (!session.Reception().BankReceiveRunning) {
+    if (!session.Reception().BankReceiveRunning()) {
         session.TakeProgram(data);
-        SlotAt(session, session.Reception().CurrentBank, session.Reception().CurrentProgram).SetData(data);
-        session.SlotEdited(session.Reception().CurrentBank, session.Reception().CurrentProgram);
+        SlotAt(session, session.Reception().CurrentBank(), session.Reception().CurrentProgram()).SetData(data);
+        session.SlotEdited(session.Reception().CurrentBank(), session.Reception().CurrentProgram());
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.

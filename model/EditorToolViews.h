@@ -15,4 +15,6 @@ public:
     virtual int PenModeMenu(int x, int y) = 0;
     // The note picker window, made on first use; its picks go to the panels of views.
     virtual EditViews::NotePicker* NotePicker(EditorViews& views) = 0;
+    // Whether a note picker is open (made and not closed since).
+    virtual bool NotePickerOpen() const = 0;
 };

@@ -27,8 +27,8 @@ signals:
     // A program dump was requested for the library, Phantom bank, write window or copy: the
     // main window's watch for its answer.
     void StartDumpWatch();
-    // "Functions" of a track 0..3 (the session's Sequencer().SeqFunSeq becomes the track);
-    // hidden again when the main window leaves its sequencer view.
+    // "Functions" of a track 0..3, shown on that track; hidden again when the main window
+    // leaves its sequencer view, if it was activated since it opened.
     void ShowSeqFun(int track);
     void HideSeqFun();
     // The step editor on a track 0..3.

@@ -98,12 +98,15 @@ public:
     virtual bool SectionPopupUp() = 0;
     virtual EditorHooks::SectionPopup* SectionPopup() = 0;
     virtual EditViews::ProgramPanel* SectionPopupProgramPanel() = 0;
-    // The track pop-up's sequencer panel, made hidden on first use.
+    // The track pop-up and its sequencer panel, made hidden on first use; up from its
+    // activation until the main window's.
+    virtual bool TrackPopupUp() = 0;
     virtual EditViews::SequencerPanel* TrackPopupSequencerPanel() = 0;
     // Pops the draw-mode menu ("Sliders" tag 0, "Pen" tag 1) up at a screen point; the chosen
     // tag, or -1 when it was dismissed.
     virtual int PenModeMenu(int x, int y) = 0;
 
-    // The note picker window, made on first use.
+    // The note picker window, made on first use; open from then until it closes.
     virtual EditViews::NotePicker* NotePicker() = 0;
+    virtual bool NotePickerOpen() = 0;
 };

@@ -7,7 +7,6 @@ class EditSession;
 // in edit/ParameterPaths.h.
 namespace ParameterPaths {
 struct State {
-    int TrackPopupUp = 0;  // 1 while the track pop-up is up
     bool Updating = false; // true while the instrument OS update runs
 };
 // The session's, as session.PathFlags().

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "model/MidiSettings.h"
 #include "model/SettingsAccess.h"
+#include "model/SlotBounds.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,8 +16,7 @@ class Program;
 // State shared by many windows and modules for the whole run. The edit program and the bank
 // memory belong to the EditSession (model/EditSession.h).
 namespace RunState {
-inline constexpr int BankBound = 8;      // banks 0..8: A-D, factory E-H, genetics children
-inline constexpr int ProgramBound = 127; // programs 0..127
+// BankBound and ProgramBound, the bank memory's bounds, are in model/SlotBounds.h.
 
 // The session's part, State, is in model/RunStateState.h.
 

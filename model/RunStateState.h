@@ -8,10 +8,8 @@ namespace RunState {
 struct State {
     std::array<int, 401> ValueMaxima{}; // value maxima by parameter index (120.. the sequencer steps)
     int BankReceivePause = 0;             // bank receive: pause between program requests
-    int NotePickerOpen = 0;             // 1 while the note picker is open
-    int SnapshotWindowOpened = 0;           // 1 once the snapshot window has opened
     bool LiveEdit = false;         // a snapshot pick sends the program as the edit buffer
-    bool WoodPanelsShown = false;           // the main window shows its wood side panels
+    bool WoodPanels = false;           // the main window's layout has its wood side panels (set at start-up)
     int BankRowsHeight = 48;       // the bank window's program lists: 48 expanded, 20 name only, 32 name and category
     // The settings file's values: the two export file names, and its lines read as they
     // stood (lines 0, 1 and 48 are written back unchanged).

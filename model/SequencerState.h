@@ -5,19 +5,17 @@
 #include <optional>
 #include <vector>
 
-// What the sequencer functions window and the sequencer panels share: the chosen track, the
-// step range and the undo list of the functions, whether the window is up, and the draw mode.
+// What the sequencer functions window and the sequencer panels share: the step range and the
+// undo list of the functions, and the draw mode.
 // The range outlives the window (closing it keeps the range), so the session keeps it; so does
 // the template list.
 struct SequencerState {
     // One undo record: the track, then the values of its 16 steps before the change.
     using UndoRecord = std::array<uint8_t, 17>;
 
-    int SeqFunSeq = 0;  // track 0..3
     int SeqFunFrom = 0; // first step of the range, 0-based
     int SeqFunTo = 0;   // last step of the range; 0 until the window's first activation
     std::optional<std::vector<UndoRecord>> SeqFunUndo; // absent until first used
-    int FunctionsWindowOpen = 0; // 1 from the window's activation until it closes
     int GrMode = 0;     // sequencer draw mode last chosen: 0 sliders, 1 pen
     // The sequence templates (records of SeqShared::RecordBytes); no list until the template
     // window first opens.

@@ -45,7 +45,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
     session.Playing().NoteKeyDown[size_t(e.KeyCode)] = true;
     emit session.Requests().NoteKeysHeld();
     int& octave = session.Playing().Octave;
-    int& velocity = session.Playing().MIDIVolume;
+    int velocity = session.Playing().Velocity.Value();
     std::string text;
     switch (e.Character) {
     case 'o':
@@ -65,6 +65,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
             velocity += 5;
         break;
     }
+    session.Playing().Velocity.Set(velocity);
     if (e.Character == 'o' || e.Character == 'p')
         text = "Octave " + std::to_string(octave / 12 - 2);
     else
@@ -97,7 +98,7 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
 {
     const int note = std::min(semitone + session.Playing().Octave, 127);
-    session.Out().SendCC(0x90 + ChannelOf(session), note, session.Playing().MIDIVolume);
+    session.Out().SendCC(0x90 + ChannelOf(session), note, session.Playing().Velocity.Value());
     if (ValidCode(keyCode)) {
         session.Playing().NoteKeyDown[size_t(keyCode)] = true;
         session.Playing().NoteOfKey[size_t(keyCode)] = note;
@@ -124,7 +125,7 @@ void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
         note = session.Playing().NoteOfKey[size_t(keyCode)];
     if (ValidCode(keyCode))
         session.Playing().NoteOfKey[size_t(keyCode)] = -1;
-    session.Out().SendCC(0x80 + ChannelOf(session), note, session.Playing().MIDIVolume);
+    session.Out().SendCC(0x80 + ChannelOf(session), note, session.Playing().Velocity.Value());
 }
 
 bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && session.Playing().NoteKeyDown[size_t(keyCode)]; }

@@ -31,13 +31,12 @@ void VPiano::EventOpen()
 {
     transpose_ = 36;
     octaveText_ = " Oct + " + std::to_string(transpose_ / 12);
-    session_->Playing().PianoOpened = 1;
     NotifyChanged();
 }
 
 void VPiano::EventActivate()
 {
-    velocityText_ = "Vel." + std::to_string(session_->Playing().MIDIVolume);
+    velocityText_ = "Vel." + std::to_string(session_->Playing().Velocity.Value());
     channelText_ = "Chn. " + std::to_string(session_->Channel() + 1);
     NotifyChanged();
 }
@@ -55,9 +54,9 @@ void VPiano::GrandPKeyOn(int key)
     const int note = key + transpose_;
     if (note > 127)
         return;
-    FirePiano(note, session_->Playing().MIDIVolume);
+    FirePiano(note, session_->Playing().Velocity.Value());
     statusText_ = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
-           + " Vel: " + std::to_string(session_->Playing().MIDIVolume);
+           + " Vel: " + std::to_string(session_->Playing().Velocity.Value());
     NotifyChanged();
 }
 
@@ -95,7 +94,7 @@ void VPiano::LabelMouseUp(AdjMode mode)
     adjusting_ = AdjNone;
     switch (mode) {
     case AdjChannel: adjustSlider_ = {0, 15, session_->Channel(), true}; break;
-    case AdjVelocity: adjustSlider_ = {0, 127, session_->Playing().MIDIVolume, true}; break;
+    case AdjVelocity: adjustSlider_ = {0, 127, session_->Playing().Velocity.Value(), true}; break;
     case AdjOctave: adjustSlider_ = {0, 6, transpose_ / 12, true}; break;
     default: return;
     }
@@ -112,7 +111,7 @@ void VPiano::SlidValueChanged(int value)
         channelText_ = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:
-        session_->Playing().MIDIVolume = value;
+        session_->Playing().Velocity.Set(value);
         velocityText_ = "Vel." + std::to_string(value);
         break;
     case AdjOctave:

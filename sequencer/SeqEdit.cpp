@@ -191,9 +191,9 @@ void SeqEdit::OkClicked()
         EventClose();
 }
 
-void SeqEdit::EventOpen() { session_->Reception().StepEditorOpen = true; }
+void SeqEdit::EventOpen() { open_ = true; }
 
-void SeqEdit::EventClose() { session_->Reception().StepEditorOpen = false; }
+void SeqEdit::EventClose() { open_ = false; }
 
 bool SeqEdit::ButSMouseDown(int step)
 {

@@ -73,6 +73,8 @@ public:
     void OkClicked();
     void EventOpen();
     void EventClose();
+    // From its window's opening until it closes: received notes go to it meanwhile.
+    bool IsOpen() const { return open_; }
 
     bool ButSMouseDown(int step);
     bool OctaveButtonPressed(int index);
@@ -94,6 +96,7 @@ private:
     int Highest() const;
 
     EditSession* session_;
+    bool open_ = false;
     SeqEditSurface* surface_;
     int64_t octaveShift_ = 0;
     int64_t currentStep_ = 0;

@@ -297,8 +297,7 @@ void SeqPanel::CloseMe()
     // The selection lives on the main window's panel, whichever panel is asked.
     EditViews::SequencerPanel* main = views_.EditorSequencerPanel();
     (main ? main : this)->SelectSteps(-1, 0, 15, false);
-    if (session_->Sequencer().FunctionsWindowOpen > 0)
-        emit session_->EditorEvents().HideSeqFun();
+    emit session_->EditorEvents().HideSeqFun();
 }
 
 void SeqPanel::CopySteps(const SeqTrack& track, int step)

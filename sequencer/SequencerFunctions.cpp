@@ -72,7 +72,7 @@ void SequencerFunctions::ChangeStep(int index, int value)
 
 void SequencerFunctions::ApplyFunction(int code)
 {
-    const int t = Shared().SeqFunSeq;
+    const int t = track_;
     const std::array<int, 16> snap = Snapshot(t);
     const int first = snap[0];
     PushUndo(t, snap);
@@ -128,7 +128,7 @@ void SequencerFunctions::ApplyFunction(int code)
 
 void SequencerFunctions::ApplyChord(int chord)
 {
-    const int t = Shared().SeqFunSeq;
+    const int t = track_;
     PushUndo(t, Snapshot(t));
     DropMoveCopy();
     const std::array<int, 16> table = ChordTable(chord);
@@ -165,11 +165,17 @@ void SequencerFunctions::SelectTrack(int track)
 {
     if (track < 0 || track > 3)
         return;
-    if (track != Shared().SeqFunSeq)
+    if (track != track_)
         DropMoveCopy();
-    Shared().SeqFunSeq = track;
+    track_ = track;
     SelectSteps(-1, 0, 15, false);
     SelectSteps(track, Shared().SeqFunFrom, Shared().SeqFunTo, true);
+}
+
+void SequencerFunctions::ChooseTrack(int track)
+{
+    if (track >= 0 && track <= 3)
+        track_ = track;
 }
 
 bool SequencerFunctions::ChordClicked(int row)
@@ -232,7 +238,7 @@ void SequencerFunctions::RangeSliderChanged(int index)
     moveCopyTaken_ = false;
     rangeTexts_[0] = std::to_string(Shared().SeqFunFrom + 1);
     rangeTexts_[1] = std::to_string(Shared().SeqFunTo + 1);
-    SelectTrack(Shared().SeqFunSeq);
+    SelectTrack(track_);
     Changed();
 }
 
@@ -250,7 +256,7 @@ void SequencerFunctions::MoveSliderGotFocus()
     // never writes a stale copy (zeros, or another track's steps) over the range.
     if (moveCopyTaken_)
         return;
-    const std::array<int, 16> snap = Snapshot(Shared().SeqFunSeq);
+    const std::array<int, 16> snap = Snapshot(track_);
     for (int s = Shared().SeqFunFrom; s <= Shared().SeqFunTo && s < 16; ++s)
         msVal_[size_t(s)] = snap[size_t(s)];
     moveCopyTaken_ = true;
@@ -263,7 +269,7 @@ void SequencerFunctions::MoveSliderChanged()
     MoveSliderGotFocus();
     const int m = moveSliderValue_;
     const int from = Shared().SeqFunFrom, to = Shared().SeqFunTo;
-    const int base = 16 * Shared().SeqFunSeq;
+    const int base = 16 * track_;
     int next = from;
     for (int i = from; i <= to - m; ++i, ++next)
         ChangeStep(base + i, int(msVal_[size_t(i) + size_t(m)]));
@@ -287,10 +293,10 @@ void SequencerFunctions::EventActivate()
     SetQSv(1, Shared().SeqFunTo);
     // Steps may have changed elsewhere while the window was inactive.
     DropMoveCopy();
-    SelectTrack(Shared().SeqFunSeq);
+    SelectTrack(track_);
     if (surface_)
         surface_->FocusWindow();
-    Shared().FunctionsWindowOpen = 1;
+    activated_ = true;
     Changed();
 }
 
@@ -300,7 +306,7 @@ void SequencerFunctions::EventClose()
 {
     SelectSteps(-1, 0, 15, false);
     Shared().SeqFunUndo.reset();
-    Shared().FunctionsWindowOpen = 0;
+    activated_ = false;
 }
 
 bool SequencerFunctions::EventKeyDown(const std::string& key) { return playKey_(key); }

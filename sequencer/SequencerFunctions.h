@@ -73,6 +73,11 @@ public:
     void ButUAction();
     void SeqNuAction(int index) { SelectTrack(index); }
     void SelectTrack(int track);
+    // The track the panel's "Functions" button chose (0..3): selected at the next activation.
+    void ChooseTrack(int track);
+    int Track() const { return track_; }
+    // From the window's activation until it closes.
+    bool Activated() const { return activated_; }
     bool ChordClicked(int row);
     bool FunctionClicked(int row);
     void RangeSliderChanged(int index);
@@ -88,7 +93,7 @@ public:
     bool EventKeyDown(const std::string& key);
 
 private:
-    // The track, range and undo list of the session.
+    // The range and undo list of the session.
     SequencerState& Shared() const { return session_->Sequencer(); }
     std::array<int, 16> Snapshot(int track) const;
     void PushUndo(int track, const std::array<int, 16>& values);
@@ -102,6 +107,8 @@ private:
     EditorViews* views_;
     KeyPlayer playKey_;
     SequencerFunctionsSurface* surface_;
+    int track_ = 0;
+    bool activated_ = false;
     bool moveCopyTaken_ = false;
     // Copy buffer and the Move slider's copy of the range.
     std::array<int64_t, 16> copiedSteps_{};

@@ -116,6 +116,9 @@ each figure lists its places (file:line and what stands there).
                             `!`, `&&`, `||`, `?`, `== nullptr` / `!= nullptr` or as a whole
                             condition, or bound to a name in a condition (`if (T* p =
                             app.X())`) or to a local the same function tests
+  activeWindow() uses       calls of `activeWindow()` (`QApplication::activeWindow()`, on
+                            `qApp` or any object): a box or window placed over whichever
+                            window happens to be active instead of the one handed to it
   window flags and arguments in the session's state
                             the public data members of the structs EditSession's accessors
                             hand out by non-const reference (`Run()`, `Setup()`, `PathFlags()`,
@@ -1599,6 +1602,8 @@ def main(argv):
     lookups, checked = app_lookups(sources)
     figure("nullable look-ups on App", lookups, subs=[("files with one", sorted({l.split(":")[0] for l in lookups}))])
     figure("null checks of App's look-ups", checked)
+    figure("activeWindow() uses", [s.where(m.start()) + "  " + " ".join(src_snip(s, max(0, s.code.rfind("\n", 0, m.start()) + 1)).split())[:100]
+                                    for s in sources for m in re.finditer(r"\bactiveWindow\s*\(", s.code)])
     flagged, named_flags, parked, state_fields = session_state_fields(sources, classes)
     figure("window flags and arguments in the session's state", flagged,
            subs=[("named for a window", named_flags), ("written in 2 or more files and read", parked),

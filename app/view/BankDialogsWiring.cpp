@@ -52,7 +52,7 @@ public:
         for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
             if (UserBankList* g = BankPanelsWiring::ShownBankList(shownPanels_, i))
                 g->SetListindex(i == bank ? program : -1);
-        if (bank == session_.Reception().CurrentBank)
+        if (bank == session_.Reception().CurrentBank())
             panels_.LibrarianPrgGridSetListIndex(program);
     }
     void ShowCurrentBank(int)

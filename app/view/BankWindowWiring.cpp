@@ -380,7 +380,7 @@ public:
     void LibrarianLibGridLoadLibraryPrgImportAs() override { LibraryCommands::LoadLibraryPrgImportAs(library_); }
     void LibrarianLibGridFunAddBankToLib() override
     {
-        LibraryCommands::FunAddBankToLib(session_, library_, session_.Reception().CurrentBank);
+        LibraryCommands::FunAddBankToLib(session_, library_, session_.Reception().CurrentBank());
     }
     int LibrarianLibGridListIndex() override { return ShownLibrarian() ? ShownLibrarian()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override

@@ -148,7 +148,7 @@ public:
     void RepaintBankOnLine() override
     {
         if (BankWindow* w = tools_.Banks.Bank.Window())
-            w->Panels().ToolBarCSetOnLine(session_.Reception().OnLine);
+            w->Panels().ToolBarCSetOnLine(session_.Reception().OnLine());
     }
     bool PlayNoteON(const std::string& key) override
     {

@@ -1,6 +1,7 @@
 #include "app/view/EditorViewsWiring.h"
 #include "app/view/ToolWindows.h"
 #include "edit/EditorWindowActions.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/PlayState.h"
 #include "model/EditSession.h"
 #include "model/EditViews.h"
@@ -47,8 +48,10 @@ public:
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
     EditViews::NotePicker* NotePicker(EditorViews& views) override
     {
-        return NotePickerWindow::Open(tools_.NotePicker, session_, std::make_unique<NotePicks>(session_, views));
+        return NotePickerWindow::Open(tools_.NotePicker, std::make_unique<NotePicks>(session_, views));
     }
+    // A closed picker leaves its owner at once.
+    bool NotePickerOpen() const override { return tools_.NotePicker.Window() != nullptr; }
 
 private:
     EditSession& session_;
@@ -73,12 +76,12 @@ std::unique_ptr<QObject> WireSequencerTools(EditSession& session, EditorViews& v
     MainWindowServices* k = &keys;
     // "Functions" of a track (commands 300 to 303).
     QObject::connect(&events, &EditorViewEvents::ShowSeqFun, r, [s, v, t, k](int track) {
-        s->Sequencer().SeqFunSeq = track;
-        SequencerFunctionsView::Open(t->SeqFun, *s, *v, [k](const std::string& key) { return EditorWindowActions::PlayKey(*k, key); })->ShowAndActivate();
+        SequencerFunctionsView::Open(t->SeqFun, t->Main.Window(), *s, *v, [k](const std::string& key) { return EditorWindowActions::PlayKey(*k, key); })->ShowAndActivate(track);
     });
-    // The main window left its sequencer view: hide, keeping the window's state.
+    // The main window left its sequencer view: hide the window if it was activated, keeping
+    // its state.
     QObject::connect(&events, &EditorViewEvents::HideSeqFun, r, [t] {
-        if (SequencerFunctionsView* w = t->SeqFun.Window())
+        if (SequencerFunctionsView* w = t->SeqFun.Window(); w && w->Fun().Activated())
             w->hide();
     });
     // "Edit" of a track (commands 500 to 502 and 504).

@@ -43,8 +43,8 @@ EditorWiring::EditorWiring(SessionParts& parts, ToolWindows& tools, MenuPresente
     commands_ = std::make_unique<EditorCommandsWiring>(parts, *rename_, *services_, *pad_, tools_, menus);
     // What the windows ask of the tool windows beside them.
     toolViews_ = WireEditorTools(session, tools_);
-    windows_ = std::make_unique<EditorWindows>(session, parts.Link(), commands_->Links(), sequencer_, *toolViews_);
-    messages_ = std::make_unique<StartupMessages>(*windows_);
+    windows_ = std::make_unique<EditorWindows>(session, parts.Link(), commands_->Links(), sequencer_, *toolViews_, tools_.Main);
+    messages_ = std::make_unique<StartupMessages>(*windows_, dialogParent_);
     WireSession(session, *windows_);
     // The session's messages wait for the main window while the editor starts; the OS update
     // window is modal (the questions and the file dialogs are the application's parts).

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppWiring.h"
+#include "app/view/DialogParent.h"
 #include "app/view/SeqPanelSlots.h"
 #include "app/view/StartupMessages.h"
 #include "app/view/ToolWindows.h"
@@ -56,6 +57,8 @@ public:
 private:
     // First: the parts made below are handed the owners; the windows go before those parts.
     ToolWindows& tools_;
+    // Where the messages shown at once go.
+    DialogParent dialogParent_{tools_.Main, tools_.Banks.Bank};
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.
     std::unique_ptr<SetupAnswers> setup_;

@@ -2,6 +2,7 @@
 #include "app/SessionParts.h"
 #include "app/TimerSaveDelay.h"
 #include "app/view/EditorWiring.h"
+#include "app/view/DialogParent.h"
 #include "edit/view/GlobalsWindow.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
@@ -15,6 +16,8 @@
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "piano/ComputerKeys.h"
+#include "piano/view/VPianoView.h"
+#include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
 #include "model/EditSession.h"
@@ -24,17 +27,24 @@
 #include "model/view/ValueMenuPopup.h"
 #include "model/view/EditorName.h"
 #include "sequencer/SequenceTemplates.h"
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtCore/QString>
 #include <QtCore/QTimer>
 
 namespace {
-// Received notes go to the piano and the step editor when they are open; a released computer
-// key ends its note.
+// Received notes go to the piano and the step editor when they are open, as their owners
+// answer; a released computer key ends its note.
 class Inputs final : public MidiInputTargets {
 public:
+    Inputs(const WindowOwner<VPianoView>& piano, const WindowOwner<SeqEditView>& stepEditor) : piano_(piano), stepEditor_(stepEditor) {}
+    // Made at its first opening, the piano is only hidden when closed.
+    bool PianoOpened() const override { return piano_.Window() != nullptr; }
+    bool StepEditorOpen() const override
+    {
+        SeqEditView* w = stepEditor_.Window();
+        return w && w->Edit().IsOpen();
+    }
     void PianoNoteOn(EditSession& session, int note) override { emit session.EditorEvents().PianoNote(note, true); }
     void PianoNoteOff(EditSession& session, int note) override { emit session.EditorEvents().PianoNote(note, false); }
     void StepNote(EditSession& session, int note) override { emit session.EditorEvents().StepEditNote(note); }
@@ -43,6 +53,10 @@ public:
         if (ComputerKeys::IsFlagged(session, code))
             ComputerKeys::PlayNoteOff(session, code);
     }
+
+private:
+    const WindowOwner<VPianoView>& piano_;
+    const WindowOwner<SeqEditView>& stepEditor_;
 };
 
 // The question box.
@@ -58,19 +72,20 @@ public:
     int AskOK(const std::string& text) override { return QuestionBox::Ask(QString::fromStdString(text)).value_or(0); }
 };
 
-// The program model's questions, in front of the window the user works in.
+// The program model's questions, modal over the window over names.
 class MessageBoxQuestions final : public UserQuestions {
 public:
+    explicit MessageBoxQuestions(const DialogParent& over) : over_(over) {}
     bool AskYesNo(const std::string& text) override
     {
-        return QMessageBox::question(QApplication::activeWindow(), EditorName::Text(), QString::fromStdString(text),
+        return QMessageBox::question(over_.Window(), EditorName::Text(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
     bool AskStayAfterFailedSaves(const std::string& text) override
     {
         QMessageBox box(QMessageBox::Warning, EditorName::Text(), QString::fromStdString(text), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        over_.Window());
         QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
         box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
         // Return and Escape both keep the editor and everything in it.
@@ -79,14 +94,17 @@ public:
         box.exec();
         return box.clickedButton() == stay || !box.clickedButton();
     }
+
+private:
+    const DialogParent& over_;
 };
 }
 
 ShippedAppParts::ShippedAppParts() : ShippedAppParts(ownDialogs_) {}
 
 ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
-    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_, tools_.Banks.Bank)), libraryView_(NewLibraryListView(tools_.BankPanels)), input_(std::make_unique<Inputs>()),
-      host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>()),
+    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_, tools_.Banks.Bank)), libraryView_(NewLibraryListView(tools_.BankPanels)), input_(std::make_unique<Inputs>(tools_.Piano, tools_.SeqEdit)),
+      host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>(dialogParent_)),
       valueMenus_(std::make_unique<PoppedMenus>())
 {
 }

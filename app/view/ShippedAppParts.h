@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppParts.h"
+#include "app/view/DialogParent.h"
 #include "app/view/ShippedFileDialogs.h"
 #include "app/view/ToolWindows.h"
 #include "model/GlobalsWindowShown.h"
@@ -62,7 +63,9 @@ private:
         const WindowOwner<::GlobalsWindow>& owner_;
     };
     ShownGlobals shownGlobals_{tools_.Globals};
-    ShippedFileDialogs ownDialogs_;
+    // Where the question boxes and file dialogs go.
+    DialogParent dialogParent_{tools_.Main, tools_.Banks.Bank};
+    ShippedFileDialogs ownDialogs_{dialogParent_};
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;
     std::unique_ptr<LibraryCommands::View> libraryView_;

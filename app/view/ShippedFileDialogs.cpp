@@ -1,6 +1,6 @@
 #include "app/view/ShippedFileDialogs.h"
+#include "app/view/DialogParent.h"
 #include "model/FileTypes.h"
-#include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QStringList>
@@ -37,7 +37,7 @@ void FitFileDialog(QFileDialog& dialog)
 std::optional<std::string> ShippedFileDialogs::Choose(bool save, const std::string& title, const FileType* filter,
                                                       const std::string& name)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(name),
+    QFileDialog dialog(over_.Window(), QString::fromStdString(title), QString::fromStdString(name),
                        FilterFor(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

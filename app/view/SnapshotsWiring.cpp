@@ -40,9 +40,8 @@ public:
     }
     void AddRow(int n) override
     {
-        if (session_.Run().SnapshotWindowOpened == 1)
-            if (SnapshotWindow* w = window_.Window())
-                w->AddRow(n);
+        if (SnapshotWindow* w = window_.Window(); w && w->Opened())
+            w->AddRow(n);
     }
     void Beep() override { QApplication::beep(); }
     void LoadLibrarySysexFile(const Bytes& data) override { DataFiles::LoadLibrarySysexFile(data); }

@@ -1,12 +1,12 @@
 #include "app/view/StartupMessages.h"
+#include "app/view/DialogParent.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/EditorWindows.h"
 #include "model/view/EditorName.h"
 #include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
-StartupMessages::StartupMessages(EditorWindows& windows) : windows_(windows) {}
+StartupMessages::StartupMessages(EditorWindows& windows, const DialogParent& over) : windows_(windows), over_(over) {}
 
 void StartupMessages::Hold() { holding_ = true; }
 
@@ -33,12 +33,7 @@ void StartupMessages::Release()
     });
 }
 
-QWidget* StartupMessages::Parent() const
-{
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    return windows_.MainMade();
-}
+QWidget* StartupMessages::Parent() const { return over_.Window(); }
 
 void StartupMessages::Show(QWidget* parent, const std::string& text)
 {

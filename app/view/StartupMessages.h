@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+class DialogParent;
 class EditorWindows;
 class QWidget;
 
@@ -11,8 +12,9 @@ class QWidget;
 // one for the editing state it wires; the user's message boxes go through it.
 class StartupMessages {
 public:
-    // windows: the owner of the main window the messages go over; it outlives this.
-    explicit StartupMessages(EditorWindows& windows);
+    // windows: the owner of the main window the waiting messages go over; later ones go over
+    // the window over names. Both outlive this.
+    StartupMessages(EditorWindows& windows, const DialogParent& over);
 
     // From now on messages wait (the start-up calls it before its first step).
     void Hold();
@@ -21,7 +23,8 @@ public:
     // The main window is up: the waiting messages are shown, one after another, parented to it,
     // as soon as the event loop turns. Later messages are shown at once.
     void Release();
-    // Where a message box goes: the active window, else the main window once made.
+    // Where a message shown at once goes: the bank window while the user works in it, else the
+    // main window once made, else on its own.
     QWidget* Parent() const;
 
 private:
@@ -29,6 +32,7 @@ private:
     static void Show(QWidget* parent, const std::string& text);
 
     EditorWindows& windows_;
+    const DialogParent& over_;
     bool holding_ = false;
     std::vector<std::string> waiting_;
 };

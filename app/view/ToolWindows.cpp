@@ -1,4 +1,5 @@
 #include "app/view/ToolWindows.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/GlobalsWindow.h"
 #include "edit/view/RenameWindow.h"
 #include "generators/view/AddToWin.h"

@@ -5,6 +5,7 @@
 
 class About;
 class AddToWin;
+class EditorWindow;
 class GeneratorsWindow;
 class GlobalsWindow;
 class KeyStatusPopup;
@@ -30,6 +31,9 @@ public:
     // Deletes every window still open.
     void DeleteAll();
 
+    // The main window of the current editing state: its EditorWindows makes and deletes it;
+    // the boxes and dialogs made for the whole run go over it.
+    WindowOwner<EditorWindow> Main;
     WindowOwner<About> AboutBox;
     WindowOwner<AddToWin> AddTo;
     WindowOwner<GeneratorsWindow> Generators;

@@ -173,7 +173,7 @@ void BankWindow::UpdateCaptions()
     if (sessionEnded_)
         return;
     for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
-        panels_.LibrarianBankNoSetValue(i, i == session_.Reception().CurrentBank);
+        panels_.LibrarianBankNoSetValue(i, i == session_.Reception().CurrentBank());
 }
 
 void BankWindow::ShowWindow()
@@ -221,7 +221,7 @@ void BankWindow::EventActivate()
     qApp->removeEventFilter(this);
     EnableLists(true);
     if (!sessionEnded_)
-        panels_.LibrarianPrgGridSetListIndex(session_.Reception().CurrentProgram);
+        panels_.LibrarianPrgGridSetListIndex(session_.Reception().CurrentProgram());
     // Typed keys reach the window, not a control of it.
     setFocus();
 }

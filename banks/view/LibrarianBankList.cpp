@@ -23,7 +23,7 @@ std::shared_ptr<Program> SlotAt(EditSession& session, int bank, int program)
 
 std::string Current(EditSession& session)
 {
-    const int b = session.Reception().CurrentBank, p = session.Reception().CurrentProgram;
+    const int b = session.Reception().CurrentBank(), p = session.Reception().CurrentProgram();
     return GeneratorResults::FormatPrg(b, p) + "  " + ProgramNameText::ShownUtf8(SlotAt(session, b, p)->TrimName());
 }
 }
@@ -54,7 +54,7 @@ void LibrarianBankList::EventOpen()
 
 void LibrarianBankList::PaintRow(QPainter& g, QSize cell, int row, bool selected) const
 {
-    const int bank = session_.Reception().CurrentBank;
+    const int bank = session_.Reception().CurrentBank();
     const auto p = SlotAt(session_, bank, row);
     if (!p->Data())
         return;
@@ -123,12 +123,12 @@ void LibrarianBankList::Action(int row)
 {
     if (row < 0 || ListCount() == 0 || ignoreSelection_)
         return;
-    session_.Reception().CurrentProgram = row;
+    session_.Reception().SetCurrentProgram(row);
     if (holder_.IsAuto()) {
-        ProgramSend::SendToEditBuffer(session_, *SlotAt(session_, session_.Reception().CurrentBank, row), true);
+        ProgramSend::SendToEditBuffer(session_, *SlotAt(session_, session_.Reception().CurrentBank(), row), true);
         return;
     }
-    BankSelection::SelectBankProgram(session_, session_.Reception().CurrentBank, session_.Reception().CurrentProgram, true);
+    BankSelection::SelectBankProgram(session_, session_.Reception().CurrentBank(), session_.Reception().CurrentProgram(), true);
 }
 
 std::vector<std::string> LibrarianBankList::MenuItems()
@@ -137,7 +137,7 @@ std::vector<std::string> LibrarianBankList::MenuItems()
     const auto rows = GetSelected();
     if (rows.empty())
         return items;
-    const int bank = session_.Reception().CurrentBank;
+    const int bank = session_.Reception().CurrentBank();
     const std::string range = BankNaming::StringProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
         items[0] = "Copy: " + Current(session_);
@@ -157,7 +157,7 @@ bool LibrarianBankList::PopUp(int x, int y)
 {
     if (!Assert())
         return false;
-    if (ListIndex() != session_.Reception().CurrentProgram)
+    if (ListIndex() != session_.Reception().CurrentProgram())
         Action(ListIndex());
     const auto items = MenuItems();
     const int X = holder_.ParentLeft() + this->x() + x;
@@ -171,7 +171,7 @@ std::string LibrarianBankList::GetFunctionString(int k)
     // No selection: no command to name.
     if (!Assert())
         return {};
-    if (ListIndex() != session_.Reception().CurrentProgram)
+    if (ListIndex() != session_.Reception().CurrentProgram())
         Action(ListIndex());
     const auto items = MenuItems();
     if (k < 0 || k > 3)
@@ -198,24 +198,24 @@ void LibrarianBankList::ExeCopyFromBank()
         return;
     hooks_.CopyClear();
     for (int r : rows)
-        hooks_.CopyAdd(*SlotAt(session_, session_.Reception().CurrentBank, r));
+        hooks_.CopyAdd(*SlotAt(session_, session_.Reception().CurrentBank(), r));
 }
 
 void LibrarianBankList::ExePasteToBank()
 {
     if (!Assert())
         return;
-    hooks_.CopyPasteToBank(session_.Reception().CurrentBank, ListIndex());
+    hooks_.CopyPasteToBank(session_.Reception().CurrentBank(), ListIndex());
 }
 
 void LibrarianBankList::ExeRenameProgram()
 {
     if (ListCount() == 0 || !Assert())
         return;
-    if (ListIndex() != session_.Reception().CurrentProgram)
+    if (ListIndex() != session_.Reception().CurrentProgram())
         Action(ListIndex());
-    hooks_.Rename(SlotAt(session_, session_.Reception().CurrentBank, session_.Reception().CurrentProgram), session_.Reception().CurrentBank,
-                   session_.Reception().CurrentProgram);
+    hooks_.Rename(SlotAt(session_, session_.Reception().CurrentBank(), session_.Reception().CurrentProgram()), session_.Reception().CurrentBank(),
+                   session_.Reception().CurrentProgram());
 }
 
 void LibrarianBankList::ExeInitializeInBank()
@@ -223,7 +223,7 @@ void LibrarianBankList::ExeInitializeInBank()
     const auto rows = GetSelected();
     if (rows.empty())
         return;
-    const int bank = session_.Reception().CurrentBank;
+    const int bank = session_.Reception().CurrentBank();
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";

@@ -54,7 +54,7 @@ void WriteProgContainer::ComboBnkChange()
         programCombo_->AddRow({GeneratorResults::FormatPrg(b, i), p ? ProgramNameText::ShownUtf8(p->Name()) : std::string(16, ' '),
                            p ? CategoryName(session_, p->Cat()) : std::string()});
     }
-    programCombo_->SetListIndex(session_.Reception().CurrentProgram);
+    programCombo_->SetListIndex(session_.Reception().CurrentProgram());
 }
 
 void WriteProgContainer::Fill()
@@ -64,9 +64,9 @@ void WriteProgContainer::Fill()
         nameEdit_->setText(ProgramNameText::Shown(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    bankCombo_->SetListIndex(session_.Reception().CurrentBank);
+    bankCombo_->SetListIndex(session_.Reception().CurrentBank());
     ComboBnkChange();
-    programCombo_->SetListIndex(session_.Reception().CurrentProgram);
+    programCombo_->SetListIndex(session_.Reception().CurrentProgram());
 }
 
 void WriteProgContainer::LayOutControls()

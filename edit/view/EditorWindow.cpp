@@ -203,7 +203,7 @@ void EditorWindow::EventOpen()
         item->Checked = true;
     menuView_->Sync();
 
-    if (session_->Run().WoodPanelsShown) {
+    if (session_->Run().WoodPanels) {
         const int ww = RunState::Wood_Width;
         woodL_->move(0, woodL_->y());
         woodR_->move(1150 + ww, woodR_->y());
@@ -226,7 +226,7 @@ void EditorWindow::LayOutOnOpen()
     setVisible(true);
     Initialize();
 
-    const auto row = EditorWindowToolBar::Layout(session_->Run().WoodPanelsShown, RunState::Wood_Width);
+    const auto row = EditorWindowToolBar::Layout(session_->Run().WoodPanels, RunState::Wood_Width);
     for (const auto& b : row) {
         CommandButton* but = ButtonOf(b.Member);
         if (!but)
@@ -258,15 +258,13 @@ void EditorWindow::Initialize()
 
 void EditorWindow::EventActivate()
 {
-    ParameterPaths::State& flags = session_->PathFlags();
-    if (session_->Run().NotePickerOpen == 1)
+    if (views_.NotePickerOpen())
         if (EditViews::NotePicker* picker = views_.NotePicker())
             picker->CloseMe();
     if (views_.SectionPopupUp())
         emit session_->EditorEvents().HideSectionPopup();
-    if (flags.TrackPopupUp == 1)
+    if (views_.TrackPopupUp())
         emit session_->EditorEvents().HideTrackPopup();
-    flags.TrackPopupUp = 0;
     editRequestTimer_->start();
     setFocus();
 }
@@ -304,7 +302,7 @@ void EditorWindow::PlaceRow()
     // stands there while it has room, else under the row's right end.
     const int panel = woodR_->isVisible() ? woodR_->x() : content_->width();
     const bool sequencerView = panelMode_ == 1;
-    auto row = EditorWindowToolBar::Layout(session_->Run().WoodPanelsShown, RunState::Wood_Width);
+    auto row = EditorWindowToolBar::Layout(session_->Run().WoodPanels, RunState::Wood_Width);
     EditorWindowToolBar::FitRow(row, sequencerView, sequencerView ? panel - EditorWindowToolBar::Gap : panel - 4 - Least);
     for (const auto& b : row)
         if (CommandButton* but = ButtonOf(b.Member))

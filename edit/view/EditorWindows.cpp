@@ -26,11 +26,13 @@ public:
     EditViews::SequencerPanel* EditorSequencerPanel() override;
     bool SequencerViewShown() override;
     bool SectionPopupUp() override;
+    bool TrackPopupUp() override;
     EditorHooks::SectionPopup* SectionPopup() override;
     EditViews::ProgramPanel* SectionPopupProgramPanel() override;
     EditViews::SequencerPanel* TrackPopupSequencerPanel() override;
     int PenModeMenu(int x, int y) override;
     EditViews::NotePicker* NotePicker() override;
+    bool NotePickerOpen() override;
 
 private:
     EditSession& session_;
@@ -50,7 +52,7 @@ EditorWindows::EngineViews::EngineViews(EditSession& session, EditorWindows& win
     QObject::connect(&events, &EditorViewEvents::ShowTrackPopup, &receiver_, [this](int track) { windows_.TrackPopup().ShowMe(track); });
     QObject::connect(&events, &EditorViewEvents::HideTrackPopup, &receiver_, [this] {
         if (TrackPopupWindow* pop = windows_.TrackPopupMade())
-            pop->hide();
+            pop->PutDown();
     });
     QObject::connect(&events, &EditorViewEvents::HideSectionPopup, &receiver_, [this] {
         if (SectionPopupWindow* pop = windows_.SectionPopupMade())
@@ -89,16 +91,23 @@ bool EditorWindows::EngineViews::SectionPopupUp()
     return pop && pop->Up();
 }
 
+bool EditorWindows::EngineViews::TrackPopupUp()
+{
+    TrackPopupWindow* pop = windows_.TrackPopupMade();
+    return pop && pop->Up();
+}
+
 EditorHooks::SectionPopup* EditorWindows::EngineViews::SectionPopup() { return &windows_.SectionPopup(); }
 EditViews::ProgramPanel* EditorWindows::EngineViews::SectionPopupProgramPanel() { return windows_.SectionPopup().ProgramWidget(); }
 EditViews::SequencerPanel* EditorWindows::EngineViews::TrackPopupSequencerPanel() { return windows_.TrackPopup().Panel(); }
 int EditorWindows::EngineViews::PenModeMenu(int x, int y) { return tools_.PenModeMenu(x, y); }
 EditViews::NotePicker* EditorWindows::EngineViews::NotePicker() { return tools_.NotePicker(*this); }
+bool EditorWindows::EngineViews::NotePickerOpen() { return tools_.NotePickerOpen(); }
 
 EditorWindows::EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
-                             EditorToolViews& tools)
+                             EditorToolViews& tools, WindowOwner<EditorWindow>& main)
     : session_(session), link_(link), links_(links), sequencer_(sequencer), controlViews_(session),
-      views_(std::make_unique<EngineViews>(session, *this, tools))
+      views_(std::make_unique<EngineViews>(session, *this, tools)), main_(main)
 {
 }
 
@@ -108,23 +117,24 @@ EditorWindows::~EditorWindows() { Close(); }
 
 void EditorWindows::Close()
 {
-    delete main_.data();
+    main_.Delete();
     delete section_.data();
     delete track_.data();
 }
 
 EditorWindow& EditorWindows::Main()
 {
-    if (!main_) {
-        main_ = new EditorWindow(session_, link_, links_, sequencer_, *this, controlViews_, *views_);
-        main_->show();
-        main_->EventOpen();
-        opened_ = main_;
+    if (!main_.Window()) {
+        EditorWindow* made = new EditorWindow(session_, link_, links_, sequencer_, *this, controlViews_, *views_);
+        main_.Slot() = made;
+        made->show();
+        made->EventOpen();
+        opened_ = made;
     }
-    return *main_;
+    return *main_.Window();
 }
 
-EditorWindow* EditorWindows::MainMade() const { return main_.data(); }
+EditorWindow* EditorWindows::MainMade() const { return main_.Window(); }
 
 TrackPopupWindow* EditorWindows::TrackPopupMade() const { return track_.data(); }
 
@@ -146,8 +156,8 @@ TrackPopupWindow& EditorWindows::TrackPopup()
 
 void EditorWindows::SetStatusLine(const std::string& text)
 {
-    if (main_)
-        main_->StatLab()->Caption(text);
+    if (EditorWindow* main = main_.Window())
+        main->StatLab()->Caption(text);
 }
 
 void EditorWindows::StartOnLineWatch()
@@ -173,7 +183,7 @@ EditViews::ProgramPanel* EditorWindows::PopupProgramPanel() const
 
 EditViews::SequencerPanel* EditorWindows::PopupSequencerPanel() const
 {
-    return track_ && session_.PathFlags().TrackPopupUp == 1 ? track_->Panel() : nullptr;
+    return track_ && track_->Up() ? track_->Panel() : nullptr;
 }
 
 void EditorWindows::Command(int index, int code, int x, int value)

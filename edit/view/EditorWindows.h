@@ -3,6 +3,7 @@
 #include "controls/view/ParameterControlViews.h"
 #include "edit/view/SequencerSlot.h"
 #include "model/EditViews.h"
+#include "model/view/WindowOwner.h"
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <memory>
@@ -26,9 +27,10 @@ class EditorWindows final : public QObject, public ZeltCommand::Dispatcher, publ
 public:
     // The main window and the track pop-up get their sequencer panels from the maker given;
     // link is the session's connection, links what the windows' commands reach outside; tools
-    // are the tool windows' menus and note picker, which the views reach.
+    // are the tool windows' menus and note picker, which the views reach. The main window is
+    // kept in main, where the boxes made for the whole run find the window they go over.
     EditorWindows(EditSession& session, InstrumentLink& link, EditorLinks& links, const SequencerSlot::Maker& sequencer,
-                  EditorToolViews& tools);
+                  EditorToolViews& tools, WindowOwner<EditorWindow>& main);
     ~EditorWindows() override;
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -76,7 +78,7 @@ private:
     ParameterControlViews controlViews_;
     class EngineViews;
     std::unique_ptr<EngineViews> views_;
-    QPointer<EditorWindow> main_;
+    WindowOwner<EditorWindow>& main_;
     // The main window once opened: values show on its panels from then on.
     QPointer<EditorWindow> opened_;
     QPointer<SectionPopupWindow> section_;

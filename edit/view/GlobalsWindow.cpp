@@ -28,7 +28,7 @@ T* Element(const std::map<int64_t, T*>& m, int64_t index)
     return it == m.end() ? nullptr : it->second;
 }
 
-void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, session.Reception().CurrentBank, session.Reception().CurrentProgram); }
+void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, session.Reception().CurrentBank(), session.Reception().CurrentProgram()); }
 }
 
 // ---- The session's window ----

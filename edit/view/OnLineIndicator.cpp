@@ -14,7 +14,7 @@ OnLineIndicator::OnLineIndicator(EditSession& session, QWidget* parent) : QWidge
 
 void OnLineIndicator::Status() { update(); }
 
-QString OnLineIndicator::Text(EditSession& session) { return session.Reception().OnLine ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
+QString OnLineIndicator::Text(EditSession& session) { return session.Reception().OnLine() ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
 
 void OnLineIndicator::paintEvent(QPaintEvent*)
 {

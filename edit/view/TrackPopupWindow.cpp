@@ -45,10 +45,16 @@ void TrackPopupWindow::ShowMe(int track)
     activateWindow();
 }
 
+void TrackPopupWindow::PutDown()
+{
+    up_ = false;
+    hide();
+}
+
 void TrackPopupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        session_->PathFlags().TrackPopupUp = 1;
+        up_ = true;
         setFocus();
     }
     QWidget::changeEvent(event);

@@ -25,6 +25,9 @@ public:
 
     EditViews::SequencerPanel* Panel() const { return sequencer_.Panel; }
     void ShowMe(int track) override;
+    // Up from its activation until the main window's, which hides it (PutDown).
+    bool Up() const { return up_; }
+    void PutDown();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -35,4 +38,5 @@ private:
     SequencerSlot sequencer_;
     EditSession* session_;
     MainWindowServices& keys_;
+    bool up_ = false;
 };

@@ -101,10 +101,10 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::TransmitBank(session_, session_.Reception().CurrentBank); });
+    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::TransmitBank(session_, session_.Reception().CurrentBank()); });
     transmitBankButton_->setObjectName("ButTrans");
     receiveBankButton_ = MakeButton(140, 4, 65, "RECEIVE", [this] {
-        ops_.ReceiveBank(session_.Reception().CurrentBank);
+        ops_.ReceiveBank(session_.Reception().CurrentBank());
     });
     receiveBankButton_->setObjectName("ButRecv");
     bankAutoLoadSwitch_ = new LedCheckClassLb(this);
@@ -116,18 +116,18 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
         bankAutoLoadSwitch_->SetCaption("Use Loaded Data", 10);
     });
     loadDataButton_ = MakeButton(6, 4, 65, "LOAD", [this] {
-        ops_.LoadBank(session_.Reception().CurrentBank);
+        ops_.LoadBank(session_.Reception().CurrentBank());
     });
     loadDataButton_->setToolTip("Load Virir Data");
     saveBankButton_ = MakeButton(73, 4, 65, "SAVE", [this] {
-        ops_.SaveBank(session_.Reception().CurrentBank);
+        ops_.SaveBank(session_.Reception().CurrentBank());
     });
     saveBankButton_->setToolTip("Save Virir Bank");
 
     auto dragRow = [this](int row) -> std::optional<std::string> {
         const std::vector<int> sel = SelectedRows(prgGrid_);
         std::string text = DragText::Bank; // the drag carries this list's own kind
-        if (!drag_.DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, session_.Reception().CurrentBank, row))
+        if (!drag_.DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, session_.Reception().CurrentBank(), row))
             return std::nullopt;
         return text;
     };
@@ -138,7 +138,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
     prgGrid_->SetMultipleSelection(true);
     prgGrid_->AcceptTextDrop();
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
-        drag_.DropToBanks(text.toStdString(), session_.Reception().CurrentBank, DragText::Bank);
+        drag_.DropToBanks(text.toStdString(), session_.Reception().CurrentBank(), DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
@@ -222,7 +222,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
         connect(&b, &ToolBarButton::OpenMe, this, [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
-            b.SetValue(i == session_.Reception().CurrentBank);
+            b.SetValue(i == session_.Reception().CurrentBank());
         });
         bankNo_[size_t(i)] = v;
     }
@@ -297,7 +297,7 @@ void LibraryPanel::EventActivate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    grid_.SetListIndex(prgGrid_, session_.Reception().CurrentProgram);
+    grid_.SetListIndex(prgGrid_, session_.Reception().CurrentProgram());
     setFocus();
 }
 
@@ -313,8 +313,8 @@ void LibraryPanel::ResizeMe()
 void LibraryPanel::ShowCurrentBank()
 {
     const std::string synth = ops_.SynthName();
-    receiveBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(session_.Reception().CurrentBank, synth)));
-    transmitBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(session_.Reception().CurrentBank, synth)));
+    receiveBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(session_.Reception().CurrentBank(), synth)));
+    transmitBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(session_.Reception().CurrentBank(), synth)));
     prgGrid_->viewport()->update();
 }
 
@@ -403,7 +403,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
-        drag_.SourceB(session_.Reception().CurrentBank, i.isValid() ? i.row() : -1);
+        drag_.SourceB(session_.Reception().CurrentBank(), i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -438,7 +438,7 @@ void LibraryPanel::BankNoChanged(int index)
 void LibraryPanel::ButArrowToLibMouseEnter()
 {
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanelRules::ToLibTag(session_, library_, session_.Reception().CurrentBank, SelectedRows(prgGrid_))));
+        LibraryPanelRules::ToLibTag(session_, library_, session_.Reception().CurrentBank(), SelectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -449,18 +449,18 @@ void LibraryPanel::ButArrowToLibAction()
 
 void LibraryPanel::AddFromBankToLib()
 {
-    LibraryPanelRules::AddFromBankToLib(session_, library_, session_.Reception().CurrentBank, SelectedRows(prgGrid_));
+    LibraryPanelRules::AddFromBankToLib(session_, library_, session_.Reception().CurrentBank(), SelectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
 {
     arrowToBank_->setToolTip(
-        QString::fromStdString(LibraryPanelRules::ToBankTag(session_.Reception().CurrentBank, !libGrid_->SelectedRows().empty())));
+        QString::fromStdString(LibraryPanelRules::ToBankTag(session_.Reception().CurrentBank(), !libGrid_->SelectedRows().empty())));
 }
 
 void LibraryPanel::ButArrowToBankAction()
 {
-    LibraryCommands::FunWriteProgramsFromLib(session_, library_, session_.Reception().CurrentBank, LibGridGetCurProgram(),
+    LibraryCommands::FunWriteProgramsFromLib(session_, library_, session_.Reception().CurrentBank(), LibGridGetCurProgram(),
                                              libGrid_->SelectedRows());
 }
 

@@ -174,7 +174,7 @@ SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services,
 void SnapshotWindow::EventOpen()
 {
     currentSnapshot_ = -1;
-    session_.Run().SnapshotWindowOpened = 1;
+    opened_ = true;
     filling_ = true;
     grid_->DeleteAllRows();
     for (int i = 0; i < session_.Snapshots().SnapPrgCount; ++i) {

@@ -61,6 +61,8 @@ public:
     // Commands.
     void SnapList(int row);
     void AddRow(int row);
+    // Once it has filled its list at its opening: from then on snapshots taken add rows.
+    bool Opened() const { return opened_; }
     void SendOne();
     void RenameOne(const std::string& name);
     void MnuCopy();
@@ -93,6 +95,7 @@ private:
     QPushButton* file_;
     bool resized_ = false;
     bool filling_ = false;
+    bool opened_ = false;
     int64_t currentSnapshot_ = 0; // index in the list; -1 when none is chosen
     int64_t lastRow_ = 0;
 };

@@ -6,7 +6,6 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -58,14 +57,15 @@ QSlider* MakeSlider(QWidget* parent, int x, int y, int low, int high, int value)
 }
 }
 
-SequencerFunctionsView* SequencerFunctionsView::Open(WindowOwner<SequencerFunctionsView>& owner, EditSession& session, EditorViews& views, const SequencerFunctions::KeyPlayer& playKey)
+SequencerFunctionsView* SequencerFunctionsView::Open(WindowOwner<SequencerFunctionsView>& owner, const QWidget* over, EditSession& session, EditorViews& views,
+                                                     const SequencerFunctions::KeyPlayer& playKey)
 {
     QPointer<SequencerFunctionsView>& window = owner.Slot();
     if (!window) {
         window = new SequencerFunctionsView(session, views, playKey);
-        // Centred over the window in front when it first opens.
-        if (QWidget* parent = QApplication::activeWindow())
-            window->move(parent->frameGeometry().center() - window->rect().center());
+        // Centred over the window it is opened from when it first opens.
+        if (over)
+            window->move(over->frameGeometry().center() - window->rect().center());
     }
     return window.data();
 }
@@ -160,8 +160,9 @@ void SequencerFunctionsView::CreateControls()
     TextFit::Children(this);
 }
 
-void SequencerFunctionsView::ShowAndActivate()
+void SequencerFunctionsView::ShowAndActivate(int track)
 {
+    fun_.ChooseTrack(track);
     const bool wasActive = isVisible() && isActiveWindow();
     show();
     raise();

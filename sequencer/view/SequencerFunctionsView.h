@@ -19,12 +19,14 @@ class SequencerFunctionsView : public QWidget, public SequencerFunctionsSurface 
 public:
     // Its owner deletes it with the editor it belongs to.
     friend class WindowOwner<SequencerFunctionsView>;
-    // The owner's window, made on first use with the note player its keys go to.
-    static SequencerFunctionsView* Open(WindowOwner<SequencerFunctionsView>& owner, EditSession& session, EditorViews& views, const SequencerFunctions::KeyPlayer& playKey);
+    // The owner's window, made on first use with the note player its keys go to and centred
+    // over the window given (the one whose panel opens it; none: where the toolkit puts it).
+    static SequencerFunctionsView* Open(WindowOwner<SequencerFunctionsView>& owner, const QWidget* over, EditSession& session, EditorViews& views,
+                                        const SequencerFunctions::KeyPlayer& playKey);
 
     SequencerFunctions& Fun() { return fun_; }
-    // Shows the window in front and activates it.
-    void ShowAndActivate();
+    // Shows the window in front on a track 0..3 and activates it.
+    void ShowAndActivate(int track);
 
     QSlider* MoveSlider() const { return moveSlider_; }
 

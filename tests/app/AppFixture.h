@@ -46,9 +46,9 @@ protected:
         TestLink().Ports().OutPortName.clear();
         TestLink().Ports().KeyboardPortName.clear();
         TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
-        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Setup().DumpSkip.Set(false);
         TestSession().SetChannel(0);
-        TestSession().Playing().MIDIVolume = 100;
+        TestSession().Playing().Velocity.Set(100);
         TestSession().Run().CubasePatchFileName.clear();
         TestSession().Run().CakePatchFileName.clear();
         TestSession().Prefs().ControlPrefs.fill(0);

@@ -89,11 +89,11 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(AppFolders::ModelFolder(TestSession()), "Rerez A4");
     EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
-    EXPECT_EQ(TestSession().Playing().MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
+    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
     EXPECT_TRUE(TestSession().Run().LiveEdit);
-    EXPECT_TRUE(TestSession().Run().WoodPanelsShown);
+    EXPECT_TRUE(TestSession().Run().WoodPanels);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data());
     EXPECT_EQ(TestSession().EditProgram()->Data()->size(), 256u);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data(), Bytes(256, 0x21));
@@ -113,7 +113,6 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     EXPECT_TRUE(TestApp().QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
     EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
-    EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
     // The request after the question goes out.
@@ -127,7 +126,7 @@ TEST_F(StartQuit, YesWritesEveryFileOnce)
 {
     Start();
     const std::string library = configDir + "Rerez A4/varnholdlib.ini";
-    TestSession().Playing().MIDIVolume = 90;
+    TestSession().Playing().Velocity.Set(90);
     TestLink().Ports().ClockOn = true;
     answerYes = true;
     EXPECT_FALSE(TestApp().QuitApp());
@@ -180,7 +179,6 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     EXPECT_NE(messages[0].find("Stay in the editor"), std::string::npos);
     EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
     EXPECT_FALSE(TestSession().QuitSave().QuitUnsaved);
-    EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
     EXPECT_EQ(TestApp().Library().GetItem(0, 3), kept);
     // The ports stay open: a request still reaches the instrument.
     rig->timeline->clear();
@@ -383,7 +381,7 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (TestSession().Playing().MIDIVolume != velocity || TestSession().Channel() != 3)
+            if (TestSession().Playing().Velocity.Value() != velocity || TestSession().Channel() != 3)
                 _exit(2);
             messages.clear();
             TestApp().QuitApp();
@@ -467,7 +465,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (TestSession().Playing().MIDIVolume != 90 || TestSession().Prefs().ControlPrefs[0] != 7)
+            if (TestSession().Playing().Velocity.Value() != 90 || TestSession().Prefs().ControlPrefs[0] != 7)
                 _exit(2);
             messages.clear();
             EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);

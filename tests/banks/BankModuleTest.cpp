@@ -153,11 +153,11 @@ TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
 {
     const int& captions = services.captions;
-    TestSession().Reception().CurrentBank = 1;
+    TestSession().Reception().SetCurrentBank(1);
     BankLists::ChangeCurrentBank(TestSession(), 1);
     EXPECT_EQ(captions, 0);
     BankLists::ChangeCurrentBank(TestSession(), 2);
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
     EXPECT_EQ(captions, 1);
     BankLists::DisplayBanks(TestSession());
     EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));

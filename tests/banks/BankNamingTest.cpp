@@ -74,8 +74,8 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_TRUE(link.sim.Received.empty());
 
     BankSelection::SelectBankProgram(TestSession(), 1, 10, false);
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 1);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 10);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 1);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 10);
     EXPECT_TRUE(link.sim.Received.empty());
 
     BankSelection::SelectBankProgram(TestSession(), 1, 10, true);

@@ -42,13 +42,13 @@ TEST_F(BankReceiveChain, TheKindSaysWhatFollowsEachStoredProgram)
         NoReceiveWindow window;
         QPointer<BankReceive> running;
         BankReceive receive(TestSession(), TestLink(), window, running, c.kind);
-        TestSession().Reception().BankReceiveRunning = true;
+        TestSession().Reception().SetBankReceiveRunning(true);
         rig.timeline->clear();
         receive.Progress(c.bank, c.program, "Receiving");
         if (c.nextBank < 0) {
             EXPECT_FALSE(Child<QTimer>(receive, "PauseTimer").isActive()) << c.kind << " " << c.bank << " " << c.program;
             EXPECT_TRUE(window.closed);
-            EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+            EXPECT_FALSE(TestSession().Reception().BankReceiveRunning());
             continue;
         }
         ASSERT_TRUE(Child<QTimer>(receive, "PauseTimer").isActive()) << c.kind << " " << c.bank << " " << c.program;
@@ -59,7 +59,7 @@ TEST_F(BankReceiveChain, TheKindSaysWhatFollowsEachStoredProgram)
         const Bytes request = {0xF0, 0x01, 0x29, 0x05, uint8_t(c.nextBank), uint8_t(c.nextProgram), 0xF7};
         EXPECT_EQ(rig.Received(), std::vector<Bytes>{request}) << c.kind << " " << c.bank << " " << c.program;
         EXPECT_FALSE(window.closed);
-        EXPECT_TRUE(TestSession().Reception().BankReceiveRunning);
+        EXPECT_TRUE(TestSession().Reception().BankReceiveRunning());
     }
 }
 

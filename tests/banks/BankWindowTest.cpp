@@ -195,8 +195,8 @@ protected:
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
             TestSession().Slot(1, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Name" + std::to_string(p)));
-        TestSession().Reception().CurrentBank = 1;
-        TestSession().Reception().CurrentProgram = 4;
+        TestSession().Reception().SetCurrentBank(1);
+        TestSession().Reception().SetCurrentProgram(4);
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             questions.push_back(t);
             return yes;
@@ -310,7 +310,7 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
     const auto& copied = w.copied;
     // Bank view: successive copies gather, each sharing its program's data.
     C::MBankCopyAction(TestSession(), w);
-    TestSession().Reception().CurrentProgram = 7;
+    TestSession().Reception().SetCurrentProgram(7);
     C::MBankCopyAction(TestSession(), w);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0]->Data(), TestSession().Slot(1, 4)->Data());

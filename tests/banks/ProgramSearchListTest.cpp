@@ -89,8 +89,8 @@ TEST_F(SearchList, SearchSelectsOnTheInstrumentAndReportsTheNameNow)
     auto found = list.Search(list.FindSelected("shared name"));
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, (ProgramSearchList::Found{0, 4, "Shared Name"}));
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 4);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 0);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 4);
     EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x00}, {0xC0, 0x04}, {0xF0, 0x01, 0x29, 0x05, 0x00, 0x04, 0xF7}}));
 
     // A name changed after the preparation: the row keeps its text, the report the new name.

@@ -64,7 +64,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
         RunFolders::OfThisRun().Executable = folder.path().toStdString();
-        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Setup().DumpSkip.Set(false);
         TestSession().Run().BankReceivePause = 0;
         answers.emplace(TestSession());
         answers->Status_ = [this](const std::string& text) { setupStatus = text; };
@@ -156,7 +156,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data(), reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
-    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning());
 }
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)

@@ -177,8 +177,8 @@ TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgram
     EXPECT_TRUE(WaitFor([&] { return slot && slot->Data() && *slot->Data() == stored; }, 20000));
     EXPECT_EQ(*TestSession().EditProgram()->Data(), stored);
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Sim B18");
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 1);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 17);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 1);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 17);
 }
 
 TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)

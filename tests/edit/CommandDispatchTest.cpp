@@ -255,7 +255,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 
 TEST_F(Commands, ScaleAllWithWoodPanels)
 {
-    TestSession().Run().WoodPanelsShown = true;
+    TestSession().Run().WoodPanels = true;
     ParameterPaths::ScaleALL(TestSession(), window, 608.0f);
     EXPECT_FLOAT_EQ(window.scale, 0.5f);
     EXPECT_TRUE(window.Has("EA 16,20,575,335"));

@@ -72,7 +72,7 @@ TEST_F(DesktopParamPathTest, SwitchingTheArpeggiatorOnSendsTheSequencerOffFirst)
 
 TEST_F(DesktopParamPathTest, SwitchingTheSequencerOnSendsTheArpeggiatorOffFirst)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     Edit(100, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 100=0", "NRPN 101=1"));
     EXPECT_EQ(Byte(98), 0);
@@ -217,7 +217,7 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
 
 TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     for (long long index : {999LL, 300LL, -1LL})
         TestSession().Instrument().ReceiveParameter(TestSession(), index, 5);
     TestSession().Instrument().ReceiveParameter(TestSession(), 101, 1);

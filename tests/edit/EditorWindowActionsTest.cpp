@@ -170,7 +170,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
 
 TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArmsTheWatchdog)
 {
-    TestSession().Setup().SkipNextDumpRequest = true; // the request itself sends nothing here
+    TestSession().Setup().DumpSkip.Set(true); // the request itself sends nothing here
     EXPECT_FALSE(choose("ProgramWriteProgram"));
     EXPECT_TRUE(TestSession().PendingDump().ToWrite);
     EXPECT_EQ(log, std::vector<std::string>{"watchdog"});

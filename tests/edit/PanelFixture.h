@@ -57,8 +57,8 @@ protected:
         for (int i = 0; i < 256; ++i)
             edit[size_t(i)] = uint8_t((i * 7 + 3) % 128);
         TestSession().EditProgram()->SetData(edit);
-        TestSession().Reception().CurrentBank = 0;
-        TestSession().Reception().CurrentProgram = 0;
+        TestSession().Reception().SetCurrentBank(0);
+        TestSession().Reception().SetCurrentProgram(0);
         // A program taken in shows on the panels, as the start-up connects it.
         ProgramDisplay::Follow(TestSession(), TestViews(), TestSession());
     }
@@ -76,8 +76,8 @@ protected:
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
         TestViews().SectionPopupIsUp = false;
-        TestSession().PathFlags().TrackPopupUp = 0;
-        TestSession().Run().WoodPanelsShown = false;
+        TestViews().TrackPopupIsUp = false;
+        TestSession().Run().WoodPanels = false;
         // The preferences as start-up leaves them before the file is read.
         TestSession().Prefs().ControlPrefs.fill(0);
         TestSession().Prefs().ControlPrefs[0] = 1;

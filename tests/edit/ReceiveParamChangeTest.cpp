@@ -27,7 +27,7 @@ protected:
 TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
 {
     TestViews().SectionPopupIsUp = true;
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     struct Case {
         int index, value;
         Strings log;
@@ -128,7 +128,7 @@ TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
 
 TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     TestSession().Instrument().ReceiveParameter(TestSession(), 101, 120);
     TestSession().Instrument().ReceiveParameter(TestSession(), 102, 4);
     TestSession().Instrument().ReceiveParameter(TestSession(), 105, 2);
@@ -146,7 +146,7 @@ TEST_F(ReceiveParamChangeTest, ReceivedTempoBelowTheRangeIsStoredAsItCame)
 
 TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     SetByte(106, 1);
     std::vector<int> byte106;
     views->MainProgramPanel.onSet = [&](int index, int) {
@@ -163,7 +163,7 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
 
 TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     SetByte(104, 1);
     TestSession().Instrument().ReceiveParameter(TestSession(), 106, 1);
     EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(104,0,0,1)", "SQ.ParSetValue(7,1,0,1)",
@@ -196,7 +196,7 @@ TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
 
 TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     struct Case {
         int index, value;
         bool from;

@@ -62,17 +62,13 @@ TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 
 TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 {
-    for (int flag : {0, 2}) {
-        SetUp();
-        TestViews().SectionPopupIsUp = false;
-        TestSession().PathFlags().TrackPopupUp = flag;
-        TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 5, true);
-        TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 5, true);
-        EXPECT_EQ(views->popEAAsked, 0);
-        EXPECT_EQ(views->popSQAsked, 0);
-        EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(20,5,0,1)", "NRPN 18=5", "SQ.Seq_SetValue(10,5,0,1)", "NRPN 130=5"));
-        TearDown();
-    }
+    TestViews().SectionPopupIsUp = false;
+    TestViews().TrackPopupIsUp = false;
+    TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 5, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 5, true);
+    EXPECT_EQ(views->popEAAsked, 0);
+    EXPECT_EQ(views->popSQAsked, 0);
+    EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(20,5,0,1)", "NRPN 18=5", "SQ.Seq_SetValue(10,5,0,1)", "NRPN 130=5"));
 }
 
 TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
@@ -96,7 +92,7 @@ TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
 {
     TestViews().SectionPopupIsUp = true;
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     struct Case {
         int index;
         Strings log;
@@ -215,7 +211,7 @@ TEST_F(SendParamChangeTest, EnvelopeSyncLeavesVcaLevelToTheGenericPath)
 
 TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     struct Case {
         int index, nrpn, knob, value;
     };
@@ -233,7 +229,7 @@ TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
 
 TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     SetByte(106, 1);
     TestSession().Instrument().Edit(TestSession(), 1, 104, 101, 100, 1, true);
     EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
@@ -301,7 +297,7 @@ TEST_F(SendParamChangeTest, ExclusionUnderDoNotSendSendsNothing)
 
 TEST_F(SendParamChangeTest, PitchDestinationGivesTheTrackTheNoteDisplay)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     views->MainSequencerPanel.tracks[0].steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     views->TrackSequencerPanel.tracks[0].steps = {};
     TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 1, true);
@@ -348,7 +344,7 @@ TEST_F(SendParamChangeTest, DestinationDisplaySwitchesOnlyWhenItChanges)
 
 TEST_F(SendParamChangeTest, PopUpTrackDisplayIsWrittenOnlyWhenTheMainOneSwitches)
 {
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TestViews().TrackPopupIsUp = true;
     views->MainSequencerPanel.tracks[0].keyMode = false;
     views->TrackSequencerPanel.tracks[0].keyMode = true; // a received destination switched only the main panel
     TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 5, true);

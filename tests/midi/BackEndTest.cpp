@@ -209,7 +209,7 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
         rig.timeline->clear();
         keys.clear();
         TestLink().Ports().ClockOn = c.clockOn;
-        TestSession().Playing().PianoOpened = c.piano;
+        targets.piano = c.piano;
         kbd->Send(c.in);
         rig.Deliver();
         EXPECT_EQ(rig.Received(), c.out);
@@ -240,7 +240,7 @@ TEST(KeyboardThru, BlockSendingBackEndShowsNotesAndLogsWhatItSends)
     TestLink().Ports().OutPortName = "Peer In";
     rig.Start();
     ASSERT_EQ(TestLink().BackEnd()->OpenKbd(), "Controller");
-    TestSession().Playing().PianoOpened = 1;
+    targets.piano = true;
     kbd->Send({0x90, 0x3C, 0x40});
     kbd->Send({0x80, 0x3C, 0x40});
     rig.Deliver();

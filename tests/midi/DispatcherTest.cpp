@@ -36,8 +36,8 @@ protected:
         targets.noteOn = [this](int n) { keys.push_back("on" + std::to_string(n)); };
         targets.noteOff = [this](int n) { keys.push_back("off" + std::to_string(n)); };
         targets.step = [this](int n) { steps.push_back(n); };
-        TestSession().Reception().CurrentBank = 0;
-        TestSession().Reception().CurrentProgram = 0;
+        TestSession().Reception().SetCurrentBank(0);
+        TestSession().Reception().SetCurrentProgram(0);
     }
     TestSetupAnswers answers{TestSession()};
 
@@ -123,21 +123,21 @@ TEST_F(DispatcherTest, IncompleteTrailingGroupIsIgnored)
 TEST_F(DispatcherTest, BankSelectAndProgramChange)
 {
     Feed({{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x02}});
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
     EXPECT_EQ(TestLink().PendingWork(), 2);
     EXPECT_TRUE(Armed());
 
     Feed({{0xC3, 0x10}});
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 16);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 16);
 
     // A bank beyond the bank memory is not taken.
     TestLink().ParameterTimerAction(); // the empty slot loads nothing
     ASSERT_EQ(TestLink().PendingWork(), 0);
     Feed({{0xB0, 0x20, 0x09}, {0xB0, 0x20, 0x7F}});
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
     EXPECT_EQ(TestLink().PendingWork(), 0);
     Feed({{0xB0, 0x20, RunState::BankBound}});
-    EXPECT_EQ(TestSession().Reception().CurrentBank, RunState::BankBound);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), RunState::BankBound);
 }
 
 TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
@@ -187,13 +187,13 @@ TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
     Feed({{0x90, 0x3C, 0x00}}); // piano window never opened
     EXPECT_TRUE(keys.empty());
 
-    TestSession().Playing().PianoOpened = 1;
+    targets.piano = true;
     TestSession().SetChannel(0);
     Feed({{0x90, 0x3C, 0x00}, {0x80, 0x3C, 0x40}, {0x91, 0x3E, 0x40}});
     EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
     EXPECT_TRUE(steps.empty());
 
-    TestSession().Reception().StepEditorOpen = true;
+    targets.stepEditor = true;
     Feed({{0x91, 0x3E, 0x40}, {0x81, 0x3E, 0x40}});
     EXPECT_EQ(steps, std::vector<int>{62}); // any channel, note-ons only
 }

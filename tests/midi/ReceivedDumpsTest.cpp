@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ProgramFixtures::BlankPrograms();
-        TestSession().Reception().OnLine = false;
+        TestSession().Reception().SetOnLine(false);
         // What the editor's views and bank lists redraw from.
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
@@ -83,15 +83,15 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         m[2] = uint8_t(model);
         TestSession().Slot(2, 5)->SetData(Bytes(256, 0));
         InstrumentSysex::MIDIExclRec(TestSession(), m);
-        EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
-        EXPECT_EQ(TestSession().Reception().CurrentProgram, 5);
+        EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
+        EXPECT_EQ(TestSession().Reception().CurrentProgram(), 5);
         EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Single");
         EXPECT_EQ(*TestSession().Slot(2, 5)->Data(), *TestSession().EditProgram()->Data());
         EXPECT_NE(TestSession().Slot(2, 5)->Data(), TestSession().EditProgram()->Data()); // separate copies
         EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
         EXPECT_EQ(gonotSeenByDisplay, 1);
         EXPECT_EQ(TestSession().Quiet(), 0);
-        EXPECT_TRUE(TestSession().Reception().OnLine);
+        EXPECT_TRUE(TestSession().Reception().OnLine());
     }
 }
 
@@ -103,13 +103,13 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         m[4] = uint8_t(bank);
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
-            TestSession().Reception().BankReceiveRunning = receiving;
+            TestSession().Reception().SetBankReceiveRunning(receiving);
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
     EXPECT_EQ(*TestSession().EditProgram()->Data(), before);
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 0);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 0);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 0);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         EXPECT_EQ(TestSession().Quiet(), 0);
     }
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(TestSession().Reception().OnLine);
+    EXPECT_FALSE(TestSession().Reception().OnLine());
 
     // A device-inquiry reply names the instrument.
     InstrumentSysex::MIDIExclRec(TestSession(), {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0, 0, 0, 0x21, 0, 1, 0, 0xF7});
@@ -161,7 +161,7 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     const std::string onLine = "VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE";
     EXPECT_EQ(calls, std::vector<std::string>{"online " + onLine});
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
-    EXPECT_TRUE(TestSession().Reception().OnLine);
+    EXPECT_TRUE(TestSession().Reception().OnLine());
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(TestSession().MainPar()[size_t(k)], k) << k;
     EXPECT_EQ(TestSession().MainPar()[21], -1);
@@ -176,17 +176,17 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
 // receive, which asks for what follows.
 TEST_F(ReceivedDumps, BankReceiveStoresTheArrivedSlotAndTellsTheReceive)
 {
-    TestSession().Reception().BankReceiveRunning = true;
+    TestSession().Reception().SetBankReceiveRunning(true);
     Bytes editBefore = *TestSession().EditProgram()->Data();
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 1 126 Receiving Programs B: 127 Pad 126"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->TrimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data(), editBefore);
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 0);
     calls.clear();
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(3, 127, "D128"));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 3 127", "progress 3 127 Receiving Programs D: 128 D128"}));
-    EXPECT_TRUE(TestSession().Reception().BankReceiveRunning) << "the receive ends it";
+    EXPECT_TRUE(TestSession().Reception().BankReceiveRunning()) << "the receive ends it";
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)

@@ -34,8 +34,8 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
-        TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Reception().OnLine = false;
+        TestSession().Setup().DumpSkip.Set(false);
+        TestSession().Reception().SetOnLine(false);
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status.push_back(t.toStdString()); });
         answers.Status_ = [this](const std::string& t) { status.push_back(t); };
@@ -60,9 +60,9 @@ TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgr
     link->sim.EditBuffer = ProgramFixtures::SampleData(31, "From Instrument");
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
-    EXPECT_FALSE(TestSession().Reception().OnLine);
+    EXPECT_FALSE(TestSession().Reception().OnLine());
     link->Deliver();
-    EXPECT_TRUE(TestSession().Reception().OnLine);
+    EXPECT_TRUE(TestSession().Reception().OnLine());
     EXPECT_EQ(*TestSession().EditProgram()->Data(), link->sim.EditBuffer);
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
@@ -113,8 +113,8 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
         }
     }
     EXPECT_EQ(status, (std::vector<std::string>{"Trn Prg Chng No. 5"}));
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 5);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 5);
     link->Deliver();
     EXPECT_EQ(*TestSession().EditProgram()->Data(), link->sim.Memory[2][5]);
     EXPECT_EQ(*TestSession().Slot(2, 5)->Data(), link->sim.Memory[2][5]);
@@ -125,7 +125,7 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
     BankSelection::SelectPrg(TestSession(), 0, -1);
     EXPECT_TRUE(received().empty());
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 127);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 127);
 }
 
 TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
@@ -149,20 +149,19 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 
 TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
-    TestSession().Reception().OnLine = true;
-    TestSession().Setup().SkipNextDumpRequest = true;
+    TestSession().Reception().SetOnLine(true);
+    TestSession().Setup().DumpSkip.Set(true);
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
-    EXPECT_TRUE(TestSession().Reception().OnLine);
-    EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
+    EXPECT_TRUE(TestSession().Reception().OnLine());
     InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
-    EXPECT_FALSE(TestSession().Reception().OnLine);
+    EXPECT_FALSE(TestSession().Reception().OnLine());
     // A program request leaves the on-line flag alone.
-    TestSession().Reception().OnLine = true;
+    TestSession().Reception().SetOnLine(true);
     InstrumentSysex::DumpRequest(TestSession(), 5, 3, 127);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
-    EXPECT_TRUE(TestSession().Reception().OnLine);
+    EXPECT_TRUE(TestSession().Reception().OnLine());
 }
 
 TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
@@ -202,7 +201,7 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
     BankReceive receive(TestSession(), TestLink(), window, running, 2); // bank B
     QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, &receive, &BankReceive::Progress);
     receive.StartButtonAction();
-    for (int i = 0; i < 200 && TestSession().Reception().BankReceiveRunning; ++i) {
+    for (int i = 0; i < 200 && TestSession().Reception().BankReceiveRunning(); ++i) {
         link->Deliver();
         Child<QTimer>(receive, "WatchdogTimer").stop();
         if (Child<QTimer>(receive, "PauseTimer").isActive()) {
@@ -210,7 +209,7 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
             receive.PauseElapsed();
         }
     }
-    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning());
     EXPECT_TRUE(window.closed);
     EXPECT_EQ(receive.Received(), 128);
     for (int p = 0; p < 128; ++p)

@@ -87,7 +87,7 @@ const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}
 
 TEST_F(SeqEditFixture, ShowMeLoadsATrackAndPassesNothingOn)
 {
-    EXPECT_TRUE(TestSession().Reception().StepEditorOpen);
+    EXPECT_TRUE(edit.IsOpen());
     EXPECT_EQ(edit.OfsKeyRow(), 4);
     Load(2, ramp);
     Load(0, {127, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});

@@ -60,7 +60,7 @@ protected:
     }
     void range(int t, int from, int to)
     {
-        TestSession().Sequencer().SeqFunSeq = t;
+        fun.ChooseTrack(t);
         TestSession().Sequencer().SeqFunFrom = from;
         TestSession().Sequencer().SeqFunTo = to;
     }
@@ -277,7 +277,7 @@ TEST_F(SequencerFunctionsFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
     EXPECT_EQ(TestSession().Sequencer().SeqFunTo, 15);
     EXPECT_EQ(fun.RangeTexts(), (std::array<std::string, 2>{"1", "16"}));
     EXPECT_EQ(fun.MoveSliderMax(), 16);
-    EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 1);
+    EXPECT_TRUE(fun.Activated());
     EXPECT_EQ(Marks(2), std::vector<bool>(16, true));
     EXPECT_EQ(Marks(0), std::vector<bool>(16, false));
 
@@ -315,9 +315,9 @@ TEST_F(SequencerFunctionsFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     fun.ApplyFunction(3);
     fun.EventClose();
     EXPECT_FALSE(TestSession().Sequencer().SeqFunUndo);
-    EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 0);
+    EXPECT_FALSE(fun.Activated());
     EXPECT_EQ(Marks(1), std::vector<bool>(16, false));
-    EXPECT_EQ(TestSession().Sequencer().SeqFunSeq, 1);
+    EXPECT_EQ(fun.Track(), 1);
     EXPECT_EQ(TestSession().Sequencer().SeqFunFrom, 3);
     EXPECT_EQ(TestSession().Sequencer().SeqFunTo, 9);
 

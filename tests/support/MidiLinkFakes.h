@@ -12,9 +12,13 @@ namespace miditest {
 
 struct FakeInputTargets final : MidiInputTargets {
     std::function<void(int)> noteOn, noteOff, step, keyUp;
+    // Whether the piano was opened and the step editor is open, as their owners answer.
+    bool piano = false, stepEditor = false;
 
     FakeInputTargets() : before_(TestInputs().to) { TestInputs().to = this; }
     ~FakeInputTargets() override { TestInputs().to = before_; }
+    bool PianoOpened() const override { return piano; }
+    bool StepEditorOpen() const override { return stepEditor; }
     void PianoNoteOn(EditSession&, int n) override { call(noteOn, n); }
     void PianoNoteOff(EditSession&, int n) override { call(noteOff, n); }
     void StepNote(EditSession&, int n) override { call(step, n); }

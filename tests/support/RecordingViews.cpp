@@ -173,7 +173,7 @@ EditViews::ProgramPanel* Windows::Shown::PopupProgramPanel() const
 }
 EditViews::SequencerPanel* Windows::Shown::PopupSequencerPanel() const
 {
-    if (TestSession().PathFlags().TrackPopupUp != 1)
+    if (!TestViews().TrackPopupIsUp)
         return nullptr;
     ++w.popSQAsked;
     return &w.TrackSequencerPanel;

@@ -20,6 +20,7 @@ struct TestEditorViews final : EditorViews, ValueMenuHost {
     std::function<EditViews::SequencerPanel*()> EditorWindow_SQ;
     std::function<bool()> SequencerViewShownAnswer;
     bool SectionPopupIsUp = false;
+    bool TrackPopupIsUp = false;
     std::function<EditorHooks::SectionPopup*()> SectionPopupWindow;
     std::function<EditViews::ProgramPanel*()> SectionPopupWindow_EA;
     std::function<EditViews::SequencerPanel*()> TrackPopupWindow_SQ;
@@ -33,6 +34,7 @@ struct TestEditorViews final : EditorViews, ValueMenuHost {
     std::function<void(int, bool)> Piano_Note;
     std::function<int(int, int)> PenMode;
     std::function<EditViews::NotePicker*()> NotePickerWindow;
+    bool NotePickerIsOpen = false;
     std::function<int64_t(const ValueCaptions::MenuItem&, int64_t)> ValuePopup;
 
     // Forgets what the test set, still listening to the session it listens to.
@@ -76,11 +78,13 @@ struct TestEditorViews final : EditorViews, ValueMenuHost {
     EditViews::SequencerPanel* EditorSequencerPanel() override { return get(EditorWindow_SQ); }
     bool SequencerViewShown() override { return SequencerViewShownAnswer && SequencerViewShownAnswer(); }
     bool SectionPopupUp() override { return SectionPopupIsUp; }
+    bool TrackPopupUp() override { return TrackPopupIsUp; }
     EditorHooks::SectionPopup* SectionPopup() override { return get(SectionPopupWindow); }
     EditViews::ProgramPanel* SectionPopupProgramPanel() override { return get(SectionPopupWindow_EA); }
     EditViews::SequencerPanel* TrackPopupSequencerPanel() override { return get(TrackPopupWindow_SQ); }
     int PenModeMenu(int x, int y) override { return PenMode ? PenMode(x, y) : -1; }
     EditViews::NotePicker* NotePicker() override { return get(NotePickerWindow); }
+    bool NotePickerOpen() override { return NotePickerIsOpen; }
     int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override
     {
         return ValuePopup ? ValuePopup(root, offsetX) : -1;

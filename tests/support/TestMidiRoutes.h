@@ -14,6 +14,8 @@ public:
     MidiInputTargets* to = nullptr;
     MidiInputTargets* program = nullptr;
     void Reset() { to = program; }
+    bool PianoOpened() const override { return to && to->PianoOpened(); }
+    bool StepEditorOpen() const override { return to && to->StepEditorOpen(); }
     void PianoNoteOn(EditSession& session, int note) override
     {
         if (to)

@@ -111,8 +111,9 @@ public:
 
 private:
     bool wire_ = false;
-    ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
+    DialogParent dialogParent_{shipped_.Tools().Main, shipped_.Tools().Banks.Bank};
+    ShippedFileDialogs windowsDialogs_{dialogParent_};
     struct Menus final : ValueMenuHost {
         ValueMenuHost& shipped;
         explicit Menus(ValueMenuHost& s) : shipped(s) {}

@@ -425,6 +425,18 @@ void Tell(EditSession* session_)
 }
 void Read(const PanelFlags& flags) { use(flags.Kind); use(flags.Local); }
 SRC
+cat > "$more/ui/Boxes.cpp" <<'SRC'
+void Ask(QWidget* over)
+{
+    QMessageBox::question(QApplication::activeWindow(), "t", "q");
+    QWidget* front = qApp->
+        activeWindow ();
+    over->activateWindow();
+    if (over->isActiveWindow()) {}
+    // QApplication::activeWindow() in a comment
+    const char* text = "QApplication::activeWindow()";
+}
+SRC
 out=$(python3 "$census" --list "$more")
 expect "writes into On\(\) event structs" 4
 expect "callback fields of other objects written" 5
@@ -434,6 +446,7 @@ expect "upcasts written as a cast, left out" 2
 expect "windows cast by qobject_cast / dynamic_cast \(in the figure below\)" 1
 expect "nullable look-ups on App" 6
 expect "null checks of App's look-ups" 3
+expect "activeWindow\(\) uses" 2
 expect "window flags and arguments in the session's state" 2
 expect "named for a window" 1
 expect "written in 2 or more files and read" 1
@@ -457,7 +470,7 @@ for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator 
         "classes mixing public data and private state" "parts made on first use" \
         "App::Wiring() asked outside App" "writes into On() event structs" "callback fields of other objects written" \
         "windows downcast by static_cast" "nullable look-ups on App" "null checks of App's look-ups" \
-        "window flags and arguments in the session's state" "functions taking the whole EditSession"; do
+        "activeWindow() uses" "window flags and arguments in the session's state" "functions taking the whole EditSession"; do
     grep -qF "$title" <<<"$real" || { echo "no figure '$title' on the sources"; exit 1; }
 done
 # A figure above its ceiling fails, one at or below it passes.

@@ -1,5 +1,4 @@
 #include "ui/view/NotePickerWindow.h"
-#include "model/EditSession.h"
 #include "model/view/WindowPlacement.h"
 #include "model/RunState.h"
 #include "model/view/WindowOwner.h"
@@ -12,18 +11,16 @@ constexpr int ParamWidth = 676;
 constexpr int StepWidth = 332;
 }
 
-NotePickerWindow* NotePickerWindow::Open(WindowOwner<NotePickerWindow>& owner, EditSession& session,
-                                         std::unique_ptr<NotePickerTargets> targets)
+NotePickerWindow* NotePickerWindow::Open(WindowOwner<NotePickerWindow>& owner, std::unique_ptr<NotePickerTargets> targets)
 {
     QPointer<NotePickerWindow>& window = owner.Slot();
     if (!window)
-        window = new NotePickerWindow(owner, session, std::move(targets));
+        window = new NotePickerWindow(owner, std::move(targets));
     return window.data();
 }
 
-NotePickerWindow::NotePickerWindow(WindowOwner<NotePickerWindow>& owner, EditSession& session,
-                                   std::unique_ptr<NotePickerTargets> targets)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), owner_(owner), session_(session), targets_(std::move(targets))
+NotePickerWindow::NotePickerWindow(WindowOwner<NotePickerWindow>& owner, std::unique_ptr<NotePickerTargets> targets)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), owner_(owner), targets_(std::move(targets))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Split Point");
@@ -46,15 +43,13 @@ NotePickerWindow::NotePickerWindow(WindowOwner<NotePickerWindow>& owner, EditSes
     f.setBold(true);
     f.setPixelSize(12);
     stat_->setFont(f);
-    // Open.
-    session.Run().NotePickerOpen = 1;
 }
 
 NotePickerWindow::~NotePickerWindow() = default;
 
 void NotePickerWindow::closeEvent(QCloseEvent* event)
 {
-    session_.Run().NotePickerOpen = 0;
+    open_ = false;
     // Closed is ended: it deletes itself, and the next use makes a fresh one.
     owner_.Slot() = nullptr;
     QWidget::closeEvent(event);
@@ -94,7 +89,7 @@ void NotePickerWindow::PianoCKeyOn(int key)
 
 void NotePickerWindow::PianoCKeyOff(int key)
 {
-    const bool again = key == lastKey_ && session_.Run().NotePickerOpen == 1;
+    const bool again = key == lastKey_ && open_;
     lastKey_ = key;
     // The keyboard is still inside its release handling: the close only schedules the
     // deletion, so both stay valid until that handling has returned.

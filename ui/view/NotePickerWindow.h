@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-class EditSession;
 template <class W>
 class WindowOwner;
 class QLabel;
@@ -19,8 +18,7 @@ class NotePickerWindow : public QWidget, public EditViews::NotePicker {
 public:
     // The owner's picker, created hidden on first use with the targets given (where its picks
     // go and what draws the keyboard; an open picker keeps its own); it goes with its owner.
-    static NotePickerWindow* Open(WindowOwner<NotePickerWindow>& owner, EditSession& session,
-                                  std::unique_ptr<NotePickerTargets> targets);
+    static NotePickerWindow* Open(WindowOwner<NotePickerWindow>& owner, std::unique_ptr<NotePickerTargets> targets);
 
 public slots:
     void PianoCKeyOn(int key);
@@ -37,16 +35,16 @@ public:
     ~NotePickerWindow() override;
 
 protected:
-    NotePickerWindow(WindowOwner<NotePickerWindow>& owner, EditSession& session, std::unique_ptr<NotePickerTargets> targets);
+    NotePickerWindow(WindowOwner<NotePickerWindow>& owner, std::unique_ptr<NotePickerTargets> targets);
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Closed is ended: the owner lets it go at once, before it is deleted.
     WindowOwner<NotePickerWindow>& owner_;
-    EditSession& session_;
     std::unique_ptr<NotePickerTargets> targets_;
     int target_ = 0;  // the parameter (below 120) or the step (120 on) a pick goes to
     int lastKey_ = 0; // the key of the last release
+    bool open_ = true; // until it closes
     QWidget* piano_ = nullptr;
     QLabel* stat_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "support/FakeEditorCommands.h"
 #include "model/EditorToolViews.h"
 #include "model/view/WindowOwner.h"
+#include "edit/view/EditorWindow.h"
 #include "piano/view/KeyStatusPopup.h"
 #include "edit/view/RenameWindow.h"
 #include "library/view/SnapshotWindow.h"
@@ -304,8 +305,10 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     struct NoTools final : EditorToolViews {
         int PenModeMenu(int, int) override { return -1; }
         EditViews::NotePicker* NotePicker(EditorViews&) override { return nullptr; }
+        bool NotePickerOpen() const override { return false; }
     } tools;
-    EditorWindows windows(TestSession(), TestLink(), WiredLinks(), sequencer, tools);
+    WindowOwner<EditorWindow> mainOwner;
+    EditorWindows windows(TestSession(), TestLink(), WiredLinks(), sequencer, tools, mainOwner);
     const auto services = BankWindowWiring::MakeServices(stores, TestApp().Files(), WiredLinks(), owners, shown, *libraryOps, *writeViews, windows);
     BankWindow* w = BankWindow::Open(owners.Bank, TestSession(), *panels, *services);
     // Gone before the parts it was made with.
@@ -364,8 +367,8 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
     b.SetData(ProgramFixtures::SampleData(2, "Beta"));
     lib.CopyAddOneProgram(a, true);
     lib.CopyAddOneProgram(b, false);
-    TestSession().Reception().CurrentBank = 1;
-    TestSession().Reception().CurrentProgram = 9;
+    TestSession().Reception().SetCurrentBank(1);
+    TestSession().Reception().SetCurrentProgram(9);
     const Bytes before = *TestSession().Slot(1, 9)->Data();
 
     std::string line1, line2;
@@ -467,7 +470,7 @@ TEST_F(BankWindowWiringTest, DumpToBankChangesOnlyTheProgramsSent)
 TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::ShowLibrary(TestSession().BankViews());
-    TestSession().Reception().CurrentBank = 2;
+    TestSession().Reception().SetCurrentBank(2);
     const Bytes before = *TestSession().Slot(2, 0)->Data();
     // The shipped three-way question, answered Yes.
     QString question;
@@ -561,15 +564,15 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value(), b == TestSession().Reception().CurrentBank) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value(), b == TestSession().Reception().CurrentBank()) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    BankSelection::SelectBankProgram(TestSession(), TestSession().Reception().CurrentBank, 7, false);
+    BankSelection::SelectBankProgram(TestSession(), TestSession().Reception().CurrentBank(), 7, false);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
     QTest::mouseClick(&Child<ToolBarButtonView>(*lib, "ButTrans"), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + TestSession().Reception().CurrentBank)) + "?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + TestSession().Reception().CurrentBank())) + "?"});
     EXPECT_TRUE(ShippedBanks().Transmit.Window());
     delete ShippedBanks().Transmit.Window();
     ActiveWindow();
@@ -628,7 +631,7 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
-    TestSession().Reception().CurrentBank = 0;
+    TestSession().Reception().SetCurrentBank(0);
     list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
     ASSERT_EQ(TestApp().Library().CopyCount(), 2);
@@ -664,7 +667,7 @@ TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoProgr
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
-    ASSERT_EQ(TestSession().Reception().CurrentBank, 0);
+    ASSERT_EQ(TestSession().Reception().CurrentBank(), 0);
     Listbox* list = lib->PrgGrid();
     ASSERT_TRUE(list);
     QApplication::processEvents();
@@ -721,7 +724,7 @@ TEST_F(BankWindowWiringTest, TheLibrariansBankButtonsShowTheCurrentBankWhereverI
                 on.push_back(b);
         return on;
     };
-    auto current = [] { return TestSession().Reception().CurrentBank; };
+    auto current = [] { return TestSession().Reception().CurrentBank(); };
     QTest::mouseClick(lib->BankNo(1), Qt::LeftButton, {}, QPoint(10, 8));
     ASSERT_EQ(current(), 1);
     EXPECT_EQ(lit(), std::vector<int>{1});
@@ -731,7 +734,7 @@ TEST_F(BankWindowWiringTest, TheLibrariansBankButtonsShowTheCurrentBankWhereverI
     QTest::mouseClick(bankC->viewport(), Qt::LeftButton, {}, bankC->visualItemRect(bankC->topLevelItem(1)).center());
     ChooseInEditor("m_File_ProgramLibrary");
     EXPECT_EQ(current(), 2);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 1);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 1);
     EXPECT_EQ(lit(), std::vector<int>{2});
 
     link.sim.Output({0xB0, 32, 3});

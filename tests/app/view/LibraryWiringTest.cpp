@@ -105,7 +105,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 
     // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
     // OK bank C is written.
-    TestSession().Reception().CurrentBank = 0;
+    TestSession().Reception().SetCurrentBank(0);
     rig->timeline->clear();
     const std::string replaced = TestSession().Slot(2, 10)->TrimName();
     std::string line1, line2;

@@ -16,6 +16,7 @@ namespace {
 struct NoTools final : EditorToolViews {
     int PenModeMenu(int, int) override { return -1; }
     EditViews::NotePicker* NotePicker(EditorViews&) override { return nullptr; }
+    bool NotePickerOpen() const override { return false; }
 };
 }
 
@@ -29,7 +30,8 @@ TEST(SessionWiring, ConnectionsMadeBeforeItStayAndItsOwnGoWithTheWindows)
     QObject::connect(&session, &EditSession::StatusText, &earlier, [&told](const QString& text) { told.push_back(text); });
     SeqPanelSlots sequencer;
     NoTools tools;
-    auto windows = std::make_unique<EditorWindows>(session, TestLink(), NoOpLinks(), sequencer, tools);
+    WindowOwner<EditorWindow> mainOwner;
+    auto windows = std::make_unique<EditorWindows>(session, TestLink(), NoOpLinks(), sequencer, tools, mainOwner);
     EditorWindow& main = windows->Main();
     WireSession(session, *windows);
 

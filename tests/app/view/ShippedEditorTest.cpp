@@ -390,7 +390,6 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     NotePickerWindow* picker = ShippedTools().NotePicker.Window();
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
-    EXPECT_EQ(TestSession().Run().NotePickerOpen, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(&Child<QWidget>(*picker, "PianoC"), Qt::LeftButton, {}, QPoint(320, 40));
     EXPECT_EQ(TestSession().Controls()[96]->CurrentValue(), 60);
@@ -400,7 +399,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_TRUE(picker->isVisible());
     // The same key again closes it.
     QTest::mouseClick(&Child<QWidget>(*picker, "PianoC"), Qt::LeftButton, {}, QPoint(321, 40));
-    EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
+    EXPECT_EQ(ShippedTools().NotePicker.Window(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ShippedTools().NotePicker.Window());
 }
@@ -411,7 +410,6 @@ TEST_F(ShippedEditor, TheMainWindowComingToTheFrontClosesAnOpenNotePicker)
     QPointer<NotePickerWindow> picker = ShippedTools().NotePicker.Window();
     ASSERT_TRUE(picker && picker->isVisible());
     window->EventActivate();
-    EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
     EXPECT_FALSE(ShippedTools().NotePicker.Window());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(picker.isNull());

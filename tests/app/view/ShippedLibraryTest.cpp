@@ -696,7 +696,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
         Lib().AddItem(r, 4);
     }
     libw->LibGrid()->FunDisplayCat(4);
-    TestSession().Reception().CurrentBank = 0;
+    TestSession().Reception().SetCurrentBank(0);
     libw->ShowCurrentBank();
     libw->PrgGrid()->SetListIndex(10);
     libw->LibGrid()->SetListIndex(0);
@@ -786,8 +786,8 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         QCoreApplication::processEvents();
         EXPECT_FALSE(ShippedBanks().Search.Window() && ShippedBanks().Search.Window()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
-        EXPECT_EQ(TestSession().Reception().CurrentBank, 1) << way;
-        EXPECT_EQ(TestSession().Reception().CurrentProgram, slot) << way;
+        EXPECT_EQ(TestSession().Reception().CurrentBank(), 1) << way;
+        EXPECT_EQ(TestSession().Reception().CurrentProgram(), slot) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -819,8 +819,8 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
         if ((m[0] & 0xF0) == 0xC0)
             programChanges.push_back(m[1]);
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 1);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 12);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 1);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 12);
     EXPECT_EQ(Child<QLabel>(*s, "StatusLabel").text().toStdString(), "B: 013   B-12");
 }
 
@@ -937,7 +937,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 9);
     host->activateWindow(); // the press asks for the activation, which comes after it
     QCoreApplication::processEvents();
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 9);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 9);
 
     leaveInactive();
     QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 0));
@@ -955,7 +955,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
     ASSERT_EQ(TestApp().DragController().DragCount(), 1);
-    EXPECT_EQ(TestApp().DragController().Dragged()[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 20)->GetData());
+    EXPECT_EQ(TestApp().DragController().Dragged()[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank()), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1125,7 +1125,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              libw->PrgGrid()->SetListIndex(4);
              return DragOut(libw->PrgGrid(), 4);
          },
-         [] { return std::vector<Bytes>{TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 4)->GetData()}; }},
+         [] { return std::vector<Bytes>{TestSession().Slot(size_t(TestSession().Reception().CurrentBank()), 4)->GetData()}; }},
         {"drag lib  prg", [&] {
              bankWindow("m_File_ProgramLibrary");
              SelectRows(libw->LibGrid(), {0, 2});
@@ -1401,4 +1401,53 @@ TEST_F(ShippedLibrary, ACollectionWhoseFirstProgramIsNamedEndofbanksLoads)
     EXPECT_EQ(phc.FormatCollection(), saved);
     EXPECT_EQ(phc.BankRows().RowCount(), 2);
     TestDialogs().answer = nullptr;
+}
+
+// The shipped question box and file dialog go, modal, over the bank window while the user works
+// in it, and over the main window otherwise.
+TEST_F(ShippedLibrary, QuestionsAndFileDialogsGoOverTheWindowTheUserWorksIn)
+{
+    BankWindow* host = bankWindow("m_File_ProgramLibrary");
+    ASSERT_TRUE(host && window);
+    ASSERT_TRUE(ShippedQuestions() && TestDialogs().program);
+    QWidget* over = nullptr;
+    bool modal = false;
+    // The next box's parent, then Escape closes it.
+    const auto watchNextBox = [&over, &modal] {
+        over = nullptr;
+        QTimer::singleShot(0, [&over, &modal] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            over = box->parentWidget();
+            modal = box->isModal();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    };
+    const auto activate = [](QWidget* w) {
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->isActiveWindow());
+    };
+
+    // Each time after the window is made active again: the platform gives the activation back
+    // to no window when a box closes.
+    activate(host);
+    watchNextBox();
+    EXPECT_FALSE(ShippedQuestions()->AskYesNo("Send to Rerez a4 Bank A?"));
+    EXPECT_EQ(over, host);
+    EXPECT_TRUE(modal);
+    activate(host);
+    watchNextBox();
+    EXPECT_FALSE(TestDialogs().program->Choose(false, "Load Virir Programs", nullptr, ""));
+    EXPECT_EQ(over, host);
+
+    activate(window);
+    watchNextBox();
+    EXPECT_FALSE(ShippedQuestions()->AskYesNo("Send to Rerez a4 Bank A?"));
+    EXPECT_EQ(over, window);
+    activate(window);
+    watchNextBox();
+    EXPECT_FALSE(TestDialogs().program->Choose(true, "Save Virir Programs", nullptr, ""));
+    EXPECT_EQ(over, window);
 }

@@ -138,7 +138,6 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Snapshots");
-    EXPECT_EQ(TestSession().Run().SnapshotWindowOpened, 1);
     Listbox* g = &Child<SnapGrid>(*w, "SnGrid");
     ASSERT_EQ(g->ListCount(), 1);
     EXPECT_EQ(g->Cell(0, 0), "1");
@@ -309,7 +308,7 @@ TEST_F(SnapshotsWiring, KeysPlayTheKeyboardAndRenameOpensTheRenameDialog)
     QTest::keyPress(w, Qt::Key_Z, {}, -1);
     const auto noteOn = std::find_if(sent.begin(), sent.end(), [](const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0x90; });
     ASSERT_NE(noteOn, sent.end());
-    EXPECT_EQ((*noteOn)[2], TestSession().Playing().MIDIVolume);
+    EXPECT_EQ((*noteOn)[2], TestSession().Playing().Velocity.Value());
     QTest::keyPress(w, Qt::Key_I, {}, -1); // velocity up
     KeyStatusPopup* status = ShippedTools().KeyStatus.Window();
     ASSERT_TRUE(status);

@@ -110,7 +110,7 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
     BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, oldWiring.Windows().Main(), old, TestApp().Link(), TestApp().Current().RunningBankReceive(), 7);
-    const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, oldWiring.Windows().Views(), keys),
+    const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, nullptr, old, oldWiring.Windows().Views(), keys),
                                                 SeqEditView::Open(ShippedTools().SeqEdit, old),
                                                 GlobalsWindow::Open(ShippedTools().Globals, old, WiredLinks().Services()),
                                                 BankTransmitWindow::Open(ShippedTools().Banks.Transmit, oldWiring.Windows().Main(), old), oldReceive};
@@ -123,7 +123,7 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     EXPECT_FALSE(TestApp().Current().RunningBankReceive()) << "the exit question would hold a receive of the old session";
     VPianoView* piano = VPianoView::Open(ShippedTools().Piano, next, quiet);
     EXPECT_EQ(&piano->Piano().Session(), &next);
-    EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, next, nextWiring.Windows().Views(), keys), nullptr);
+    EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, nullptr, next, nextWiring.Windows().Views(), keys), nullptr);
     EXPECT_NE(SeqEditView::Open(ShippedTools().SeqEdit, next), nullptr);
 }
 
@@ -228,7 +228,7 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
     track.ShowMe(1);
     // As their activation marks them (the test's platform activates no window by itself).
     QApplication::setActiveWindow(&section);
-    TestSession().PathFlags().TrackPopupUp = 1;
+    QApplication::setActiveWindow(&track);
     EXPECT_EQ(windows.PopupProgramPanel(), section.ProgramWidget());
     EXPECT_EQ(windows.PopupSequencerPanel(), track.Panel());
     receive(20, 11);

@@ -160,8 +160,8 @@ TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFrom
     EXPECT_TRUE(link->sim.Received.empty());
 
     QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, RowPoint(c, 3));
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 3);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 3);
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x02}, {0xC0, 0x03}, {0xF0, 0x01, 0x29, 0x05, 0x02, 0x03, 0xF7}, {0xC0, 0x03}}));
 
     // Row heights by list view mode; the rows are drawn from the bank memory in each.
@@ -195,7 +195,7 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
     b->ChangeView(1);
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 9, wide - 20, 15)); // a 20-point row has no corner
     EXPECT_EQ(calls, std::vector<std::string>{"cat 1,6"});
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 9);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 9);
 }
 
 TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)

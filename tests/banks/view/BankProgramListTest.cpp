@@ -65,8 +65,8 @@ protected:
                 TestSession().SetSlot(b, p, std::make_shared<Program>());
                 TestSession().Slot(b, p)->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
             }
-        TestSession().Reception().CurrentBank = 1;
-        TestSession().Reception().CurrentProgram = 0;
+        TestSession().Reception().SetCurrentBank(1);
+        TestSession().Reception().SetCurrentProgram(0);
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         services.test = this;
@@ -108,10 +108,10 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
     EXPECT_EQ(list->DefaultRowHeight(), 48);
     list->SetListIndexQuietly(7);
     EXPECT_TRUE(link->sim.Received.empty());
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 0);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 0);
 
     list->SetListIndex(10); // as a click does
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 10);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 10);
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
 
     // "Use Loaded Data": the stored program goes to the edit buffer, no selection is sent.
@@ -144,7 +144,7 @@ TEST_F(BankProgramList, MenuFollowsTheSelectionAndNothingRunsWithoutOne)
 
     copied.clear();
     list->SelectRowsQuietly({5});
-    TestSession().Reception().CurrentProgram = 5;
+    TestSession().Reception().SetCurrentProgram(5);
     EXPECT_TRUE(list->PopUp(10, 10));
     EXPECT_EQ(shown(menus.back()), (std::vector<std::string>{"Copy: B: 006  P5", "Rename: B: 006  P5", "Initialize: B: 006  P5"}));
     EXPECT_EQ(list->GetFunctionString(1), "?");

@@ -115,8 +115,8 @@ TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
     BankSlotList* list = view->PrCat();
     list->ChangeView(1); // 20-pixel rows so that row 5 is on screen
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(5)).center());
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 5);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 5);
     ASSERT_FALSE(link->sim.Received.empty());
     EXPECT_EQ(link->sim.Received[0], (Bytes{0xB0, 0x20, 0x02}));
 
@@ -124,7 +124,7 @@ TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
     link->sim.Received.clear();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 6);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 6);
     EXPECT_FALSE(link->sim.Received.empty());
 
     link->sim.Received.clear();

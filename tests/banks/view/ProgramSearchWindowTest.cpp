@@ -72,14 +72,14 @@ TEST_F(SearchWindow, OpensPreparedAndFocusedAndReportsEachFind)
     // Typing the whole name in other letter case finds the first of two equal names.
     QTest::keyClicks(box->lineEdit(), "warm pad");
     EXPECT_EQ(Stat(w), "A: 005   Warm Pad");
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 4);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 0);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 4);
 
     // Choosing a row from the list.
     box->activated(511);
     EXPECT_EQ(Stat(w), "D: 128   Last One");
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 3);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 127);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 3);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 127);
     EXPECT_TRUE(w->isVisible()); // a find never closes
 }
 

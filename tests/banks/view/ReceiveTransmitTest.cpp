@@ -43,7 +43,7 @@ protected:
         WiredSession();
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Setup().DumpSkip.Set(false);
         TestSession().Run().BankReceivePause = 0;
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
@@ -120,7 +120,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
         EXPECT_EQ(*TestSession().Slot(1, p)->Data(), link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
-    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning());
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
 
@@ -188,7 +188,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     EXPECT_EQ(Requests().size(), r.size()); // nothing more is asked
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
-    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning());
 }
 
 // The GUI thread was busy: the watchdog runs before the event loop has handed over what reached
@@ -267,7 +267,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
-    TestSession().Reception().BankReceiveRunning = true;
+    TestSession().Reception().SetBankReceiveRunning(true);
     int fired = 0;
     QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [&](int, int, const std::string&) { ++fired; });
     Bytes dump = link->sim.ProgramDump(0, 3);
@@ -276,7 +276,7 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     ProgramReceive::SoundDump(TestSession(), dump);
     EXPECT_EQ(TestSession().Slot(5, 3), stored);
     EXPECT_EQ(fired, 0);
-    TestSession().Reception().BankReceiveRunning = false;
+    TestSession().Reception().SetBankReceiveRunning(false);
 }
 
 TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)

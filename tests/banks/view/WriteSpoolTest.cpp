@@ -55,7 +55,7 @@ protected:
         for (int p = 0; p < 128; ++p)
             before.push_back(*TestSession().Slot(1, p)->Data());
         copy = {program(1, " Alpha "), program(2, "Beta"), program(3, "Gamma")};
-        TestSession().Reception().CurrentBank = 1;
+        TestSession().Reception().SetCurrentBank(1);
     }
     void TearDown() override
     {
@@ -86,7 +86,7 @@ protected:
     }
     void Paste()
     {
-        BankWriteCommands::ExePasteToProgramBank(*views, TestSession().Reception().CurrentBank, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+        BankWriteCommands::ExePasteToProgramBank(*views, TestSession().Reception().CurrentBank(), 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
     }
 };
 }
@@ -220,7 +220,7 @@ TEST_F(ShippedWriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeep
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
     WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(&Child<QPushButton>(w, "PushCAN"), Qt::LeftButton); });
-    BankWriteCommands::ExePasteToProgramBank(*views, TestSession().Reception().CurrentBank, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    BankWriteCommands::ExePasteToProgramBank(*views, TestSession().Reception().CurrentBank(), 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(Written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data(), before[20]);
 }

@@ -51,8 +51,8 @@ protected:
     {
         WiredSession();
         PanelFixture::SetUp();
-        TestSession().Setup().SkipNextDumpRequest = false;
-        TestSession().Reception().OnLine = false;
+        TestSession().Setup().DumpSkip.Set(false);
+        TestSession().Reception().SetOnLine(false);
         wiring = &CurrentWiring();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
         QObject::connect(&TestSession().Library(), &LibrarySink::AddToLibrary, [this](const Bytes&, int) {
@@ -155,8 +155,8 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
     EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data());
     EXPECT_EQ(TestSession().Slot(2, 10)->Name(), "My Name         ");
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
-    EXPECT_EQ(TestSession().Reception().CurrentProgram, 10);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram(), 10);
 }
 
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)

@@ -43,7 +43,7 @@ protected:
         QObject::connect(&TestSession(), &EditSession::EditRequested, [](int source, int index, int kind, int nrpn, int value, bool flag) {
             TestSession().Instrument().Edit(TestSession(), source, index, kind, nrpn, value, flag);
         });
-        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Setup().DumpSkip.Set(false);
         wiring = &CurrentWiring();
         // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::BuildControls(TestSession());

@@ -118,8 +118,8 @@ protected:
         d[110] = 3;
         d[117] = 4;  // category
         TestSession().EditProgram()->SetName("Warm Pad");
-        TestSession().Reception().CurrentBank = 3;
-        TestSession().Reception().CurrentProgram = 127;
+        TestSession().Reception().SetCurrentBank(3);
+        TestSession().Reception().SetCurrentProgram(127);
         NameCategories(TestSession(), [](int c) { return "Cat" + std::to_string(c); });
         TestViews().EditorWindow_EA = [this] { return &ea; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };

@@ -38,17 +38,19 @@ namespace {
 struct NoTools final : EditorToolViews {
     int PenModeMenu(int, int) override { return -1; }
     EditViews::NotePicker* NotePicker(EditorViews&) override { return nullptr; }
+    bool NotePickerOpen() const override { return false; }
 };
 
 class EditorWindowFixture : public PanelFixture {
 protected:
     SeqPanelSlots sequencer;
     NoTools tools;
+    WindowOwner<EditorWindow> mainOwner;
     std::unique_ptr<EditorWindows> windows;
     void SetUp() override
     {
         PanelFixture::SetUp();
-        windows = std::make_unique<EditorWindows>(TestSession(), TestLink(), NoOpLinks(), sequencer, tools);
+        windows = std::make_unique<EditorWindows>(TestSession(), TestLink(), NoOpLinks(), sequencer, tools, mainOwner);
     }
     void TearDown() override
     {
@@ -59,7 +61,7 @@ protected:
     }
     EditorWindow* Open(bool wood)
     {
-        TestSession().Run().WoodPanelsShown = wood;
+        TestSession().Run().WoodPanels = wood;
         window = &windows->Main();
         QCoreApplication::processEvents();
         return window;
@@ -241,12 +243,16 @@ TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
     section.ShowMe(1);
     QApplication::setActiveWindow(&section);
     ASSERT_TRUE(section.Up());
-    TestSession().PathFlags().TrackPopupUp = 1;
+    TrackPopupWindow& track = windows->TrackPopup();
+    track.ShowMe(1);
+    QApplication::setActiveWindow(&track);
+    ASSERT_TRUE(track.Up());
     Child<QTimer>(*w, "EditRequestTimer").stop();
     w->EventActivate();
     EXPECT_FALSE(section.Up());
     EXPECT_FALSE(section.isVisible());
-    EXPECT_EQ(TestSession().PathFlags().TrackPopupUp, 0);
+    EXPECT_FALSE(track.Up());
+    EXPECT_FALSE(track.isVisible());
     EXPECT_TRUE(Child<QTimer>(*w, "EditRequestTimer").isActive());
     EXPECT_TRUE(Child<QTimer>(*w, "EditRequestTimer").isSingleShot());
     EXPECT_EQ(Child<QTimer>(*w, "EditRequestTimer").interval(), 100);
@@ -325,10 +331,11 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
 
     // Activating the main window hides both and clears their flags.
     EditorWindow* w = Open(true);
-    TestSession().PathFlags().TrackPopupUp = 1;
+    QApplication::setActiveWindow(sq);
+    ASSERT_TRUE(sq->Up());
     w->EventActivate();
     EXPECT_FALSE(sq->isVisible());
-    EXPECT_EQ(TestSession().PathFlags().TrackPopupUp, 0);
+    EXPECT_FALSE(sq->Up());
 }
 
 namespace {
@@ -392,7 +399,7 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
     EXPECT_TRUE(track.isNull());
 
     EditSession& next = FreshSession(std::make_shared<DesktopModel>());
-    windows = std::make_unique<EditorWindows>(next, TestLink(), NoOpLinks(), sequencer, tools);
+    windows = std::make_unique<EditorWindows>(next, TestLink(), NoOpLinks(), sequencer, tools, mainOwner);
     EXPECT_EQ(windows->MainMade(), nullptr);
     EditorWindow& again = windows->Main();
     EXPECT_EQ(&again.Session(), &next);

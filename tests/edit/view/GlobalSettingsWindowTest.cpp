@@ -48,7 +48,7 @@ protected:
         PanelFixture::SetUp();
         ModuleState::ResetAll();
         TestSession().SetChannel(0);
-        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Setup().DumpSkip.Set(false);
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
         wiring = &CurrentWiring();

@@ -60,8 +60,8 @@ protected:
         NameCategories(TestSession(), [](int) { return std::string("Pads"); });
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data())[117] = 3; // a category the library names
-        TestSession().Reception().CurrentBank = 1;
-        TestSession().Reception().CurrentProgram = 41;
+        TestSession().Reception().SetCurrentBank(1);
+        TestSession().Reception().SetCurrentProgram(41);
     }
 };
 

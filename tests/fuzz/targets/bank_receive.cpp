@@ -77,7 +77,7 @@ void run(const uint8_t* data, size_t size)
     TestLink().DrainQueue();
     CloseWindow();
     e.hub->DeliverPending();
-    fuzz::Check(!TestApp().Session().Reception().BankReceiveRunning, "the receive runs on after its window closed");
+    fuzz::Check(!TestApp().Session().Reception().BankReceiveRunning(), "the receive runs on after its window closed");
     fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
 }
 

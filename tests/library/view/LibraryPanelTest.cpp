@@ -71,7 +71,7 @@ protected:
         Bytes b = SampleData(9, "Bass", 8);
         lib.AddItem(b, 8);
         lib.SetCurrentCategory(24);
-        TestSession().Reception().CurrentBank = 0;
+        TestSession().Reception().SetCurrentBank(0);
         for (int s = 0; s < 128; ++s) {
             auto p = std::make_shared<Program>();
             p->SetData(SampleData(unsigned(50 + s), "Slot " + std::to_string(s), s % 3 == 0 ? 8 : 3));
@@ -270,7 +270,7 @@ TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->BankNo(2), Qt::LeftButton, {}, QPoint(20, 9));
-    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
+    EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
     EXPECT_TRUE(w->BankNo(2)->Model()->Value());
     EXPECT_FALSE(w->BankNo(0)->Model()->Value());
     EXPECT_EQ(Child<ToolBarButtonView>(*w, "ButRecv").toolTip(), "Receive C from Rerez a4");

@@ -87,7 +87,7 @@ protected:
             QWidget* MakePiano(QWidget* parent) override { return to.MakePiano(parent); }
             NotePickerTargets& to;
         };
-        return NotePickerWindow::Open(owner, TestSession(), std::make_unique<Relay>(*this));
+        return NotePickerWindow::Open(owner, std::make_unique<Relay>(*this));
     }
     static void Pick(NotePickerWindow* w, int key)
     {
@@ -99,15 +99,15 @@ protected:
 TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
 {
     NotePickerWindow* w = Picker();
-    EXPECT_EQ(TestSession().Run().NotePickerOpen, 1);
+    EXPECT_EQ(owner.Window(), w);
     w->ShowMe(96);
     EXPECT_EQ(w->width(), 676);
     Pick(w, 60);
     Pick(w, 62);
     Pick(w, 60);
-    EXPECT_EQ(TestSession().Run().NotePickerOpen, 1);
+    EXPECT_EQ(owner.Window(), w);
     Pick(w, 60);
-    EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
+    EXPECT_EQ(owner.Window(), nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"silence", "param 96=60", "silence", "param 96=62", "silence",
                                                "param 96=60", "silence", "param 96=60"}));
 }
@@ -128,7 +128,7 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
     NotePickerWindow* w = Picker();
     w->ShowMe(96);
     Pick(w, 0);
-    EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
+    EXPECT_EQ(owner.Window(), nullptr);
     EXPECT_EQ(calls.back(), "param 96=0");
 }
 

@@ -23,7 +23,7 @@ protected:
         TestLink().Ports().InPortName = "Peer Out";
         rig.Start();
         ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
-        TestSession().Playing().MIDIVolume = PlayState::StartVolume;
+        TestSession().Playing().Velocity.Set(PlayState::StartVolume);
         TestSession().Playing().Octave = PlayState::StartOctave;
         keyFilter = PianoWiring::WirePiano(TestSession());
     }

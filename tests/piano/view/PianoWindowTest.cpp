@@ -152,7 +152,7 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(TestApp().Wiring());
     EXPECT_TRUE(TestApp().Wiring());
-    EXPECT_EQ(TestSession().Playing().MIDIVolume, 100); // no settings file
+    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 100); // no settings file
     EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);
 }
@@ -208,7 +208,6 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
     EXPECT_EQ(piano->size(), QSize(900, 124));
-    EXPECT_EQ(TestSession().Playing().PianoOpened, 1);
     EXPECT_EQ(piano->OctaveText()->text(), " Oct + 3");
     EXPECT_TRUE(Child<QWidget>(*piano, "CTrans").isVisible());
 
@@ -261,6 +260,10 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     piano->close();
     EXPECT_TRUE(piano);
     EXPECT_FALSE(piano->isVisible());
+    // Hidden, it still shows what is received on its channel.
+    TestSession().SetChannel(0);
+    received(0x30);
+    EXPECT_TRUE(piano->Piano().Keyboard().KeyOn(12));
     item->trigger();
     EXPECT_EQ(ShippedTools().Piano.Window(), piano.data());
     EXPECT_TRUE(piano->isVisible());

@@ -28,14 +28,13 @@ protected:
 };
 }
 
-TEST_F(PianoWindowLogic, OpeningSetsTheShiftAndTellsTheInputTheWindowExists)
+TEST_F(PianoWindowLogic, OpeningSetsTheShiftAndTheLabels)
 {
     EXPECT_EQ(piano.Transpose(), 36);
     EXPECT_EQ(piano.OctaveText(), " Oct + 3");
     EXPECT_EQ(piano.VelocityText(), "Vel.100");
     EXPECT_EQ(piano.ChannelText(), "Chn. 1");
     EXPECT_EQ(piano.StatusText(), "-");
-    EXPECT_EQ(TestSession().Playing().PianoOpened, 1);
 }
 
 TEST_F(PianoWindowLogic, KeyPlaysTheShiftedNoteAndItsReleaseSendsVelocityZero)

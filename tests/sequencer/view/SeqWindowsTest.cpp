@@ -1,5 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestToolWindows.h"
+#include "support/TestMidiRoutes.h"
 #include "support/TestCommands.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -48,7 +49,6 @@ protected:
     {
         WiredSession();
         ModuleState::ResetAll();
-        TestSession().PathFlags().TrackPopupUp = 0;
         TestSession().SetQuiet(0);
         TestSession().NewEditProgram();
         TestSession().EditProgram()->SetBlock(std::make_shared<Bytes>(256, 0));
@@ -121,10 +121,18 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
     EXPECT_EQ(ShippedTools().SeqEdit.Window(), nullptr);
     // The sequencer windows are the installed views' own, on the session wired.
     emit TestSession().EditorEvents().ShowSeqFun(1);
-    ASSERT_TRUE(ShippedTools().SeqFun.Window());
-    EXPECT_TRUE(ShippedTools().SeqFun.Window()->isVisible());
+    SequencerFunctionsView* fun = ShippedTools().SeqFun.Window();
+    ASSERT_TRUE(fun);
+    EXPECT_TRUE(fun->isVisible());
+    // Shown but not yet activated, the window stays; from its activation on it is hidden.
+    if (!fun->Fun().Activated()) {
+        emit TestSession().EditorEvents().HideSeqFun();
+        EXPECT_TRUE(fun->isVisible());
+        if (!QTest::qWaitForWindowActive(fun, 500))
+            fun->Fun().EventActivate(); // platforms that do not activate tool windows
+    }
     emit TestSession().EditorEvents().HideSeqFun();
-    EXPECT_FALSE(ShippedTools().SeqFun.Window()->isVisible());
+    EXPECT_FALSE(fun->isVisible());
     emit TestSession().EditorEvents().ShowSeqEdit(0, 2);
     ASSERT_TRUE(ShippedTools().SeqEdit.Window());
     EXPECT_TRUE(ShippedTools().SeqEdit.Window()->isVisible());
@@ -141,13 +149,13 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Sequencer Functions");
     EXPECT_EQ(w->size(), QSize(674, 148));
-    EXPECT_EQ(TestSession().Sequencer().SeqFunSeq, 1);
+    EXPECT_EQ(w->Fun().Track(), 1);
     if (!QTest::qWaitForWindowActive(w, 500))
         w->Fun().EventActivate(); // platforms that do not activate tool windows
     EXPECT_EQ(Child<QLabel>(*w, "StepRangeLabel", 0).text(), "1");
     EXPECT_EQ(Child<QLabel>(*w, "StepRangeLabel", 1).text(), "16");
     EXPECT_EQ(w->MoveSlider()->maximum(), 16);
-    EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 1);
+    EXPECT_TRUE(w->Fun().Activated());
     EXPECT_TRUE(panel->Panel().SeqC(1)->Selected()[15]);
 
     nrpns.clear();
@@ -190,7 +198,6 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     Click(&Child<QPushButton>(*w, "ButD"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ShippedTools().SeqFun.Window(), nullptr);
-    EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 0);
     EXPECT_FALSE(TestSession().Sequencer().SeqFunUndo);
 }
 
@@ -207,7 +214,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
     EXPECT_EQ(w->size(), QSize(870, 431));
     EXPECT_EQ(w->Edit().SeqN(), 3);
-    EXPECT_TRUE(TestSession().Reception().StepEditorOpen);
+    EXPECT_TRUE(w->Edit().IsOpen());
     EXPECT_EQ(Child<QScrollBar>(*w, "StepSlider", 2).value(), 127 - 22);
     EXPECT_EQ(Child<QComboBox>(*w, "KeyOffsetBox").currentText(), "NONE");
     EXPECT_TRUE(nrpns.empty()); // loading sends nothing
@@ -247,7 +254,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     Click(&Child<QPushButton>(*w, "OkButton"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ShippedTools().SeqEdit.Window(), nullptr);
-    EXPECT_FALSE(TestSession().Reception().StepEditorOpen);
+    EXPECT_FALSE(TestInputs().StepEditorOpen());
 }
 
 TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
