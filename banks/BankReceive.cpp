@@ -11,9 +11,13 @@
 BankReceive::BankReceive(EditSession& session, InstrumentLink& link, BankReceiveView& view, QPointer<BankReceive>& running, int kind)
     : session_(session), link_(link), view_(view), kind_(kind)
 {
+    pause_.setParent(this);
+    pause_.setObjectName("PauseTimer");
     pause_.setSingleShot(true);
     pause_.setInterval(10);
     pause_.setTimerType(Qt::PreciseTimer);
+    watchdog_.setParent(this);
+    watchdog_.setObjectName("WatchdogTimer");
     watchdog_.setSingleShot(true);
     watchdog_.setInterval(1200);
     QObject::connect(&pause_, &QTimer::timeout, this, [this] { PauseElapsed(); });

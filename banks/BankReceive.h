@@ -22,10 +22,6 @@ public:
     // A receive asked for again while its window is open: of this kind from now on.
     void SetKind(int kind) { kind_ = kind; }
 
-    // The pause (10 x n + 1 ms, single) and the watchdog (1200 ms, single).
-    QTimer& PauseTimer() { return pause_; }
-    QTimer& WatchdogTimer() { return watchdog_; }
-
     void EventActivate();
     void PauseChanged(int n);
     void StartButtonAction();
@@ -67,6 +63,8 @@ private:
     InstrumentLink& link_;
     BankReceiveView& view_;
     int kind_;
+    // The pause (10 x n + 1 ms, single) and the watchdog (1200 ms, single): children named
+    // PauseTimer and WatchdogTimer.
     QTimer pause_;
     QTimer watchdog_;
     int64_t requestKind_ = 0, requestBank_ = 0, requestProgram_ = 0; // the request in flight

@@ -82,7 +82,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
         }
         QElapsedTimer clock;
         clock.start();
-        w->StartButton()->click();
+        w->findChild<QPushButton*>("StartButton")->click();
         if (!WaitFor([&] { return !w; }, 120000)) {
             state.SkipWithError("the receive did not finish");
             break;

@@ -63,8 +63,9 @@ struct Librarian {
     Librarian()
     {
         BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
-        if (EditorWindow* e = BenchSupport::MainWindow(); e && e->MenuView())
-            if (QAction* a = e->MenuView()->ActionNamed("m_File_ProgramLibrary"))
+        EditorWindow* e = BenchSupport::MainWindow();
+        if (auto* menus = dynamic_cast<MenuBarView*>(e ? e->findChild<QObject*>("MenuView") : nullptr))
+            if (QAction* a = menus->ActionNamed("m_File_ProgramLibrary"))
                 a->trigger();
         QApplication::processEvents();
         BankWindow* bank = ShippedBanks().Bank.Window();
@@ -121,7 +122,7 @@ void BM_LibrarianImport100k(benchmark::State& state, BenchSupport::Memory mode)
     l.chosen = DumpFile();
     BenchSupport::MemoryRun memory(state, mode);
     memory.WarmUp([&] {
-        Click(l.panel->ButLibImport());
+        Click(l.panel->findChild<ToolBarButtonView*>("ButLibImport"));
         QApplication::processEvents();
     });
     int64_t growth = -1;
@@ -132,7 +133,7 @@ void BM_LibrarianImport100k(benchmark::State& state, BenchSupport::Memory mode)
         memory.HandBack();
         const int64_t before = ResidentBytes();
         state.ResumeTiming();
-        Click(l.panel->ButLibImport());
+        Click(l.panel->findChild<ToolBarButtonView*>("ButLibImport"));
         QApplication::processEvents();
         state.PauseTiming();
         if (growth < 0)
@@ -159,11 +160,11 @@ void BM_LibrarianSave100k(benchmark::State& state, BenchSupport::Memory mode)
         return;
     }
     l.chosen = DumpFile();
-    Click(l.panel->ButLibImport());
+    Click(l.panel->findChild<ToolBarButtonView*>("ButLibImport"));
     QApplication::processEvents();
     l.chosen = l.folders.Path("library.m_l");
     auto save = [&] {
-        Click(l.panel->ButLibSave());
+        Click(l.panel->findChild<ToolBarButtonView*>("ButLibSave"));
         QApplication::processEvents();
     };
     BenchSupport::MemoryRun memory(state, mode);

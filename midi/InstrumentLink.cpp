@@ -1,4 +1,5 @@
 #include "midi/InstrumentLink.h"
+#include "base/TestSeams.h"
 #include "midi/MidiTrafficLog.h"
 #include <QtCore/QCoreApplication>
 #include "midi/MidiSettingsFile.h"
@@ -99,3 +100,5 @@ void InstrumentLink::Tell(const std::string& text)
 {
     session_.ShowMessage(text);
 }
+
+QTimer& TestSeams::ParameterTimer(InstrumentLink& link) { return link.parameterTimer_; }

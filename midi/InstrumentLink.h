@@ -118,12 +118,13 @@ public:
     bool InputArriving() const;
 
     // The received-parameter timer (10 ms, one shot) and its action.
-    QTimer& ParameterTimer() { return parameterTimer_; }
     void ParameterTimerAction();
     // Applies every queued pair, oldest first, with sending suppressed.
     void DrainQueue();
 
 private:
+    friend struct TestSeams;
+
     void InstrumentPacket(const Bytes& packet);
     void KeyboardNote(int status, int data1);
     void Tell(const std::string& text);

@@ -1,4 +1,5 @@
 #include "midi/KeyNoteScan.h"
+#include "base/TestSeams.h"
 #include "model/EditSession.h"
 #include "model/Keyboard.h"
 #include "midi/MidiInputTargets.h"
@@ -35,3 +36,5 @@ void KeyNoteScan::TimerNoteAction()
     if (!anyKey)
         timer_.stop();
 }
+
+QTimer& TestSeams::NoteScanTimer(KeyNoteScan& scan) { return scan.timer_; }

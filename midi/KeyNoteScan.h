@@ -18,12 +18,13 @@ public:
     KeyNoteScan& operator=(const KeyNoteScan&) = delete;
 
     // The scan's timer: 10 ms, repeating while keys are held.
-    QTimer& TimerNote() { return timer_; }
     void StartTimerNote();
     // One scan: released keys go up; with none held the timer stops.
     void TimerNoteAction();
 
 private:
+    friend struct TestSeams;
+
     EditSession& session_;
     MidiSetup& setup_;
     MidiInputTargets& input_;

@@ -1,4 +1,5 @@
 #include "platform/PauseClock.h"
+#include "base/TestSeams.h"
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -19,11 +20,6 @@ std::shared_ptr<PauseClock>& ClockSlot()
 }
 }
 
-void SetPauseClock(std::shared_ptr<PauseClock> clock)
-{
-    ClockSlot() = clock ? std::move(clock) : std::make_shared<SystemPauseClock>();
-}
-
 void DelaySeconds(double seconds)
 {
     if (!(seconds > 0))
@@ -33,3 +29,8 @@ void DelaySeconds(double seconds)
 }
 
 } // namespace platform
+
+void TestSeams::SetPauseClock(std::shared_ptr<platform::PauseClock> clock)
+{
+    platform::ClockSlot() = clock ? std::move(clock) : std::make_shared<platform::SystemPauseClock>();
+}

@@ -5,7 +5,7 @@
 namespace platform {
 
 // The blocking pause between SysEx pieces goes through this clock, so tests can
-// record pauses instead of sleeping.
+// record pauses instead of sleeping (TestSeams::SetPauseClock).
 class PauseClock {
 public:
     virtual ~PauseClock() = default;
@@ -17,9 +17,6 @@ class SystemPauseClock : public PauseClock {
 public:
     void Pause(std::chrono::microseconds length) override;
 };
-
-// Replaces the clock used by DelaySeconds; nullptr restores the system clock.
-void SetPauseClock(std::shared_ptr<PauseClock> clock);
 
 // Blocking pause of the given length in seconds (negative or zero: no pause).
 void DelaySeconds(double seconds);

@@ -7,6 +7,10 @@ virtual override, a Qt event handler, a slot connected by its string name or a f
 taken as a pointer in a table must be checked by hand. Overrides (`override` on the line),
 constructors, destructors, operators, lambdas and Qt's event handlers are left out.
 
+A function only tests call is marked "tests use it", with its kind from
+tools/test-only-functions.tsv when it is listed there: (b) part of its class's interface that
+tests observe through, (c) a seam for tests. The last line counts them all, listed or not.
+
 Usage: tools/dead-functions.py [root] [folder ...]   (default: every product folder)
 """
 import json
@@ -32,8 +36,10 @@ def sources(folders):
 
 
 def strip_comments(text):
-    # Keeps line numbers: block comments become blank lines of the same count.
+    # Keeps line numbers: block comments become blank lines of the same count. String literals
+    # are emptied: a child named after its accessor is not a call of it.
     text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
     return [re.sub(r"//.*", "", line) for line in text.split("\n")]
 
 
@@ -44,6 +50,12 @@ def tags(folders):
         capture_output=True, text=True, check=True).stdout
     return [json.loads(l) for l in out.splitlines() if l.startswith("{")]
 
+
+kinds = {}
+for row in open(os.path.join("tools", "test-only-functions.tsv"), encoding="utf-8"):
+    if row.strip() and not row.startswith("#"):
+        name, kind, _ = row.rstrip("\n").split("\t", 2)
+        kinds[name] = kind
 
 product = {p: strip_comments(open(p, encoding="utf-8", errors="replace").read()) for p in sources(FOLDERS)}
 others = {p: strip_comments(open(p, encoding="utf-8", errors="replace").read()) for p in sources(OTHER)}
@@ -72,6 +84,8 @@ def uses(words, name, skip):
 
 
 seen = set()
+counts = {"unused": 0, "b": 0, "c": 0, "unsorted": 0}
+listed = set()
 for t in sorted(all_tags, key=lambda t: (t["path"], t["line"])):
     name = t["name"]
     if t["path"].split("/")[0] not in report_folders or name in seen:
@@ -88,4 +102,15 @@ for t in sorted(all_tags, key=lambda t: (t["path"], t["line"])):
         seen.add(name)
         where = sorted({p for p, _ in decl_lines[name]})
         in_tests = uses(other_words, name, set())
-        print(f"{name}\t{', '.join(where)}\t{'tests use it' if in_tests else ''}")
+        kind = (kinds.get(name, "unsorted") if in_tests else "unused")
+        counts[kind] += 1
+        if kind in ("b", "c"):
+            listed.add(name)
+        mark = {"unused": "", "unsorted": "tests use it"}.get(kind, f"tests use it ({kind})")
+        print(f"{name}\t{', '.join(where)}\t{mark}")
+stale = sorted(set(kinds) - listed)
+if stale:
+    print(f"# listed in tools/test-only-functions.tsv but not only called by tests: {', '.join(stale)}")
+only_tests = counts["b"] + counts["c"] + counts["unsorted"]
+print(f"# nothing calls: {counts['unused']}; only tests call: {only_tests} "
+      f"((b) interface: {counts['b']}, (c) seams: {counts['c']}, not sorted: {counts['unsorted']})")

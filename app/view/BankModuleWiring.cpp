@@ -19,6 +19,8 @@ BankModuleWiring::BankModuleWiring(EditSession& session, BankWindowPanels& panel
             redraw_.start();
     });
     // A new exchange starts the timer again; its end clears the mark.
+    exchange_.setParent(this);
+    exchange_.setObjectName("ExchangeTimer");
     exchange_.setSingleShot(true);
     exchange_.setInterval(500);
     connect(&exchange_, &QTimer::timeout, this, [this] { session_.Exchange().ExchangeJustDone = false; });

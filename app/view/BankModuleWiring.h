@@ -16,9 +16,6 @@ public:
     BankModuleWiring(const BankModuleWiring&) = delete;
     BankModuleWiring& operator=(const BankModuleWiring&) = delete;
 
-    // The exchange timer (one shot, 500 ms): an exchange marks its slots until it ends.
-    QTimer& ExchangeTimer() { return exchange_; }
-
 private:
     void RefreshAll();
     void UpdateCaptions();
@@ -30,5 +27,7 @@ private:
     // A whole bank received or loaded announces 128 slots: the lists redraw once, when the
     // event loop next turns.
     QTimer redraw_;
+    // The exchange timer (one shot, 500 ms, the child named ExchangeTimer): an exchange marks
+    // its slots until it ends.
     QTimer exchange_;
 };

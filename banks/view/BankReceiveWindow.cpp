@@ -29,19 +29,24 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link,
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setFixedSize(423, 106);
     startButton_ = new QPushButton("Start", this);
+    startButton_->setObjectName("StartButton");
     startButton_->setGeometry(315, 78, 86, 20);
     startButton_->setDefault(true);
     // Blank until there is something to say: a lone ":" under the bar reads as a fault.
     stat_ = new QLabel(this);
+    stat_->setObjectName("Stat");
     stat_->setGeometry(16, 46, 390, 20);
     pauseText_ = new QLabel(":", this);
+    pauseText_->setObjectName("PauseText");
     pauseText_->setGeometry(111, 81, 86, 13);
     pBar_ = new QProgressBar(this);
+    pBar_->setObjectName("PBar");
     pBar_->setGeometry(13, 28, 395, 20);
     pBar_->setRange(0, 128);
     pBar_->setValue(0);
     pBar_->setTextVisible(false);
     closeButton_ = new QPushButton("Close", this);
+    closeButton_->setObjectName("CloseButton");
     closeButton_->setGeometry(217, 78, 86, 20);
     closeButton_->setAutoDefault(false);
     pauseSlider_ = new QSlider(Qt::Horizontal, this);
@@ -49,6 +54,7 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, InstrumentLink& link,
     pauseSlider_->setRange(1, 100);
     pauseSlider_->setPageStep(1);
     sType_ = new QLabel(":", this);
+    sType_->setObjectName("SType");
     sType_->setGeometry(8, 2, 405, 20);
     sType_->setAlignment(Qt::AlignCenter);
     QFont bold = sType_->font();

@@ -22,12 +22,6 @@ public:
 
     BankReceive& Receive() { return receive_; }
     const BankReceive& Receive() const { return receive_; }
-    QPushButton* StartButton() const { return startButton_; }
-    QLabel* Stat() const { return stat_; }
-    QLabel* PauseText() const { return pauseText_; }
-    QProgressBar* PBar() const { return pBar_; }
-    QPushButton* CloseButton() const { return closeButton_; }
-    QLabel* SType() const { return sType_; }
 
 protected:
     bool event(QEvent* e) override;

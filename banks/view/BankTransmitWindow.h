@@ -18,13 +18,6 @@ public:
 
     BankTransmit& Transmit() { return transmit_; }
     const BankTransmit& Transmit() const { return transmit_; }
-    QPushButton* StartButton() const { return startButton_; }
-    QLabel* Stat() const { return stat_; }
-    QLabel* DelTimeCap() const { return delTimeCap_; }
-    QProgressBar* PBar() const { return pBar_; }
-    QPushButton* CloseButton() const { return closeButton_; }
-    QSlider* DelTime() const { return delTime_; }
-    QLabel* SendCap() const { return sendCap_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

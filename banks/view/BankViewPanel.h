@@ -16,7 +16,6 @@ public:
     BankViewPanel(EditSession& session, BankViewLinks& links, QWidget* parent = nullptr);
 
     UserBanksPanel* BankHolder() const { return bankHolder_; }
-    QWidget* CatBank() const { return catBank_; }
 
     // Both views take the container's height - 6; no left or width changes.
     void ResizeMe();

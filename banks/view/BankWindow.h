@@ -45,7 +45,6 @@ public:
 
     // The handlers registered under the menu-item names when the window was built.
     // The menu bar installed now.
-    QMenuBar* CurrentMenuBar() const { return current_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

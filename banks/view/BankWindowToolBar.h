@@ -15,13 +15,7 @@ public:
     // window through windows.
     BankWindowToolBar(BankWindows& windows, ToolBarLinks& links, QWidget* parent = nullptr);
 
-    ToolBarButtonView* ButPhan() const { return phan_; }
-    ToolBarButtonView* ButBank() const { return bank_; }
-    ToolBarButtonView* ButLib() const { return lib_; }
-    ToolBarButtonView* ButCat() const { return cat_; }
     QWidget* StatOnLine() const { return onLine_; }
-    ToolBarButtonView* ButSearch() const { return search_; }
-    ToolBarButtonView* ButEdit() const { return edit_; }
 
     void ButPhanOpenMe(ToolBarButton& b);
     void ButPhanChanged(ToolBarButton& b);

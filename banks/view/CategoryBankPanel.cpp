@@ -44,6 +44,7 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     }
     // Blank until a category or bank is chosen: a lone "-" over an empty list reads as a fault.
     stat_ = new QLabel(this);
+    stat_->setObjectName("Stat");
     stat_->setGeometry(25, 0, 245, 20);
     QFont f = EditorFonts::Named("Arial");
     f.setPixelSize(12);

@@ -18,7 +18,6 @@ public:
 
     ToolBarButtonView* ButC(int index) const { return butC_[size_t(index)]; }
     ToolBarButtonView* ButS(int index) const { return butS_[size_t(index)]; }
-    QLabel* Stat() const { return stat_; }
     ToolBarButtonView* ButB(int index) const { return butB_[size_t(index)]; }
     BankSlotList* PrCat() const { return prCat_; }
 

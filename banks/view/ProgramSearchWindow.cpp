@@ -30,17 +30,20 @@ ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
 
     butSend_ = new ToolBarButtonView(this);
+    butSend_->setObjectName("ButSend");
     butSend_->setGeometry(223, 87, 63, 18);
     connect(butSend_->Model(), &ToolBarButton::OpenMe, this, &ProgramSearchWindow::ButSendOpenMe);
     connect(butSend_->Model(), &ToolBarButton::Changed, this, &ProgramSearchWindow::ButSendChanged);
 
     stat_ = new QLabel("Search for Program:", this);
+    stat_->setObjectName("StatusLabel");
     stat_->setGeometry(36, 14, 250, 20);
     stat_->setAlignment(Qt::AlignCenter);
     stat_->setStyleSheet("color: #FFFFFF; background: transparent;");
     stat_->setTextInteractionFlags(Qt::NoTextInteraction);
 
     searchBox_ = new ProgramSearchCombo(session_, this);
+    searchBox_->setObjectName("SearchBoxPrg");
     searchBox_->setGeometry(36, 46, 250, 20);
     connect(searchBox_, &ProgramSearchCombo::Found, this,
             [this](int64_t b, int64_t p, const std::string& n) { SearchBoxPrgFound(b, p, n); });

@@ -19,9 +19,6 @@ public:
     // bank memory, the box focused).
     static ProgramSearchWindow* OpenFor(WindowOwner<ProgramSearchWindow>& owner, EditSession& session);
 
-    ToolBarButtonView* ButSend() const { return butSend_; }
-    QLabel* StatusLabel() const { return stat_; }
-    ProgramSearchCombo* SearchBoxPrg() const { return searchBox_; }
 
     void ButSendOpenMe();
     void ButSendChanged();

@@ -25,7 +25,6 @@ public:
     // Bank i's list (0..3; only 0..BankCount are laid out and used).
     UserBankList* PGrid(int index) const { return grids_[size_t(index)]; }
     // Started once by an exchange; ticks once 500 ms later.
-    QTimer* TimerEX() const { return timerEX_; }
 
     void TimerExAction();
     void PGridAction(UserBankList& list, int bank, int program);

@@ -35,6 +35,7 @@ WriteContainer::WriteContainer(EditSession& session, std::function<void()> openC
     : QWidget(parent), session_(session), openCategoryMenu_(std::move(openCategoryMenu))
 {
     nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName("NameEdit");
     nameEdit_->setGeometry(100, 0, 288, 24);
     nameEdit_->setFont(Helvetica(14, true));
     nameEdit_->setToolTip("Enter new patch name here");
@@ -44,6 +45,7 @@ WriteContainer::WriteContainer(EditSession& session, std::function<void()> openC
     nameLabel_ = MakeLabel(this, "New Name:", 20, 4, 70, 16, look.NameCaption);
     destinationLabel_ = MakeLabel(this, "Destination:", 20, look.DestinationTop, 72, 15, look.DestinationCaption);
     categ_ = new QLabel("Category", this);
+    categ_->setObjectName("Categ");
     categ_->setGeometry(155, 29, 155, 22);
     categ_->setFont(Helvetica(12, true));
     // Orange on the window's near-black in either appearance, so it stays readable.

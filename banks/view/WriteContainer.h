@@ -23,8 +23,6 @@ public:
     };
 
     int Category() const { return category_; }
-    QLineEdit* NameEdit() const { return nameEdit_; }
-    QLabel* Categ() const { return categ_; }
     QLabel* CategoryLabel() const { return categoryLabel_; }
     SkinnedList* ProgramCombo() const { return programCombo_; }
 

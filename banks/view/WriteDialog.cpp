@@ -52,14 +52,20 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, WritePh
         return b;
     };
     okButton_ = button("OK", 395, 65, 86);
+    okButton_->setObjectName("OkButton");
     okButton_->setDefault(true);
     cancelButton_ = button("Cancel", 395, 31, 85);
+    cancelButton_->setObjectName("CancelButton");
     banksButton_ = button("BANKS", 20, 4, 86);
+    banksButton_->setObjectName("BanksButton");
     phantomButton_ = button("PHANTOM", 112, 4, 86);
+    phantomButton_->setObjectName("PhantomButton");
     writePhan_ = new WritePhantomContainer(session_, store, links_.CategoryMenu, this);
+    writePhan_->setObjectName("WritePhan");
     writePhan_->hide();
     writePhan_->move(-2000, 30);
     writeProg_ = new WriteProgContainer(session_, links_.CategoryMenu, this);
+    writeProg_->setObjectName("WriteProg");
     writeProg_->hide();
     writeProg_->move(-2000, 30);
     // The lists would take letters for a search; the note player has them first.

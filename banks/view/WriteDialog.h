@@ -36,12 +36,6 @@ public:
     static void ShowIt(WindowOwner<WriteDialog>& owner, QWidget& parent, EditSession& session, WritePhantomStore& store,
                        WritePhantomChoice& choice, Links links = {});
 
-    QPushButton* OkButton() const { return okButton_; }
-    QPushButton* CancelButton() const { return cancelButton_; }
-    QPushButton* BanksButton() const { return banksButton_; }
-    QPushButton* PhantomButton() const { return phantomButton_; }
-    WritePhantomContainer* WritePhan() const { return writePhan_; }
-    WriteProgContainer* WriteProg() const { return writeProg_; }
 
     void SetType(bool phantom);
     void ResizeMe();

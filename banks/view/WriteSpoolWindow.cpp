@@ -26,13 +26,18 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
         return b;
     };
     labelA_ = label(0, 5, 436, 17, "-");
+    labelA_->setObjectName("LabelA");
     labelB_ = label(0, 32, 436, 18, "-");
+    labelB_->setObjectName("LabelB");
     pushMORE_ = button(13, 62, 75, 20, "&More");
+    pushMORE_->setObjectName("PushMORE");
     pushCAN_ = button(274, 62, 75, 20, "&Cancel");
+    pushCAN_->setObjectName("PushCAN");
     pushOK_ = button(361, 62, 75, 20, "&OK");
     pushOK_->setDefault(true);
     intervalLabel_ = label(36, 116, 74, 18, "Interval ");
     intervalSlider_ = new QSlider(Qt::Horizontal, this);
+    intervalSlider_->setObjectName("IntervalSlider");
     intervalSlider_->setGeometry(122, 121, 100, 16);
     intervalSlider_->setRange(1, 1000);
     intervalSlider_->setValue(10);
@@ -41,8 +46,10 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     intervalSlider_->setTracking(false);
     intervalButton_ = button(234, 115, 80, 22, "10 mS");
     sentList_ = new QListWidget(this);
+    sentList_->setObjectName("SentList");
     sentList_->setGeometry(20, 149, 409, 189);
     butDone_ = button(178, 350, 80, 22, "DONE");
+    butDone_->setObjectName("ButDone");
     // Tab order: the interval first, then its caption, the list and the buttons.
     QWidget* order[] = {intervalSlider_, intervalButton_, sentList_, butDone_, pushCAN_, pushMORE_, pushOK_};
     for (size_t i = 1; i < std::size(order); ++i)

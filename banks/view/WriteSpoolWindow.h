@@ -21,14 +21,7 @@ public:
 
     WriteSpool& Spool() { return spool_; }
     const WriteSpool& Spool() const { return spool_; }
-    QLabel* LabelA() const { return labelA_; }
-    QLabel* LabelB() const { return labelB_; }
-    QPushButton* PushMORE() const { return pushMORE_; }
-    QPushButton* PushCAN() const { return pushCAN_; }
     QPushButton* PushOK() const { return pushOK_; }
-    QSlider* IntervalSlider() const { return intervalSlider_; }
-    QListWidget* SentList() const { return sentList_; }
-    QPushButton* ButDone() const { return butDone_; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

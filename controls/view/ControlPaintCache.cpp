@@ -1,4 +1,5 @@
 #include "controls/view/ControlPaintCache.h"
+#include "base/TestSeams.h"
 
 #include "model/view/SkinPictures.h"
 
@@ -11,11 +12,11 @@ const QImage& ControlPaintCache::KnobFilm()
     return knobFilm_;
 }
 
-void ControlPaintCache::SetKnobFilm(const QImage& strip)
+void TestSeams::SetKnobFilm(ControlPaintCache& cache, const QImage& strip)
 {
-    knobFilm_ = strip;
-    knobFilmTried_ = true;
-    grounds_.clear();
+    cache.knobFilm_ = strip;
+    cache.knobFilmTried_ = true;
+    cache.grounds_.clear();
 }
 
 void ControlPaintCache::SetRoom(const Place& place, std::pair<float, float> room)

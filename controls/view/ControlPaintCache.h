@@ -23,8 +23,6 @@ class ControlPaintCache {
 public:
     // The knob film strip; loaded from the bundle on first use unless set before.
     const QImage& KnobFilm();
-    // Forgets the grounds drawn from the film before.
-    void SetKnobFilm(const QImage& strip);
 
     // What a control's picture shows before its texts: the panel's colour and the part of its
     // look that a value picks (the knob's frame of the film, the LED's state), drawn once for
@@ -105,6 +103,8 @@ public:
     BandMap& Bands() { return bands_; }
 
 private:
+    friend struct TestSeams;
+
     GroundMap grounds_;
     GroundDiffMap groundDiffs_;
     RoomMap rooms_;

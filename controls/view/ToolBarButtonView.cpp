@@ -115,9 +115,7 @@ int64_t ToolBarButtonView::ShowMenu(const std::vector<ToolBarButton::MenuItem>& 
     }
     const QPoint mouse = QCursor::pos();
     const QPoint at(mouse.x() - int(x), mouse.y() - int(y) + height());
-    shownMenu_ = &menu;
     QAction* chosen = menu.exec(at);
-    shownMenu_ = nullptr;
     return chosen ? chosen->data().toLongLong() : 0;
 }
 

@@ -27,8 +27,6 @@ public:
 
     // The rendered look, as last rendered.
     const QImage& Picture() const { return picture_; }
-    // The menu while it is shown (for tests and accessibility), else null.
-    QMenu* ShownMenu() const { return shownMenu_; }
 
     void Open() override;
     bool MouseDown(int x, int y) override;
@@ -48,5 +46,4 @@ private:
     ToolBarButton model_;
     QImage picture_;
     QString captionTip_; // the tooltip this view set to show a shortened caption whole
-    QMenu* shownMenu_ = nullptr;
 };

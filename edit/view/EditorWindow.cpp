@@ -68,6 +68,7 @@ EditorWindow::EditorWindow(EditSession& session, InstrumentLink& link, EditorLin
     // The menu bar first, then the window settings, then the controls.
     EditorWindowActions::AddMenuHandlers(handlers_, *this, links_);
     menuView_ = new MenuBarView(menuModel_, handlers_, this);
+    menuView_->setObjectName("MenuView");
     setMenuBar(menuView_->Bar());
 
     setWindowTitle("Virir Quorvel");
@@ -90,9 +91,11 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
 {
     QWidget* c = content_;
     editRequestTimer_ = SingleShot(this, 100);
+    editRequestTimer_->setObjectName("EditRequestTimer");
     connect(editRequestTimer_, &QTimer::timeout, this, &EditorWindow::RequestEditBuffer);
 
     sequencer_ = sequencer.Make(*session_, commands, views_, c);
+    sequencer_.Widget->setObjectName("SequencerWidget");
     sequencer_.Widget->setGeometry(1160, 20, 1148, 690);
     sequencer_.Widget->hide();
 
@@ -105,9 +108,12 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     tbar_[1] = makeBut(1, 91, -49);
     tbar_[2] = makeBut(2, 169, -49);
     tbarWrite_ = makeBut(3, 241, -58);
+    tbarWrite_->setObjectName("TBarWrite");
     tbarBank_ = makeBut(4, 313, -58);
+    tbarBank_->setObjectName("TBarBank");
     connect(tbarBank_, &CommandButton::Changed, this, &EditorWindow::TBarBankChanged);
     tbarSeq_ = makeBut(5, 391, -58);
+    tbarSeq_->setObjectName("TBarSeq");
     connect(tbarSeq_, &CommandButton::Changed, this, &EditorWindow::TBarSeqChanged);
     const int lefts[] = {460, 528, 596, 666, 733, 802, 870};
     for (int i = 6; i <= 12; ++i)
@@ -120,8 +126,10 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     programWidget_->setGeometry(0, 20, 1148, 667);
     statLab_->raise(); // above the panel, as when it was made after it
     woodL_ = new WoodPanel(c, 0);
+    woodL_->setObjectName("WoodL");
     woodL_->setGeometry(-83, 0, 33, 687);
     woodR_ = new WoodPanel(c, 1);
+    woodR_->setObjectName("WoodR");
     woodR_->setGeometry(-46, 0, 33, 687);
     woodR_->hide();
     tbar_[13] = makeBut(13, 940, -49);

@@ -40,25 +40,15 @@ public:
     ~EditorWindow() override;
 
     // Controls.
-    QTimer* EditRequestTimer() const { return editRequestTimer_; }
     QTimer* TimerED() const { return timerED_; }
     QTimer* OnLineRepaintTimer() const { return onLineRepaintTimer_; }
-    QWidget* SequencerWidget() const { return sequencer_.Widget; }
     EditViews::SequencerPanel* Sequencer() const { return sequencer_.Panel; }
     CommandButton* TBar(int index) const;
-    CommandButton* TBarWrite() const { return tbarWrite_; }
-    CommandButton* TBarBank() const { return tbarBank_; }
-    CommandButton* TBarSeq() const { return tbarSeq_; }
     FrontPanel* ProgramWidget() const { return programWidget_; }
     ZeltLabel* StatLab() const { return statLab_; }
-    WoodPanel* WoodL() const { return woodL_; }
-    WoodPanel* WoodR() const { return woodR_; }
     OnLineIndicator* StatOnLine() const { return statOnLine_; }
     QWidget* Content() const { return content_; }
     const MenuHandlers& Handlers() const { return handlers_; }
-    MenuBarView* MenuView() const { return menuView_; }
-    // The window's menu bar items (their checks and visibility change with the model).
-    MenuEdit& MenuModel() { return menuModel_; }
 
     // Content size (below the menu bar).
     void SetContentSize(int width, int height);

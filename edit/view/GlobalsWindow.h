@@ -84,8 +84,6 @@ public:
     GlobalsMenu* Menu(int64_t index) const;
     GlobalsCheckBox* CheckBox(int64_t index) const;
     GlobalsValueText* ValueText(int64_t index) const;
-    QPushButton* CloseButton() const { return closeButton_; }
-    QPushButton* RequestButton() const { return requestButton_; }
     // Every control in creation (tab) order.
     const std::vector<QWidget*>& Controls() const { return order_; }
 

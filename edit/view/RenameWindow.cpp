@@ -38,14 +38,17 @@ RenameWindow::RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& sessio
     QFont arial = EditorFonts::Named("Arial");
     arial.setPixelSize(11);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName("CancelButton");
     cancel_->setGeometry(71, 68, 69, 22);
     cancel_->setFont(arial);
     cancel_->setAutoDefault(false);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName("OkButton");
     ok_->setGeometry(152, 68, 69, 22);
     ok_->setFont(arial);
     ok_->setDefault(true);
     text_ = new QLineEdit(this);
+    text_->setObjectName("NameEdit");
     text_->setGeometry(42, 14, 209, 23);
     text_->setFont(SystemFont(12, false));
     text_->setStyleSheet(QStringLiteral("background: white; color: black"));
@@ -54,6 +57,7 @@ RenameWindow::RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& sessio
     categoryLabel_->setGeometry(40, 40, 111, 20);
     categoryLabel_->setFont(SystemFont(12, false));
     categ_ = new QLabel(QStringLiteral("Category"), this);
+    categ_->setObjectName("Categ");
     categ_->setGeometry(163, 40, 108, 20);
     categ_->setFont(SystemFont(12, true));
     // Dark appearance: the system's own text colour instead of the dark blue.

@@ -30,11 +30,7 @@ public:
     static RenameWindow* SetRenamePhan(WindowOwner<RenameWindow>& owner, EditSession& session, EditorLinks& links,
                                        RenameRules::Targets& targets, int row);
 
-    QPushButton* CancelButton() const { return cancel_; }
-    QPushButton* OkButton() const { return ok_; }
-    QLineEdit* NameEdit() const { return text_; }
     QLabel* CategoryLabel() const { return categoryLabel_; }
-    QLabel* Categ() const { return categ_; }
     const RenameRules::State& State() const { return state_; }
 
     void CancelClicked();

@@ -14,6 +14,7 @@ TrackPopupWindow::TrackPopupWindow(EditSession& session, MainWindowServices& key
     resize(777, 433);
     sequencer_ = sequencer.Make(session, commands, views, this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
+    sequencer_.Widget->setObjectName("SequencerWidget");
     sequencer_.Widget->move(0, 0);
 }
 

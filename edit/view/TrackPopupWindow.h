@@ -23,7 +23,6 @@ public:
     };
     static bool TrackOf(int track, Track& out);
 
-    QWidget* SequencerWidget() const { return sequencer_.Widget; }
     EditViews::SequencerPanel* Panel() const { return sequencer_.Panel; }
     void ShowMe(int track) override;
     // Up from its activation until the main window's, which hides it (PutDown).

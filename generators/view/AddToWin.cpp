@@ -45,12 +45,14 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
     setWindowTitle(EditorName::Text());
 
     cancel_ = new QPushButton("Cancel", this);
+    cancel_->setObjectName("CancelButton");
     cancel_->setGeometry(71, 83, 69, 22);
     QFont arial = EditorFonts::Named("Arial");
     arial.setPixelSize(11);
     cancel_->setFont(arial);
     connect(cancel_, &QPushButton::clicked, this, &AddToWin::CancelClicked);
     ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("OkButton");
     ok_->setGeometry(152, 83, 69, 22);
     ok_->setFont(arial);
     ok_->setDefault(true);
@@ -58,15 +60,18 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
     connect(ok_, &QPushButton::clicked, this, &AddToWin::OkClicked);
 
     titleLabel_ = new QLabel("Add To Librarian:", this);
+    titleLabel_->setObjectName("TitleLabel");
     titleLabel_->setGeometry(42, 8, 209, 20);
     titleLabel_->setFont(SystemFont(12));
     nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName("NameEdit");
     nameEdit_->setGeometry(42, 29, 209, 23);
     nameEdit_->setFont(SystemFont(12));
     ProgramNameValidator::Hold(nameEdit_);
     connect(nameEdit_, &QLineEdit::returnPressed, this, &AddToWin::OkClicked);
 
     categ_ = new QLabel("Category", this);
+    categ_->setObjectName("Categ");
     categ_->setGeometry(163, 55, 108, 20);
     categ_->setFont(SystemFont(12, true));
     const bool dark = palette().color(QPalette::Window).lightness() < 128;

@@ -25,12 +25,7 @@ public:
     int64_t Category() const { return category_; }
     const Program* Copy() const { return copy_.get(); }
 
-    QLabel* TitleLabel() const { return titleLabel_; }
-    QLineEdit* NameEdit() const { return nameEdit_; }
-    QLabel* Categ() const { return categ_; }
     QLabel* CategoryLabel() const { return categoryLabel_; }
-    QPushButton* CancelButton() const { return cancel_; }
-    QPushButton* OkButton() const { return ok_; }
 
     // Fills the dialog from a copy of the program and shows it centred.
     void AddToLib(const Program& program);

@@ -44,6 +44,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
 
     // Creation order is the tab order.
     entryGrid_ = new FilterEntryGrid(*this, this);
+    entryGrid_->setObjectName("EntryGrid");
     entryGrid_->setGeometry(144, 106, 194, 288);
     entryGrid_->SetColumnCount(3);
     entryGrid_->SetColumnWidths("30,18,170,0");
@@ -54,6 +55,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     connect(entryGrid_, &FilterEntryGrid::CellAction, this, &GenFiltersPanel::PpGridCellAction);
 
     entryScrollBar_ = new GenScrollBar(this, nullptr, entryGrid_);
+    entryScrollBar_->setObjectName("EntryScrollBar");
     entryScrollBar_->setGeometry(342, 106, 16, 100);
 
     resetBut_ = MakeButton(this, 25, 106, 80, 18);
@@ -75,12 +77,14 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     makeLed(0, 134);
 
     butAdd_ = MakeButton(this, 146, 4, 92, 18);
+    butAdd_->setObjectName("ButAdd");
     connect(butAdd_, &CommandButton::OpenMe, this, [this] {
         butAdd_->SetNewGen("Add to Lib", 0, 0);
         butAdd_->SetStyle(112);
     });
     connect(butAdd_, &CommandButton::Changed, this, &GenFiltersPanel::ButAddChanged);
     butWrite_ = MakeButton(this, 248, 4, 92, 18);
+    butWrite_->setObjectName("ButWrite");
     connect(butWrite_, &CommandButton::OpenMe, this, [this] {
         butWrite_->SetNewGen("Write", 0, 0);
         butWrite_->SetStyle(112);

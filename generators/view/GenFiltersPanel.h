@@ -35,11 +35,7 @@ public:
     // True while Reset clears the grid (its cell changes then exclude nothing on their own).
     bool Resetting() const { return resetting_; }
 
-    FilterEntryGrid* EntryGrid() const { return entryGrid_; }
-    GenScrollBar* EntryScrollBar() const { return entryScrollBar_; }
     CommandButton* ResetBut() const { return resetBut_; }
-    CommandButton* ButAdd() const { return butAdd_; }
-    CommandButton* ButWrite() const { return butWrite_; }
     // The group LED with that index (0..21, 100), null for any other.
     LedCheck* FilterLed(int64_t index) const;
 

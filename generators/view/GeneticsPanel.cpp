@@ -80,6 +80,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     setFocusPolicy(Qt::NoFocus);
 
     autoA_ = new QCheckBox(this);
+    autoA_->setObjectName("AutoA");
     autoA_->setGeometry(432, 5, 15, 15);
     autoA_->setChecked(true);
     autoA_->setToolTip("Sends selected program to Virir edit buffer for auditioning");
@@ -87,9 +88,11 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     auto dragNames = [this] { return links_.DragNames(); };
     topList_ = new OffspringList(this, {[this](int) -> std::optional<std::string> { return links_.DragTopKids(SelectedRows(topList_)); },
                                         dragNames});
+    topList_->setObjectName("TopList");
     topList_->setGeometry(291, 270, 188, 272);
     SetupOffspringList(topList_);
     kids_ = new OffspringList(this, {[this](int) -> std::optional<std::string> { return links_.DragKids(SelectedRows(kids_)); }, dragNames});
+    kids_->setObjectName("Kids");
     kids_->setGeometry(5, 270, 188, 272);
     SetupOffspringList(kids_);
 
@@ -100,6 +103,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     topListScrollBar_->setGeometry(483, 270, 16, 131);
     topListScrollBar_->hide();
     kidsScrollBar_ = new GenScrollBar(this, nullptr, kids_);
+    kidsScrollBar_->setObjectName("KidsScrollBar");
     kidsScrollBar_->setGeometry(197, 270, 16, 131);
     kidsScrollBar_->hide();
 
@@ -126,19 +130,23 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     makeBut(butGen_, 3, 322, 4, 102, 18);
 
     motherGrid_ = new ProgramGridView(clicks, drag, *this, this);
+    motherGrid_->setObjectName("MotherGrid");
     motherGrid_->setGeometry(5, 89, 208, 154);
     fatherGrid_ = new ProgramGridView(clicks, drag, *this, this);
+    fatherGrid_->setObjectName("FatherGrid");
     fatherGrid_->setGeometry(291, 89, 208, 154);
     for (ProgramGridView* grid : {motherGrid_, fatherGrid_})
         grid->Model()->SetStyle(1);
 
     butCT_ = new CommandButton(this);
+    butCT_->setObjectName("ButCt");
     butCT_->setGeometry(419, 250, 49, 16);
     butCT_->SetStyle(1);
     butCT_->SetCommandFlag(0);
     butCT_->setToolTip("Clear Top Offspring");
 
     toTopArrow_ = new ArrowButton(1, this);
+    toTopArrow_->setObjectName("ToTopArrow");
     toTopArrow_->setGeometry(246, 270, 28, 84);
     toTopArrow_->hide();
 
@@ -153,6 +161,9 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     makeBut(butM_, 3, 161, 28, 52, 18)->hide();
     makeBut(butD_, 2, 395, 28, 50, 18);
     makeBut(butD_, 3, 447, 28, 52, 18)->hide();
+    for (const auto& [family, name] : {std::pair{&butM_, "ButM"}, {&butD_, "ButD"}, {&butGen_, "ButGen"}})
+        for (const auto& [index, b] : *family)
+            b->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(index));
 
     // Wiring: every member of a family reaches the same handler with itself.
     for (const auto& entry : butM_) {
@@ -213,10 +224,6 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
 }
 
 GeneticsPanel::~GeneticsPanel() = default;
-
-CommandButton* GeneticsPanel::ButM(int index) const { return GenGridFill::ButtonAt(butM_, index); }
-CommandButton* GeneticsPanel::ButD(int index) const { return GenGridFill::ButtonAt(butD_, index); }
-CommandButton* GeneticsPanel::ButGen(int index) const { return GenGridFill::ButtonAt(butGen_, index); }
 
 void GeneticsPanel::RowChosen(ProgramGrid& grid, int64_t row)
 {

@@ -39,19 +39,7 @@ public:
 
     GeneticsCore& Core() { return core_; }
 
-    QCheckBox* AutoA() const { return autoA_; }
-    OffspringList* TopList() const { return topList_; }
-    OffspringList* Kids() const { return kids_; }
-    GenScrollBar* KidsScrollBar() const { return kidsScrollBar_; }
-    CommandButton* ButM(int index) const;
-    CommandButton* ButD(int index) const;
-    CommandButton* ButGen(int index) const;
-    ProgramGridView* MotherGrid() const { return motherGrid_; }
-    ProgramGridView* FatherGrid() const { return fatherGrid_; }
-    CommandButton* ButCt() const { return butCT_; }
-    ArrowButton* ToTopArrow() const { return toTopArrow_; }
     // The panel's XY pad.
-    PadControl* PadC() const { return padC_; }
 
     // GenViewPanel
     QWidget* Widget() override { return this; }

@@ -87,6 +87,7 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     filtersPanel_->setGeometry(679, 0, 390, 620);
 
     stepSlider_ = new GenScrollBar(this, &core_);
+    stepSlider_->setObjectName("StepSlider");
     stepSlider_->setGeometry(182, 150, 280, 16);
     stepSlider_->SetOrient(1);
     stepSlider_->SetRange(100);
@@ -110,8 +111,10 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     makeBut(butB_, 11, 480, 216, 84, 18);
 
     programAGrid_ = new ProgramGridView(clicks, drag, *this, this);
+    programAGrid_->setObjectName("ProgramAGrid");
     programAGrid_->setGeometry(10, 245, 210, 222);
     programBGrid_ = new ProgramGridView(clicks, drag, *this, this);
+    programBGrid_->setObjectName("ProgramBGrid");
     programBGrid_->setGeometry(437, 245, 210, 222);
     for (ProgramGridView* grid : {programAGrid_, programBGrid_}) {
         grid->Model()->SetStyle(1);
@@ -123,9 +126,11 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     padC_->setGeometry(236, 245, 184, 354);
 
     resetM_ = new LedCheck(this);
+    resetM_->setObjectName("ResetMBut");
     resetM_->setGeometry(151, 220, 70, 13);
     resetM_->setToolTip("If enabled, selecting preset will reset to 0%");
     resetD_ = new LedCheck(this);
+    resetD_->setObjectName("ResetDBut");
     resetD_->setGeometry(576, 220, 70, 13);
     resetD_->setToolTip("If enabled, selecting preset will reset to 100%");
 
@@ -142,16 +147,22 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         return l;
     };
     programALabel_ = makeLabel(178);
+    programALabel_->setObjectName("ProgramALabel");
     toProgramBLabel_ = makeLabel(198);
+    toProgramBLabel_->setObjectName("ToProgramBLabel");
     programBLabel_ = makeLabel(218);
+    programBLabel_->setObjectName("ProgramBLabel");
 
     screen_ = new MorphGraphCanvas(this);
+    screen_->setObjectName("MorphScreen");
     screen_->setGeometry(248, 14, 100, 100);
 
     makeBut(butA_, 2, 117, 174, 51, 18);
     makeBut(butA_, 3, 170, 174, 51, 18);
     makeBut(butB_, 2, 544, 174, 51, 18);
     makeBut(butB_, 3, 597, 174, 51, 18);
+    for (const auto& [index, b] : butA_)
+        b->setObjectName(QStringLiteral("ButA%1").arg(index));
 
     // Bindings: each member of a row reaches the same handler with itself.
     for (auto* family : {&butA_, &butB_})
@@ -189,7 +200,6 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
 
 MorpherPanel::~MorpherPanel() = default;
 
-CommandButton* MorpherPanel::ButA(int index) const { return GenGridFill::ButtonAt(butA_, index); }
 CommandButton* MorpherPanel::ButB(int index) const { return GenGridFill::ButtonAt(butB_, index); }
 
 void MorpherPanel::RowChosen(ProgramGrid& grid, int64_t row)

@@ -57,18 +57,7 @@ public:
     MorpherCore& Core() { return core_; }
 
     // Controls.
-    GenScrollBar* StepSlider() const { return stepSlider_; }
-    CommandButton* ButA(int index) const;
     CommandButton* ButB(int index) const;
-    ProgramGridView* ProgramAGrid() const { return programAGrid_; }
-    ProgramGridView* ProgramBGrid() const { return programBGrid_; }
-    PadControl* PadC() const { return padC_; }
-    LedCheck* ResetMBut() const { return resetM_; }
-    LedCheck* ResetDBut() const { return resetD_; }
-    QLabel* ProgramALabel() const { return programALabel_; }
-    QLabel* ToProgramBLabel() const { return toProgramBLabel_; }
-    QLabel* ProgramBLabel() const { return programBLabel_; }
-    MorphGraphCanvas* MorphScreen() const { return screen_; }
     const QImage& Background() const { return background_; }
 
     // GenViewPanel

@@ -26,7 +26,6 @@ public:
     // At quit: the window, hidden or shown, writes its pad file (once) and closes.
     void CloseAtQuit();
 
-    PadControl* PadC() const { return padC_; }
     // The pad record last read from or written to the file; none before either.
     const std::optional<Bytes>& PadRecord() const { return padRecord_; }
 

@@ -77,6 +77,8 @@ PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& servic
     resetB_ = new LedCheck(this);
     resetB_->setObjectName("ResetB");
     resetB_->setGeometry(34, 338, 100, 13); // the words "Timed reset" are drawn over it
+    timePar_.setParent(this);
+    timePar_.setObjectName("TimePar");
     timePar_.setInterval(100);
     connect(&timePar_, &QTimer::timeout, this, &PadControl::TimeParAction);
 
@@ -100,8 +102,6 @@ PadControl::~PadControl() = default;
 int64_t PadControl::MaxOf(int64_t byte) { return services_.ParamMax(byte); }
 
 void PadControl::Send(int64_t byte, int64_t value) { services_.SendParam(byte, value); }
-
-QWidget* PadControl::PadArea() const { return pad_; }
 
 void PadControl::showEvent(QShowEvent* e)
 {

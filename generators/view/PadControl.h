@@ -25,12 +25,6 @@ public:
     // The presets, made with the pad; they count once it opens or loads a record.
     PadPresets& PresetList() { return padPresets_; }
 
-    CommandButton* PadXAssignA() const { return xa_; }
-    CommandButton* PadXAssignB() const { return xb_; }
-    CommandButton* Presets() const { return presets_; }
-    QWidget* PadArea() const;
-    LedCheck* ResetB() const { return resetB_; }
-    QTimer* TimePar() { return &timePar_; }
     const PadApply& Applied() const { return apply_; }
 
     void LoadPad(const Bytes& record);

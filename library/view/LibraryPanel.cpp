@@ -102,9 +102,11 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
 
     // Bank side.
     transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::TransmitBank(session_.Questions(), session_.BankViews(), session_.Reception().CurrentBank()); });
+    transmitBankButton_->setObjectName("ButTrans");
     receiveBankButton_ = MakeButton(140, 4, 65, "RECEIVE", [this] {
         ops_.ReceiveBank(session_.Reception().CurrentBank());
     });
+    receiveBankButton_->setObjectName("ButRecv");
     bankAutoLoadSwitch_ = new LedCheckClassLb(this);
     bankAutoLoadSwitch_->setGeometry(154, 30, 130, 14);
     bankAutoLoadSwitch_->SetGroupType(1);
@@ -143,14 +145,17 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
 
     // Middle.
     arrowToLib_ = new ArrowButton(1, this);
+    arrowToLib_->setObjectName("ButArrowToLib");
     arrowToLib_->setGeometry(363, 83, 34, 140);
     connect(arrowToLib_, &ArrowButton::Action, this, &LibraryPanel::ButArrowToLibAction);
     arrowToLib_->installEventFilter(this);
     arrowToBank_ = new ArrowButton(0, this);
+    arrowToBank_->setObjectName("ButArrowToBank");
     arrowToBank_->setGeometry(363, 235, 34, 140);
     connect(arrowToBank_, &ArrowButton::Action, this, &LibraryPanel::ButArrowToBankAction);
     arrowToBank_->installEventFilter(this);
     notifyText_ = MakeLabel(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
+    notifyText_->setObjectName("NotifyText");
     notifyText_->installEventFilter(this);
 
     // Library side.
@@ -171,6 +176,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
             library_.SendItem(session_, libGrid_->ListIndex(), library_.CurrentCategory());
     });
     libraryAutoLoadSwitch_ = new LedCheckClassLb(this);
+    libraryAutoLoadSwitch_->setObjectName("LibraryAutoLoadSwitch");
     libraryAutoLoadSwitch_->setGeometry(870, 26, 130, 18);
     libraryAutoLoadSwitch_->SetGroupType(1);
     libraryAutoLoadSwitch_->setToolTip("If enabled, selected library programs will be sent to automatically to the edit buffer, ");
@@ -179,17 +185,22 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
     });
     connect(libraryAutoLoadSwitch_, &LedCheck::Clicked, this, &LibraryPanel::LibraryAutoLoadClicked);
     addCurrentButton_ = MakeButton(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
+    addCurrentButton_->setObjectName("AddCurrentButton");
     addCurrentButton_->setToolTip("Add Current Preset to Library");
     newLibraryButton_ = MakeButton(762, 4, 60, "NEW", [this] { LibraryCommands::FunNewLibrary(library_); });
     loadLibraryButton_ = MakeButton(824, 4, 60, "LOAD", [this] { LibraryCommands::LoadLibraryPrgAs(library_); });
+    loadLibraryButton_->setObjectName("ButLibLoad");
     saveLibraryButton_ = MakeButton(948, 4, 60, "SAVE", [this] { library_.FileSaveLibraryAs(""); });
+    saveLibraryButton_->setObjectName("ButLibSave");
     categoryLabel_ = MakeLabel(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
     categoryLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     importLibraryButton_ = MakeButton(886, 4, 60, "IMPORT", [this] { LibraryCommands::LoadLibraryPrgImportAs(library_); });
+    importLibraryButton_->setObjectName("ButLibImport");
 
     // Category boxes; the panel places them when it opens.
     for (int i = 0; i < 32; ++i) {
         auto* box = new CategoryBox(i, *this, this);
+        box->setObjectName(QStringLiteral("CatBox%1").arg(i));
         catBox_[size_t(i)] = box;
         connect(box, &CategoryBox::MouseDownOnName, this, [this, i] { CatBoxMouseDownName(i); });
         connect(box, &CategoryBox::MouseDownOnNumber, this, [this, i] { CatBoxMouseDownNum(i); });
@@ -217,6 +228,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
     }
 
     catText_ = new QLineEdit(this);
+    catText_->setObjectName("CatText");
     catText_->setGeometry(482, -30, 80, 22);
     catText_->hide();
     QFont f = EditorFonts::Named("System");
@@ -230,6 +242,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary& library, Progra
     catText_->installEventFilter(this);
 
     stat_ = MakeLabel(this, QRect(3, 640, 348, 15), 10, false, 0xB7B7FF);
+    stat_->setObjectName("Stat");
 }
 
 LibraryPanel::~LibraryPanel() = default;

@@ -43,23 +43,10 @@ public:
 
 
     // Members.
-    ToolBarButtonView* ButTrans() const { return transmitBankButton_; }
-    ToolBarButtonView* ButRecv() const { return receiveBankButton_; }
     Listbox* PrgGrid() const { return prgGrid_; }
-    ArrowButton* ButArrowToLib() const { return arrowToLib_; }
-    ArrowButton* ButArrowToBank() const { return arrowToBank_; }
-    QLabel* NotifyText() const { return notifyText_; }
     LibraryList* LibGrid() const { return libGrid_; }
-    LedCheckClassLb* LibraryAutoLoadSwitch() const { return libraryAutoLoadSwitch_; }
-    ToolBarButtonView* AddCurrentButton() const { return addCurrentButton_; }
-    ToolBarButtonView* ButLibLoad() const { return loadLibraryButton_; }
-    ToolBarButtonView* ButLibSave() const { return saveLibraryButton_; }
     QLabel* CategoryLabel() const { return categoryLabel_; }
-    ToolBarButtonView* ButLibImport() const { return importLibraryButton_; }
-    CategoryBox* CatBox(int index) const { return catBox_.at(size_t(index)); }
     ToolBarButtonView* BankNo(int index) const { return bankNo_.at(size_t(index)); }
-    QLineEdit* CatText() const { return catText_; }
-    QLabel* Stat() const { return stat_; }
 
     // Bank side.
     bool PrgGridIsAuto() const;

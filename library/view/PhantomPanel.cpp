@@ -52,11 +52,16 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag& drag, std::func
     setObjectName("PhantomPanel");
     setFixedSize(DesignWidth, DesignHeight);
     butPhantomBanks_ = MakeButton(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
+    butPhantomBanks_->setObjectName("ButPhantomBanks");
     factoryButton_ = MakeButton(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
+    factoryButton_->setObjectName("FactoryButton");
     editButton_ = MakeButton(this, 335, 54, "EDIT", [this] { collection_.SendAndEdit(); });
+    editButton_->setObjectName("EditButton");
     editButton_->setToolTip("Edit Current Program");
     stat_ = MakeLabel(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
+    stat_->setObjectName("Stat");
     labelB_ = MakeLabel(this, "Banks:", QRect(6, 50, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
+    labelB_->setObjectName("LabelB");
     // The factory list's names can be typed over too; the collection stores nothing in the
     // factory mode, so the text stays only in the cell.
     PhantomListView::Events bankEvents;
@@ -64,6 +69,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag& drag, std::func
     bankCombo_ = new PhantomListView(collection_.BankRows(), PhantomListView::Look::Banks, bankEvents, this);
     bankCombo_->setGeometry(6, 64, ListWidth, 106);
     facList_ = new PhantomListView(factoryRows_, PhantomListView::Look::Banks, bankEvents, this);
+    facList_->setObjectName("FacList");
     facList_->setGeometry(565, -115, ListWidth, 106);
     facList_->SetColumnWidths("38");
     facList_->hide();

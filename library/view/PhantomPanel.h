@@ -31,15 +31,7 @@ public:
     PhantomList& FactoryRows() { return factoryRows_; }
     const PhantomList& FactoryRows() const { return factoryRows_; }
     PhantomListView* BankCombo() const { return bankCombo_; }
-    PhantomListView* FacList() const { return facList_; }
     PhantomListView* ProgramCombo() const { return programCombo_; }
-    ToolBarButtonView* ButPhantomBanks() const { return butPhantomBanks_; }
-    ToolBarButtonView* FactoryButton() const { return factoryButton_; }
-    ToolBarButtonView* EditButton() const { return editButton_; }
-    QLabel* Stat() const { return stat_; }
-    QLabel* LabelB() const { return labelB_; }
-    QTimer& TimerStat() { return timerStat_; }
-    const QTimer& TimerStat() const { return timerStat_; }
 
     // Caption of the selected factory row while the factory list shows, else "".
     std::string FactorySelection() const;

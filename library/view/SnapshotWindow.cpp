@@ -134,15 +134,19 @@ SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services,
     buttons.setPixelSize(11);
 
     grid_ = new SnapGrid(this);
+    grid_->setObjectName("SnGrid");
     grid_->setGeometry(GridLeft, GridTop, 371, 355);
     edit_ = new QPushButton("Edit", this);
+    edit_->setObjectName("PushEdit");
     edit_->setGeometry(256, 3, 56, 20);
     edit_->setFont(buttons);
     send_ = new QPushButton("Send", this);
+    send_->setObjectName("PushSend");
     send_->setGeometry(322, 3, 56, 20);
     send_->setFont(buttons);
     send_->setDefault(true);
     stat_ = new QLabel("-", this);
+    stat_->setObjectName("Stat");
     stat_->setGeometry(80, 1, 172, 20);
     QFont small = font();
     small.setPixelSize(10);
@@ -150,9 +154,11 @@ SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services,
     stat_->setStyleSheet("color: #FFFFFF");
     stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     timer_ = new QTimer(this);
+    timer_->setObjectName("TimerStat");
     timer_->setInterval(1000);
     timer_->setSingleShot(true);
     file_ = new QPushButton("File", this);
+    file_->setObjectName("PushFile");
     file_->setGeometry(8, 3, 56, 20);
     file_->setFont(buttons);
 

@@ -49,12 +49,6 @@ public:
     SnapshotServices& Services() const { return services_; }
     ~SnapshotWindow() override;
 
-    SnapGrid* SnGrid() const { return grid_; }
-    QPushButton* PushEdit() const { return edit_; }
-    QPushButton* PushSend() const { return send_; }
-    QPushButton* PushFile() const { return file_; }
-    QLabel* Stat() const { return stat_; }
-    QTimer* TimerStat() const { return timer_; }
 
     // Grid handlers.
     bool SnGridCellClick(int row, int column, bool contextual);

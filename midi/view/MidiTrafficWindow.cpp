@@ -38,6 +38,7 @@ MidiTrafficWindow::MidiTrafficWindow(MidiTrafficLog& model) : QWidget(nullptr, Q
     QFont f = EditorFonts::Named("System");
     f.setPixelSize(12);
     copyButton_ = new QPushButton("Copy", this);
+    copyButton_->setObjectName("CopyButton");
     copyButton_->setGeometry(405, 22, 60, 22);
     logText_ = new QPlainTextEdit(this);
     logText_->setGeometry(12, 8, 374, 272);
@@ -45,6 +46,7 @@ MidiTrafficWindow::MidiTrafficWindow(MidiTrafficLog& model) : QWidget(nullptr, Q
     logText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     clearButton_ = new QPushButton("Clear", this);
+    clearButton_->setObjectName("ClearButton");
     clearButton_->setGeometry(405, 56, 60, 22);
     for (QWidget* w : std::initializer_list<QWidget*>{copyButton_, logText_, clearButton_})
         w->setFont(f);

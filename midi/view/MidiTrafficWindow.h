@@ -31,9 +31,7 @@ public:
     // The log drawn; none once detached.
     const MidiTrafficLog* Shown() const { return model_; }
 
-    QPushButton* CopyButton() const { return copyButton_; }
     QPlainTextEdit* LogText() const { return logText_; }
-    QPushButton* ClearButton() const { return clearButton_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -55,9 +55,11 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     f11.setPixelSize(11);
     // Creation order is the focus order.
     welcl_ = new QPushButton("OK", this);
+    welcl_->setObjectName("Welcl");
     welcl_->setFont(f11);
     welcl_->setDefault(true);
     pollButton_ = new QPushButton("Poll", this);
+    pollButton_->setObjectName("PollButton");
     pollButton_->setFont(f11);
     pollButton_->setToolTip("Request Virir Device ID");
     statC_ = MakeLabel(this, "-", 12, PortSetup::White, Qt::AlignCenter, true);

@@ -33,8 +33,6 @@ public:
 
     // The controls; the instance's control views are none once detached.
     QLabel* StatC() const { return statC_; }
-    QPushButton* Welcl() const { return welcl_; }
-    QPushButton* PollButton() const { return pollButton_; }
     PortListView* ControllerPorts() const { return controllerPorts_; }
     PortListView* InstrumentInPorts() const { return instrumentInPorts_; }
     PortListView* InstrumentOutPorts() const { return instrumentOutPorts_; }

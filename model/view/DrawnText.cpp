@@ -1,4 +1,5 @@
 #include "model/view/DrawnText.h"
+#include "base/TestSeams.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -18,8 +19,6 @@ Rooms RoomsOf(const QWidget* widget)
     return widget->property(RoomsProperty).value<Rooms>();
 }
 }
-
-void RecordForTests() { recording = true; }
 
 std::shared_ptr<std::vector<Room>> Kept(const QWidget* widget)
 {
@@ -78,3 +77,5 @@ void Clear(const QWidget* widget)
         rooms->clear();
 }
 }
+
+void TestSeams::RecordDrawnTexts() { DrawnText::recording = true; }

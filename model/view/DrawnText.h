@@ -13,9 +13,6 @@ class QWidget;
 // the label. A widget keeps the last text drawn into each of its rooms until it is destroyed.
 // Only tests read them: nothing is kept unless a test has turned the recording on.
 namespace DrawnText {
-// The tests' seam: from here on the texts drawn are kept (off in the editor).
-void RecordForTests();
-
 struct Room {
     QRect Rect;            // in the widget's coordinates
     QString Text;          // as drawn

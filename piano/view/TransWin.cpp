@@ -11,6 +11,7 @@ TransWin::TransWin(QWidget* target, int index)
     // No title of its own: the editor's name, not the file name the window system puts there.
     setWindowTitle(EditorName::Text());
     opacitySlider_ = new QSlider(Qt::Horizontal, this);
+    opacitySlider_->setObjectName("OpacitySlider");
     opacitySlider_->setGeometry(9, 6, 100, 23);
     opacitySlider_->setRange(10, 100);
     opacitySlider_->setValue(100);
@@ -19,6 +20,7 @@ TransWin::TransWin(QWidget* target, int index)
     opacitySlider_->setTracking(true);
     opacitySlider_->setTickPosition(QSlider::NoTicks);
     percentLabel_ = new QLabel("0", this);
+    percentLabel_->setObjectName("PercentLabel");
     percentLabel_->setGeometry(121, 6, 34, 20);
     percentLabel_->setAlignment(Qt::AlignCenter);
     QFont f = percentLabel_->font();

@@ -17,8 +17,6 @@ public:
     // Shows the box with the last percentage chosen for its window.
     void ShowMe();
 
-    QSlider* OpacitySlider() const { return opacitySlider_; }
-    QLabel* PercentLabel() const { return percentLabel_; }
     // The last percentage chosen for the window index (0: none yet, or out of range).
     int LastPercent(int index) const { return index >= 0 && index < int(lastPercent_.size()) ? lastPercent_[size_t(index)] : 0; }
 

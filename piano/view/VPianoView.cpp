@@ -110,6 +110,7 @@ VPianoView::VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat)
     trans->setToolTip("Window Transparency");
     trans->setVisible(StartValues::UseClientBackEnd);
     cTrans_ = trans;
+    cTrans_->setObjectName("CTrans");
     slid_ = new QSlider(Qt::Vertical, this);
     slid_->setGeometry(870, 30, 30, 82);
     slid_->setRange(0, 100);

@@ -32,7 +32,6 @@ public:
     QLabel* ChannelText() const { return midiBox_; }
     QLabel* VelocityText() const { return labVol_; }
     QLabel* OctaveText() const { return labOct_; }
-    QWidget* CTrans() const { return cTrans_; }
     // The transparency box its button opens, made on first use; it goes with the window.
     TransWin* TransBox();
     QSlider* AdjustSlider() const { return slid_; }

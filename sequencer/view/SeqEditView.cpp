@@ -121,6 +121,7 @@ SeqEditView::~SeqEditView() = default;
 void SeqEditView::CreateControls()
 {
     piano_ = new SeqEditPiano(this);
+    piano_->setObjectName("GrandP");
     piano_->setGeometry(57, 250, 754, 92);
     connect(piano_, &SeqEditPiano::KeyOn, this, [this](int key) { edit_.GrandPKeyOn(key); });
     connect(piano_, &SeqEditPiano::KeyOff, this, [this](int key) { edit_.GrandPKeyOff(key); });
@@ -139,6 +140,7 @@ void SeqEditView::CreateControls()
         };
         butO_[size_t(i)] = MakeCanvas(this, i == 0 ? 33 : 815, 252, 20, 90, paint, [this, i] { edit_.OctaveButtonPressed(i); },
                                       [this, i] { edit_.OctaveButtonReleased(i); });
+        butO_[size_t(i)]->setObjectName(QStringLiteral("ButO%1").arg(i));
     }
     for (int s = 0; s < 16; ++s) {
         butS_[size_t(s)] = MakeCanvas(
@@ -166,11 +168,13 @@ void SeqEditView::CreateControls()
         });
     }
     ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("OkButton");
     ok_->setGeometry(755, 401, 80, 20);
     ok_->setAutoDefault(false);
     ok_->setDefault(false);
     connect(ok_, &QPushButton::clicked, this, [this] { edit_.OkClicked(); });
     semitoneArrows_ = new UpDownArrows(this);
+    semitoneArrows_->setObjectName("SemitoneArrows");
     semitoneArrows_->setGeometry(814, 115, 13, 23);
     connect(semitoneArrows_, &UpDownArrows::Up, this, [this] { edit_.SemitoneUp(); });
     connect(semitoneArrows_, &UpDownArrows::Down, this, [this] { edit_.SemitoneDown(); });
@@ -179,6 +183,7 @@ void SeqEditView::CreateControls()
     connect(octaveArrows_, &UpDownArrows::Up, this, [this] { edit_.OctaveUp(); });
     connect(octaveArrows_, &UpDownArrows::Down, this, [this] { edit_.OctaveDown(); });
     keyOffsetBox_ = new QComboBox(this);
+    keyOffsetBox_->setObjectName("KeyOffsetBox");
     keyOffsetBox_->setGeometry(99, 368, 72, 20);
     for (const char* row : SeqEdit::OfsKeyRows)
         keyOffsetBox_->addItem(row);
@@ -203,6 +208,7 @@ void SeqEditView::CreateControls()
         b->setPageStep(10);
         b->setTracking(true);
         connect(b, &QScrollBar::valueChanged, this, [this, s](int v) { edit_.SetSlidS(s, v); });
+        b->setObjectName(QStringLiteral("StepSlider%1").arg(s));
         stepSliders_[size_t(s)] = b;
     }
 }

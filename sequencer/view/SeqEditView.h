@@ -27,14 +27,8 @@ public:
 
     SeqEdit& Edit() { return edit_; }
 
-    SeqEditPiano* GrandP() const { return piano_; }
-    QWidget* ButO(int i) const { return butO_.at(size_t(i)); }
     QWidget* ButS(int i) const { return butS_.at(size_t(i)); }
-    QPushButton* OkButton() const { return ok_; }
-    UpDownArrows* SemitoneArrows() const { return semitoneArrows_; }
-    QComboBox* KeyOffsetBox() const { return keyOffsetBox_; }
     QCheckBox* AutoI() const { return autoI_; }
-    QScrollBar* StepSlider(int i) const { return stepSliders_.at(size_t(i)); }
 
     // SeqEditSurface.
     void RepaintStep(int step) override;

@@ -85,14 +85,17 @@ SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session, SeqShared::Template
     f.setPixelSize(12);
 
     add_ = new QPushButton("Add", this);
+    add_->setObjectName("AddButton");
     add_->setGeometry(7, 5, 40, 18);
     load_ = new QPushButton("Load From...", this);
     load_->setGeometry(50, 5, 140, 18);
     save_ = new QPushButton("Save", this);
+    save_->setObjectName("SaveButton");
     save_->setGeometry(193, 5, 40, 18);
     for (QPushButton* b : {add_, load_, save_})
         b->setFont(f);
     menu_ = new QMenu(load_);
+    menu_->setObjectName("BevelBMenu");
     const char* items[] = {"From Bank U1", "From Bank U2", "From Bank U3", "From File...", "Clear"};
     for (int i = 0; i < 5; ++i)
         menu_->addAction(items[i])->setData(i);
@@ -102,6 +105,7 @@ SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session, SeqShared::Template
     connect(add_, &QPushButton::clicked, this, &SeqTemplatesWindow::AddClicked);
 
     grid_ = new TemplateGrid(this);
+    grid_->setObjectName("LBGrid");
     grid_->setGeometry(7, GridTop, 226, 245);
 }
 

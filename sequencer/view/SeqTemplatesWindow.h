@@ -39,10 +39,6 @@ public:
     static SeqTemplatesWindow* Open(WindowOwner<SeqTemplatesWindow>& owner, EditSession& session,
                                     SeqShared::TemplateTargets& files);
 
-    TemplateGrid* LBGrid() const { return grid_; }
-    QPushButton* SaveButton() const { return save_; }
-    QPushButton* AddButton() const { return add_; }
-    QMenu* BevelBMenu() const { return menu_; }
 
     void LbGridCellClick(int row, int column);
     void BevelBAction(int index);

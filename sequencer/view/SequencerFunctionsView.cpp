@@ -113,7 +113,9 @@ void SequencerFunctionsView::CreateControls()
         return l;
     };
     chordList_ = makeList(332, SequencerFunctions::ChordRows, true);
+    chordList_->setObjectName("ChordList");
     functionList_ = makeList(444, SequencerFunctions::FunctionRows, false);
+    functionList_->setObjectName("FunctionList");
     // The headings stand over the lists, inside the window's top edge.
     MakeLabel(this, "Chords", 332, 0, 100, 14);
     MakeLabel(this, "Functions", 444, 0, 100, 14);
@@ -127,6 +129,8 @@ void SequencerFunctionsView::CreateControls()
     for (int i = 0; i < 2; ++i) {
         stepRangeLabels_[size_t(i)] = MakeLabel(this, "-", 276, 40 + 28 * i, 30, 20);
         stepRangeLabels_[size_t(i)]->setAlignment(Qt::AlignCenter);
+        stepRangeLabels_[size_t(i)]->setObjectName(QStringLiteral("StepRangeLabel%1").arg(i));
+        stepRangeSliders_[size_t(i)]->setObjectName(QStringLiteral("StepRangeSlider%1").arg(i));
     }
     QLabel* title = MakeLabel(this, "Sequencer Functions", 118, 13, 186, 20, 14);
     QFont bold = title->font();
@@ -144,10 +148,12 @@ void SequencerFunctionsView::CreateControls()
     moveSlider_->installEventFilter(this);
     connect(moveSlider_, &QSlider::valueChanged, this, [this](int v) { fun_.SetQSm(v); });
     butU_ = new QPushButton("Undo", this);
+    butU_->setObjectName("ButU");
     butU_->setGeometry(570, 89, 69, 20);
     butU_->setAutoDefault(false);
     connect(butU_, &QPushButton::clicked, this, [this] { fun_.ButUAction(); });
     butD_ = new QPushButton("Done", this);
+    butD_->setObjectName("ButD");
     butD_->setGeometry(570, 114, 69, 20);
     butD_->setAutoDefault(false);
     connect(butD_, &QPushButton::clicked, this, [this] { fun_.ButDAction(); });

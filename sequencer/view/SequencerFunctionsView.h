@@ -28,13 +28,7 @@ public:
     // Shows the window in front on a track 0..3 and activates it.
     void ShowAndActivate(int track);
 
-    QListWidget* ChordList() const { return chordList_; }
-    QListWidget* FunctionList() const { return functionList_; }
-    QSlider* StepRangeSlider(int i) const { return stepRangeSliders_.at(size_t(i)); }
-    QLabel* StepRangeLabel(int i) const { return stepRangeLabels_.at(size_t(i)); }
     QSlider* MoveSlider() const { return moveSlider_; }
-    QPushButton* ButU() const { return butU_; }
-    QPushButton* ButD() const { return butD_; }
 
     // SequencerFunctionsSurface.
     void ControlsChanged() override;

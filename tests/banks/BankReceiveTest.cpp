@@ -5,6 +5,7 @@
 #include "support/TestSession.h"
 #include <QPointer>
 #include <gtest/gtest.h>
+#include "support/Child.h"
 
 using miditest::LoopbackRig;
 
@@ -45,16 +46,16 @@ TEST_F(BankReceiveChain, TheKindSaysWhatFollowsEachStoredProgram)
         rig.timeline->clear();
         receive.Progress(c.bank, c.program, "Receiving");
         if (c.nextBank < 0) {
-            EXPECT_FALSE(receive.PauseTimer().isActive()) << c.kind << " " << c.bank << " " << c.program;
+            EXPECT_FALSE(Child<QTimer>(receive, "PauseTimer").isActive()) << c.kind << " " << c.bank << " " << c.program;
             EXPECT_TRUE(window.closed);
             EXPECT_FALSE(TestSession().Reception().BankReceiveRunning());
             continue;
         }
-        ASSERT_TRUE(receive.PauseTimer().isActive()) << c.kind << " " << c.bank << " " << c.program;
+        ASSERT_TRUE(Child<QTimer>(receive, "PauseTimer").isActive()) << c.kind << " " << c.bank << " " << c.program;
         // The pause after the dump runs out: the request goes.
-        receive.PauseTimer().stop();
+        Child<QTimer>(receive, "PauseTimer").stop();
         receive.PauseElapsed();
-        receive.WatchdogTimer().stop();
+        Child<QTimer>(receive, "WatchdogTimer").stop();
         const Bytes request = {0xF0, 0x01, 0x29, 0x05, uint8_t(c.nextBank), uint8_t(c.nextProgram), 0xF7};
         EXPECT_EQ(rig.Received(), std::vector<Bytes>{request}) << c.kind << " " << c.bank << " " << c.program;
         EXPECT_FALSE(window.closed);
@@ -71,7 +72,7 @@ TEST_F(BankReceiveChain, StartAsksForTheKindsFirstBank)
         BankReceive receive(TestSession(), TestLink(), window, running, kind);
         rig.timeline->clear();
         receive.StartButtonAction();
-        receive.WatchdogTimer().stop();
+        Child<QTimer>(receive, "WatchdogTimer").stop();
         EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xF0, 0x01, 0x29, 0x05, uint8_t(bank), 0x00, 0xF7})}) << kind;
         EXPECT_EQ(receive.Total(), kind == 7 ? 512 : 128);
         receive.EventClose();

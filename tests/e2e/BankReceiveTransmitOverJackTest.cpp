@@ -29,6 +29,7 @@
 #include "platform/RtMidiClient.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimInstrument.h"
+#include "support/Child.h"
 #include <optional>
 #include <QPointer>
 #include <algorithm>
@@ -134,11 +135,11 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
     std::vector<int> progress;
-    QObject::connect(w->PBar(), &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QObject::connect(&Child<QProgressBar>(*w, "PBar"), &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] {
         if (w)
-            stats.push_back(w->Stat()->text().toStdString());
+            stats.push_back(Child<QLabel>(*w, "Stat").text().toStdString());
         return !w;
     }, 120000)) << "the receive did not finish";
     auto lines = RequestLines();
@@ -162,7 +163,7 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
     emit TestSession().BankViews().ShowReceive(7);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
     // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request),
     // unless the program came in while the question stood.
@@ -192,7 +193,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         BankDumps::TransmitBank(TestSession().Questions(), TestSession().BankViews(), 2);
         QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
         ASSERT_TRUE(w);
-        QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+        QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return !w; }, 120000));
         // The last program is still on its way when the window closes.
         auto collect = [&] {
@@ -221,7 +222,7 @@ TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
     BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return RequestLines().size() >= 5; }, 20000));
     ASSERT_TRUE(sim.Command("silent 1"));
     ASSERT_TRUE(WaitFor([&] { return asked.size() >= 2; }, 10000));

@@ -18,6 +18,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
+#include "support/Child.h"
 
 using namespace ShippedEditorSteps;
 
@@ -92,7 +93,7 @@ protected:
     bool Answers()
     {
         for (int attempt = 0; attempt < 40; ++attempt) {
-            w->PollButton()->click();
+            Child<QPushButton>(*w, "PollButton").click();
             if (WaitFor([&] { return w->StatC()->text().contains("Rerez a4"); }, 500))
                 return true;
         }
@@ -131,7 +132,7 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     // Turned off and on with the window open: the watch lists it again and the ports it had
     // open again by themselves, shown chosen.
     sim.Stop();
-    w->PollButton()->click();
+    Child<QPushButton>(*w, "PollButton").click();
     ASSERT_TRUE(WaitFor([&] { return rowOf(w->Model().InstrumentOutPorts(), destination) < 0; }, 20000));
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed());
@@ -153,7 +154,7 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOffAndOnWithTheSetupWindowClosedI
     ClickRow(w->InstrumentInPorts(), rowOf(w->Model().InstrumentInPorts(), source));
     ASSERT_TRUE(Answers()) << "status: " << w->StatC()->text().toStdString();
     ASSERT_TRUE(TestLink().Watch().UsesNotices()) << "JACK tells of its ports";
-    w->Welcl()->click();
+    Child<QPushButton>(*w, "Welcl").click();
     w = nullptr;
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().Setup().Existing(), nullptr) << "OK closed the window";

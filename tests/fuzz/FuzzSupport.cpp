@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include "models/RerezA4Model.h"
+#include "base/TestSeams.h"
 
 namespace fuzz {
 
@@ -162,7 +163,7 @@ Editor& StartEditor()
     struct NoPause : platform::PauseClock {
         void Pause(std::chrono::microseconds) override {}
     };
-    platform::SetPauseClock(std::make_shared<NoPause>());
+    TestSeams::SetPauseClock(std::make_shared<NoPause>());
     // The saved ports, and clock thru on so real-time bytes from the keys go through too.
     WriteFile(e.appDir + "zeltdsimphx.ini", ToBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
     // The loopback is the MIDI system; the start-up opens the connection there.

@@ -12,6 +12,7 @@
 #include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"
+#include "base/TestSeams.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
             out.emplace_back(TestLink().Queue().Number(i), TestLink().Queue().Value(i));
         return out;
     }
-    static bool Armed() { return TestLink().ParameterTimer().isActive(); }
+    static bool Armed() { return TestSeams::ParameterTimer(TestLink()).isActive(); }
 
     // An edit-buffer dump whose packed bytes are all fill; its program bytes are unpacked(fill).
     static Bytes EditDump(uint8_t fill)

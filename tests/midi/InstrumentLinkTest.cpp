@@ -9,6 +9,7 @@
 #include "support/TestSession.h"
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
+#include "base/TestSeams.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(InstrumentLinkTest, AnNrpnAloneIsAppliedAsItArrivesABurstWhenTheTimerFire
     rig.Deliver();
     EXPECT_EQ(received, (Pairs{{NrpnMap::KeyboardNumbers[23], 99}}));
     EXPECT_EQ(link->Queue().Count(), 0);
-    EXPECT_FALSE(link->ParameterTimer().isActive());
+    EXPECT_FALSE(TestSeams::ParameterTimer(*link).isActive());
 
     received.clear();
     send(98);
@@ -78,13 +79,13 @@ TEST_F(InstrumentLinkTest, AnNrpnAloneIsAppliedAsItArrivesABurstWhenTheTimerFire
     rig.Deliver();
     EXPECT_TRUE(received.empty()); // queued, not applied yet
     ASSERT_EQ(link->Queue().Count(), 2);
-    ASSERT_TRUE(link->ParameterTimer().isActive());
-    EXPECT_EQ(link->ParameterTimer().interval(), 10);
+    ASSERT_TRUE(TestSeams::ParameterTimer(*link).isActive());
+    EXPECT_EQ(TestSeams::ParameterTimer(*link).interval(), 10);
 
     link->ParameterTimerAction();
     EXPECT_EQ(received, (Pairs{{NrpnMap::KeyboardNumbers[23], 98}, {NrpnMap::KeyboardNumbers[23], 97}}));
     EXPECT_EQ(link->Queue().Count(), 0);
-    EXPECT_FALSE(link->ParameterTimer().isActive());
+    EXPECT_FALSE(TestSeams::ParameterTimer(*link).isActive());
 }
 
 // The link goes before its session and the way out: the back end stops delivering to it, and

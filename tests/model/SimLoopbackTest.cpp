@@ -18,6 +18,7 @@
 #include "support/SimLoopback.h"
 #include "support/NoReceiveWindow.h"
 #include "banks/BankReceive.h"
+#include "support/Child.h"
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -202,9 +203,9 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
     receive.StartButtonAction();
     for (int i = 0; i < 200 && TestSession().Reception().BankReceiveRunning(); ++i) {
         link->Deliver();
-        receive.WatchdogTimer().stop();
-        if (receive.PauseTimer().isActive()) {
-            receive.PauseTimer().stop();
+        Child<QTimer>(receive, "WatchdogTimer").stop();
+        if (Child<QTimer>(receive, "PauseTimer").isActive()) {
+            Child<QTimer>(receive, "PauseTimer").stop();
             receive.PauseElapsed();
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/MidiStreamSplitter.h"
 #include "platform/PauseClock.h"
 #include "platform/RtMidiClient.h"
+#include "base/TestSeams.h"
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <thread>
@@ -205,12 +206,12 @@ TEST(PauseClock, DelayGoesThroughTheInjectedClock)
         void Pause(std::chrono::microseconds l) override { us.push_back(l.count()); }
     };
     auto rec = std::make_shared<Rec>();
-    platform::SetPauseClock(rec);
+    TestSeams::SetPauseClock(rec);
     platform::DelaySeconds(0.05);
     platform::DelaySeconds(0.002);
     platform::DelaySeconds(0);
     platform::DelaySeconds(-1);
-    platform::SetPauseClock(nullptr);
+    TestSeams::SetPauseClock(nullptr);
     EXPECT_EQ(rec->us, (std::vector<long long>{50000, 2000}));
 }
 

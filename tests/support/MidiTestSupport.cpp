@@ -3,6 +3,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
+#include "base/TestSeams.h"
 
 namespace miditest {
 
@@ -40,7 +41,7 @@ LoopbackRig::LoopbackRig(TestMidiSystem::Kind kind) : hub(platform::LoopbackHub:
     peerOut = hub->AddSource("Peer Out");
     auto tl = timeline;
     peerIn = hub->AddDestination("Peer In", [tl](const Bytes& b) { tl->push_back({b, 0}); });
-    platform::SetPauseClock(std::make_shared<RecordingClock>(timeline));
+    TestSeams::SetPauseClock(std::make_shared<RecordingClock>(timeline));
     TestMidiSystem::PlugIn(hub);
     // What was open on another system closes; the next opening reaches this one.
     if (kind != TestMidiSystem::Chosen())
@@ -54,7 +55,7 @@ LoopbackRig::~LoopbackRig()
     // The connection stops before the hub it lists goes.
     StopBackEnd();
     TestMidiSystem::Unplug();
-    platform::SetPauseClock(nullptr);
+    TestSeams::SetPauseClock(nullptr);
 }
 
 void LoopbackRig::Start() { TestLink().Open(); }

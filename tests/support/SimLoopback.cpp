@@ -2,6 +2,7 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestMidiSystem.h"
 #include "support/TestSession.h"
+#include "base/TestSeams.h"
 
 class SimLoopback::Clock : public platform::PauseClock {
 public:
@@ -21,7 +22,7 @@ SimLoopback::SimLoopback(int model, bool openLink) : sim(model)
             out_->Send(m);
     };
 
-    platform::SetPauseClock(std::make_shared<Clock>(pauses));
+    TestSeams::SetPauseClock(std::make_shared<Clock>(pauses));
     MidiLinks::MidiPorts& ports = TestLink().Ports();
     ports.InPortName = "Sim a4 out";
     ports.OutPortName = "Sim a4 in";
@@ -52,7 +53,7 @@ SimLoopback::~SimLoopback()
 {
     miditest::StopBackEnd();
     TestMidiSystem::Unplug();
-    platform::SetPauseClock(nullptr);
+    TestSeams::SetPauseClock(nullptr);
 }
 
 void SimLoopback::Deliver() { hub_->DeliverPending(); }

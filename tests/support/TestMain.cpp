@@ -8,7 +8,7 @@
 #include "support/TestScreen.h"
 #ifdef ZOR_TEST_WIDGETS
 #include "support/TestShippedParts.h"
-#include "model/view/DrawnText.h"
+#include "base/TestSeams.h"
 #include "model/view/EditorFonts.h"
 #include <QApplication>
 #include <QStyle>
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // The window tests measure the texts the paint code drew against their rooms.
-    DrawnText::RecordForTests();
+    TestSeams::RecordDrawnTexts();
 #endif
     editor = std::make_unique<App>(parts, TestClock());
     SetTestApp(editor.get());

@@ -48,8 +48,10 @@ About::About(SplashArt::Source& art, std::function<void()> openLink)
         move(s->geometry().center() - rect().center());
 
     supportText_ = MakeLabel(this, QRect(147, 277, 257, 21), 12, false, Qt::white);
+    supportText_->setObjectName("SupportText");
     supportText_->setText(QStringLiteral("For software support and updates visit:"));
     guideLink_ = MakeLabel(this, QRect(126, 291, 299, 21), 14, true, QColor(0x03, 0xC4, 0xFC));
+    guideLink_->setObjectName("GuideLink");
     guideLink_->setText(QString::fromUtf8(LinkText));
     // The cross-hair resource holds no cursor: the link keeps the standard pointer.
     guideLink_->installEventFilter(this);
@@ -60,6 +62,7 @@ About::About(SplashArt::Source& art, std::function<void()> openLink)
     okStyle.TextColor = 0xFFFFFF;
     okStyle.ColourRed = okStyle.ColourGreen = okStyle.ColourBlue = 96;
     okButton_ = new PictureButton(this, okStyle);
+    okButton_->setObjectName("OkButton");
     okButton_->setGeometry(239, 324, 60, 18);
     okButton_->SetCaption("OK");
     connect(okButton_, &PictureButton::Click, this, &About::OkButtonClick);

@@ -19,10 +19,6 @@ public:
     // without blocking the caller (the rest of the editor waits for OK).
     static void ShowMe(WindowOwner<About>& owner, SplashArt::Source& art, const std::function<void()>& openLink);
 
-    QLabel* SupportText() const { return supportText_; }
-    QLabel* GuideLink() const { return guideLink_; }
-    PictureButton* OkButton() const { return okButton_; }
-
     void EventOpen();
     bool GuideLinkMouseDown();
     void OkButtonClick();

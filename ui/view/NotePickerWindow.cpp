@@ -28,12 +28,14 @@ NotePickerWindow::NotePickerWindow(WindowOwner<NotePickerWindow>& owner, std::un
     setMaximumSize(716, 716);
     resize(716, 48);
     piano_ = targets_->MakePiano(this);
+    piano_->setObjectName("PianoC");
     piano_->setGeometry(0, 0, 676, 48);
     // Bound by name: the keyboard is a control of the piano's, made by the factory above.
     connect(piano_, SIGNAL(KeyON(int)), this, SLOT(PianoCKeyOn(int)));
     connect(piano_, SIGNAL(KeyOFF(int)), this, SLOT(PianoCKeyOff(int)));
     connect(piano_, SIGNAL(ShowKey(int)), this, SLOT(PianoCShowKey(int)));
     stat_ = new QLabel(QStringLiteral("C#12"), this);
+    stat_->setObjectName("StatusLabel");
     stat_->setGeometry(676, 0, 40, 48);
     stat_->setAlignment(Qt::AlignCenter);
     stat_->setStyleSheet(QStringLiteral("color: #C0C0C0; background: transparent;"));

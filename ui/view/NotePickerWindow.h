@@ -20,9 +20,6 @@ public:
     // go and what draws the keyboard; an open picker keeps its own); it goes with its owner.
     static NotePickerWindow* Open(WindowOwner<NotePickerWindow>& owner, std::unique_ptr<NotePickerTargets> targets);
 
-    QWidget* PianoC() const { return piano_; }
-    QLabel* StatusLabel() const { return stat_; }
-
 public slots:
     void PianoCKeyOn(int key);
     void PianoCKeyOff(int key);

@@ -21,6 +21,7 @@ OSUpdateDialog::OSUpdateDialog(EditSession& session, OSUpdate::OpenUpdate open)
     fromFile_->setAutoDefault(false);
     connect(fromFile_, &QPushButton::clicked, this, [this] { PushButAction(fromFile_); });
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName("CancelButton");
     cancel_->setGeometry(264, 38, 75, 20);
     cancel_->setFont(f);
     cancel_->setAutoDefault(false);

@@ -24,7 +24,6 @@ public:
     static void ShowModal(EditSession& session, OSUpdate::OpenUpdate open);
 
     PushBut* ButtonAt(int index) const { return index == 2 ? fromFile_ : nullptr; }
-    QPushButton* CancelButton() const { return cancel_; }
 
     void PushButAction(PushBut* button);
     void CancelClicked();

@@ -35,20 +35,25 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
     setModal(true);
 
     start_ = new QPushButton(QStringLiteral("Start"), this);
+    start_->setObjectName("StartButton");
     start_->setGeometry(364, 38, 75, 20);
     start_->setFont(SystemFont(11));
     start_->setDefault(true);
     connect(start_, &QPushButton::clicked, this, [this] { core_.StartButtonAction(); });
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName("CancelButton");
     cancel_->setGeometry(277, 38, 75, 20);
     cancel_->setFont(SystemFont(11));
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, [this] { core_.CancelClicked(); });
     sendDelay_ = OneShot(this, 500);
+    sendDelay_->setObjectName("SendDelayTimer");
     connect(sendDelay_, &QTimer::timeout, this, [this] { core_.SendDelayElapsed(); });
     timerE_ = OneShot(this, 2000);
+    timerE_->setObjectName("TimerE");
     connect(timerE_, &QTimer::timeout, this, [this] { core_.TimerEAction(); });
     stat_ = new QLabel(QStringLiteral("---"), this);
+    stat_->setObjectName("Stat");
     stat_->setGeometry(43, 9, 396, 20);
     stat_->setFont(SystemFont(0));
     connect(this, &QDialog::finished, this, [this] { core_.EventClose(); });

@@ -16,11 +16,6 @@ public:
     // Shows a fresh window modally; returns, when it has closed, what the user is to be told.
     static std::string ShowModal(EditSession& session);
 
-    QPushButton* StartButton() const { return start_; }
-    QPushButton* CancelButton() const { return cancel_; }
-    QTimer* SendDelayTimer() const { return sendDelay_; }
-    QTimer* TimerE() const { return timerE_; }
-    QLabel* Stat() const { return stat_; }
     OSUpdateTransfer& Core() { return core_; }
 
 protected:

@@ -31,6 +31,7 @@ PrefWin::PrefWin(EditSession& session)
     setFont(SystemFont());
 
     tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("Tabs");
     tabs_->setGeometry(20, 14, 452, 269);
     tabs_->addTab(new QWidget, QStringLiteral("Editor Controls"));
     tabs_->setCurrentIndex(0);
@@ -50,6 +51,7 @@ PrefWin::PrefWin(EditSession& session)
     choices_[2] = MakeChoice(2, QRect(545, 32, 202, 20));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName("OkButton");
     ok_->setGeometry(361, 284, 80, 22);
     ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &PrefWin::OkClicked);
@@ -102,12 +104,11 @@ void PrefWin::ShowMe(WindowOwner<PrefWin>& owner, EditSession& session)
     w->activateWindow();
 }
 
-PrefWin::ChoiceBox* PrefWin::Choice(int member) const { return member >= 0 && member < 3 ? choices_[member] : nullptr; }
-
 // A choice box: its rows only, no typing.
 PrefWin::ChoiceBox* PrefWin::MakeChoice(int member, const QRect& place)
 {
     auto* b = new ChoiceBox(member, this);
+    b->setObjectName(QStringLiteral("Choice%1").arg(member));
     b->setGeometry(place);
     b->setEditable(false);
     for (const std::string& row : PrefChoices::Rows(member))

@@ -40,10 +40,6 @@ public:
     // Shows the owner's window and brings it forward.
     static void ShowMe(WindowOwner<PrefWin>& owner, EditSession& session);
 
-    QTabWidget* Tabs() const { return tabs_; }
-    ChoiceBox* Choice(int member) const;
-    QPushButton* OkButton() const { return ok_; }
-
     void OkClicked();
     void ChoiceChanged(ChoiceBox* box);
     void EventActivate();

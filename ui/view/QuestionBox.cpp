@@ -31,6 +31,7 @@ QuestionBox::QuestionBox()
         button->setAutoDefault(false);
         const int member = b.Member;
         connect(button, &QPushButton::clicked, this, [this, member] { CmdOkAction(member); });
+        button->setObjectName(QStringLiteral("CmdOk%1").arg(member));
         buttons_[b.Member] = button;
     }
     buttons_[QuestionBoxKeys::OK]->setDefault(true);
@@ -43,8 +44,6 @@ QuestionBox::QuestionBox()
     setTabOrder(buttons_[QuestionBoxKeys::Cancel], buttons_[QuestionBoxKeys::NO]);
     setTabOrder(buttons_[QuestionBoxKeys::NO], buttons_[QuestionBoxKeys::OK]);
 }
-
-QPushButton* QuestionBox::CmdOk(int member) const { return member >= 0 && member < 3 ? buttons_[member] : nullptr; }
 
 void QuestionBox::CmdOkAction(int member)
 {

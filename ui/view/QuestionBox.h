@@ -13,7 +13,6 @@ public:
     QuestionBox();
 
     QLabel* Label() const { return label_; }
-    QPushButton* CmdOk(int member) const;
     // Stores the member index of the pressed button and closes the box.
     void CmdOkAction(int member);
     std::optional<int> Answer() const { return answer_; }

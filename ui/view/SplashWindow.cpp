@@ -18,6 +18,7 @@ SplashWindow::SplashWindow(SplashArt::Source& art, std::function<void()> makeMen
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
     tickTimer_ = new QTimer(this);
+    tickTimer_->setObjectName("TickTimer");
     tickTimer_->setInterval(SplashTicks::PeriodMs);
     connect(tickTimer_, &QTimer::timeout, this, &SplashWindow::Tick);
     // The opening: ticks from now on, whatever the start-up took.

@@ -16,7 +16,6 @@ public:
     SplashWindow(SplashArt::Source& art, std::function<void()> makeMenus, std::function<void()> showEditor);
     ~SplashWindow() override;
 
-    QTimer* TickTimer() const { return tickTimer_; }
     void Tick();
     // The start-up has ended. The ticks count from the opening, but the editor never opens
     // inside the start-up (in one of its turns of the event loop): when the sixth tick came

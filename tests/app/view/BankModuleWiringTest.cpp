@@ -33,6 +33,7 @@
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "support/Child.h"
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -125,7 +126,7 @@ TEST_F(BankModule, RowDragBetweenGridsExchangesThePrograms)
     EXPECT_EQ(link.sim.Received[0][5], 3);
     // The exchange marks its slots for 500 ms: its one-shot timer runs. The test is the clock
     // from here on, so a busy machine cannot end the mark before the checks.
-    QTimer& exchange = wiring->Banks().Lists().ExchangeTimer();
+    QTimer& exchange = Child<QTimer>(wiring->Banks().Lists(), "ExchangeTimer");
     EXPECT_TRUE(TestSession().Exchange().ExchangeJustDone);
     EXPECT_TRUE(exchange.isActive());
     EXPECT_TRUE(exchange.isSingleShot());
@@ -170,15 +171,15 @@ TEST_F(BankModule, WriteWindowCategoryMenuOffersThe32LibraryCategories)
         });
     };
     onNextMenu(false);
-    QTest::mouseClick(dialog->WriteProg()->Categ(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QLabel>(Child<WriteProgContainer>(*dialog, "WriteProg"), "Categ"), Qt::LeftButton);
     onNextMenu(true);
-    QTest::mouseClick(dialog->WritePhan()->Categ(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QLabel>(Child<WritePhantomContainer>(*dialog, "WritePhan"), "Categ"), Qt::LeftButton);
     EXPECT_EQ(offered, (std::vector<size_t>{32u, 32u}));
     const QString last = QString::fromStdString(TestSession().Library().CategoryName(31));
-    EXPECT_EQ(dialog->WriteProg()->Categ()->text(), last);
-    EXPECT_EQ(dialog->WritePhan()->Categ()->text(), last);
-    EXPECT_EQ(dialog->WriteProg()->Category(), 31);
-    EXPECT_EQ(dialog->WritePhan()->Category(), 31);
+    EXPECT_EQ(Child<QLabel>(Child<WriteProgContainer>(*dialog, "WriteProg"), "Categ").text(), last);
+    EXPECT_EQ(Child<QLabel>(Child<WritePhantomContainer>(*dialog, "WritePhan"), "Categ").text(), last);
+    EXPECT_EQ(Child<WriteProgContainer>(*dialog, "WriteProg").Category(), 31);
+    EXPECT_EQ(Child<WritePhantomContainer>(*dialog, "WritePhan").Category(), 31);
     delete dialog;
 }
 

@@ -30,6 +30,7 @@
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "support/Child.h"
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtTest/QTest>
@@ -199,7 +200,7 @@ TEST_F(BankPanelsWiringTest, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheE
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);
     EditorWindow* editor = &wiring->Windows().Main();
     editor->hide();
-    QTest::mouseClick(bar->ButEdit(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(&Child<ToolBarButtonView>(*bar, "But_Edit"), Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_TRUE(window.isHidden());
     EXPECT_TRUE(editor->isVisible());
     editor->hide();

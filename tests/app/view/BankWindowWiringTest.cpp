@@ -61,6 +61,7 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include "support/ModalWindow.h"
+#include "support/Child.h"
 #include <QDrag>
 #include <QMessageBox>
 #include <QPointer>
@@ -69,6 +70,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -87,6 +89,9 @@ public:
 };
 
 QRect RectOf(const QWidget* w) { return w->geometry(); }
+
+// The menu bar the bank window shows: the one its layout holds.
+QMenuBar* CurrentMenuBar(const QWidget* window) { return qobject_cast<QMenuBar*>(window->layout()->menuBar()); }
 
 std::vector<std::string> MenuTitles(const QMenuBar* bar)
 {
@@ -184,8 +189,8 @@ TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
     EXPECT_FALSE(w->Librarian()->isVisible());
     EXPECT_FALSE(w->Phantom()->isVisible());
     EXPECT_EQ(w->ToolBarC()->geometry(), QRect(4, 0, 1065, 22));
-    ASSERT_TRUE(w->CurrentMenuBar());
-    EXPECT_EQ(MenuTitles(w->CurrentMenuBar()),
+    ASSERT_TRUE(CurrentMenuBar(w));
+    EXPECT_EQ(MenuTitles(CurrentMenuBar(w)),
               (std::vector<std::string>{"&File", "&Bank", "&MIDI", "Sound &Generators", "&Options", "&View", "&Help"}));
 
     // The editor's F3 and F4 switch the same window.
@@ -216,19 +221,19 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 {
     BankSelection::ShowBanks(TestSession().BankViews());
     BankWindow* w = ActiveWindow();
-    QMenuBar* bankBar = w->CurrentMenuBar();
+    QMenuBar* bankBar = CurrentMenuBar(w);
 
     QTest::keyClick(w, Qt::Key_F3);
     EXPECT_EQ(w->ViewType(), 1);
-    ASSERT_NE(w->CurrentMenuBar(), bankBar);
-    QMenuBar* libBar = w->CurrentMenuBar();
-    EXPECT_EQ(MenuTitles(w->CurrentMenuBar())[2], "&Librarian");
-    EXPECT_TRUE(w->CurrentMenuBar()->isVisible());
+    ASSERT_NE(CurrentMenuBar(w), bankBar);
+    QMenuBar* libBar = CurrentMenuBar(w);
+    EXPECT_EQ(MenuTitles(CurrentMenuBar(w))[2], "&Librarian");
+    EXPECT_TRUE(CurrentMenuBar(w)->isVisible());
     EXPECT_FALSE(bankBar->isVisible());
 
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(w->ViewType(), 2);
-    EXPECT_EQ(MenuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
+    EXPECT_EQ(MenuTitles(CurrentMenuBar(w)), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
     EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(RectOf(w->Phantom()), QRect(0, 22, 1280, 718));
@@ -236,12 +241,12 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_F2);
     EXPECT_EQ(w->ViewType(), 0);
     // The bars are kept: the bank view gets its own bar back, and the librarian bar is not rebuilt.
-    EXPECT_EQ(w->CurrentMenuBar(), bankBar);
+    EXPECT_EQ(CurrentMenuBar(w), bankBar);
     EXPECT_TRUE(bankBar->isVisible());
     QTest::keyClick(w, Qt::Key_F3);
     QTest::keyClick(w, Qt::Key_F3);
     EXPECT_EQ(w->ViewType(), 1);
-    EXPECT_EQ(w->CurrentMenuBar(), libBar);
+    EXPECT_EQ(CurrentMenuBar(w), libBar);
 
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
@@ -266,14 +271,14 @@ TEST_F(BankWindowWiringTest, ThePanelsTheirMakersKeepAreTheWindowsOwnAndGoWithIt
         EXPECT_EQ(typed, shown);
     }
     EXPECT_EQ(panels.LibrarianList(), panels.Librarian()->PrgGrid());
-    EXPECT_EQ(panels.CategoryView(), panels.Banks()->CatBank());
+    EXPECT_EQ(panels.CategoryView(), &Child<QWidget>(*panels.Banks(), "CatBank"));
     // A view's menu bar is made when the view first shows.
     ASSERT_TRUE(panels.MenuBar(0));
-    EXPECT_EQ(panels.MenuBar(0)->Bar(), w->CurrentMenuBar());
+    EXPECT_EQ(panels.MenuBar(0)->Bar(), CurrentMenuBar(w));
     EXPECT_FALSE(panels.MenuBar(1));
     ChooseInEditor("m_File_ProgramLibrary");
     ASSERT_TRUE(panels.MenuBar(1));
-    EXPECT_EQ(panels.MenuBar(1)->Bar(), w->CurrentMenuBar());
+    EXPECT_EQ(panels.MenuBar(1)->Bar(), CurrentMenuBar(w));
     EXPECT_FALSE(panels.MenuBar(3));
 
     delete w;
@@ -333,7 +338,7 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     auto heading = [] {
         BankReceiveWindow* w = ShippedBanks().Receive.Window();
         w->Receive().EventActivate();
-        return std::pair{w->SType()->text().toStdString(), w->Receive().Total()};
+        return std::pair{Child<QLabel>(*w, "SType").text().toStdString(), w->Receive().Total()};
     };
     EXPECT_EQ(heading(), (std::pair<std::string, int>{"Receive Program Bank B", 128}));
     delete ShippedBanks().Receive.Window();
@@ -374,9 +379,9 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
         if (WriteSpoolWindow* s = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
-            line1 = s->LabelA()->text().toStdString();
-            line2 = s->LabelB()->text().toStdString();
-            s->PushCAN()->click();
+            line1 = Child<QLabel>(*s, "LabelA").text().toStdString();
+            line2 = Child<QLabel>(*s, "LabelB").text().toStdString();
+            Child<QPushButton>(*s, "PushCAN").click();
         }
     });
     t->start();
@@ -434,7 +439,7 @@ TEST_F(BankWindowWiringTest, DumpToBankChangesOnlyTheProgramsSent)
     QPointer<BankTransmitWindow> w = dumpToBankA();
     ASSERT_TRUE(w);
     EXPECT_EQ(bankA(), before);
-    QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "CloseButton"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(w);
     EXPECT_TRUE(link.sim.Received.empty());
@@ -442,11 +447,11 @@ TEST_F(BankWindowWiringTest, DumpToBankChangesOnlyTheProgramsSent)
 
     w = dumpToBankA();
     ASSERT_TRUE(w);
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     // The window's timer ticks, driven here rather than waited for.
     for (int tick = 0; tick < 40; ++tick)
         w->Transmit().TimerSendAction();
-    QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "CloseButton"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(w);
     std::vector<Bytes> expected = before;
@@ -532,9 +537,9 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 48);
 
     // CATEGORY puts the category view at the bank view's left edge.
-    auto* cat = dynamic_cast<CategoryBankPanel*>(prx->CatBank());
+    auto* cat = dynamic_cast<CategoryBankPanel*>(&Child<QWidget>(*prx, "CatBank"));
     ASSERT_TRUE(cat);
-    QTest::mouseClick(bar->ButCat(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(&Child<ToolBarButtonView>(*bar, "BUT_CAT"), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_EQ(cat->x(), 0);
     EXPECT_NE(prx->BankHolder()->x(), 0);
@@ -542,7 +547,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_EQ(prx->BankHolder()->x(), 0);
 
     // SEARCH opens the program search window.
-    QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(&Child<ToolBarButtonView>(*bar, "BUT_SEARCH"), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     ASSERT_TRUE(ShippedBanks().Search.Window());
     EXPECT_TRUE(ShippedBanks().Search.Window()->isVisible());
@@ -561,13 +566,13 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
-    QTest::mouseClick(lib->ButTrans(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(&Child<ToolBarButtonView>(*lib, "ButTrans"), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + TestSession().Reception().CurrentBank())) + "?"});
     EXPECT_TRUE(ShippedBanks().Transmit.Window());
     delete ShippedBanks().Transmit.Window();
     ActiveWindow();
-    QTest::mouseClick(lib->ButRecv(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(&Child<ToolBarButtonView>(*lib, "ButRecv"), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_TRUE(ShippedBanks().Receive.Window());
 }
@@ -600,7 +605,7 @@ TEST_F(BankWindowWiringTest, TheViewModeSetsTheLibraryListsRowsAndARefillKeepsTh
         QApplication::processEvents();
         EXPECT_EQ(panel->PrgGrid()->DefaultRowHeight(), mode.height) << mode.item;
         for (int category : {5, 1, 5}) {
-            QTest::mouseClick(panel->CatBox(category), Qt::LeftButton, {}, panel->CatBox(category)->rect().center());
+            QTest::mouseClick(&Child<CategoryBox>(*panel, "CatBox", category), Qt::LeftButton, {}, Child<CategoryBox>(*panel, "CatBox", category).rect().center());
             QApplication::processEvents();
             ASSERT_EQ(lib.CurrentCategory(), category) << mode.item;
             EXPECT_EQ(list->DefaultRowHeight(), mode.height) << mode.item << ", category " << category;
@@ -635,8 +640,8 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
         if (WriteSpoolWindow* s = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
-            line2 = s->LabelB()->text().toStdString();
-            s->PushCAN()->click();
+            line2 = Child<QLabel>(*s, "LabelB").text().toStdString();
+            Child<QPushButton>(*s, "PushCAN").click();
         }
     });
     t->start();
@@ -768,15 +773,15 @@ TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAnd
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
-    EXPECT_EQ(w->Stat()->text(), "Requesting Program Bank U4");
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(*w, "Stat").text(), "Requesting Program Bank U4");
     QTest::qWait(1500);
     link.Deliver();
     EXPECT_EQ(requests(), std::vector<int>{0});
     EXPECT_TRUE(boxes.empty()); // the first request has no watchdog
 
     link.sim.Output = answer;
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     EXPECT_EQ(requests(), (std::vector<int>{0, 0}));
     // Once programs come, Start leaves the running chain alone.
     // The cap is for a hang only: 128 programs take long on a busy machine with sanitizers.
@@ -784,7 +789,7 @@ TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAnd
         link.Deliver();
         return requests().size() >= 6;
     }, 120000));
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         link.Deliver();
         return !w;

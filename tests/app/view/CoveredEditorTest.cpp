@@ -11,6 +11,7 @@
 #include "support/TestBankWindows.h"
 #include "support/SimLoopback.h"
 #include "support/TestSession.h"
+#include "support/Child.h"
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -58,7 +59,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
     ASSERT_TRUE(control);
     const int turned = control->CurrentValue() == 70 ? 71 : 70;
 
-    QTest::mouseClick(editor->TBarBank(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(&Child<CommandButton>(*editor, "TBarBank"), Qt::LeftButton, {}, QPoint(10, 8));
     BankWindow* banks = ShippedBanks().Bank.Window();
     ASSERT_TRUE(banks);
     ASSERT_TRUE(banks->isVisible());
@@ -70,7 +71,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
     // EDIT on the bank window's tool bar; the editor, active again, asks for the edit buffer.
     auto* bar = dynamic_cast<BankWindowToolBar*>(banks->ToolBarC());
     ASSERT_TRUE(bar);
-    QTest::mouseClick(bar->ButEdit(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(&Child<ToolBarButtonView>(*bar, "But_Edit"), Qt::LeftButton, {}, QPoint(10, 8));
     ASSERT_TRUE(editor->isVisible());
     // Another value changed on the instrument without a message: only its dump brings it.
     const int other = index == 22 ? 23 : 22;

@@ -17,6 +17,7 @@
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "banks/view/WriteSpoolWindow.h"
+#include "support/Child.h"
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -114,8 +115,8 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
         if (WriteSpoolWindow* w = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
-            line1 = w->LabelA()->text().toStdString();
-            line2 = w->LabelB()->text().toStdString();
+            line1 = Child<QLabel>(*w, "LabelA").text().toStdString();
+            line2 = Child<QLabel>(*w, "LabelB").text().toStdString();
             EXPECT_TRUE(rig->Received().empty()); // nothing goes out before OK
             w->PushOK()->click();
         }

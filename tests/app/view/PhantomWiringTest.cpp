@@ -36,6 +36,7 @@
 #include "support/SimLoopback.h"
 #include "support/ModalWindow.h"
 #include "model/GeneratorResults.h"
+#include "support/Child.h"
 
 namespace {
 Bytes ReadAll(const std::string& path)
@@ -140,16 +141,16 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(TestApp().PhantomStore().WriteProgram(), 5);
     RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
-    rename->NameEdit()->setText("Warm Pad");
-    QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(*rename, "NameEdit").text(), "Init Program"); // the added bank is shown
+    Child<QLineEdit>(*rename, "NameEdit").setText("Warm Pad");
+    QTest::mouseClick(&Child<QPushButton>(*rename, "OkButton"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(TestApp().PhantomStore().BankPrograms()[5].TrimName(), "Warm Pad");
     EXPECT_NE(panel->ProgramCombo()->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
-    for (auto [button, caption] : {std::pair{panel->ButPhantomBanks(), "PHANTOM BANKS"},
-                                   std::pair{panel->FactoryButton(), "FACTORY BANKS"}, std::pair{panel->EditButton(), "EDIT"}}) {
+    for (auto [button, caption] : {std::pair{&Child<ToolBarButtonView>(*panel, "ButPhantomBanks"), "PHANTOM BANKS"},
+                                   std::pair{&Child<ToolBarButtonView>(*panel, "FactoryButton"), "FACTORY BANKS"}, std::pair{&Child<ToolBarButtonView>(*panel, "EditButton"), "EDIT"}}) {
         EXPECT_EQ(button->Model()->Caption(), caption);
         EXPECT_EQ(button->Model()->CommandFlag(), -1);
         EXPECT_EQ(button->Model()->MenuItemsCount(), 0);
@@ -157,13 +158,13 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     }
 
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
-    QTest::mouseClick(panel->FactoryButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<ToolBarButtonView>(*panel, "FactoryButton"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(TestApp().PhantomStore().Active());
-    EXPECT_TRUE(panel->FacList()->isVisible());
+    EXPECT_TRUE(Child<PhantomListView>(*panel, "FacList").isVisible());
     bar->ActionNamed("ph_EditClearBank")->trigger();
     EXPECT_EQ(TestApp().PhantomStore().BankCount(), 3);
-    QTest::mouseClick(panel->ButPhantomBanks(), Qt::LeftButton);
+    QTest::mouseClick(&Child<ToolBarButtonView>(*panel, "ButPhantomBanks"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(TestApp().PhantomStore().Active());
     EXPECT_EQ(panel->ProgramCombo()->Cell(0, 0), "000");
@@ -291,10 +292,10 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     EXPECT_EQ(panel->ProgramCombo()->height(), (panel->height() - 186) / 22 * 22 + 2);
 
     PhantomCollection& phc = TestApp().PhantomStore();
-    QTest::mouseClick(panel->FactoryButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<ToolBarButtonView>(*panel, "FactoryButton"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(phc.Active());
-    EXPECT_EQ(panel->FacList()->geometry(), QRect(6, 70, 379, 90));
+    EXPECT_EQ(Child<PhantomListView>(*panel, "FacList").geometry(), QRect(6, 70, 379, 90));
     EXPECT_EQ(panel->FactoryRows().ListIndex(), -1);
     EXPECT_EQ(panel->ProgramCombo()->Cell(0, 0), "1");
     const Bytes bankA = *phc.BankPrograms()[0].Data();
@@ -303,8 +304,8 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     panel->FactoryRows().SetListIndex(2);
     QApplication::processEvents();
     EXPECT_NE(*phc.BankPrograms()[0].Data(), bankA);
-    QTest::mouseClick(panel->ButPhantomBanks(), Qt::LeftButton);
-    QTest::mouseClick(panel->FactoryButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<ToolBarButtonView>(*panel, "ButPhantomBanks"), Qt::LeftButton);
+    QTest::mouseClick(&Child<ToolBarButtonView>(*panel, "FactoryButton"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(*phc.BankPrograms()[0].Data(), bankA);
     EXPECT_EQ(panel->FactoryRows().ListIndex(), 2);
@@ -312,10 +313,10 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     // A factory bank's name can be typed over in place; no Phantom bank name changes.
     const std::vector<std::string> names = phc.BankNames();
     QApplication::processEvents();
-    const QRect cell = panel->FacList()->CellRect(2, 1);
-    QTest::mouseClick(panel->FacList()->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(panel->FacList()->viewport(), Qt::LeftButton, {}, cell.center());
-    panel->FacList()->topLevelItem(2)->setText(1, "Typed");
+    const QRect cell = Child<PhantomListView>(*panel, "FacList").CellRect(2, 1);
+    QTest::mouseClick(Child<PhantomListView>(*panel, "FacList").viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(Child<PhantomListView>(*panel, "FacList").viewport(), Qt::LeftButton, {}, cell.center());
+    Child<PhantomListView>(*panel, "FacList").topLevelItem(2)->setText(1, "Typed");
     QApplication::processEvents();
     EXPECT_EQ(panel->FactoryRows().Cell(2, 1), "Typed");
     EXPECT_EQ(phc.BankNames(), names);

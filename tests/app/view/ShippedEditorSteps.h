@@ -10,6 +10,7 @@
 #include "ui/view/Menus.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashWindow.h"
+#include "support/Child.h"
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -44,7 +45,7 @@ inline EditorWindow* OpenEditor(QWidget* first)
 inline PortSetupWindow* OpenSetup()
 {
     EditorWindow* e = Editor();
-    QAction* item = e && e->MenuView() ? e->MenuView()->ActionNamed("meuMIDISet") : nullptr;
+    QAction* item = e ? Child<MenuBarView>(*e, "MenuView").ActionNamed("meuMIDISet") : nullptr;
     if (!item)
         return nullptr;
     item->trigger();

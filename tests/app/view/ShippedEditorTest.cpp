@@ -64,6 +64,7 @@
 #include "controls/view/SkinnedList.h"
 #include "controls/view/BankNameList.h"
 #include "library/PhantomCollection.h"
+#include "support/Child.h"
 #include <QtGui/QKeyEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -239,7 +240,7 @@ protected:
             faults.push_back("not every tool window opened");
 
         // File > Quit > Yes: the event loop ends by itself.
-        QTimer::singleShot(0, window->MenuView()->ActionNamed("FileQuit"), &QAction::trigger);
+        QTimer::singleShot(0, Child<MenuBarView>(*window, "MenuView").ActionNamed("FileQuit"), &QAction::trigger);
         QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
         if (QApplication::exec() != 0)
             faults.push_back("the event loop did not end");
@@ -274,7 +275,7 @@ protected:
     {
         for (const char* item : {"m_File_ProgramBanks", "FilePreferences", "meuMIDISet", "OptionsProgramGenetics",
                                  "OptionsVPiano", "SnapShotViewSnapShots"}) {
-            QAction* a = window->MenuView()->ActionNamed(item);
+            QAction* a = Child<MenuBarView>(*window, "MenuView").ActionNamed(item);
             ASSERT_TRUE(a) << item;
             a->trigger();
             QCoreApplication::processEvents();
@@ -329,13 +330,13 @@ TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
     dialogPath = appDir + "mine.m_p";
     const Bytes original = ProgramFixtures::SampleData(7, "Round Trip", 3);
     *TestSession().EditProgram()->Data() = original;
-    window->MenuView()->ActionNamed("ProgramSaveSingleProgram")->trigger();
+    Child<MenuBarView>(*window, "MenuView").ActionNamed("ProgramSaveSingleProgram")->trigger();
     ASSERT_TRUE(exists(dialogPath));
     EXPECT_EQ(Read(dialogPath).size(), 298u);
 
     *TestSession().EditProgram()->Data() = Bytes(256, 0);
     rig->timeline->clear();
-    window->MenuView()->ActionNamed("ProgramLoadSingleProgram")->trigger();
+    Child<MenuBarView>(*window, "MenuView").ActionNamed("ProgramLoadSingleProgram")->trigger();
     EXPECT_EQ(*TestSession().EditProgram()->Data(), original);
     // The instrument's edit buffer gets it too.
     const std::string file = Read(dialogPath);
@@ -357,8 +358,8 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
         TrackPopupWindow* pop = &wiring->Windows().TrackPopup();
         const Row& r = rows[track - 1];
         EXPECT_EQ(pop->size(), QSize(r.w, r.h)) << track;
-        EXPECT_EQ(pop->SequencerWidget()->size(), QSize(1150, 670)) << track;
-        EXPECT_EQ(pop->SequencerWidget()->pos(), QPoint(-7, -r.y)) << track;
+        EXPECT_EQ(Child<QWidget>(*pop, "SequencerWidget").size(), QSize(1150, 670)) << track;
+        EXPECT_EQ(Child<QWidget>(*pop, "SequencerWidget").pos(), QPoint(-7, -r.y)) << track;
         // The track's steps are painted: the pop-up's own fill shows almost nowhere.
         const QImage shot = pop->grab().toImage();
         int fill = 0;
@@ -371,7 +372,7 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
 
 TEST_F(ShippedEditor, TheModelKeepsItsCheckMarkWhenChosen)
 {
-    QAction* model = window->MenuView()->ActionNamed("ModelRereza4");
+    QAction* model = Child<MenuBarView>(*window, "MenuView").ActionNamed("ModelRereza4");
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->isChecked());
     model->trigger();
@@ -390,14 +391,14 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
-    QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(320, 40));
+    QTest::mouseClick(&Child<QWidget>(*picker, "PianoC"), Qt::LeftButton, {}, QPoint(320, 40));
     EXPECT_EQ(TestSession().Controls()[96]->CurrentValue(), 60);
     EXPECT_TRUE(received(nrpn(111, 60)));
     for (int ch = 0; ch < 16; ++ch)
         EXPECT_TRUE(received(Bytes{uint8_t(0xB0 + ch), 123, 0})) << ch;
     EXPECT_TRUE(picker->isVisible());
     // The same key again closes it.
-    QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(321, 40));
+    QTest::mouseClick(&Child<QWidget>(*picker, "PianoC"), Qt::LeftButton, {}, QPoint(321, 40));
     EXPECT_EQ(ShippedTools().NotePicker.Window(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ShippedTools().NotePicker.Window());
@@ -429,7 +430,7 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
     setup->hide();
 
     // The bank window's tool bar carries the same indicator.
-    QTest::mouseClick(window->TBarBank(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&Child<CommandButton>(*window, "TBarBank"), Qt::LeftButton, {}, QPoint(5, 5));
     BankWindow* banks = ShippedBanks().Bank.Window();
     ASSERT_TRUE(banks);
     auto* bar = dynamic_cast<BankWindowToolBar*>(banks->ToolBarC());
@@ -446,9 +447,9 @@ namespace {
 SeqPanelView* ShowSequencer(EditorWindow* window)
 {
     if (window->PanelMode() != 1)
-        QTest::mouseClick(window->TBarSeq(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(&Child<CommandButton>(*window, "TBarSeq"), Qt::LeftButton, {}, QPoint(5, 5));
     QCoreApplication::processEvents();
-    return dynamic_cast<SeqPanelView*>(window->SequencerWidget());
+    return dynamic_cast<SeqPanelView*>(&Child<QWidget>(*window, "SequencerWidget"));
 }
 
 // The 16 steps of a track as the panel paints them on screen.
@@ -560,8 +561,8 @@ TEST_F(ShippedEditor, AKeyOfTheStepEditorsPianoSendsTheStepOnce)
     ASSERT_EQ(editor->Edit().CurrentStep(), 0);
     const int key = (*TestSession().EditProgram()->Data())[120] == 4 ? 3 : 2; // a note the step does not hold
     rig->timeline->clear();
-    const QRect face = editor->GrandP()->KeyRect(key);
-    QTest::mouseClick(editor->GrandP(), Qt::LeftButton, {}, QPoint(face.center().x(), face.bottom() - 4));
+    const QRect face = Child<SeqEditPiano>(*editor, "GrandP").KeyRect(key);
+    QTest::mouseClick(&Child<SeqEditPiano>(*editor, "GrandP"), Qt::LeftButton, {}, QPoint(face.center().x(), face.bottom() - 4));
     EXPECT_EQ((*TestSession().EditProgram()->Data())[120], 2 * key);
     Bytes all;
     for (const Bytes& p : rig->Received())
@@ -592,7 +593,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     const Bytes copied = *lib.CopyBuffer()[0].Data();
     const int64_t before = lib.GetCatSize(5), elsewhere = lib.GetCatSize(2);
 
-    window->MenuView()->ActionNamed("OptionsProgramGenetics")->trigger();
+    Child<MenuBarView>(*window, "MenuView").ActionNamed("OptionsProgramGenetics")->trigger();
     QCoreApplication::processEvents();
     ASSERT_TRUE(ShippedTools().Generators.Window());
     GenFiltersPanel* filters = nullptr;
@@ -600,15 +601,15 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
         if (f->isVisible())
             filters = f;
     ASSERT_TRUE(filters);
-    QTest::mouseClick(filters->ButAdd(), Qt::LeftButton, {}, QPoint(20, 9));
+    QTest::mouseClick(&Child<CommandButton>(*filters, "ButAdd"), Qt::LeftButton, {}, QPoint(20, 9));
     AddToWin* dialog = ShippedTools().AddTo.Window();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->NameEdit()->text(), "Edit Pad");
-    dialog->NameEdit()->setText("Night Choir");
+    EXPECT_EQ(Child<QLineEdit>(*dialog, "NameEdit").text(), "Edit Pad");
+    Child<QLineEdit>(*dialog, "NameEdit").setText("Night Choir");
     PickFromNextMenu(6); // the sixth entry: category 5
-    QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QLabel>(*dialog, "Categ"), Qt::LeftButton);
     EXPECT_EQ(dialog->Category(), 5);
-    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*dialog, "OkButton"), Qt::LeftButton);
 
     ASSERT_EQ(lib.GetCatSize(5), before + 1);
     EXPECT_EQ(lib.GetCatSize(2), elsewhere);
@@ -647,7 +648,7 @@ TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
         asked = box->text().toStdString();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    window->MenuView()->ActionNamed("FileQuit")->trigger();
+    Child<MenuBarView>(*window, "MenuView").ActionNamed("FileQuit")->trigger();
     QCoreApplication::processEvents();
     // Every file of the folder, each for the same reason in the same words.
     for (const char* name : {"varnholdlib.ini", "tesk_phantombanks.dat", "dunmere_x4.dat"})
@@ -660,7 +661,7 @@ TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
 
     QFile::remove(folder);
     ASSERT_TRUE(QDir().rename(folder + ".away", folder));
-    window->MenuView()->ActionNamed("FileQuit")->trigger();
+    Child<MenuBarView>(*window, "MenuView").ActionNamed("FileQuit")->trigger();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(messages.empty()) << messages[0];
@@ -892,42 +893,42 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive();
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     rig->Deliver(); // program 0
-    ASSERT_TRUE(r.PauseTimer().isActive());
-    r.PauseTimer().stop();
+    ASSERT_TRUE(Child<QTimer>(r, "PauseTimer").isActive());
+    Child<QTimer>(r, "PauseTimer").stop();
     r.PauseElapsed(); // program 1 asked for: the watchdog runs
-    ASSERT_TRUE(r.WatchdogTimer().isActive());
+    ASSERT_TRUE(Child<QTimer>(r, "WatchdogTimer").isActive());
 
     bool waited = false;
     TestHooks().Over().AskYesNo_ = [&](const std::string& q) {
         EXPECT_EQ(q, "Are you sure you want to exit?");
-        waited = !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
+        waited = !Child<QTimer>(r, "WatchdogTimer").isActive() && !Child<QTimer>(r, "PauseTimer").isActive();
         rig->Deliver(); // program 1 comes while the question stands: its next request waits too
-        waited = waited && !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
+        waited = waited && !Child<QTimer>(r, "WatchdogTimer").isActive() && !Child<QTimer>(r, "PauseTimer").isActive();
         return false;
     };
-    window->MenuView()->ActionNamed("FileQuit")->trigger();
+    Child<MenuBarView>(*window, "MenuView").ActionNamed("FileQuit")->trigger();
     EXPECT_TRUE(waited);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(*TestSession().Slot(0, 1)->Data(), sim.Memory[0][1]);
     // No: the pause before program 2 runs again, and its request is not swallowed.
-    ASSERT_TRUE(r.PauseTimer().isActive());
-    r.PauseTimer().stop();
+    ASSERT_TRUE(Child<QTimer>(r, "PauseTimer").isActive());
+    Child<QTimer>(r, "PauseTimer").stop();
     r.PauseElapsed();
     EXPECT_EQ(rig->Received().back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x00, 0x02, 0xF7}));
-    ASSERT_TRUE(r.WatchdogTimer().isActive());
+    ASSERT_TRUE(Child<QTimer>(r, "WatchdogTimer").isActive());
     rig->Deliver(); // program 2
 
     TestHooks().Over().AskYesNo_ = [&](const std::string&) {
-        waited = !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
+        waited = !Child<QTimer>(r, "WatchdogTimer").isActive() && !Child<QTimer>(r, "PauseTimer").isActive();
         return true;
     };
     waited = false;
     ASSERT_FALSE(TestApp().QuitApp());
     EXPECT_TRUE(waited);
-    EXPECT_FALSE(r.WatchdogTimer().isActive());
-    EXPECT_FALSE(r.PauseTimer().isActive());
+    EXPECT_FALSE(Child<QTimer>(r, "WatchdogTimer").isActive());
+    EXPECT_FALSE(Child<QTimer>(r, "PauseTimer").isActive());
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{"Receive stopped: 3 of 128 programs received"});
 }
@@ -956,15 +957,15 @@ TEST_F(ShippedEditor, NamesTypedIntoTheRenameAndWriteDialogsAreStoredShownAndSen
     const auto panelName = [this] { return window->ProgramWidget()->CurSndT()->property("wholeText").toString(); };
     *TestSession().EditProgram()->Data() = ProgramFixtures::SampleData(21, "Old Name", 2);
 
-    window->MenuView()->ActionNamed("meuRenP")->trigger();
+    Child<MenuBarView>(*window, "MenuView").ActionNamed("meuRenP")->trigger();
     QCoreApplication::processEvents();
     RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename && rename->isVisible());
-    rename->NameEdit()->clear();
-    type(rename->NameEdit(), QStringLiteral(u"üñí\"q'é—ABCDEFGHIJKLMN"));
+    Child<QLineEdit>(*rename, "NameEdit").clear();
+    type(&Child<QLineEdit>(*rename, "NameEdit"), QStringLiteral(u"üñí\"q'é—ABCDEFGHIJKLMN"));
     const std::string renamed = "uni\"q'e-ABCDEFGH";
-    EXPECT_EQ(rename->NameEdit()->text().toStdString(), renamed);
-    QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(*rename, "NameEdit").text().toStdString(), renamed);
+    QTest::mouseClick(&Child<QPushButton>(*rename, "OkButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(TestSession().EditProgram()->Name(), renamed);
     EXPECT_EQ(panelName().toStdString(), renamed);
@@ -973,7 +974,7 @@ TEST_F(ShippedEditor, NamesTypedIntoTheRenameAndWriteDialogsAreStoredShownAndSen
     // Ctrl+W, BANKS page, a slot of bank A > OK, the name first typed over when typed is given;
     // what the name field showed.
     const auto writeDialog = [this] {
-        window->MenuView()->ActionNamed("ProgramWriteProgram")->trigger();
+        Child<MenuBarView>(*window, "MenuView").ActionNamed("ProgramWriteProgram")->trigger();
         // No answer from the instrument: "Check connection.", then the dialog all the same.
         EXPECT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 5000));
         return ShippedBanks().Write.Window();
@@ -982,16 +983,16 @@ TEST_F(ShippedEditor, NamesTypedIntoTheRenameAndWriteDialogsAreStoredShownAndSen
         WriteDialog* write = writeDialog();
         if (!write)
             return std::string();
-        QTest::mouseClick(write->BanksButton(), Qt::LeftButton);
-        WriteProgContainer* banks = write->WriteProg();
+        QTest::mouseClick(&Child<QPushButton>(*write, "BanksButton"), Qt::LeftButton);
+        WriteProgContainer* banks = &Child<WriteProgContainer>(*write, "WriteProg");
         if (typed) {
-            banks->NameEdit()->clear();
-            type(banks->NameEdit(), *typed);
+            Child<QLineEdit>(*banks, "NameEdit").clear();
+            type(&Child<QLineEdit>(*banks, "NameEdit"), *typed);
         }
-        const std::string shown = banks->NameEdit()->text().toStdString();
+        const std::string shown = Child<QLineEdit>(*banks, "NameEdit").text().toStdString();
         banks->BankCombo()->SetListIndex(0);
         banks->ProgramCombo()->SetListIndex(slot);
-        QTest::mouseClick(write->OkButton(), Qt::LeftButton);
+        QTest::mouseClick(&Child<QPushButton>(*write, "OkButton"), Qt::LeftButton);
         QCoreApplication::processEvents();
         return shown;
     };
@@ -1010,16 +1011,16 @@ TEST_F(ShippedEditor, NamesTypedIntoTheRenameAndWriteDialogsAreStoredShownAndSen
     // The PHANTOM page: slot 000 of the first Phantom bank.
     WriteDialog* write = writeDialog();
     ASSERT_TRUE(write);
-    EXPECT_EQ(write->WriteProg()->ProgramCombo()->Cell(16, 1), written); // the slot as the list shows it
-    QTest::mouseClick(write->PhantomButton(), Qt::LeftButton);
-    WritePhantomContainer* phantom = write->WritePhan();
-    phantom->NameEdit()->clear();
-    type(phantom->NameEdit(), QStringLiteral(u"Ærø “Ü” ﬁ ABCDEFGHIJ"));
+    EXPECT_EQ(Child<WriteProgContainer>(*write, "WriteProg").ProgramCombo()->Cell(16, 1), written); // the slot as the list shows it
+    QTest::mouseClick(&Child<QPushButton>(*write, "PhantomButton"), Qt::LeftButton);
+    WritePhantomContainer* phantom = &Child<WritePhantomContainer>(*write, "WritePhan");
+    Child<QLineEdit>(*phantom, "NameEdit").clear();
+    type(&Child<QLineEdit>(*phantom, "NameEdit"), QStringLiteral(u"Ærø “Ü” ﬁ ABCDEFGHIJ"));
     const std::string stored = "r \"U\" fi ABCDEFG";
-    EXPECT_EQ(phantom->NameEdit()->text().toStdString(), stored);
+    EXPECT_EQ(Child<QLineEdit>(*phantom, "NameEdit").text().toStdString(), stored);
     phantom->BankCombo()->SetListIndex(0);
     phantom->ProgramCombo()->SetListIndex(0);
-    QTest::mouseClick(write->OkButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*write, "OkButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(nameOf(TestApp().PhantomStore().GetPrgData(0, 0)), stored);
 }

@@ -59,6 +59,7 @@
 #include "model/SysexFormat.h"
 #include "model/Program.h"
 #include "model/view/BundlePictures.h"
+#include "support/Child.h"
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
@@ -136,9 +137,9 @@ std::shared_ptr<SpoolSeen> AnswerNextSpool(bool ok)
         t->stop();
         t->deleteLater();
         seen->opened = true;
-        seen->line1 = s->LabelA()->text();
-        seen->line2 = s->LabelB()->text();
-        (ok ? s->PushOK() : s->PushCAN())->click();
+        seen->line1 = Child<QLabel>(*s, "LabelA").text();
+        seen->line2 = Child<QLabel>(*s, "LabelB").text();
+        (ok ? s->PushOK() : &Child<QPushButton>(*s, "PushCAN"))->click();
     });
     t->start();
     return seen;
@@ -251,7 +252,7 @@ protected:
         AppFiles::TearDown();
     }
 
-    void Menu(const char* name) { window->MenuView()->ActionNamed(name)->trigger(); }
+    void Menu(const char* name) { Child<MenuBarView>(*window, "MenuView").ActionNamed(name)->trigger(); }
     BankWindow* bankWindow(const char* menuItem)
     {
         Menu(menuItem);
@@ -283,11 +284,11 @@ protected:
         GeneticsPanel* g = ShippedTools().Generators.Window() ? ShippedTools().Generators.Window()->SndMut() : nullptr;
         if (!g)
             return nullptr;
-        QTest::mouseClick(g->MotherGrid(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
-        QTest::mouseClick(g->FatherGrid(), Qt::LeftButton, {}, QPoint(40, 3 * 22 + 11));
-        g->ButGen(0)->MouseDown(3, 3);
-        g->ButGen(0)->MouseUp(3, 3);
-        return g->Kids()->ListCount() == 128 ? g : nullptr;
+        QTest::mouseClick(&Child<ProgramGridView>(*g, "MotherGrid"), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
+        QTest::mouseClick(&Child<ProgramGridView>(*g, "FatherGrid"), Qt::LeftButton, {}, QPoint(40, 3 * 22 + 11));
+        Child<CommandButton>(*g, "ButGen", 0).MouseDown(3, 3);
+        Child<CommandButton>(*g, "ButGen", 0).MouseUp(3, 3);
+        return Child<OffspringList>(*g, "Kids").ListCount() == 128 ? g : nullptr;
     }
     template <class List>
     static void SelectRows(List* list, std::initializer_list<int> rows)
@@ -316,7 +317,7 @@ protected:
         if (!QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 3000))
             return nullptr;
         WriteDialog* w = ShippedBanks().Write.Window();
-        QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
+        QTest::mouseClick(&Child<QPushButton>(*w, "PhantomButton"), Qt::LeftButton);
         return w;
     }
 
@@ -374,7 +375,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     Menu("SnapShotViewSnapShots");
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w && w->isVisible());
-    Listbox* grid = w->SnGrid();
+    Listbox* grid = &Child<SnapGrid>(*w, "SnGrid");
     ASSERT_EQ(grid->ListCount(), 2);
     auto rightClick = [grid](int row) {
         QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualItemRect(grid->topLevelItem(row)).center());
@@ -431,7 +432,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     EXPECT_EQ(EditDumpData(dumps[0]), TestSession().Slot(1, 4)->GetData());
     ASSERT_EQ(off.size(), 16u);
     EXPECT_GT(off.front(), dumps[0]);
-    EXPECT_EQ(panel->Stat()->text().toStdString(), "Sent: " + TestSession().Slot(1, 4)->Name());
+    EXPECT_EQ(Child<QLabel>(*panel, "Stat").text().toStdString(), "Sent: " + TestSession().Slot(1, 4)->Name());
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 4)->GetData());
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), host);
@@ -440,7 +441,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     list->SetListIndex(9);
     QCoreApplication::processEvents();
     rig->timeline->clear();
-    QTest::mouseClick(panel->EditButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<ToolBarButtonView>(*panel, "EditButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(SentWhere(EditDump).size(), 1u);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 9)->GetData());
@@ -654,11 +655,11 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     WriteDialog* w = WriteToPhantom(3, "Written Here", 3);
     ASSERT_TRUE(w);
     ASSERT_EQ(TestApp().PhantomStore().BankCount(), 2);
-    EXPECT_TRUE(w->PhantomButton()->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*w, "PhantomButton").isEnabled());
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
-    EXPECT_TRUE(w->WritePhan()->isVisible());
-    auto* banks = w->WritePhan()->BankCombo();
-    SkinnedList* slotList = w->WritePhan()->ProgramCombo();
+    EXPECT_TRUE(Child<WritePhantomContainer>(*w, "WritePhan").isVisible());
+    auto* banks = Child<WritePhantomContainer>(*w, "WritePhan").BankCombo();
+    SkinnedList* slotList = Child<WritePhantomContainer>(*w, "WritePhan").ProgramCombo();
     ASSERT_EQ(banks->ListCount(), 2);
     EXPECT_EQ(banks->Cell(1, 0), "2.");
     EXPECT_EQ(banks->Cell(1, 1), "Rerez a4 Bank D");
@@ -670,9 +671,9 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     EXPECT_EQ(slotList->Cell(12, 1), TestSession().Slot(3, 12)->Name());
     EXPECT_EQ(slotList->Cell(12, 2), TestSession().Library().CategoryOf(*TestSession().Slot(3, 12)));
     slotList->SetListIndex(12);
-    w->WritePhan()->NameEdit()->setText("Stored");
+    Child<QLineEdit>(Child<WritePhantomContainer>(*w, "WritePhan"), "NameEdit").setText("Stored");
     rig->timeline->clear();
-    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "OkButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible());
     Program stored;
@@ -705,7 +706,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     // Cancel in the spool: nothing sent, nothing changed.
     const Bytes before = TestSession().Slot(0, 10)->GetData();
     auto seen = AnswerNextSpool(false);
-    QTest::mouseClick(libw->ButArrowToBank(), Qt::LeftButton, {}, libw->ButArrowToBank()->rect().center());
+    QTest::mouseClick(&Child<ArrowButton>(*libw, "ButArrowToBank"), Qt::LeftButton, {}, Child<ArrowButton>(*libw, "ButArrowToBank").rect().center());
     ASSERT_TRUE(seen->opened);
     EXPECT_EQ(seen->line1, "Write/Replace Programs: ");
     EXPECT_EQ(seen->line2, "A: 011  . . . A: 012 in the Bank?");
@@ -717,7 +718,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     host->activateWindow(); // back from the spool window
     QCoreApplication::processEvents();
     seen = AnswerNextSpool(true);
-    QTest::mouseClick(libw->ButArrowToBank(), Qt::LeftButton, {}, libw->ButArrowToBank()->rect().center());
+    QTest::mouseClick(&Child<ArrowButton>(*libw, "ButArrowToBank"), Qt::LeftButton, {}, Child<ArrowButton>(*libw, "ButArrowToBank").rect().center());
     ASSERT_TRUE(seen->opened);
     ASSERT_TRUE(QTest::qWaitFor([this] { return SentWhere(programDump).size() == 2; }, 3000)) << SentWhere(programDump).size();
     EXPECT_EQ(TestSession().Slot(0, 10)->GetData(), Lib().GetItem(0, 4));
@@ -766,7 +767,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
     };
     int n = 0;
     for (const auto& [way, key] : ways) {
-        QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, bar->ButSearch()->rect().center());
+        QTest::mouseClick(&Child<ToolBarButtonView>(*bar, "BUT_SEARCH"), Qt::LeftButton, {}, Child<ToolBarButtonView>(*bar, "BUT_SEARCH").rect().center());
         QCoreApplication::processEvents();
         ProgramSearchWindow* s = ShippedBanks().Search.Window();
         ASSERT_TRUE(s) << way;
@@ -774,14 +775,14 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         rig->timeline->clear();
         // Letter case does not matter (typed in lower case the last time).
         const QString name = QString::fromStdString(SlotName(1, slot));
-        QTest::keyClicks(s->SearchBoxPrg()->lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
+        QTest::keyClicks(Child<ProgramSearchCombo>(*s, "SearchBoxPrg").lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
         const size_t afterFind = searchSends();
         EXPECT_GT(afterFind, 0u) << way;
-        EXPECT_EQ(s->StatusLabel()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + SlotName(1, slot)) << way;
+        EXPECT_EQ(Child<QLabel>(*s, "StatusLabel").text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + SlotName(1, slot)) << way;
         if (key == Qt::Key_unknown)
-            QTest::mouseClick(s->ButSend(), Qt::LeftButton, {}, s->ButSend()->rect().center());
+            QTest::mouseClick(&Child<ToolBarButtonView>(*s, "ButSend"), Qt::LeftButton, {}, Child<ToolBarButtonView>(*s, "ButSend").rect().center());
         else
-            QTest::keyClick(s->SearchBoxPrg()->lineEdit(), key);
+            QTest::keyClick(Child<ProgramSearchCombo>(*s, "SearchBoxPrg").lineEdit(), key);
         QCoreApplication::processEvents();
         EXPECT_FALSE(ShippedBanks().Search.Window() && ShippedBanks().Search.Window()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
@@ -798,12 +799,12 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
     BankWindow* host = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(host);
     auto* bar = dynamic_cast<BankWindowToolBar*>(host->ToolBarC());
-    QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, bar->ButSearch()->rect().center());
+    QTest::mouseClick(&Child<ToolBarButtonView>(*bar, "BUT_SEARCH"), Qt::LeftButton, {}, Child<ToolBarButtonView>(*bar, "BUT_SEARCH").rect().center());
     ProgramSearchWindow* s = ShippedBanks().Search.Window();
     ASSERT_TRUE(s);
     s->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-    QLineEdit* edit = s->SearchBoxPrg()->lineEdit();
+    QLineEdit* edit = Child<ProgramSearchCombo>(*s, "SearchBoxPrg").lineEdit();
     ASSERT_TRUE(edit->hasFocus());
     rig->timeline->clear();
     std::vector<std::string> shown;
@@ -820,7 +821,7 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
     EXPECT_EQ(TestSession().Reception().CurrentBank(), 1);
     EXPECT_EQ(TestSession().Reception().CurrentProgram(), 12);
-    EXPECT_EQ(s->StatusLabel()->text().toStdString(), "B: 013   B-12");
+    EXPECT_EQ(Child<QLabel>(*s, "StatusLabel").text().toStdString(), "B: 013   B-12");
 }
 
 // The library list: the send picture on each row without auto audition, a click on it sends
@@ -838,7 +839,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     libw->ShowCurrentCategory();
     LibraryList* list = libw->LibGrid();
     ASSERT_EQ(list->ListCount(), 4);
-    ASSERT_FALSE(libw->LibraryAutoLoadSwitch()->Value());
+    ASSERT_FALSE(Child<LedCheckClassLb>(*libw, "LibraryAutoLoadSwitch").Value());
     QCoreApplication::processEvents();
 
     // The picture sits at (240, 8) of each row in the expanded view.
@@ -863,12 +864,12 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     EXPECT_TRUE(SentWhere(EditDump).empty());
 
     // With auto audition on there is no picture, and a new choice of row is sent.
-    QTest::mouseClick(libw->LibraryAutoLoadSwitch(), Qt::LeftButton, {}, libw->LibraryAutoLoadSwitch()->rect().center());
-    ASSERT_TRUE(libw->LibraryAutoLoadSwitch()->Value());
+    QTest::mouseClick(&Child<LedCheckClassLb>(*libw, "LibraryAutoLoadSwitch"), Qt::LeftButton, {}, Child<LedCheckClassLb>(*libw, "LibraryAutoLoadSwitch").rect().center());
+    ASSERT_TRUE(Child<LedCheckClassLb>(*libw, "LibraryAutoLoadSwitch").Value());
     QCoreApplication::processEvents();
     const QImage shotAuto = list->viewport()->grab().toImage();
     EXPECT_NE(shotAuto.pixelColor(spot * shotAuto.devicePixelRatio()), send.pixelColor(send.width() / 2, send.height() / 2));
-    QTest::mouseClick(libw->LibraryAutoLoadSwitch(), Qt::LeftButton, {}, libw->LibraryAutoLoadSwitch()->rect().center());
+    QTest::mouseClick(&Child<LedCheckClassLb>(*libw, "LibraryAutoLoadSwitch"), Qt::LeftButton, {}, Child<LedCheckClassLb>(*libw, "LibraryAutoLoadSwitch").rect().center());
 
     // A right-click on another row opens the menu for the rows already selected.
     list->SetListIndex(0);
@@ -889,7 +890,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name3);
     RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->NameEdit()->text(), "Row 3");
+    EXPECT_EQ(Child<QLineEdit>(*rename, "NameEdit").text(), "Row 3");
     EXPECT_TRUE(SentWhere(EditDump).empty());
     delete rename;
 }
@@ -922,7 +923,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename && rename->isVisible());
     QCoreApplication::processEvents();
-    QTest::mouseClick(rename->CancelButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*rename, "CancelButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_FALSE(ShippedTools().Rename.Window() && ShippedTools().Rename.Window()->isVisible());
     const auto leaveInactive = [&] {
@@ -1005,8 +1006,8 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
     const auto kid = [](int row) { return TestSession().Generated().BredChildren[size_t(row)]->GetData(); };
-    SelectRows(g->Kids(), {5});
-    const DragSeen one = DragOut(g->Kids(), 5);
+    SelectRows(&Child<OffspringList>(*g, "Kids"), {5});
+    const DragSeen one = DragOut(&Child<OffspringList>(*g, "Kids"), 5);
     ASSERT_TRUE(one.started);
     EXPECT_EQ(one.text, "drag kid  prg");
     EXPECT_EQ(one.picture.size(), QSize(160, 48));
@@ -1026,8 +1027,8 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     EXPECT_EQ(MessagesSent()[dumps[0]][5], 10);
 
     // Three children on slot 127: asked, and only the slots up to 128 are written.
-    SelectRows(g->Kids(), {7, 8, 9});
-    const DragSeen three = DragOut(g->Kids(), 7);
+    SelectRows(&Child<OffspringList>(*g, "Kids"), {7, 8, 9});
+    const DragSeen three = DragOut(&Child<OffspringList>(*g, "Kids"), 7);
     ASSERT_TRUE(three.started);
     rig->timeline->clear();
     asked.clear();
@@ -1045,8 +1046,8 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     Bytes first = SampleData(650, "Lib first", 4);
     Lib().AddItem(first, 4);
     libw->LibGrid()->FunDisplayCat(4);
-    SelectRows(g->Kids(), {20, 30});
-    const DragSeen two = DragOut(g->Kids(), 20);
+    SelectRows(&Child<OffspringList>(*g, "Kids"), {20, 30});
+    const DragSeen two = DragOut(&Child<OffspringList>(*g, "Kids"), 20);
     ASSERT_TRUE(two.started);
     rig->timeline->clear();
     DropOn(libw->LibGrid(), 0, two.text);
@@ -1069,8 +1070,8 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     list->Refresh();
     list->SetListIndex(7);
     QCoreApplication::processEvents();
-    SelectRows(g->Kids(), {40});
-    const DragSeen toPhantom = DragOut(g->Kids(), 40);
+    SelectRows(&Child<OffspringList>(*g, "Kids"), {40});
+    const DragSeen toPhantom = DragOut(&Child<OffspringList>(*g, "Kids"), 40);
     ASSERT_TRUE(toPhantom.started);
     asked.clear();
     DropOn(list, 30, toPhantom.text);
@@ -1086,7 +1087,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 {
     GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
-    OffspringList* top = g->TopList();
+    OffspringList* top = &Child<OffspringList>(*g, "TopList");
     ASSERT_EQ(top->ListCount(), 0);
 
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
@@ -1139,8 +1140,8 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
          },
          [] { return std::vector<Bytes>{TestApp().PhantomStore().BankPrograms()[9].GetData()}; }},
         {"drag kid  prg", [&] {
-             SelectRows(g->Kids(), {3, 9});
-             return DragOut(g->Kids(), 3);
+             SelectRows(&Child<OffspringList>(*g, "Kids"), {3, 9});
+             return DragOut(&Child<OffspringList>(*g, "Kids"), 3);
          },
          [&] { return std::vector<Bytes>{kid(3), kid(9)}; }},
         {"drag top  prg", [&] {
@@ -1220,23 +1221,23 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
     const size_t at = library.size() * 37 / 100;
     const int64_t kept = int64_t((at - 13) / 256);
     Write(chosen, ToString(Bytes(library.begin(), library.begin() + long(at))));
-    click(libw->ButLibLoad());
+    click(&Child<ToolBarButtonView>(*libw, "ButLibLoad"));
     EXPECT_EQ(messages, std::vector<std::string>{report(std::to_string(kept) + " programs kept")});
     EXPECT_EQ(Lib().TotalCount(), kept);
     EXPECT_EQ(Lib().GetItem(0, 0), source.GetItem(0, 0));
-    click(libw->ButLibImport());
+    click(&Child<ToolBarButtonView>(*libw, "ButLibImport"));
     EXPECT_EQ(messages, std::vector<std::string>{report(std::to_string(kept) + " programs kept")});
     EXPECT_EQ(Lib().TotalCount(), 2 * kept);
 
     // Cut inside the last category name: every program, and the name whole.
     const std::string lastNameCut = ToString(Bytes(library.begin(), library.end() - 1));
     Write(chosen, lastNameCut);
-    click(libw->ButLibLoad());
+    click(&Child<ToolBarButtonView>(*libw, "ButLibLoad"));
     EXPECT_EQ(messages, std::vector<std::string>{report("300 programs kept")});
     EXPECT_EQ(Lib().TotalCount(), 2 * kept + 300);
     EXPECT_EQ(Lib().CategoryLabels()[31], "Sub Bass");
     // SAVE onto the cut file: it is kept beside the new one.
-    click(libw->ButLibSave());
+    click(&Child<ToolBarButtonView>(*libw, "ButLibSave"));
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(Read(chosen + ".damaged"), lastNameCut);
     EXPECT_EQ(Read(chosen), ToString(Lib().FileCollect()));
@@ -1301,7 +1302,7 @@ TEST_F(ShippedLibrary, ALibraryFileWithoutItsCategoryNamesIsToldLikeTheAutoSave)
     const std::string report = "This file is damaged or could not be read:\n" + chosen
                                + " (5 programs kept)\n\nWhat could be read of it is in use. Before a new one is saved, it is "
                                  "kept beside it under its name followed by \".damaged\".";
-    for (ToolBarButtonView* b : {libw->ButLibLoad(), libw->ButLibImport()}) {
+    for (ToolBarButtonView* b : {&Child<ToolBarButtonView>(*libw, "ButLibLoad"), &Child<ToolBarButtonView>(*libw, "ButLibImport")}) {
         messages.clear();
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9));
         QCoreApplication::processEvents();
@@ -1374,10 +1375,10 @@ TEST_F(ShippedLibrary, ACollectionWhoseFirstProgramIsNamedEndofbanksLoads)
     WriteDialog* w = WriteToPhantom(2, "Any", 4);
     ASSERT_TRUE(w);
     ASSERT_EQ(phc.BankCount(), 2);
-    w->WritePhan()->BankCombo()->SetListIndex(0);
-    w->WritePhan()->ProgramCombo()->SetListIndex(0);
-    w->WritePhan()->NameEdit()->setText("endofbanks");
-    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+    Child<WritePhantomContainer>(*w, "WritePhan").BankCombo()->SetListIndex(0);
+    Child<WritePhantomContainer>(*w, "WritePhan").ProgramCombo()->SetListIndex(0);
+    Child<QLineEdit>(Child<WritePhantomContainer>(*w, "WritePhan"), "NameEdit").setText("endofbanks");
+    QTest::mouseClick(&Child<QPushButton>(*w, "OkButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     const Bytes first = phc.GetPrgData(0, 0);
     ASSERT_EQ(ToString(Bytes(first.begin() + 184, first.begin() + 200)), "endofbanks      ");

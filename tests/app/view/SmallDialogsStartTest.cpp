@@ -43,6 +43,7 @@
 #include <QtGui/QDesktopServices>
 #include "app/view/UserGuide.h"
 #include "model/view/TextFit.h"
+#include "support/Child.h"
 
 namespace {
 // The shipped splash art of the test's session as it is when asked, without its picture.
@@ -113,7 +114,7 @@ protected:
     QAction* Menu(const char* name)
     {
         EditorWindow* e = editor();
-        return e && e->MenuView() ? e->MenuView()->ActionNamed(name) : nullptr;
+        return e ? Child<MenuBarView>(*e, "MenuView").ActionNamed(name) : nullptr;
     }
     // Runs step inside the next modal loop (or at once from the event loop).
     static void Soon(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
@@ -148,9 +149,9 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->size(), QSize(550, 260));
-    EXPECT_EQ(splash->TickTimer()->interval(), 400);
-    EXPECT_TRUE(splash->TickTimer()->isActive());
-    EXPECT_FALSE(splash->TickTimer()->isSingleShot());
+    EXPECT_EQ(Child<QTimer>(*splash, "TickTimer").interval(), 400);
+    EXPECT_TRUE(Child<QTimer>(*splash, "TickTimer").isActive());
+    EXPECT_FALSE(Child<QTimer>(*splash, "TickTimer").isSingleShot());
     // The picture with the version over it.
     const QImage shot = splash->grab().toImage();
     EXPECT_FALSE(Uniform(shot));
@@ -168,7 +169,7 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
     splash->Tick();
     ASSERT_TRUE(editor());
     EXPECT_TRUE(editor()->isVisible());
-    EXPECT_FALSE(splash->TickTimer()->isActive());
+    EXPECT_FALSE(Child<QTimer>(*splash, "TickTimer").isActive());
     EXPECT_FALSE(splash->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first); // closed and released
@@ -206,11 +207,11 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         QuestionBox* box = ModalWindow<QuestionBox>();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->Label()->text().toStdString(), question);
-        EXPECT_EQ(box->CmdOk(2)->text(), "&NO");
-        EXPECT_EQ(box->CmdOk(2)->geometry(), QRect(130, 59, 75, 20));
+        EXPECT_EQ(Child<QPushButton>(*box, "CmdOk", 2).text(), "&NO");
+        EXPECT_EQ(Child<QPushButton>(*box, "CmdOk", 2).geometry(), QRect(130, 59, 75, 20));
         QTest::keyClick(box, Qt::Key_Escape);
         EXPECT_TRUE(box->isVisible());
-        box->CmdOk(2)->click();
+        Child<QPushButton>(*box, "CmdOk", 2).click();
     });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), question), 2);
 
@@ -218,16 +219,16 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
     Soon([] {
         QuestionBox* box = ModalWindow<QuestionBox>();
         ASSERT_TRUE(box);
-        box->CmdOk(0)->setFocus();
-        QTest::keyClick(box->CmdOk(0), Qt::Key_Return);
+        Child<QPushButton>(*box, "CmdOk", 0).setFocus();
+        QTest::keyClick(&Child<QPushButton>(*box, "CmdOk", 0), Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), "again"), 1);
 
-    Soon([] { ModalWindow<QuestionBox>()->CmdOk(0)->click(); });
+    Soon([] { Child<QPushButton>(*ModalWindow<QuestionBox>(), "CmdOk", 0).click(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), "again"), 0);
 
     // A box the window system ends answers Cancel, not the OK of the box before it.
-    Soon([] { ModalWindow<QuestionBox>()->CmdOk(1)->click(); });
+    Soon([] { Child<QPushButton>(*ModalWindow<QuestionBox>(), "CmdOk", 1).click(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), "again"), 1);
     Soon([] { ModalWindow<QuestionBox>()->reject(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession().MidiHost(), "again"), 0);
@@ -249,30 +250,30 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), "Preferences");
-    EXPECT_EQ(w->Tabs()->tabText(0), "Editor Controls");
-    EXPECT_EQ(w->Choice(0)->currentText(), "Scroll Down to Increase values");
-    EXPECT_EQ(w->Choice(1)->currentText(), "Circular motion");
+    EXPECT_EQ(Child<QTabWidget>(*w, "Tabs").tabText(0), "Editor Controls");
+    EXPECT_EQ(Child<QComboBox>(*w, "Choice", 0).currentText(), "Scroll Down to Increase values");
+    EXPECT_EQ(Child<QComboBox>(*w, "Choice", 1).currentText(), "Circular motion");
     item->trigger(); // the same window again
     EXPECT_EQ(ShippedTools().Preferences.Window(), w);
 
-    w->Choice(0)->setCurrentIndex(1);
+    Child<QComboBox>(*w, "Choice", 0).setCurrentIndex(1);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], -1); // before any file is written
     EXPECT_FALSE(exists(path));
-    w->Choice(1)->setCurrentIndex(2);
+    Child<QComboBox>(*w, "Choice", 1).setCurrentIndex(2);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[1], 2);
     // The boxes offer their rows only; the third, the sequencer control method, lies beyond
     // the window's right edge and is kept all the same.
     for (int member = 0; member < 3; ++member) {
-        ASSERT_TRUE(w->Choice(member));
-        EXPECT_FALSE(w->Choice(member)->isEditable()) << member;
+        ASSERT_TRUE(w->findChild<QComboBox*>(QStringLiteral("Choice%1").arg(member)));
+        EXPECT_FALSE(Child<QComboBox>(*w, "Choice", member).isEditable()) << member;
     }
-    EXPECT_EQ(w->Choice(2)->geometry(), QRect(545, 32, 202, 20));
-    EXPECT_GE(w->Choice(2)->x(), w->width());
-    EXPECT_EQ(w->Choice(2)->currentText(), "Use MIDI song START/STOP commands");
-    w->Choice(2)->setCurrentIndex(1);
+    EXPECT_EQ(Child<QComboBox>(*w, "Choice", 2).geometry(), QRect(545, 32, 202, 20));
+    EXPECT_GE(Child<QComboBox>(*w, "Choice", 2).x(), w->width());
+    EXPECT_EQ(Child<QComboBox>(*w, "Choice", 2).currentText(), "Use MIDI song START/STOP commands");
+    Child<QComboBox>(*w, "Choice", 2).setCurrentIndex(1);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[2], 1);
 
-    w->OkButton()->click();
+    Child<QPushButton>(*w, "OkButton").click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ShippedTools().Preferences.Window());
     std::string expected = std::string(6, '\n') + "-1\n2\n1\n";
@@ -284,10 +285,10 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     item->trigger();
     w = ShippedTools().Preferences.Window();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Choice(0)->currentIndex(), 1);
-    EXPECT_EQ(w->Choice(1)->currentIndex(), 2);
-    EXPECT_EQ(w->Choice(2)->currentIndex(), 1);
-    w->Choice(0)->setCurrentIndex(0);
+    EXPECT_EQ(Child<QComboBox>(*w, "Choice", 0).currentIndex(), 1);
+    EXPECT_EQ(Child<QComboBox>(*w, "Choice", 1).currentIndex(), 2);
+    EXPECT_EQ(Child<QComboBox>(*w, "Choice", 2).currentIndex(), 1);
+    Child<QComboBox>(*w, "Choice", 0).setCurrentIndex(0);
     QFile::remove(QString::fromStdString(path));
     w->close();
     EXPECT_EQ(Read(path).substr(6, 7), "1\n2\n1\n0");
@@ -310,14 +311,14 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     EXPECT_TRUE(w->isModal());
     EXPECT_EQ(w->size(), QSize(550, 356));
     // The link says what it opens (a page on this computer, not the maker's site), whole.
-    EXPECT_EQ(w->GuideLink()->text(), "User Guide on this computer");
-    EXPECT_LE(TextFit::NeededWidth(w->GuideLink()), w->GuideLink()->width()) << "shortened or cut";
-    EXPECT_TRUE(w->rect().contains(w->GuideLink()->geometry()));
-    EXPECT_EQ(w->SupportText()->text(), "For software support and updates visit:");
+    EXPECT_EQ(Child<QLabel>(*w, "GuideLink").text(), "User Guide on this computer");
+    EXPECT_LE(TextFit::NeededWidth(&Child<QLabel>(*w, "GuideLink")), Child<QLabel>(*w, "GuideLink").width()) << "shortened or cut";
+    EXPECT_TRUE(w->rect().contains(Child<QLabel>(*w, "GuideLink").geometry()));
+    EXPECT_EQ(Child<QLabel>(*w, "SupportText").text(), "For software support and updates visit:");
     item->trigger();
     EXPECT_EQ(ShippedTools().AboutBox.Window(), w);
 
-    QTest::mouseClick(w->GuideLink(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(&Child<QLabel>(*w, "GuideLink"), Qt::LeftButton, {}, QPoint(3, 3));
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_FALSE(UserGuide::Path().empty()) << "the build puts the guide into the resources";
     EXPECT_EQ(browser.source(), QUrl::fromLocalFile(QString::fromStdString(UserGuide::Path())));
@@ -327,7 +328,7 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible());
 
-    PictureButton* ok = w->OkButton();
+    PictureButton* ok = &Child<PictureButton>(*w, "OkButton");
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->Caption(), "OK");
     ok->MouseDown(5, 5);
@@ -391,15 +392,15 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             OSUpdateSendWindow* w = ModalWindow<OSUpdateSendWindow>();
             ASSERT_TRUE(w);
             EXPECT_EQ(w->windowTitle(), "Raw sysex dumping utility.");
-            EXPECT_EQ(w->Stat()->text(), "---");
+            EXPECT_EQ(Child<QLabel>(*w, "Stat").text(), "---");
             QTest::keyClick(w, Qt::Key_Escape); // does nothing
             EXPECT_TRUE(w->isVisible());
             QTest::keyClick(w, Qt::Key_Return); // "Start"
-            EXPECT_FALSE(w->StartButton()->isEnabled());
-            EXPECT_TRUE(w->CancelButton()->isHidden());
-            EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
-            EXPECT_EQ(w->SendDelayTimer()->interval(), 500);
-            EXPECT_EQ(w->TimerE()->interval(), 2000);
+            EXPECT_FALSE(Child<QPushButton>(*w, "StartButton").isEnabled());
+            EXPECT_TRUE(Child<QPushButton>(*w, "CancelButton").isHidden());
+            EXPECT_EQ(Child<QLabel>(*w, "Stat").text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
+            EXPECT_EQ(Child<QTimer>(*w, "SendDelayTimer").interval(), 500);
+            EXPECT_EQ(Child<QTimer>(*w, "TimerE").interval(), 2000);
             EXPECT_TRUE(TestSession().PathFlags().Updating);
             sawStart = true;
         });
@@ -455,7 +456,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         QTest::keyClick(source, Qt::Key_Escape);
         QTest::keyClick(source, Qt::Key_Return);
         EXPECT_TRUE(source->isVisible());
-        source->CancelButton()->click();
+        Child<QPushButton>(*source, "CancelButton").click();
     });
     TestSession().ShowOSUpdate();
     EXPECT_EQ(presses, 3);

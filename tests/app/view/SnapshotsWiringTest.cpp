@@ -33,6 +33,7 @@
 #include "platform/LoopbackMidi.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "support/ProgramFixtures.h"
+#include "support/Child.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -137,7 +138,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Snapshots");
-    Listbox* g = w->SnGrid();
+    Listbox* g = &Child<SnapGrid>(*w, "SnGrid");
     ASSERT_EQ(g->ListCount(), 1);
     EXPECT_EQ(g->Cell(0, 0), "1");
     EXPECT_EQ(g->Cell(0, 1), "First Sound");
@@ -151,7 +152,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_EQ(g->Cell(1, 1), "Second");
 
     // "Send" before any row was chosen does nothing.
-    QTest::mouseClick(w->PushSend(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "PushSend"), Qt::LeftButton);
     EXPECT_EQ(Dumps(), 0);
 
     // A click on the name only silences; a click on the send cell sends, then silences.
@@ -159,12 +160,12 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_EQ(NotesOff(), 16);
     EXPECT_EQ(Dumps(), 0);
     ClickCell(g, 0, 3);
-    EXPECT_EQ(w->Stat()->text(), "Sent: First Sound");
+    EXPECT_EQ(Child<QLabel>(*w, "Stat").text(), "Sent: First Sound");
     EXPECT_EQ(Dumps(), 1);
     EXPECT_EQ(NotesOff(), 32);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), first);
     EXPECT_EQ(TestSession().Quiet(), 0);
-    EXPECT_TRUE(w->TimerStat()->isActive());
+    EXPECT_TRUE(Child<QTimer>(*w, "TimerStat").isActive());
 
     // The contextual menu names the clicked snapshot.
     answer = -1;
@@ -208,7 +209,7 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
     answer = 1; // "Save Programs" with an empty list
-    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "PushFile"), Qt::LeftButton);
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
     EXPECT_FALSE(QFile::exists(dir.filePath("snaps.m_l")));
     EXPECT_EQ(menus.at(0), (std::vector<std::string>{"Save Programs", "Load Programs", "-", "Clear the list"}));
@@ -217,23 +218,23 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
         SetEdit(n, 1);
         EditorCommands::AccessPRO(TestSession(), WiredLinks(), 800, 0, 0);
     }
-    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "PushFile"), Qt::LeftButton);
     QFile f(dir.filePath("snaps.m_l"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.size(), 26 + 2 * 256);
     f.close();
 
     answer = 3; // "Clear the list"
-    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "PushFile"), Qt::LeftButton);
     EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, 0);
-    EXPECT_EQ(w->SnGrid()->ListCount(), 0);
+    EXPECT_EQ(Child<SnapGrid>(*w, "SnGrid").ListCount(), 0);
 
     answer = 2; // "Load Programs"
-    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
-    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
-    ASSERT_EQ(w->SnGrid()->ListCount(), 4);
-    EXPECT_EQ(w->SnGrid()->Cell(3, 0), "4");
-    EXPECT_EQ(w->SnGrid()->Cell(3, 1), "Two");
+    QTest::mouseClick(&Child<QPushButton>(*w, "PushFile"), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "PushFile"), Qt::LeftButton);
+    ASSERT_EQ(Child<SnapGrid>(*w, "SnGrid").ListCount(), 4);
+    EXPECT_EQ(Child<SnapGrid>(*w, "SnGrid").Cell(3, 0), "4");
+    EXPECT_EQ(Child<SnapGrid>(*w, "SnGrid").Cell(3, 1), "Two");
 }
 
 TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
@@ -242,16 +243,16 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0);
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
-    QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
+    QTest::mouseClick(&Child<QPushButton>(*w, "PushEdit"), Qt::LeftButton); // nothing selected
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(Dumps(), 0);
     // Resizing keeps the width and leaves 14 pixels below the grid.
     w->resize(387, 500);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->SnGrid()->geometry(), QRect(8, 27, 371, 459));
+    EXPECT_EQ(Child<SnapGrid>(*w, "SnGrid").geometry(), QRect(8, 27, 371, 459));
 
-    w->SnGrid()->SetListIndex(0);
-    QTest::mouseClick(w->PushEdit(), Qt::LeftButton);
+    Child<SnapGrid>(*w, "SnGrid").SetListIndex(0);
+    QTest::mouseClick(&Child<QPushButton>(*w, "PushEdit"), Qt::LeftButton);
     EXPECT_EQ(Dumps(), 1);
     EXPECT_FALSE(w->isVisible());
 }
@@ -268,16 +269,16 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 506, 0, 0);
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
-    w->SnGrid()->SetListIndex(1);
+    Child<SnapGrid>(*w, "SnGrid").SetListIndex(1);
     answer = 1; // Copy
-    ClickCell(w->SnGrid(), 1, 0, Qt::RightButton);
+    ClickCell(&Child<SnapGrid>(*w, "SnGrid"), 1, 0, Qt::RightButton);
     ASSERT_EQ(lib.CopyCount(), 1);
     EXPECT_EQ(lib.CopyBuffer()[0].TrimName(), "Beta");
     answer = 2; // Paste
-    ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    ClickCell(&Child<SnapGrid>(*w, "SnGrid"), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Beta");
-    ASSERT_EQ(w->SnGrid()->ListCount(), 3);
-    EXPECT_EQ(w->SnGrid()->Cell(2, 1), "Beta");
+    ASSERT_EQ(Child<SnapGrid>(*w, "SnGrid").ListCount(), 3);
+    EXPECT_EQ(Child<SnapGrid>(*w, "SnGrid").Cell(2, 1), "Beta");
 
     // Programs copied in another list: Paste names the first and the last and adds them all.
     Program a, b, c;
@@ -287,9 +288,9 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     lib.CopyAddOneProgram(a, true);
     lib.CopyAddOneProgram(b, false);
     lib.CopyAddOneProgram(c, false);
-    ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    ClickCell(&Child<SnapGrid>(*w, "SnGrid"), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
-    ASSERT_EQ(w->SnGrid()->ListCount(), 6);
+    ASSERT_EQ(Child<SnapGrid>(*w, "SnGrid").ListCount(), 6);
     EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 5)->GetData(), c.GetData());
     Program inBuffer = lib.CopyBuffer()[0]; // shares the buffer's block
     inBuffer.SetName("Changed");
@@ -313,16 +314,16 @@ TEST_F(SnapshotsWiring, KeysPlayTheKeyboardAndRenameOpensTheRenameDialog)
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->StatusText()->text().startsWith("Note Velocity: "));
 
-    w->SnGrid()->SetListIndex(0);
+    Child<SnapGrid>(*w, "SnGrid").SetListIndex(0);
     answer = 3; // Rename
-    ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    ClickCell(&Child<SnapGrid>(*w, "SnGrid"), 0, 0, Qt::RightButton);
     RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->NameEdit()->text(), "First Sound");
-    rename->NameEdit()->setText("Warm Pad");
-    QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(*rename, "NameEdit").text(), "First Sound");
+    Child<QLineEdit>(*rename, "NameEdit").setText("Warm Pad");
+    QTest::mouseClick(&Child<QPushButton>(*rename, "OkButton"), Qt::LeftButton);
     EXPECT_EQ(SnapshotList::At(TestSession().Snapshots(), 0)->TrimName(), "Warm Pad");
-    EXPECT_EQ(w->SnGrid()->Cell(0, 1), "Warm Pad");
+    EXPECT_EQ(Child<SnapGrid>(*w, "SnGrid").Cell(0, 1), "Warm Pad");
 }
 
 // The template window's Save and Load go through the application's file commands; the file
@@ -333,18 +334,18 @@ TEST_F(SnapshotsWiring, TemplateWindowSavesAndLoadsItsListThroughTheFileCommands
     SeqTemplatesWindow* w = ShippedTools().SeqTemplates.Window();
     ASSERT_TRUE(w);
     w->BevelBAction(4); // "Clear"
-    QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "AddButton"), Qt::LeftButton);
     SetEdit("Second", 2);
-    QTest::mouseClick(w->AddButton(), Qt::LeftButton);
-    QTest::mouseClick(w->SaveButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "AddButton"), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "SaveButton"), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(dir.filePath("snaps.m_l")));
     w->BevelBAction(4);
-    EXPECT_EQ(w->LBGrid()->ListCount(), 0);
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").ListCount(), 0);
 
     w->BevelBAction(3); // "Load"
-    ASSERT_EQ(w->LBGrid()->ListCount(), 2);
-    EXPECT_EQ(w->LBGrid()->Cell(0, 1), "First Sound     ");
-    EXPECT_EQ(w->LBGrid()->Cell(1, 1), "Second          ");
+    ASSERT_EQ(Child<TemplateGrid>(*w, "LBGrid").ListCount(), 2);
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").Cell(0, 1), "First Sound     ");
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").Cell(1, 1), "Second          ");
     EXPECT_EQ(ShippedTools().SeqTemplates.Window(), w);
 }
 

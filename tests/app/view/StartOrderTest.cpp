@@ -19,6 +19,7 @@
 #include "ui/view/SplashWindow.h"
 #include "app/view/SplashClock.h"
 #include "midi/MidiSetup.h"
+#include "support/Child.h"
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -126,7 +127,7 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     FinishSplash();
     EditorWindow* window = mainWindow();
     ASSERT_NE(window, nullptr);
-    auto* sequencer = qobject_cast<SeqPanelView*>(window->SequencerWidget());
+    auto* sequencer = qobject_cast<SeqPanelView*>(&Child<QWidget>(*window, "SequencerWidget"));
     ASSERT_NE(sequencer, nullptr);
     ASSERT_FALSE(sequencer->isVisible());
     // Step 1 of track 1 is program byte 120; its NRPN number is the byte.

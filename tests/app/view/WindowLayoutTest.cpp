@@ -97,6 +97,7 @@
 #include "midi/InstrumentLink.h"
 #include "midi/view/MidiTrafficWindow.h"
 #include "model/EditorViews.h"
+#include "support/Child.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -562,7 +563,7 @@ struct Checker {
         const QRect r = l->visualItemRect(l->topLevelItem(row));
         const QPoint ground(r.right() - 3, r.top() + 2);
         // The Phantom bank lists: the Phantom panel's and the write dialog's Phantom page's.
-        if (WriteDialog* w = ShippedBanks().Write.Window(); w && w->WritePhan() && l == w->WritePhan()->BankCombo())
+        if (WriteDialog* w = ShippedBanks().Write.Window(); w && l == Child<WritePhantomContainer>(*w, "WritePhan").BankCombo())
             return std::make_pair(QRgb(0x0080C0), ground);
         if (auto* p = qobject_cast<PhantomListView*>(l)) {
             // Banks: the whole row; programs: the number and name cells.
@@ -714,7 +715,7 @@ void Settle()
 void Menu(const char* name)
 {
     EditorWindow* e = editor();
-    QAction* a = e && e->MenuView() ? e->MenuView()->ActionNamed(name) : nullptr;
+    QAction* a = e ? Child<MenuBarView>(*e, "MenuView").ActionNamed(name) : nullptr;
     ASSERT_TRUE(a) << name;
     a->trigger();
 }
@@ -735,19 +736,19 @@ void Press(QWidget* window, const std::string& caption)
 // Offspring with the arrow, all with the mouse.
 void breed(GeneticsPanel& g)
 {
-    QTest::mouseClick(g.MotherGrid(), Qt::LeftButton, {}, QPoint(40, 11));
-    QTest::mouseClick(g.FatherGrid(), Qt::LeftButton, {}, QPoint(40, 33));
+    QTest::mouseClick(&Child<ProgramGridView>(g, "MotherGrid"), Qt::LeftButton, {}, QPoint(40, 11));
+    QTest::mouseClick(&Child<ProgramGridView>(g, "FatherGrid"), Qt::LeftButton, {}, QPoint(40, 33));
     Press(&g, "Mix");
     Settle();
-    EXPECT_EQ(g.Kids()->ListCount(), 128);
+    EXPECT_EQ(Child<OffspringList>(g, "Kids").ListCount(), 128);
     for (int row : {0, 5, 9}) {
-        g.Kids()->scrollToTop();
-        const QRect r = g.Kids()->visualRect(g.Kids()->model()->index(row, 1));
-        QTest::mouseClick(g.Kids()->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseClick(g.ToTopArrow(), Qt::LeftButton, {}, g.ToTopArrow()->rect().center());
+        Child<OffspringList>(g, "Kids").scrollToTop();
+        const QRect r = Child<OffspringList>(g, "Kids").visualRect(Child<OffspringList>(g, "Kids").model()->index(row, 1));
+        QTest::mouseClick(Child<OffspringList>(g, "Kids").viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(&Child<ArrowButton>(g, "ToTopArrow"), Qt::LeftButton, {}, Child<ArrowButton>(g, "ToTopArrow").rect().center());
     }
     Settle();
-    EXPECT_EQ(g.TopList()->ListCount(), 3);
+    EXPECT_EQ(Child<OffspringList>(g, "TopList").ListCount(), 3);
 }
 
 struct WindowCase {
@@ -932,7 +933,7 @@ const WindowCase Windows[] = {
     {"bank-window-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
-         Click(librarian()->CatBox(1));
+         Click(&Child<CategoryBox>(*librarian(), "CatBox", 1));
          return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
     // The Phantom panel beside the bank lists (reached from the bank view), beside the library
@@ -945,7 +946,7 @@ const WindowCase Windows[] = {
     {"bank-window-phantom-from-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
-         Click(librarian()->CatBox(1));
+         Click(&Child<CategoryBox>(*librarian(), "CatBox", 1));
          Menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
@@ -960,7 +961,7 @@ const WindowCase Windows[] = {
     {"bank-window-category",
      [] {
          Menu("m_File_ProgramBanks");
-         Click(BankToolBar()->ButCat());
+         Click(&Child<ToolBarButtonView>(*BankToolBar(), "BUT_CAT"));
          return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      },
      {},
@@ -995,20 +996,20 @@ const WindowCase Windows[] = {
     {"program-search",
      [] {
          Menu("m_File_ProgramBanks");
-         Click(BankToolBar()->ButSearch());
+         Click(&Child<ToolBarButtonView>(*BankToolBar(), "BUT_SEARCH"));
          return static_cast<QWidget*>(ShippedBanks().Search.Window());
      }},
     {"bank-receive",
      [] {
          Menu("m_File_ProgramLibrary");
-         Click(librarian()->ButRecv());
+         Click(&Child<ToolBarButtonView>(*librarian(), "ButRecv"));
          return static_cast<QWidget*>(ShippedBanks().Receive.Window());
      }},
     {"bank-transmit",
      [] {
          Menu("m_File_ProgramLibrary");
          TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
-         Click(librarian()->ButTrans());
+         Click(&Child<ToolBarButtonView>(*librarian(), "ButTrans"));
          return static_cast<QWidget*>(ShippedBanks().Transmit.Window());
      }},
     // Writing programs into the bank goes through the write spool's window.
@@ -1028,13 +1029,13 @@ const WindowCase Windows[] = {
          // What the edit buffer's reply to WRITE opens, on its bank page (it opens on the page
          // last shown).
          emit TestSession().BankViews().ShowWriteWindow();
-         Click(ShippedBanks().Write.Window()->BanksButton());
+         Click(&Child<QPushButton>(*ShippedBanks().Write.Window(), "BanksButton"));
          return static_cast<QWidget*>(ShippedBanks().Write.Window());
      }},
     {"write-program-phantom",
      [] {
          emit TestSession().BankViews().ShowWriteWindow();
-         Click(ShippedBanks().Write.Window()->PhantomButton());
+         Click(&Child<QPushButton>(*ShippedBanks().Write.Window(), "PhantomButton"));
          return static_cast<QWidget*>(ShippedBanks().Write.Window());
      }},
     {"rename-program",
@@ -1414,7 +1415,7 @@ INSTANTIATE_TEST_SUITE_P(WindowTexts, ShippedWindowTexts, ::testing::ValuesIn(Wi
 TEST_F(ShippedEditorWindows, TheCategoryListLooksLikeAnEmptyBankListUntilFilled)
 {
     Menu("m_File_ProgramBanks");
-    Click(BankToolBar()->ButCat());
+    Click(&Child<ToolBarButtonView>(*BankToolBar(), "BUT_CAT"));
     Settle();
     auto* panel = ShippedBanks().Bank.Window()->findChild<CategoryBankPanel*>();
     UserBankList* bankList = nullptr;
@@ -1425,7 +1426,7 @@ TEST_F(ShippedEditorWindows, TheCategoryListLooksLikeAnEmptyBankListUntilFilled)
     BankSlotList* list = panel->PrCat();
     ASSERT_EQ(list->ListCount(), 0);
     ASSERT_EQ(list->DefaultRowHeight(), bankList->DefaultRowHeight());
-    EXPECT_TRUE(panel->Stat()->text().trimmed().isEmpty()) << panel->Stat()->text().toStdString();
+    EXPECT_TRUE(Child<QLabel>(*panel, "Stat").text().trimmed().isEmpty()) << Child<QLabel>(*panel, "Stat").text().toStdString();
     EXPECT_EQ(list->frameShape(), bankList->frameShape());
     // A band of a row where no text stands (between the name's line and the category's).
     auto band = [](Listbox* l) {
@@ -1451,7 +1452,7 @@ TEST_F(ShippedEditorWindows, TheCategoryListLooksLikeAnEmptyBankListUntilFilled)
     Click(panel->ButB(0));
     Settle();
     EXPECT_EQ(list->ListCount(), 128);
-    EXPECT_FALSE(panel->Stat()->text().trimmed().isEmpty());
+    EXPECT_FALSE(Child<QLabel>(*panel, "Stat").text().trimmed().isEmpty());
 }
 
 // Made smaller by the user (or opened on a small screen), the main window draws its panel
@@ -1516,14 +1517,14 @@ TEST_F(ShippedEditorWindows, PreferencesRowsKeepLikeMarginsAndOkEndsUnderTheMenu
             continue;
         const int left = label->x() - pane.left();
         for (int i : {0, 1}) {
-            const QRect menu = w->Choice(i)->geometry();
+            const QRect menu = Child<QComboBox>(*w, "Choice", i).geometry();
             if (std::abs(menu.center().y() - label->geometry().center().y()) > 4)
                 continue;
             EXPECT_LE(std::abs((pane.right() - menu.right()) - left), 2)
                 << label->text().toStdString() << ": " << left << " px from the pane on the left, its menu "
                 << pane.right() - menu.right() << " on the right";
             EXPECT_GE(menu.left() - (label->x() + TextFit::NeededWidth(label)), 8) << label->text().toStdString();
-            EXPECT_EQ(w->OkButton()->geometry().right(), menu.right());
+            EXPECT_EQ(Child<QPushButton>(*w, "OkButton").geometry().right(), menu.right());
         }
     }
 }
@@ -1650,7 +1651,7 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 TEST_F(ShippedEditorWindows, ProgressShowsAsABar)
 {
     Menu("m_File_ProgramLibrary");
-    Click(librarian()->ButRecv());
+    Click(&Child<ToolBarButtonView>(*librarian(), "ButRecv"));
     BankReceiveWindow* w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     Settle();

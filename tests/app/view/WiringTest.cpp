@@ -73,6 +73,7 @@
 #include "edit/view/RenameWindow.h"
 #include "generators/view/AddToWin.h"
 #include "app/view/GeneratorsWiring.h"
+#include "support/Child.h"
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <functional>
@@ -198,7 +199,7 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
     EditorWindows& windows = wiring.Windows();
     EXPECT_EQ(windows.MainProgramPanel(), nullptr);
     EditorWindow& main = windows.Main();
-    main.EditRequestTimer()->stop();
+    Child<QTimer>(main, "EditRequestTimer").stop();
     ASSERT_EQ(windows.MainProgramPanel(), main.ProgramWidget());
     EXPECT_EQ(windows.MainSequencerPanel(), main.Sequencer());
 
@@ -238,7 +239,7 @@ TEST(Wiring, StoredValuesShowOnTheWiredWindowsWhileTheyAreUp)
 
     // The main window taking the focus hides both; from then on they show nothing.
     main.EventActivate();
-    main.EditRequestTimer()->stop();
+    Child<QTimer>(main, "EditRequestTimer").stop();
     EXPECT_FALSE(section.isVisible());
     EXPECT_FALSE(track.isVisible());
     receive(60, 13);

@@ -26,6 +26,7 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 #include "support/TestModels.h"
+#include "support/Child.h"
 
 namespace {
 void FillBanks()
@@ -236,12 +237,12 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
 TEST_F(BankPanels, ExchangeTimerTicksOnceHalfASecondAfterItStarts)
 {
     UserBanksPanel panel(TestSession(), links);
-    EXPECT_FALSE(panel.TimerEX()->isActive());
-    panel.TimerEX()->start();
-    EXPECT_EQ(panel.TimerEX()->interval(), 500);
+    EXPECT_FALSE(Child<QTimer>(panel, "TimerEX").isActive());
+    Child<QTimer>(panel, "TimerEX").start();
+    EXPECT_EQ(Child<QTimer>(panel, "TimerEX").interval(), 500);
     QTest::qWait(700);
     EXPECT_EQ(links.calls, std::vector<std::string>{"tick"});
-    EXPECT_FALSE(panel.TimerEX()->isActive());
+    EXPECT_FALSE(Child<QTimer>(panel, "TimerEX").isActive());
 }
 
 TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
@@ -249,14 +250,14 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     links.makesCatBank = true;
     BankViewPanel prx(TestSession(), links);
     ASSERT_TRUE(links.made);
-    ASSERT_EQ(prx.CatBank(), links.made);
-    EXPECT_EQ(prx.CatBank()->parentWidget(), &prx);
-    EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 200, 586, 473));
-    EXPECT_TRUE(prx.CatBank()->isHidden());
-    prx.CatBank()->resize(570, 473); // as the category view does when it opens
+    ASSERT_EQ(&Child<QWidget>(prx, "CatBank"), links.made);
+    EXPECT_EQ(Child<QWidget>(prx, "CatBank").parentWidget(), &prx);
+    EXPECT_EQ(Child<QWidget>(prx, "CatBank").geometry(), QRect(0, 200, 586, 473));
+    EXPECT_TRUE(Child<QWidget>(prx, "CatBank").isHidden());
+    Child<QWidget>(prx, "CatBank").resize(570, 473); // as the category view does when it opens
 
     prx.resize(1200, 500);
-    EXPECT_EQ(prx.CatBank()->y(), 200); // a resize leaves the category view's top alone
+    EXPECT_EQ(Child<QWidget>(prx, "CatBank").y(), 200); // a resize leaves the category view's top alone
     prx.show();
     UserBanksPanel* bank = prx.BankHolder();
     auto listsShown = [bank] {
@@ -269,7 +270,7 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     // the bank lists take the room, spread evenly up to the layout's margin of 20.
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 1200, 494));
     EXPECT_TRUE(bank->isVisible());
-    EXPECT_FALSE(prx.CatBank()->isVisible());
+    EXPECT_FALSE(Child<QWidget>(prx, "CatBank").isVisible());
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(bank->PGrid(i)->geometry(), QRect(6 + 296 * i, 20, 286, 494 - 24)) << i;
@@ -277,16 +278,16 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     bank->PGrid(1)->SetListindex(7);
     for (int twice = 0; twice < 2; ++twice) {
         prx.ShowCatlist();
-        EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 494));
+        EXPECT_EQ(Child<QWidget>(prx, "CatBank").geometry(), QRect(0, 2, 570, 494));
         EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 494));
-        EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
+        EXPECT_TRUE(bank->isVisible() && Child<QWidget>(prx, "CatBank").isVisible());
         // 630 pixels right of the category view: banks A and B whole and sharing that room,
         // C and D not shown.
         EXPECT_EQ(listsShown(), std::vector<bool>({true, true, false, false}));
         EXPECT_EQ(bank->PGrid(1)->geometry(), QRect(6 + 307, 20, 297, 494 - 24));
     }
     prx.resize(1200, 300); // the mode survives a resize
-    EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 294));
+    EXPECT_EQ(Child<QWidget>(prx, "CatBank").geometry(), QRect(0, 2, 570, 294));
     EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 294));
     prx.resize(1290, 300); // room for bank C, the lists at their layout width
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, false}));
@@ -294,13 +295,13 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     prx.ShowBanklist();
     prx.ShowBanklist();
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 1290, 294));
-    EXPECT_EQ(prx.CatBank()->x(), 1290);
+    EXPECT_EQ(Child<QWidget>(prx, "CatBank").x(), 1290);
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
-    EXPECT_FALSE(prx.CatBank()->isVisible());
+    EXPECT_FALSE(Child<QWidget>(prx, "CatBank").isVisible());
     prx.resize(1546, 300); // wide enough for both views whole, at their layout widths
-    EXPECT_TRUE(prx.CatBank()->isVisible());
+    EXPECT_TRUE(Child<QWidget>(prx, "CatBank").isVisible());
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 294));
-    EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 294));
+    EXPECT_EQ(Child<QWidget>(prx, "CatBank").geometry(), QRect(976, 2, 570, 294));
     EXPECT_EQ(bank->PGrid(3)->geometry(), QRect(726, 20, 230, 270));
     EXPECT_TRUE(bank->PGrid(1)->Selected(7)); // switching changes no selection
     EXPECT_EQ(prx.grab().toImage().pixelColor(1, 1), QColor(0x28, 0x28, 0x28));
@@ -336,12 +337,12 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {bar->ButBank(), "BANKS", 3, {"banks"}},
-        {bar->ButLib(), "LIBRARIAN", 99, {"lib"}},
-        {bar->ButPhan(), "PHANTOM", 195, {"phan"}},
-        {bar->ButCat(), "CATEGORY", 291, {"showBank", "catlist"}},
-        {bar->ButSearch(), "SEARCH", 387, {"search"}},
-        {bar->ButEdit(), "EDIT", 483, {"editx"}},
+        {&Child<ToolBarButtonView>(*bar, "BUT_BANK"), "BANKS", 3, {"banks"}},
+        {&Child<ToolBarButtonView>(*bar, "BUT_LIB"), "LIBRARIAN", 99, {"lib"}},
+        {&Child<ToolBarButtonView>(*bar, "BUT_PHAN"), "PHANTOM", 195, {"phan"}},
+        {&Child<ToolBarButtonView>(*bar, "BUT_CAT"), "CATEGORY", 291, {"showBank", "catlist"}},
+        {&Child<ToolBarButtonView>(*bar, "BUT_SEARCH"), "SEARCH", 387, {"search"}},
+        {&Child<ToolBarButtonView>(*bar, "But_Edit"), "EDIT", 483, {"editx"}},
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -362,5 +363,5 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
     // Widening the window moves nothing.
     window.show();
     window.resize(1600, 600);
-    EXPECT_EQ(bar->ButSearch()->geometry(), QRect(387, 2, 94, 17));
+    EXPECT_EQ(Child<ToolBarButtonView>(*bar, "BUT_SEARCH").geometry(), QRect(387, 2, 94, 17));
 }

@@ -13,6 +13,7 @@
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "support/Child.h"
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
         link.reset();
     }
     void Click(ToolBarButtonView* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9)); }
-    std::string Status() const { return view->Stat()->text().toStdString(); }
+    std::string Status() const { return Child<QLabel>(*view, "Stat").text().toStdString(); }
     std::vector<std::pair<int64_t, int64_t>> rows() const
     {
         std::vector<std::pair<int64_t, int64_t>> r;

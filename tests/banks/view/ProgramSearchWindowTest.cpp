@@ -10,6 +10,7 @@
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "support/Child.h"
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -51,7 +52,7 @@ protected:
         // A closed window is deleted at the next turn of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static std::string Stat(ProgramSearchWindow* w) { return w->StatusLabel()->text().toStdString(); }
+    static std::string Stat(ProgramSearchWindow* w) { return Child<QLabel>(*w, "StatusLabel").text().toStdString(); }
 };
 }
 
@@ -63,7 +64,7 @@ TEST_F(SearchWindow, OpensPreparedAndFocusedAndReportsEachFind)
     EXPECT_EQ(w->windowTitle(), "Search");
     EXPECT_EQ(w->size(), QSize(320, 116));
     EXPECT_EQ(Stat(w), "Search for Program:");
-    ProgramSearchCombo* box = w->SearchBoxPrg();
+    ProgramSearchCombo* box = &Child<ProgramSearchCombo>(*w, "SearchBoxPrg");
     EXPECT_EQ(box->count(), 512);
     EXPECT_EQ(box->itemText(511).toStdString(), "Last One");
     EXPECT_EQ(box->currentText(), "");
@@ -92,14 +93,14 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
     for (const auto& c : cases) {
         ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(owner, TestSession());
         link->sim.Received.clear();
-        QTest::keyClick(c.onBox ? static_cast<QWidget*>(w->SearchBoxPrg()->lineEdit()) : w, c.key);
+        QTest::keyClick(c.onBox ? static_cast<QWidget*>(Child<ProgramSearchCombo>(*w, "SearchBoxPrg").lineEdit()) : w, c.key);
         CloseNow();
         EXPECT_FALSE(owner.Window()) << c.key;
         EXPECT_TRUE(link->sim.Received.empty()) << c.key;
     }
 
     ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(owner, TestSession());
-    QTest::mouseClick(w->ButSend(), Qt::LeftButton, {}, QPoint(10, 9));
+    QTest::mouseClick(&Child<ToolBarButtonView>(*w, "ButSend"), Qt::LeftButton, {}, QPoint(10, 9));
     CloseNow();
     EXPECT_FALSE(owner.Window());
 }
@@ -107,7 +108,7 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
 TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
 {
     ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(owner, TestSession());
-    ProgramSearchCombo* box = w->SearchBoxPrg();
+    ProgramSearchCombo* box = &Child<ProgramSearchCombo>(*w, "SearchBoxPrg");
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift})
         QTest::keyClick(box->lineEdit(), k);
     QTest::keyClicks(box->lineEdit(), "Warm");
@@ -121,5 +122,5 @@ TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
     TestSession().Slot(1, 0)->SetName("New Name");
     w = ProgramSearchWindow::OpenFor(owner, TestSession());
     EXPECT_EQ(Stat(w), "Search for Program:");
-    EXPECT_EQ(w->SearchBoxPrg()->itemText(128).toStdString(), "New Name");
+    EXPECT_EQ(Child<ProgramSearchCombo>(*w, "SearchBoxPrg").itemText(128).toStdString(), "New Name");
 }

@@ -21,6 +21,7 @@
 #include "model/BankDumps.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "support/Child.h"
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -92,22 +93,22 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    EXPECT_EQ(w->SType()->text(), "Receive Program Bank B");
+    EXPECT_EQ(Child<QLabel>(*w, "SType").text(), "Receive Program Bank B");
     EXPECT_EQ(TestSession().Run().BankReceivePause, 1);
-    EXPECT_EQ(w->PauseText()->text(), "10 mS");
+    EXPECT_EQ(Child<QLabel>(*w, "PauseText").text(), "10 mS");
     EXPECT_TRUE(w->isModal());
     QTest::keyClick(w, Qt::Key_Escape); // Close is no cancel button
     QCoreApplication::processEvents();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_TRUE(link->sim.Received.empty()); // nothing before Start
     std::vector<int> progress;
-    QObject::connect(w->PBar(), &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+    QObject::connect(&Child<QProgressBar>(*w, "PBar"), &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
 
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
-    EXPECT_EQ(w->Stat()->text(), "Requesting Program Bank U2");
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(*w, "Stat").text(), "Requesting Program Bank U2");
     // A second Start before any answer asks for the first program again; the two answers
     // chain on as one.
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }));
 
     const auto r = Requests();
@@ -128,8 +129,8 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     emit TestSession().BankViews().ShowReceive(7);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    EXPECT_EQ(w->SType()->text(), "Receive Program Banks");
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(*w, "SType").text(), "Receive Program Banks");
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }, 30000));
     const auto r = Requests();
     ASSERT_EQ(r.size(), 512u);
@@ -146,7 +147,7 @@ TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(TestApp().Current().RunningBankReceive().data(), &w->Receive());
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     std::vector<bool> heldWhileAsked;
     TestHooks().Over().AskYesNo_ = [&](const std::string&) {
         heldWhileAsked.push_back(w && w->Receive().Held());
@@ -170,7 +171,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     BankSelection::ReceiveBank(TestSession().BankViews(), 0);
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
     // Let ten programs through, then the instrument falls silent.
     ASSERT_TRUE(run([&] { return Requests().size() >= 11; }));
     link->sim.Output = nullptr; // the instrument falls silent
@@ -183,7 +184,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     answer = 2; // NO: the receive stalls and says how far it got
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2; }, 3000));
     const std::string stopped = "Receive stopped: " + std::to_string(got) + " of 128 programs received";
-    EXPECT_EQ(w->Stat()->text().toStdString(), stopped);
+    EXPECT_EQ(Child<QLabel>(*w, "Stat").text().toStdString(), stopped);
     EXPECT_EQ(Requests().size(), r.size()); // nothing more is asked
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
@@ -203,13 +204,13 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive();
     auto watchdogRuns = [&] {
-        EXPECT_TRUE(r.WatchdogTimer().isActive());
-        r.WatchdogTimer().stop();
+        EXPECT_TRUE(Child<QTimer>(r, "WatchdogTimer").isActive());
+        Child<QTimer>(r, "WatchdogTimer").stop();
         r.WatchdogElapsed();
     };
     auto nextRequest = [&] {
-        EXPECT_TRUE(r.PauseTimer().isActive());
-        r.PauseTimer().stop();
+        EXPECT_TRUE(Child<QTimer>(r, "PauseTimer").isActive());
+        Child<QTimer>(r, "PauseTimer").stop();
         r.PauseElapsed();
     };
     r.StartButtonAction();
@@ -246,7 +247,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     EXPECT_EQ(asked, std::vector<std::string>{"Data not received or received incomplete - request again?"});
     link->Deliver();
     EXPECT_EQ(*TestSession().Slot(0, 3)->Data(), link->sim.Memory[0][3]);
-    EXPECT_TRUE(r.PauseTimer().isActive()); // the pause before program 4
+    EXPECT_TRUE(Child<QTimer>(r, "PauseTimer").isActive()); // the pause before program 4
 
     // In the traffic log: five requests, program 3 twice, and the whole answers.
     std::vector<std::string> requests;
@@ -287,11 +288,11 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
     BankDumps::TransmitBank(TestSession().Questions(), TestSession().BankViews(), 2);
     QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->SendCap()->text(), "Send Bank C");
-    EXPECT_EQ(w->DelTimeCap()->text(), "1 mS");
-    QTest::mouseClick(w->StartButton(), Qt::LeftButton);
-    EXPECT_FALSE(w->StartButton()->isEnabled());
-    EXPECT_FALSE(w->DelTime()->isVisible());
+    EXPECT_EQ(Child<QLabel>(*w, "SendCap").text(), "Send Bank C");
+    EXPECT_EQ(Child<QLabel>(*w, "DelTimeCap").text(), "1 mS");
+    QTest::mouseClick(&Child<QPushButton>(*w, "StartButton"), Qt::LeftButton);
+    EXPECT_FALSE(Child<QPushButton>(*w, "StartButton").isEnabled());
+    EXPECT_FALSE(Child<QSlider>(*w, "DelTime").isVisible());
     ASSERT_TRUE(run([&] { return !w; }));
     std::vector<int> sentSlots;
     for (const Bytes& m : link->sim.Received)
@@ -316,7 +317,7 @@ TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
     QTest::keyClick(w, Qt::Key_Escape);
     QCoreApplication::processEvents();
     ASSERT_TRUE(w && w->isVisible());
-    QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "CloseButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     EXPECT_TRUE(link->sim.Received.empty());

@@ -17,6 +17,7 @@
 #include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "support/Child.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -158,7 +159,7 @@ TEST_F(ShippedWriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 {
     std::vector<std::string> seen;
     WhenOpen([&](WriteSpoolWindow& w) {
-        seen = {w.LabelA()->text().toStdString(), w.LabelB()->text().toStdString(), std::to_string(Written().size())};
+        seen = {Child<QLabel>(w, "LabelA").text().toStdString(), Child<QLabel>(w, "LabelB").text().toStdString(), std::to_string(Written().size())};
         QTest::mouseClick(w.PushOK(), Qt::LeftButton);
     });
     Paste();
@@ -188,8 +189,8 @@ TEST_F(ShippedWriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeep
 {
     // Expanded, DONE before OK: nothing was sent, so the bank memory stays.
     WhenOpen([](WriteSpoolWindow& w) {
-        QTest::mouseClick(w.PushMORE(), Qt::LeftButton);
-        QTest::mouseClick(w.ButDone(), Qt::LeftButton);
+        QTest::mouseClick(&Child<QPushButton>(w, "PushMORE"), Qt::LeftButton);
+        QTest::mouseClick(&Child<QPushButton>(w, "ButDone"), Qt::LeftButton);
     });
     Paste();
     EXPECT_TRUE(Written().empty());
@@ -200,14 +201,14 @@ TEST_F(ShippedWriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeep
     // new programs, and so has the bank memory.
     bool cancelIgnoredWhileSending = false;
     WhenOpen([&](WriteSpoolWindow& w) {
-        QTest::mouseClick(w.PushMORE(), Qt::LeftButton);
-        w.IntervalSlider()->setValue(30);
+        QTest::mouseClick(&Child<QPushButton>(w, "PushMORE"), Qt::LeftButton);
+        Child<QSlider>(w, "IntervalSlider").setValue(30);
         QTest::mouseClick(w.PushOK(), Qt::LeftButton);
-        QTest::mouseClick(w.PushCAN(), Qt::LeftButton);
+        QTest::mouseClick(&Child<QPushButton>(w, "PushCAN"), Qt::LeftButton);
         cancelIgnoredWhileSending = w.isVisible() && w.Spool().Sending();
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.ButDone()->isVisible(); }, 2000));
-        EXPECT_EQ(w.SentList()->count(), 3);
-        QTest::mouseClick(w.PushCAN(), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return Child<QPushButton>(w, "ButDone").isVisible(); }, 2000));
+        EXPECT_EQ(Child<QListWidget>(w, "SentList").count(), 3);
+        QTest::mouseClick(&Child<QPushButton>(w, "PushCAN"), Qt::LeftButton);
     });
     Paste();
     EXPECT_TRUE(cancelIgnoredWhileSending);
@@ -218,7 +219,7 @@ TEST_F(ShippedWriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeep
     // Cancel before OK: nothing sent, nothing changed.
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
-    WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN(), Qt::LeftButton); });
+    WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(&Child<QPushButton>(w, "PushCAN"), Qt::LeftButton); });
     BankWriteCommands::ExePasteToProgramBank(*views, TestSession().Reception().CurrentBank(), 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(Written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data(), before[20]);

@@ -6,6 +6,7 @@
 #include "controls/view/ZeltDraw.h"
 #include "model/view/DrawnText.h"
 #include "TestPictures.h"
+#include "base/TestSeams.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -48,7 +49,7 @@ class ParameterControlPaintTest : public ::testing::Test {
 protected:
     TestPictures pics;
     ControlPaintCache paint;
-    void SetUp() override { paint.SetKnobFilm(TestStrip()); }
+    void SetUp() override { TestSeams::SetKnobFilm(paint, TestStrip()); }
 
     static int BrightPixels(const QImage& img, int y0, int y1)
     {

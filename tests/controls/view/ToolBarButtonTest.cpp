@@ -4,6 +4,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST(ToolBarButton, DropDownMenuReportsTheChosenItem)
     auto pressWith = [&](std::function<void(QMenu*)> act) {
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            QMenu* menu = t.view.ShownMenu();
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             shown = true;
             const auto actions = menu->actions();

@@ -29,6 +29,7 @@
 #include "library/PhantomCollection.h"
 #include "model/LibrarySink.h"
 #include "controls/view/BankNameList.h"
+#include "support/Child.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -68,7 +69,7 @@ protected:
         link->sim.EditBuffer = ProgramFixtures::SampleData(77, "  From Synth  ", 4);
         window = &wiring->Windows().Main();
         QCoreApplication::processEvents();
-        window->EditRequestTimer()->stop();
+        Child<QTimer>(*window, "EditRequestTimer").stop();
         window->OnLineRepaintTimer()->stop();
         link->sim.Received.clear();
     }
@@ -121,33 +122,33 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
-    EXPECT_EQ(w->WriteProg()->NameEdit()->text(), "From Synth");
-    EXPECT_EQ(w->WriteProg()->Categ()->text(), "Cat 4");
-    EXPECT_EQ(w->WriteProg()->BankCombo()->ListCount(), 4);
-    EXPECT_EQ(w->WriteProg()->BankCombo()->Cell(3, 1), "BANK D");
+    EXPECT_EQ(Child<QLineEdit>(Child<WriteProgContainer>(*w, "WriteProg"), "NameEdit").text(), "From Synth");
+    EXPECT_EQ(Child<QLabel>(Child<WriteProgContainer>(*w, "WriteProg"), "Categ").text(), "Cat 4");
+    EXPECT_EQ(Child<WriteProgContainer>(*w, "WriteProg").BankCombo()->ListCount(), 4);
+    EXPECT_EQ(Child<WriteProgContainer>(*w, "WriteProg").BankCombo()->Cell(3, 1), "BANK D");
     // The Phantom page is offered (the editor always has a collection) but not shown.
-    EXPECT_TRUE(w->PhantomButton()->isEnabled());
-    EXPECT_FALSE(w->WritePhan()->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(*w, "PhantomButton").isEnabled());
+    EXPECT_FALSE(Child<WritePhantomContainer>(*w, "WritePhan").isVisible());
     // The watchdog finds nothing pending.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerED()->isActive(); }, 2000));
     EXPECT_EQ(log, std::vector<std::string>{"library"});
 
     // A typed name survives the dialog losing and regaining the focus.
-    w->WriteProg()->NameEdit()->setText("My Name");
+    Child<QLineEdit>(Child<WriteProgContainer>(*w, "WriteProg"), "NameEdit").setText("My Name");
     QWidget other;
     other.show();
     other.activateWindow();
     QCoreApplication::processEvents();
     w->activateWindow();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->WriteProg()->NameEdit()->text(), "My Name");
+    EXPECT_EQ(Child<QLineEdit>(Child<WriteProgContainer>(*w, "WriteProg"), "NameEdit").text(), "My Name");
 
     // Bank C, slot 11; OK writes it, stores it and makes it current.
-    w->WriteProg()->BankCombo()->SetListIndex(2);
-    EXPECT_EQ(w->WriteProg()->ProgramCombo()->Cell(127, 0), "C: 128");
-    w->WriteProg()->ProgramCombo()->SetListIndex(10);
+    Child<WriteProgContainer>(*w, "WriteProg").BankCombo()->SetListIndex(2);
+    EXPECT_EQ(Child<WriteProgContainer>(*w, "WriteProg").ProgramCombo()->Cell(127, 0), "C: 128");
+    Child<WriteProgContainer>(*w, "WriteProg").ProgramCombo()->SetListIndex(10);
     link->sim.Received.clear();
-    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "OkButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     ASSERT_EQ(link->sim.Received.size(), 1u);
@@ -169,7 +170,7 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
     EXPECT_FALSE(TestSession().PendingDump().Any());
     // Cancel writes nothing.
     link->sim.Received.clear();
-    QTest::mouseClick(ShippedBanks().Write.Window()->CancelButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*ShippedBanks().Write.Window(), "CancelButton"), Qt::LeftButton);
     EXPECT_TRUE(link->sim.Received.empty());
 }
 
@@ -189,7 +190,7 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
     EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
 
     // Escape is not Cancel; a note key plays.
-    QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "PhantomButton"), Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
     QTest::keyClick(w, Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -201,27 +202,27 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
     ComputerKeys::PlayNoteOff(TestSession().Playing(), TestSession().Out(), TestSession().Channel(), 6);
     // Also while a list has the focus: the list does not take the letter for a search.
     link->packets.clear();
-    QTest::keyClick(w->WritePhan()->ProgramCombo(), Qt::Key_X, Qt::NoModifier);
+    QTest::keyClick(Child<WritePhantomContainer>(*w, "WritePhan").ProgramCombo(), Qt::Key_X, Qt::NoModifier);
     EXPECT_TRUE(std::any_of(link->packets.begin(), link->packets.end(),
                             [](const Bytes& p) { return !p.empty() && (p[0] & 0xF0) == 0x90; }));
     ComputerKeys::PlayNoteOff(TestSession().Playing(), TestSession().Out(), TestSession().Channel(), 7);
 
     // The Phantom page chosen, then Cancel: the next opening shows it again, until BANKS.
-    QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "CancelButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_FALSE(w);
     w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
-    EXPECT_TRUE(w->WritePhan()->isVisible());
-    EXPECT_FALSE(w->WriteProg()->isVisible());
-    QTest::mouseClick(w->BanksButton(), Qt::LeftButton);
+    EXPECT_TRUE(Child<WritePhantomContainer>(*w, "WritePhan").isVisible());
+    EXPECT_FALSE(Child<WriteProgContainer>(*w, "WriteProg").isVisible());
+    QTest::mouseClick(&Child<QPushButton>(*w, "BanksButton"), Qt::LeftButton);
     w->close();
     QCoreApplication::processEvents();
     w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
-    EXPECT_TRUE(w->WriteProg()->isVisible());
+    EXPECT_TRUE(Child<WriteProgContainer>(*w, "WriteProg").isVisible());
 }
 
 // OK on the Phantom page stores a copy under the typed name and the page's category in the
@@ -244,21 +245,21 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     link->Deliver();
     QPointer<WriteDialog> w = ShippedBanks().Write.Window();
     ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
-    QTest::mouseClick(w->PhantomButton(), Qt::LeftButton);
-    EXPECT_EQ(w->WritePhan()->NameEdit()->toolTip(), "Enter new patch name here");
-    EXPECT_EQ(w->WritePhan()->BankCombo()->ListIndex(), row);
-    EXPECT_EQ(w->WritePhan()->ProgramCombo()->ListIndex(), 7);
-    EXPECT_EQ(w->WritePhan()->ProgramCombo()->Cell(127, 0), "127");
+    QTest::mouseClick(&Child<QPushButton>(*w, "PhantomButton"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(Child<WritePhantomContainer>(*w, "WritePhan"), "NameEdit").toolTip(), "Enter new patch name here");
+    EXPECT_EQ(Child<WritePhantomContainer>(*w, "WritePhan").BankCombo()->ListIndex(), row);
+    EXPECT_EQ(Child<WritePhantomContainer>(*w, "WritePhan").ProgramCombo()->ListIndex(), 7);
+    EXPECT_EQ(Child<WritePhantomContainer>(*w, "WritePhan").ProgramCombo()->Cell(127, 0), "127");
     // No slot chosen: OK stores nothing and the dialog stays.
-    w->WritePhan()->ProgramCombo()->SetListIndex(-1);
-    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+    Child<WritePhantomContainer>(*w, "WritePhan").ProgramCombo()->SetListIndex(-1);
+    QTest::mouseClick(&Child<QPushButton>(*w, "OkButton"), Qt::LeftButton);
     ASSERT_TRUE(w);
-    w->WritePhan()->ProgramCombo()->SetListIndex(5);
-    w->WritePhan()->NameEdit()->setText("Abcd");
-    w->WritePhan()->SetCategory(3);
+    Child<WritePhantomContainer>(*w, "WritePhan").ProgramCombo()->SetListIndex(5);
+    Child<QLineEdit>(Child<WritePhantomContainer>(*w, "WritePhan"), "NameEdit").setText("Abcd");
+    Child<WritePhantomContainer>(*w, "WritePhan").SetCategory(3);
     const int editCategory = TestSession().EditProgram()->Cat();
     link->sim.Received.clear();
-    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "OkButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     EXPECT_EQ(banks->ProgramNames(row)[5], "Abcd            ");

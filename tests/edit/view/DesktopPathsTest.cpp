@@ -21,6 +21,7 @@
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
 #include "models/DesktopModel.h"
+#include "support/Child.h"
 
 using ::testing::ElementsAre;
 
@@ -49,7 +50,7 @@ protected:
         link = std::make_unique<SimLoopback>(0x25);
         window = &wiring->Windows().Main();
         QCoreApplication::processEvents();
-        window->EditRequestTimer()->stop();
+        Child<QTimer>(*window, "EditRequestTimer").stop();
         window->OnLineRepaintTimer()->stop();
         link->sim.Received.clear();
     }

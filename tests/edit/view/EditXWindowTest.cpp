@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <QtGui/QAction>
 #include "models/DesktopModel.h"
+#include "support/Child.h"
 
 namespace {
 // No pen-mode menu and no note picker beside the windows.
@@ -108,9 +109,9 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
 {
     EditorWindow* w = Open(true);
     EXPECT_EQ(w->Content()->width(), 1216);
-    EXPECT_EQ(w->WoodL()->x(), 0);
-    EXPECT_EQ(w->WoodR()->x(), 1183);
-    EXPECT_TRUE(w->WoodR()->isVisible());
+    EXPECT_EQ(Child<WoodPanel>(*w, "WoodL").x(), 0);
+    EXPECT_EQ(Child<WoodPanel>(*w, "WoodR").x(), 1183);
+    EXPECT_TRUE(Child<WoodPanel>(*w, "WoodR").isVisible());
     EXPECT_EQ(w->ProgramWidget()->x(), 33);
     EXPECT_EQ(w->StatOnLine()->x(), 34);
     EXPECT_EQ(w->windowTitle(), "Rerez a4 Quorvel");
@@ -119,7 +120,7 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_EQ(w->StatLab()->CaptionText(), "Trn");
     EXPECT_EQ(w->StatLab()->ForeColor(), 0xFFFFFFu);
 
-    const CommandButton* inRow[] = {w->TBarBank(), w->TBarSeq(), w->TBar(0), w->TBar(1), w->TBarWrite(), w->TBar(6),
+    const CommandButton* inRow[] = {&Child<CommandButton>(*w, "TBarBank"), &Child<CommandButton>(*w, "TBarSeq"), w->TBar(0), w->TBar(1), &Child<CommandButton>(*w, "TBarWrite"), w->TBar(6),
                               w->TBar(2),     w->TBar(7),    w->TBar(8), w->TBar(13), w->TBar(9),     w->TBar(10)};
     for (size_t i = 0; i < std::size(row); ++i) {
         const CommandButton* b = inRow[i];
@@ -140,22 +141,23 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     }
 
     // The Model menu shows only the x4 item, checked.
-    MenuBarView* bar = w->MenuView();
+    MenuBarView* bar = &Child<MenuBarView>(*w, "MenuView");
     EXPECT_FALSE(bar->ActionNamed("ModelVirirDesktop")->isVisible());
     EXPECT_FALSE(bar->ActionNamed("ModelVirirKeyboard")->isVisible());
     EXPECT_TRUE(bar->ActionNamed("ModelRereza4")->isVisible());
     EXPECT_TRUE(bar->ActionNamed("ModelRereza4")->isChecked());
     bar->ActionNamed("ModelRereza4")->trigger();
-    EXPECT_TRUE(windows->Main().MenuModel().Find("ModelRereza4")->Checked);
+    // The item's mark follows the menu model once chosen: still checked.
+    EXPECT_TRUE(bar->ActionNamed("ModelRereza4")->isChecked());
 }
 
 TEST_F(EditorWindowFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
 {
     EditorWindow* w = Open(false);
     EXPECT_EQ(w->Content()->width(), 1150);
-    EXPECT_FALSE(w->WoodR()->isVisible());
+    EXPECT_FALSE(Child<WoodPanel>(*w, "WoodR").isVisible());
     EXPECT_EQ(w->ProgramWidget()->x(), 0);
-    EXPECT_EQ(w->TBarBank()->x(), 54);
+    EXPECT_EQ(Child<CommandButton>(*w, "TBarBank").x(), 54);
     EXPECT_EQ(w->TBar(13)->x(), 742);
 }
 
@@ -168,20 +170,20 @@ TEST_F(EditorWindowFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
         bool seqButtons;
     } steps[] = {{1, "VOICE", true}, {0, "SEQUENCER", false}, {1, "VOICE", true}};
     for (const auto& s : steps) {
-        Press(w->TBarSeq());
+        Press(&Child<CommandButton>(*w, "TBarSeq"));
         EXPECT_EQ(w->PanelMode(), s.mode);
-        EXPECT_EQ(w->TBarSeq()->Caption(), s.caption);
+        EXPECT_EQ(Child<CommandButton>(*w, "TBarSeq").Caption(), s.caption);
         EXPECT_EQ(w->TBar(9)->isVisible(), s.seqButtons);
         EXPECT_EQ(w->TBar(10)->isVisible(), s.seqButtons);
     }
     // A release outside the button does nothing.
-    w->TBarSeq()->MouseDown(5, 5);
-    w->TBarSeq()->MouseUp(500, 5);
+    Child<CommandButton>(*w, "TBarSeq").MouseDown(5, 5);
+    Child<CommandButton>(*w, "TBarSeq").MouseUp(500, 5);
     EXPECT_EQ(w->PanelMode(), 1);
     // Home switches back, and the key is not used up.
     EXPECT_FALSE(w->EventKeyDown(Qt::Key_Home, QString()));
     EXPECT_EQ(w->PanelMode(), 0);
-    EXPECT_EQ(w->TBarSeq()->Caption(), "SEQUENCER");
+    EXPECT_EQ(Child<CommandButton>(*w, "TBarSeq").Caption(), "SEQUENCER");
 }
 
 TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
@@ -201,11 +203,11 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
         EXPECT_EQ(w->ProgramWidget()->width(), int(1150 * c.scale));
         // The tool bar is not scaled where its row has room; on a window drawn smaller its
         // buttons narrow alike, and in either view the row ends where the side panel begins.
-        EXPECT_EQ(w->TBarBank()->width(), c.width >= 1216 ? 70 : 30) << c.width;
-        const int end = c.wood ? w->WoodR()->x() : w->Content()->width();
+        EXPECT_EQ(Child<CommandButton>(*w, "TBarBank").width(), c.width >= 1216 ? 70 : 30) << c.width;
+        const int end = c.wood ? Child<WoodPanel>(*w, "WoodR").x() : w->Content()->width();
         for (int view : {1, 0}) {
             if (w->PanelMode() != view)
-                Press(w->TBarSeq());
+                Press(&Child<CommandButton>(*w, "TBarSeq"));
             CommandButton* last = w->TBar(view == 1 ? 10 : 13);
             EXPECT_LT(last->geometry().right(), end) << c.width << ", view " << view;
             EXPECT_EQ(last->width(), w->TBar(view == 1 ? 9 : 7)->width()) << "narrowed alike";
@@ -245,15 +247,15 @@ TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
     track.ShowMe(1);
     QApplication::setActiveWindow(&track);
     ASSERT_TRUE(track.Up());
-    w->EditRequestTimer()->stop();
+    Child<QTimer>(*w, "EditRequestTimer").stop();
     w->EventActivate();
     EXPECT_FALSE(section.Up());
     EXPECT_FALSE(section.isVisible());
     EXPECT_FALSE(track.Up());
     EXPECT_FALSE(track.isVisible());
-    EXPECT_TRUE(w->EditRequestTimer()->isActive());
-    EXPECT_TRUE(w->EditRequestTimer()->isSingleShot());
-    EXPECT_EQ(w->EditRequestTimer()->interval(), 100);
+    EXPECT_TRUE(Child<QTimer>(*w, "EditRequestTimer").isActive());
+    EXPECT_TRUE(Child<QTimer>(*w, "EditRequestTimer").isSingleShot());
+    EXPECT_EQ(Child<QTimer>(*w, "EditRequestTimer").interval(), 100);
 }
 
 // A press on the window while another one is active acts after the window's activation, which
@@ -272,7 +274,7 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     auto armed = [&] {
         section.ShowMe(1);
         QApplication::setActiveWindow(&section);
-        w->EditRequestTimer()->stop();
+        Child<QTimer>(*w, "EditRequestTimer").stop();
     };
     auto pressOnTheWood = [&] {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 300), w->mapToGlobal(QPointF(5, 300)), Qt::LeftButton,
@@ -284,20 +286,20 @@ TEST_F(EditorWindowFixture, APressWhileAnotherWindowIsActiveRunsTheActivationFir
     ASSERT_TRUE(section.Up());
     pressOnTheWood();
     EXPECT_FALSE(section.Up());
-    EXPECT_TRUE(w->EditRequestTimer()->isActive());
-    w->EditRequestTimer()->stop();
+    EXPECT_TRUE(Child<QTimer>(*w, "EditRequestTimer").isActive());
+    Child<QTimer>(*w, "EditRequestTimer").stop();
     QApplication::setActiveWindow(w); // the window system's activation, late
     ASSERT_TRUE(w->isActiveWindow());
-    EXPECT_FALSE(w->EditRequestTimer()->isActive()) << "the activation ran twice";
+    EXPECT_FALSE(Child<QTimer>(*w, "EditRequestTimer").isActive()) << "the activation ran twice";
 
     // Active, a press is a press only; the next activation runs as always.
     pressOnTheWood();
-    EXPECT_FALSE(w->EditRequestTimer()->isActive());
+    EXPECT_FALSE(Child<QTimer>(*w, "EditRequestTimer").isActive());
     armed();
     ASSERT_TRUE(section.Up());
     QApplication::setActiveWindow(w);
     EXPECT_FALSE(section.Up());
-    EXPECT_TRUE(w->EditRequestTimer()->isActive());
+    EXPECT_TRUE(Child<QTimer>(*w, "EditRequestTimer").isActive());
 }
 
 TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
@@ -325,7 +327,7 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     sq->ShowMe(2);
     EXPECT_EQ(sq->windowTitle(), "SEQUENCER 2");
     EXPECT_EQ(sq->size(), QSize(612, 165));
-    EXPECT_EQ(sq->SequencerWidget()->pos(), QPoint(-7, -166));
+    EXPECT_EQ(Child<QWidget>(*sq, "SequencerWidget").pos(), QPoint(-7, -166));
 
     // Activating the main window hides both and clears their flags.
     EditorWindow* w = Open(true);

@@ -32,6 +32,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include "models/RerezA4Model.h"
+#include "support/Child.h"
 
 using miditest::LoopbackRig;
 
@@ -159,25 +160,25 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(Requests(sent()), 1u);
 
     // "Get" asks once more; so does each return to the window.
-    QTest::mouseClick(g->RequestButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*g, "PushButton2"), Qt::LeftButton);
     EXPECT_EQ(sent(), std::vector<Bytes>{GlobalRequest});
-    EXPECT_EQ(g->RequestButton()->toolTip(), "Request Global Settings");
+    EXPECT_EQ(Child<QPushButton>(*g, "PushButton2").toolTip(), "Request Global Settings");
     QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
     QApplication::sendEvent(g, &deactivate);
     QApplication::sendEvent(g, &activate);
     EXPECT_EQ(Requests(sent()), 1u);
 
     // The menu item shows the same window.
-    editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
+    Child<MenuBarView>(*editor, "MenuView").ActionNamed("MIDIGlobalSettings")->trigger();
     EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), g);
 
     // OK closes it; the menu item then makes a new one.
-    QTest::mouseClick(g->CloseButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*g, "PushButton1"), Qt::LeftButton);
     EXPECT_FALSE(TestSession().GlobalsShown());
     EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
     QApplication::processEvents();
     sent();
-    editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
+    Child<MenuBarView>(*editor, "MenuView").ActionNamed("MIDIGlobalSettings")->trigger();
     GlobalsWindow* again = GlobalsWindow::Live(ShippedTools().Globals);
     ASSERT_TRUE(again);
     ASSERT_TRUE(QTest::qWaitForWindowActive(again));
@@ -217,8 +218,8 @@ TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
     EXPECT_EQ(g->Menu(2)->itemText(16), "Channel 16");
     EXPECT_EQ(g->Menu(13)->itemText(3), "Arp Latch Normally Closed");
     EXPECT_EQ(g->CheckBox(10)->text(), "Local Control On/Off");
-    EXPECT_EQ(g->CloseButton()->geometry(), QRect(476, 396, 80, 20));
-    EXPECT_EQ(g->RequestButton()->geometry(), QRect(384, 396, 80, 20));
+    EXPECT_EQ(Child<QPushButton>(*g, "PushButton1").geometry(), QRect(476, 396, 80, 20));
+    EXPECT_EQ(Child<QPushButton>(*g, "PushButton2").geometry(), QRect(384, 396, 80, 20));
 }
 
 // A menu whose rows are too long for it grows up to the window's margin and shows every row

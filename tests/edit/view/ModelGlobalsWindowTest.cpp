@@ -25,6 +25,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include "support/TestModels.h"
+#include "support/Child.h"
 
 using miditest::LoopbackRig;
 
@@ -146,7 +147,7 @@ TEST_F(DesktopGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivati
     EXPECT_TRUE(TestSession().GlobalsShown());
     // Opening sends nothing; becoming active asks once.
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
-    EXPECT_EQ(g->RequestButton(), nullptr);
+    EXPECT_EQ(g->findChild<QPushButton*>("PushButton2"), nullptr);
 
     // Creation (tab) order and the indexes of each set.
     std::vector<int64_t> order;
@@ -154,7 +155,7 @@ TEST_F(DesktopGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivati
         order.push_back(IndexOf(w));
     const std::vector<int64_t> laidOut = {0, 1, 5, 12, 6, 0, 1, 2, 3, 7, 8, 9, 8, 4, 5, 9, 7, -1, 0, 1, 6, 2, 20, 20, 19, 14, 21};
     EXPECT_EQ(order, laidOut);
-    EXPECT_EQ(g->Controls()[17], g->CloseButton());
+    EXPECT_EQ(g->Controls()[17], &Child<QPushButton>(*g, "PushButton1"));
     EXPECT_EQ(g->Menu(6), nullptr);
     EXPECT_EQ(g->Slider(2), nullptr);
     for (QWidget* hidden : {(QWidget*)g->Menu(14), (QWidget*)g->CheckBox(21), (QWidget*)g->Slider(20), (QWidget*)g->ValueText(20),
@@ -172,7 +173,7 @@ TEST_F(DesktopGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivati
     EXPECT_FALSE(TestSession().GlobalsShown());
     QApplication::processEvents();
     sent();
-    editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
+    Child<MenuBarView>(*editor, "MenuView").ActionNamed("MIDIGlobalSettings")->trigger();
     ASSERT_TRUE(GlobalsWindow::Live(ShippedTools().Globals));
     ASSERT_TRUE(QTest::qWaitForWindowActive(GlobalsWindow::Live(ShippedTools().Globals)));
     // The editor may become active between the two windows, late on a loaded machine, and
@@ -300,11 +301,11 @@ TEST_F(KeyboardGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
     EXPECT_EQ(g->size(), QSize(583, 396));
     EXPECT_EQ(g->Controls().size(), 39u);
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestKB});
-    QTest::mouseClick(g->RequestButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*g, "PushButton2"), Qt::LeftButton);
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestKB});
-    EXPECT_EQ(g->RequestButton()->toolTip(), "Request Global Settings");
-    EXPECT_EQ(g->Controls()[17], g->CloseButton());
-    EXPECT_EQ(g->Controls()[28], g->RequestButton());
+    EXPECT_EQ(Child<QPushButton>(*g, "PushButton2").toolTip(), "Request Global Settings");
+    EXPECT_EQ(g->Controls()[17], &Child<QPushButton>(*g, "PushButton1"));
+    EXPECT_EQ(g->Controls()[28], &Child<QPushButton>(*g, "PushButton2"));
     for (int64_t missing : {2, 18, 19})
         EXPECT_EQ(g->Slider(missing), nullptr);
     EXPECT_EQ(g->Menu(0), nullptr);

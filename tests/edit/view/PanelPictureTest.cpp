@@ -16,6 +16,7 @@
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltDraw.h"
 #include "controls/view/ZeltLabel.h"
+#include "base/TestSeams.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QBackingStore>
@@ -161,7 +162,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
     QImage strip(61 * 49, 48, QImage::Format_ARGB32_Premultiplied);
     for (int k = 0; k < 61; ++k)
         QPainter(&strip).fillRect(QRect(49 * k, 0, 49, 48), QColor(4 * k, 0x80, 0xFF - 4 * k));
-    controls.PaintCache().SetKnobFilm(strip);
+    TestSeams::SetKnobFilm(controls.PaintCache(), strip);
     FrontPanel panel(TestSession(), NoOpLinks(), TestCommands(), controls, TestViews(), nullptr);
     panel.show();
     QCoreApplication::processEvents();

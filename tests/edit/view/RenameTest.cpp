@@ -7,6 +7,7 @@
 #include "edit/RenameRules.h"
 #include "edit/view/EditorCommandsView.h"
 #include "edit/view/RenameWindow.h"
+#include "support/Child.h"
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtTest/QTest>
@@ -75,7 +76,7 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
     for (const auto& [typed, stored] : cases) {
         RenameWindow* w = OpenOnEdit();
         ASSERT_NE(w, nullptr);
-        w->NameEdit()->setText(QString::fromLatin1(typed));
+        Child<QLineEdit>(*w, "NameEdit").setText(QString::fromLatin1(typed));
         w->OkClicked();
         EXPECT_EQ(TestSession().EditProgram()->Name(), stored) << "typed \"" << typed << "\"";
     }
@@ -86,10 +87,10 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
 {
     RenameWindow* w = OpenOnEdit();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rename "));
-    EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Old Name"));
-    EXPECT_EQ(w->NameEdit()->selectedText(), QStringLiteral("Old Name"));
-    EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2"));
-    EXPECT_FALSE(w->Categ()->isHidden());
+    EXPECT_EQ(Child<QLineEdit>(*w, "NameEdit").text(), QStringLiteral("Old Name"));
+    EXPECT_EQ(Child<QLineEdit>(*w, "NameEdit").selectedText(), QStringLiteral("Old Name"));
+    EXPECT_EQ(Child<QLabel>(*w, "Categ").text(), QStringLiteral("Cat2"));
+    EXPECT_FALSE(Child<QLabel>(*w, "Categ").isHidden());
     EXPECT_FALSE(w->CategoryLabel()->isHidden());
 
     // OK without editing stores the name left-aligned.
@@ -106,14 +107,14 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
     };
     RenameWindow* w = OpenOnEdit();
     w->CategMouseDown();
-    EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
+    EXPECT_EQ(Child<QLabel>(*w, "Categ").text(), QStringLiteral("Cat9"));
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 2) << "nothing changes before OK";
     w->CancelClicked(); // Cancel
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 2);
     EXPECT_TRUE(sends.empty());
 
     w = OpenOnEdit();
-    EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
+    EXPECT_EQ(Child<QLabel>(*w, "Categ").text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
     w->CategoryCaptionMouseDown();
     w->OkClicked();
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 9);
@@ -121,7 +122,7 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
     menus.choose = [](const std::vector<EditorCommands::MenuItem>&) { return -1; }; // dismissed
     w = OpenOnEdit();
     w->CategMouseDown();
-    EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
+    EXPECT_EQ(Child<QLabel>(*w, "Categ").text(), QStringLiteral("Cat9"));
 }
 
 TEST_F(Rename, BankProgramIsWrittenToItsSlot)
@@ -134,7 +135,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     RenameWindow* w = dialog.Window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Place, ProgramPlace::BankMemory);
-    w->NameEdit()->setText(QStringLiteral("New"));
+    Child<QLineEdit>(*w, "NameEdit").setText(QStringLiteral("New"));
     w->OkClicked();
     EXPECT_EQ(p->Name(), "New             ");
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
@@ -161,16 +162,16 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.Phantom_Update_Row_ = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
     RenameWindow* w = RenameWindow::SetRenameLib(dialog, TestSession(), *links, TestRenames(), 3, 8);
-    EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Lib Entry"));
-    EXPECT_TRUE(w->Categ()->isHidden());
+    EXPECT_EQ(Child<QLineEdit>(*w, "NameEdit").text(), QStringLiteral("Lib Entry"));
+    EXPECT_TRUE(Child<QLabel>(*w, "Categ").isHidden());
     EXPECT_TRUE(w->CategoryLabel()->isHidden());
-    w->NameEdit()->setText(QStringLiteral("Lib New"));
+    Child<QLineEdit>(*w, "NameEdit").setText(QStringLiteral("Lib New"));
     w->OkClicked();
 
     w = RenameWindow::SetRenamePhan(dialog, TestSession(), *links, TestRenames(), 11);
-    EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Phantom"));
-    EXPECT_TRUE(w->Categ()->isHidden());
-    w->NameEdit()->setText(QStringLiteral("Ph New"));
+    EXPECT_EQ(Child<QLineEdit>(*w, "NameEdit").text(), QStringLiteral("Phantom"));
+    EXPECT_TRUE(Child<QLabel>(*w, "Categ").isHidden());
+    Child<QLineEdit>(*w, "NameEdit").setText(QStringLiteral("Ph New"));
     w->OkClicked();
     EXPECT_EQ(phan->Name(), "Ph New          ");
     EXPECT_EQ(phan->Cat(), 6);
@@ -182,14 +183,14 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
 TEST_F(Rename, ReturnIsOkAndEscapeEndsNothing)
 {
     RenameWindow* w = OpenOnEdit();
-    w->NameEdit()->setText(QStringLiteral("Typed"));
-    QTest::keyClick(w->NameEdit(), Qt::Key_Escape);
+    Child<QLineEdit>(*w, "NameEdit").setText(QStringLiteral("Typed"));
+    QTest::keyClick(&Child<QLineEdit>(*w, "NameEdit"), Qt::Key_Escape);
     EXPECT_EQ(dialog.Window(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(TestSession().EditProgram()->Name(), "  Old Name      ");
     EXPECT_TRUE(sends.empty());
 
-    QTest::keyClick(w->NameEdit(), Qt::Key_Return);
+    QTest::keyClick(&Child<QLineEdit>(*w, "NameEdit"), Qt::Key_Return);
     EXPECT_EQ(dialog.Window(), nullptr);
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Typed           ");
     EXPECT_EQ(sends, (std::vector<std::string>{"edit shown"}));

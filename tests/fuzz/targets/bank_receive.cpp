@@ -17,6 +17,7 @@
 #include "midi/BankSelection.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
+#include "base/TestSeams.h"
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -72,7 +73,7 @@ void run(const uint8_t* data, size_t size)
         e.hub->DeliverPending();
     }
     TestLink().ParameterTimerAction();
-    TestLink().ParameterTimer().stop();
+    TestSeams::ParameterTimer(TestLink()).stop();
     TestLink().DrainQueue();
     CloseWindow();
     e.hub->DeliverPending();

@@ -19,6 +19,7 @@
 #include "app/AppParts.h"
 #include "app/view/ToolWindows.h"
 #include "support/TestToolWindows.h"
+#include "support/Child.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void run(const uint8_t* data, size_t size)
     owner.reset();
     owner = NewPad();
     MousePad* pad = owner->Window();
-    fuzz::Check(pad->PadRecord() && pad->PadC()->SavePad() == saved, "pad file does not read back");
+    fuzz::Check(pad->PadRecord() && Child<PadControl>(*pad, "PadC").SavePad() == saved, "pad file does not read back");
 }
 
 std::vector<Bytes> Seeds()
@@ -76,7 +77,7 @@ std::vector<Bytes> Seeds()
         const MemoryBlock b = UserFiles::PreferenceFileLoadBin(TestSession(), which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
         out.push_back(fuzz::Join({{uint8_t(which)}, b ? *b : Bytes{}}));
     }
-    out.push_back(fuzz::Join({{2}, NewPad()->Window()->PadC()->SavePad()}));
+    out.push_back(fuzz::Join({{2}, Child<PadControl>(*NewPad()->Window(), "PadC").SavePad()}));
     return out;
 }
 

@@ -17,6 +17,7 @@
 #include "midi/MidiSetup.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
+#include "base/TestSeams.h"
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -58,7 +59,7 @@ void run(const uint8_t* data, size_t size)
     }
     // What the 10 ms receive timer would do next.
     TestLink().ParameterTimerAction();
-    TestLink().ParameterTimer().stop();
+    TestSeams::ParameterTimer(TestLink()).stop();
     TestLink().DrainQueue();
     e.hub->DeliverPending();
 

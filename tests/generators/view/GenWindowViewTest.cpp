@@ -11,6 +11,7 @@
 #include "generators/ValueCaption.h"
 #include "support/ProgramFixtures.h"
 #include "models/DesktopModel.h"
+#include "support/Child.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -166,7 +167,7 @@ protected:
     // Presses a cell of the entry grid as the mouse would.
     void PressCell(int row, int column)
     {
-        FilterEntryGrid* g = panel->EntryGrid();
+        FilterEntryGrid* g = &Child<FilterEntryGrid>(*panel, "EntryGrid");
         const int xs[] = {10, 39, 100};
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(xs[column], row * 18 + 9));
     }
@@ -189,18 +190,18 @@ TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
     EXPECT_FALSE(panel->FilterLed(22));
     EXPECT_FALSE(panel->FilterLed(99));
     EXPECT_EQ(panel->ResetBut()->Caption(), "Reset All");
-    EXPECT_EQ(panel->ButAdd()->Caption(), "Add to Lib");
-    EXPECT_EQ(panel->ButWrite()->Style(), 112);
+    EXPECT_EQ(Child<CommandButton>(*panel, "ButAdd").Caption(), "Add to Lib");
+    EXPECT_EQ(Child<CommandButton>(*panel, "ButWrite").Style(), 112);
 
-    FilterEntryGrid* g = panel->EntryGrid();
+    FilterEntryGrid* g = &Child<FilterEntryGrid>(*panel, "EntryGrid");
     ASSERT_EQ(g->ListCount(), 185);
     EXPECT_EQ(g->Cell(0, 0), "000");
     EXPECT_EQ(g->Cell(184, 0), "184");
     EXPECT_EQ(g->Cell(7, 2), engine().EntryDescription()[7]);
     EXPECT_TRUE(engine().LayerSwitches()[0] && engine().LayerSwitches()[1]);
     EXPECT_TRUE(Excluded().empty());
-    EXPECT_TRUE(panel->EntryScrollBar()->isVisible());
-    EXPECT_EQ(panel->EntryScrollBar()->Max(), 185 - 16 + 1);
+    EXPECT_TRUE(Child<GenScrollBar>(*panel, "EntryScrollBar").isVisible());
+    EXPECT_EQ(Child<GenScrollBar>(*panel, "EntryScrollBar").Max(), 185 - 16 + 1);
 }
 
 TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
@@ -221,7 +222,7 @@ TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
     EXPECT_EQ(Excluded(), want);
     EXPECT_EQ(engine().GroupBoxes()[0], 1);
     for (int64_t j : EntriesOfGroup(0))
-        EXPECT_TRUE(panel->EntryGrid()->CellCheck(int(j)));
+        EXPECT_TRUE(Child<FilterEntryGrid>(*panel, "EntryGrid").CellCheck(int(j)));
 
     // The program-name box switches group 100; switching a group off includes all of it.
     panel->FilterLed(100)->MouseDown(1, 1);
@@ -238,7 +239,7 @@ TEST_F(FilterPanel, EBoxesRaiseChangedWhileClicksOnTheRowOnlyFlipTheEntry)
 {
     PressCell(3, 1);
     EXPECT_EQ(engine().ExcludedEntries()[3], 1);
-    EXPECT_TRUE(panel->EntryGrid()->CellCheck(3));
+    EXPECT_TRUE(Child<FilterEntryGrid>(*panel, "EntryGrid").CellCheck(3));
     EXPECT_EQ(changed, 1);
     PressCell(3, 1);
     EXPECT_EQ(engine().ExcludedEntries()[3], 0);
@@ -246,7 +247,7 @@ TEST_F(FilterPanel, EBoxesRaiseChangedWhileClicksOnTheRowOnlyFlipTheEntry)
 
     PressCell(5, 2);
     EXPECT_EQ(engine().ExcludedEntries()[5], 1);
-    EXPECT_TRUE(panel->EntryGrid()->CellCheck(5));
+    EXPECT_TRUE(Child<FilterEntryGrid>(*panel, "EntryGrid").CellCheck(5));
     PressCell(5, 0);
     EXPECT_EQ(engine().ExcludedEntries()[5], 0);
     EXPECT_EQ(changed, 2);
@@ -269,8 +270,8 @@ TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
         EXPECT_FALSE(panel->FilterLed(i)->Value());
         EXPECT_EQ(engine().GroupBoxes()[size_t(i)], 0);
     }
-    for (int r = 0; r < panel->EntryGrid()->ListCount(); ++r)
-        ASSERT_FALSE(panel->EntryGrid()->CellCheck(r));
+    for (int r = 0; r < Child<FilterEntryGrid>(*panel, "EntryGrid").ListCount(); ++r)
+        ASSERT_FALSE(Child<FilterEntryGrid>(*panel, "EntryGrid").CellCheck(r));
     EXPECT_FALSE(panel->Resetting());
 }
 
@@ -288,7 +289,7 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     EXPECT_TRUE(panel->FilterLed(3)->Value());
     EXPECT_FALSE(panel->FilterLed(4)->Value());
     for (int j = 18; j <= 26; ++j)
-        EXPECT_EQ(panel->EntryGrid()->CellCheck(j), j >= 19 && j <= 25) << j;
+        EXPECT_EQ(Child<FilterEntryGrid>(*panel, "EntryGrid").CellCheck(j), j >= 19 && j <= 25) << j;
     PressCell(20, 2); // any value other than 0 counts as on: the click includes it
     EXPECT_EQ(engine().ExcludedEntries()[20], 0);
 
@@ -296,10 +297,10 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     EXPECT_EQ(panel->height(), 585);
     panel->ResizeMe(110);
     EXPECT_EQ(panel->height(), 110);
-    EXPECT_EQ(panel->EntryGrid()->height(), 288);
+    EXPECT_EQ(Child<FilterEntryGrid>(*panel, "EntryGrid").height(), 288);
     panel->ResizeMe(556);
-    EXPECT_EQ(panel->EntryGrid()->height(), 440);
-    EXPECT_EQ(panel->EntryScrollBar()->height(), 440);
+    EXPECT_EQ(Child<FilterEntryGrid>(*panel, "EntryGrid").height(), 440);
+    EXPECT_EQ(Child<GenScrollBar>(*panel, "EntryScrollBar").height(), 440);
 }
 
 // A model whose entries never reach the last filter group (the unison) offers no box for it;
@@ -356,9 +357,9 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     w->AddToLib(p);
     EXPECT_EQ(AddToWin::Open(dialog, links), w);
     EXPECT_EQ(w->size(), QSize(291, 110));
-    EXPECT_EQ(w->TitleLabel()->text(), "Add To Librarian:");
-    EXPECT_EQ(w->NameEdit()->text(), "Warm Pad");
-    EXPECT_EQ(w->Categ()->text(), "Cat24");
+    EXPECT_EQ(Child<QLabel>(*w, "TitleLabel").text(), "Add To Librarian:");
+    EXPECT_EQ(Child<QLineEdit>(*w, "NameEdit").text(), "Warm Pad");
+    EXPECT_EQ(Child<QLabel>(*w, "Categ").text(), "Cat24");
     EXPECT_EQ(w->Category(), 24);
     (*p.Data())[0] = 77; // the dialog holds its own copy
     EXPECT_NE((*w->Copy()->Data())[0], 77);
@@ -373,10 +374,10 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     EXPECT_EQ(offered.size(), 31u); // category 3 has no name
     EXPECT_EQ(offered[3].second, 4);
     EXPECT_EQ(w->Category(), 28);
-    EXPECT_EQ(w->Categ()->text(), "Cat28");
+    EXPECT_EQ(Child<QLabel>(*w, "Categ").text(), "Cat28");
 
-    w->NameEdit()->setText("Brassy");
-    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+    Child<QLineEdit>(*w, "NameEdit").setText("Brassy");
+    QTest::mouseClick(&Child<QPushButton>(*w, "OkButton"), Qt::LeftButton);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 28);
     Program out;

@@ -30,6 +30,7 @@
 #include "midi/ProgramSend.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
+#include "support/Child.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -135,25 +136,25 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     GeneticsPanel* g = w->SndMut();
     ASSERT_TRUE(g->Loaded());
     EXPECT_EQ(g->geometry(), QRect(0, 0, 1100, 640));
-    EXPECT_EQ(g->Kids()->height(), 350);
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").height(), 350);
     EXPECT_EQ(g->FiltersPanel()->height(), 620);
-    EXPECT_EQ(g->MotherGrid()->Model()->Rows(), 128);
-    EXPECT_EQ(g->MotherGrid()->Model()->FDrawRow(0).Cells[0].Text, "A: 001");
-    EXPECT_EQ(g->MotherGrid()->Model()->FDrawRow(0).Cells[1].Text, slot(0, 0)->Name());
-    EXPECT_TRUE(g->ButM(3)->isVisible());
-    EXPECT_EQ(g->ButGen(2)->Caption(), "Mutate");
-    EXPECT_FALSE(g->ToTopArrow()->isVisible());
-    EXPECT_TRUE(g->AutoA()->isChecked());
+    EXPECT_EQ(Child<ProgramGridView>(*g, "MotherGrid").Model()->Rows(), 128);
+    EXPECT_EQ(Child<ProgramGridView>(*g, "MotherGrid").Model()->FDrawRow(0).Cells[0].Text, "A: 001");
+    EXPECT_EQ(Child<ProgramGridView>(*g, "MotherGrid").Model()->FDrawRow(0).Cells[1].Text, slot(0, 0)->Name());
+    EXPECT_TRUE(Child<CommandButton>(*g, "ButM", 3).isVisible());
+    EXPECT_EQ(Child<CommandButton>(*g, "ButGen", 2).Caption(), "Mutate");
+    EXPECT_FALSE(Child<ArrowButton>(*g, "ToTopArrow").isVisible());
+    EXPECT_TRUE(Child<QCheckBox>(*g, "AutoA").isChecked());
 
     // Without both parents the run only complains.
-    ChooseRow(g->FatherGrid(), 1);
-    Click(g->ButGen(0));
+    ChooseRow(&Child<ProgramGridView>(*g, "FatherGrid"), 1);
+    Click(&Child<CommandButton>(*g, "ButGen", 0));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
-    EXPECT_EQ(g->Kids()->ListCount(), 0);
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").ListCount(), 0);
 
     // Choosing a parent auditions it.
     const size_t before = Dumps().size();
-    ChooseRow(g->MotherGrid(), 2);
+    ChooseRow(&Child<ProgramGridView>(*g, "MotherGrid"), 2);
     ASSERT_EQ(Dumps().size(), before + 1);
     EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), *slot(0, 2)));
 
@@ -163,48 +164,48 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
         QTest::qWait(1000);
     }
     const size_t beforeRun = Dumps().size();
-    Click(g->ButGen(0));
+    Click(&Child<CommandButton>(*g, "ButGen", 0));
     EXPECT_EQ(Dumps().size(), beforeRun); // a run sends nothing
-    ASSERT_EQ(g->Kids()->ListCount(), 128);
-    EXPECT_EQ(g->Kids()->Cell(0, 0), "01");
-    EXPECT_EQ(g->Kids()->Cell(99, 0), "100");
-    EXPECT_EQ(g->Kids()->Cell(127, 0), "128");
-    EXPECT_EQ(g->Kids()->Cell(5, 1), TestSession().Generated().BredChildren[5]->Name());
-    EXPECT_EQ(g->Kids()->ListIndex(), -1);
-    EXPECT_TRUE(g->ToTopArrow()->isVisible());
-    EXPECT_TRUE(g->KidsScrollBar()->isVisible());
+    ASSERT_EQ(Child<OffspringList>(*g, "Kids").ListCount(), 128);
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").Cell(0, 0), "01");
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").Cell(99, 0), "100");
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").Cell(127, 0), "128");
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").Cell(5, 1), TestSession().Generated().BredChildren[5]->Name());
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").ListIndex(), -1);
+    EXPECT_TRUE(Child<ArrowButton>(*g, "ToTopArrow").isVisible());
+    EXPECT_TRUE(Child<GenScrollBar>(*g, "KidsScrollBar").isVisible());
 
     // Auditioning a child sends exactly one edit-buffer dump of it.
-    g->Kids()->SetListIndex(36);
+    Child<OffspringList>(*g, "Kids").SetListIndex(36);
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
     EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession().Model(), TestSession().Out(), *TestSession().Generated().BredChildren[36]));
     EXPECT_EQ(g->Core().KidRow(), 36);
     EXPECT_EQ(*TestSession().EditProgram()->Data(), *TestSession().Generated().BredChildren[36]->Data());
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
-    g->ToTopArrow()->MouseDown(5, 5);
-    g->ToTopArrow()->MouseUp(5, 5);
-    ASSERT_EQ(g->TopList()->ListCount(), 1);
-    EXPECT_EQ(g->TopList()->Cell(0, 0), "001");
-    EXPECT_EQ(g->TopList()->Cell(0, 1), TestSession().Generated().BredChildren[36]->Name());
-    g->TopList()->SetListIndex(0);
+    Child<ArrowButton>(*g, "ToTopArrow").MouseDown(5, 5);
+    Child<ArrowButton>(*g, "ToTopArrow").MouseUp(5, 5);
+    ASSERT_EQ(Child<OffspringList>(*g, "TopList").ListCount(), 1);
+    EXPECT_EQ(Child<OffspringList>(*g, "TopList").Cell(0, 0), "001");
+    EXPECT_EQ(Child<OffspringList>(*g, "TopList").Cell(0, 1), TestSession().Generated().BredChildren[36]->Name());
+    Child<OffspringList>(*g, "TopList").SetListIndex(0);
     EXPECT_EQ(Dumps().size(), beforeRun + 2);
 
     // Kids dropped on Top Offspring are added in row order; its own rows are not.
-    g->Kids()->SetListIndex(-1);
+    Child<OffspringList>(*g, "Kids").SetListIndex(-1);
     for (int r : {3, 9, 4})
-        g->Kids()->SetSelected(r, true);
+        Child<OffspringList>(*g, "Kids").SetSelected(r, true);
     ASSERT_EQ(w->Links()->DragKids({3, 4, 9}), "drag kid  prg");
     g->TopListDropObject("drag kid  prg");
-    ASSERT_EQ(g->TopList()->ListCount(), 4);
-    EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
+    ASSERT_EQ(Child<OffspringList>(*g, "TopList").ListCount(), 4);
+    EXPECT_EQ(Child<OffspringList>(*g, "TopList").Cell(3, 0), "004");
     EXPECT_EQ(*TestSession().Generated().TopKids[3]->Data(), *TestSession().Generated().BredChildren[9]->Data());
     ASSERT_EQ(w->Links()->DragTopKids({0, 1}), "drag top  prg");
     g->TopListDropObject("drag top  prg");
-    EXPECT_EQ(g->TopList()->ListCount(), 4);
+    EXPECT_EQ(Child<OffspringList>(*g, "TopList").ListCount(), 4);
 
-    Click(g->ButCt());
-    EXPECT_EQ(g->TopList()->ListCount(), 0);
+    Click(&Child<CommandButton>(*g, "ButCt"));
+    EXPECT_EQ(Child<OffspringList>(*g, "TopList").ListCount(), 0);
     EXPECT_EQ(TestSession().Generated().TopKidsCount, 0);
 
     // Closing hides; the same panel comes back with its children.
@@ -213,7 +214,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     ParameterPaths::SendCommandMessage(TestSession(), WiredLinks(), TestViews(), 0, 503, 0, 0); // the tool bar's GENETICS button
     EXPECT_EQ(ShippedTools().Generators.Window(), w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(g->Kids()->ListCount(), 128);
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").ListCount(), 128);
 }
 
 TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
@@ -234,11 +235,11 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     GenFiltersPanel* gft = ShippedTools().Generators.Window()->SndMut()->FiltersPanel();
     EXPECT_TRUE(gft->Engine()->SettingsTried());
-    EXPECT_TRUE(gft->EntryGrid()->CellCheck(4));
+    EXPECT_TRUE(Child<FilterEntryGrid>(*gft, "EntryGrid").CellCheck(4));
     EXPECT_TRUE(gft->FilterLed(2)->Value());
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
-    PadControl* pad = ShippedTools().Generators.Window()->SndMut()->PadC();
-    EXPECT_EQ(pad->Presets()->Caption(), "LFO 1 + 2");
+    PadControl* pad = &Child<PadControl>(*ShippedTools().Generators.Window()->SndMut(), "PadC");
+    EXPECT_EQ(Child<CommandButton>(*pad, "Presets").Caption(), "LFO 1 + 2");
     EXPECT_EQ(pad->PresetList().GetCurPad(), 5);
     pad->SetPreset(1);
 
@@ -337,7 +338,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);
     EXPECT_EQ(saved[2000], 'M');
-    EXPECT_TRUE(w->SndMut()->FiltersPanel()->EntryGrid()->CellCheck(12)); // the genetics view kept its filters
+    EXPECT_TRUE(Child<FilterEntryGrid>(*w->SndMut()->FiltersPanel(), "EntryGrid").CellCheck(12)); // the genetics view kept its filters
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
 }
@@ -375,48 +376,48 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
     (*slot(1, 4)->Data())[Program::OffArpMode] = 1;
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0);
     GeneticsPanel* g = ShippedTools().Generators.Window()->SndMut();
-    ChooseRow(g->MotherGrid(), 3);
-    ChooseRow(g->FatherGrid(), 5);
-    ASSERT_EQ(g->MotherGrid()->Model()->Row(), 3);
+    ChooseRow(&Child<ProgramGridView>(*g, "MotherGrid"), 3);
+    ChooseRow(&Child<ProgramGridView>(*g, "FatherGrid"), 5);
+    ASSERT_EQ(Child<ProgramGridView>(*g, "MotherGrid").Model()->Row(), 3);
 
-    Click(g->ButM(2));
-    ProgramGrid& m = *g->MotherGrid()->Model();
+    Click(&Child<CommandButton>(*g, "ButM", 2));
+    ProgramGrid& m = *Child<ProgramGridView>(*g, "MotherGrid").Model();
     EXPECT_EQ(m.Rows(), 128);
     EXPECT_EQ(m.Row(), -1);
     EXPECT_EQ(m.FDrawRow(0).Cells[0].Text, "C: 001");
     EXPECT_EQ(m.FDrawRow(127).Cells[1].Text, slot(2, 127)->Name());
-    EXPECT_EQ(g->FatherGrid()->Model()->Row(), 5); // the other parent keeps its choice
+    EXPECT_EQ(Child<ProgramGridView>(*g, "FatherGrid").Model()->Row(), 5); // the other parent keeps its choice
 
-    Click(g->ButM(10));
+    Click(&Child<CommandButton>(*g, "ButM", 10));
     EXPECT_EQ(m.Rows(), 1);
     EXPECT_EQ(m.FDrawRow(0).Cells[0].Text, "B: 005");
 
     // "From Kids" before any run changes nothing; after one it lists bank 8 with plain numbers.
-    ChooseRow(g->MotherGrid(), 0);
-    Click(g->ButM(12));
+    ChooseRow(&Child<ProgramGridView>(*g, "MotherGrid"), 0);
+    Click(&Child<CommandButton>(*g, "ButM", 12));
     EXPECT_EQ(m.Rows(), 1);
     EXPECT_EQ(m.Row(), 0);
-    Click(g->ButGen(3));
-    Click(g->ButD(12));
-    ProgramGrid& d = *g->FatherGrid()->Model();
+    Click(&Child<CommandButton>(*g, "ButGen", 3));
+    Click(&Child<CommandButton>(*g, "ButD", 12));
+    ProgramGrid& d = *Child<ProgramGridView>(*g, "FatherGrid").Model();
     EXPECT_EQ(d.Rows(), 128);
     EXPECT_EQ(d.FDrawRow(0).Cells[0].Text, "1");
     EXPECT_EQ(d.FDrawRow(127).Cells[0].Text, "128");
 
     // Auto Audition off: choosing a parent sends nothing.
-    g->AutoA()->setChecked(false);
+    Child<QCheckBox>(*g, "AutoA").setChecked(false);
     const size_t before = Dumps().size();
-    ChooseRow(g->FatherGrid(), 3);
+    ChooseRow(&Child<ProgramGridView>(*g, "FatherGrid"), 3);
     EXPECT_EQ(Dumps().size(), before);
 
     // Sizing: too low changes nothing; lists below 10 pixels leave the inside alone.
     const QRect was = g->geometry();
     g->ResizeMe(800, 9);
     EXPECT_EQ(g->geometry(), was);
-    const int listHeight = g->Kids()->height();
+    const int listHeight = Child<OffspringList>(*g, "Kids").height();
     g->ResizeMe(800, 295);
     EXPECT_EQ(g->geometry(), QRect(0, 0, 800, 295));
-    EXPECT_EQ(g->Kids()->height(), listHeight);
+    EXPECT_EQ(Child<OffspringList>(*g, "Kids").height(), listHeight);
 }
 
 }

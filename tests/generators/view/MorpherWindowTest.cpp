@@ -26,6 +26,7 @@
 #include "model/AppFolders.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
+#include "support/Child.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -153,33 +154,33 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->Core().SlidTag(), 41);
 
     // What the user sees.
-    EXPECT_EQ(m->ProgramAGrid()->Model()->Rows(), 128);
-    EXPECT_EQ(m->ProgramAGrid()->Model()->Row(), 50);
-    EXPECT_EQ(m->ProgramBGrid()->Model()->Row(), 93);
-    EXPECT_EQ(m->ProgramBGrid()->Model()->FDrawRow(93).Cells[0].Text, "A: 094");
-    EXPECT_EQ(m->ProgramBGrid()->Model()->FDrawRow(93).Cells[1].Text, slot(0, 93)->Name()); // blanks kept
-    EXPECT_EQ(m->ProgramALabel()->text().toStdString(), "A: 051  Prog 50");
-    EXPECT_EQ(m->ToProgramBLabel()->text().toStdString(), " to -> A: 094  Prog 93");
-    EXPECT_EQ(m->ProgramBLabel()->text().toStdString(), "A: 094  Prog 93");
-    EXPECT_EQ(m->StepSlider()->Value(), 41);
-    EXPECT_EQ(m->StepSlider()->Caption(), "41 %");
-    EXPECT_TRUE(m->ResetMBut()->Value());
-    EXPECT_TRUE(m->ResetDBut()->Value());
-    EXPECT_EQ(m->PadC()->PresetList().GetCurPad(), 1);
-    EXPECT_EQ(m->PadC()->Presets()->Caption(), "LPF Feedback");
-    EXPECT_EQ(m->ButA(11)->Caption(), "By Category");
+    EXPECT_EQ(Child<ProgramGridView>(*m, "ProgramAGrid").Model()->Rows(), 128);
+    EXPECT_EQ(Child<ProgramGridView>(*m, "ProgramAGrid").Model()->Row(), 50);
+    EXPECT_EQ(Child<ProgramGridView>(*m, "ProgramBGrid").Model()->Row(), 93);
+    EXPECT_EQ(Child<ProgramGridView>(*m, "ProgramBGrid").Model()->FDrawRow(93).Cells[0].Text, "A: 094");
+    EXPECT_EQ(Child<ProgramGridView>(*m, "ProgramBGrid").Model()->FDrawRow(93).Cells[1].Text, slot(0, 93)->Name()); // blanks kept
+    EXPECT_EQ(Child<QLabel>(*m, "ProgramALabel").text().toStdString(), "A: 051  Prog 50");
+    EXPECT_EQ(Child<QLabel>(*m, "ToProgramBLabel").text().toStdString(), " to -> A: 094  Prog 93");
+    EXPECT_EQ(Child<QLabel>(*m, "ProgramBLabel").text().toStdString(), "A: 094  Prog 93");
+    EXPECT_EQ(Child<GenScrollBar>(*m, "StepSlider").Value(), 41);
+    EXPECT_EQ(Child<GenScrollBar>(*m, "StepSlider").Caption(), "41 %");
+    EXPECT_TRUE(Child<LedCheck>(*m, "ResetMBut").Value());
+    EXPECT_TRUE(Child<LedCheck>(*m, "ResetDBut").Value());
+    EXPECT_EQ(Child<PadControl>(*m, "PadC").PresetList().GetCurPad(), 1);
+    EXPECT_EQ(Child<CommandButton>(Child<PadControl>(*m, "PadC"), "Presets").Caption(), "LPF Feedback");
+    EXPECT_EQ(Child<CommandButton>(*m, "ButA", 11).Caption(), "By Category");
     EXPECT_EQ(m->ButB(3)->Caption(), "Bank U4");
-    EXPECT_EQ(m->ButA(4), nullptr);
-    EXPECT_EQ(m->MorphScreen()->geometry(), QRect(34, 10, 607, 130));
-    EXPECT_EQ(m->MorphScreen()->Picture().size(), QSize(607, 130));
+    EXPECT_EQ(m->findChild<CommandButton*>("ButA4"), nullptr);
+    EXPECT_EQ(Child<MorphGraphCanvas>(*m, "MorphScreen").geometry(), QRect(34, 10, 607, 130));
+    EXPECT_EQ(Child<MorphGraphCanvas>(*m, "MorphScreen").Picture().size(), QSize(607, 130));
     // The graph is drawn, its last entry (a name character) inside the picture.
     QImage black(607, 130, QImage::Format_ARGB32_Premultiplied);
     black.fill(Qt::black);
-    EXPECT_NE(m->MorphScreen()->Picture(), black);
+    EXPECT_NE(Child<MorphGraphCanvas>(*m, "MorphScreen").Picture(), black);
     bool lastSeen = false;
     for (int x = 604; x < 607; ++x)
         for (int y = 0; y < 130; ++y)
-            lastSeen |= (m->MorphScreen()->Picture().pixel(x, y) & 0xFFFFFF) == m->FiltersPanel()->Engine()->GraphData().GroupColours[100];
+            lastSeen |= (Child<MorphGraphCanvas>(*m, "MorphScreen").Picture().pixel(x, y) & 0xFFFFFF) == m->FiltersPanel()->Engine()->GraphData().GroupColours[100];
     EXPECT_TRUE(lastSeen);
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
@@ -200,7 +201,7 @@ TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
     }
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    const QImage graph = m->MorphScreen()->Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage graph = Child<MorphGraphCanvas>(*m, "MorphScreen").Picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(graph.size(), QSize(607, 130));
     const std::shared_ptr<const QImage> bg = BundlePictures::Morphpic();
     ASSERT_TRUE(bg && !bg->isNull());
@@ -226,7 +227,7 @@ TEST_F(MorpherWindow, TheSlidersCaptionStandsOnAPlainDarkThumb)
     ASSERT_TRUE(m);
     const std::shared_ptr<const QImage> thumb = BundlePictures::ThumbHor();
     ASSERT_TRUE(thumb && thumb->size() == QSize(42, 16));
-    QFont f = m->StepSlider()->font();
+    QFont f = Child<GenScrollBar>(*m, "StepSlider").font();
     f.setPixelSize(11);
     const int w = QFontMetrics(f).horizontalAdvance("100 %");
     const int left = (42 - w) / 2;
@@ -245,28 +246,28 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     size_t mark = Dumps().size();
 
     // A new slider value sends its step; the same value sends nothing.
-    m->StepSlider()->SetPosition(42, true);
+    Child<GenScrollBar>(*m, "StepSlider").SetPosition(42, true);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(42)});
-    m->StepSlider()->SetPosition(42, true);
+    Child<GenScrollBar>(*m, "StepSlider").SetPosition(42, true);
     EXPECT_EQ(Dumps().size(), mark + 1);
 
     // With the B reset on, a row of B morphs anew and sends step 100 (B itself).
     mark = Dumps().size();
-    ChooseRow(m->ProgramBGrid(), 2);
-    EXPECT_EQ(m->StepSlider()->Value(), 100);
+    ChooseRow(&Child<ProgramGridView>(*m, "ProgramBGrid"), 2);
+    EXPECT_EQ(Child<GenScrollBar>(*m, "StepSlider").Value(), 100);
     ASSERT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(100)});
-    EXPECT_EQ(m->ProgramBLabel()->text().toStdString(), "A: 003  Prog 2");
+    EXPECT_EQ(Child<QLabel>(*m, "ProgramBLabel").text().toStdString(), "A: 003  Prog 2");
 
     // With the A reset off, a row of A keeps the slider and sends the new morph's step there,
     // also when that row was already chosen.
-    m->ResetMBut()->SetValue(false);
-    m->StepSlider()->SetPosition(30, true);
+    Child<LedCheck>(*m, "ResetMBut").SetValue(false);
+    Child<GenScrollBar>(*m, "StepSlider").SetPosition(30, true);
     mark = Dumps().size();
-    ChooseRow(m->ProgramAGrid(), 7);
-    EXPECT_EQ(m->StepSlider()->Value(), 30);
+    ChooseRow(&Child<ProgramGridView>(*m, "ProgramAGrid"), 7);
+    EXPECT_EQ(Child<GenScrollBar>(*m, "StepSlider").Value(), 30);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(30)});
     EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data(), *slot(0, 7)->Data());
-    QTest::mouseClick(m->ProgramAGrid(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
+    QTest::mouseClick(&Child<ProgramGridView>(*m, "ProgramAGrid"), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
     EXPECT_EQ(Dumps().size(), mark + 2);
 
     // A filter change morphs again and sends the step at the slider once.
@@ -285,10 +286,10 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     (*slot(0, 9)->Data())[Program::OffArpMode] = 1;
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    ProgramGrid& a = *m->ProgramAGrid()->Model();
-    ProgramGrid& b = *m->ProgramBGrid()->Model();
+    ProgramGrid& a = *Child<ProgramGridView>(*m, "ProgramAGrid").Model();
+    ProgramGrid& b = *Child<ProgramGridView>(*m, "ProgramBGrid").Model();
 
-    Click(m->ButA(1));
+    Click(&Child<CommandButton>(*m, "ButA", 1));
     EXPECT_EQ(a.Rows(), 128);
     EXPECT_EQ(a.Row(), -1);
     EXPECT_EQ(a.FDrawRow(0).Cells[0].Text, "B: 001");
@@ -296,23 +297,23 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
 
     // Without a row in A, choosing in B changes nothing and sends nothing.
     const size_t mark = Dumps().size();
-    const QString label = m->ProgramBLabel()->text();
-    ChooseRow(m->ProgramBGrid(), 5);
+    const QString label = Child<QLabel>(*m, "ProgramBLabel").text();
+    ChooseRow(&Child<ProgramGridView>(*m, "ProgramBGrid"), 5);
     EXPECT_EQ(Dumps().size(), mark);
-    EXPECT_EQ(m->ProgramBLabel()->text(), label);
-    EXPECT_EQ(m->StepSlider()->Value(), 41);
+    EXPECT_EQ(Child<QLabel>(*m, "ProgramBLabel").text(), label);
+    EXPECT_EQ(Child<GenScrollBar>(*m, "StepSlider").Value(), 41);
 
     // Arps: banks 0..3 in order, only programs with the arpeggiator on.
-    Click(m->ButA(10));
+    Click(&Child<CommandButton>(*m, "ButA", 10));
     ASSERT_EQ(a.Rows(), 3);
     EXPECT_EQ(a.FDrawRow(0).Cells[0].Text, "A: 010");
     EXPECT_EQ(a.FDrawRow(1).Cells[0].Text, "B: 005");
     EXPECT_EQ(a.FDrawRow(2).Cells[0].Text, "D: 001");
     // A click below the last row chooses the last row, which morphs at 0 %.
-    ChooseRow(m->ProgramAGrid(), 6);
+    ChooseRow(&Child<ProgramGridView>(*m, "ProgramAGrid"), 6);
     EXPECT_EQ(a.Row(), 2);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
-    EXPECT_EQ(m->ProgramALabel()->text().toStdString(), "D: 001  Prog 384");
+    EXPECT_EQ(Child<QLabel>(*m, "ProgramALabel").text().toStdString(), "D: 001  Prog 384");
     EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data(), *slot(3, 0)->Data());
 
     // No arpeggio programs: an empty grid.
@@ -330,13 +331,13 @@ TEST_F(MorpherWindow, FittingHidingAndTheBackground)
     const QRect was = m->geometry();
     m->ResizeMe(800, 9);
     EXPECT_EQ(m->geometry(), was);
-    const int gridHeight = m->ProgramAGrid()->height();
+    const int gridHeight = Child<ProgramGridView>(*m, "ProgramAGrid").height();
     m->ResizeMe(800, 264);
     EXPECT_EQ(m->geometry(), QRect(0, 0, 800, 264));
-    EXPECT_EQ(m->ProgramAGrid()->height(), gridHeight);
+    EXPECT_EQ(Child<ProgramGridView>(*m, "ProgramAGrid").height(), gridHeight);
     m->ResizeMe(900, 600);
-    EXPECT_EQ(m->ProgramAGrid()->height(), 600 - 245 - 10);
-    EXPECT_EQ(m->ProgramBGrid()->height(), 600 - 245 - 10);
+    EXPECT_EQ(Child<ProgramGridView>(*m, "ProgramAGrid").height(), 600 - 245 - 10);
+    EXPECT_EQ(Child<ProgramGridView>(*m, "ProgramBGrid").height(), 600 - 245 - 10);
     EXPECT_EQ(m->FiltersPanel()->height(), 600);
 
     m->PaintBackground();
@@ -371,8 +372,8 @@ TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
 
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->PadC()->Presets()->Caption(), "Amp Envelope");
-    m->PadC()->SetPreset(1);
+    EXPECT_EQ(Child<CommandButton>(Child<PadControl>(*m, "PadC"), "Presets").Caption(), "Amp Envelope");
+    Child<PadControl>(*m, "PadC").SetPreset(1);
 
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), 503, 0, 0); // to the genetics view: the morpher's file is written
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

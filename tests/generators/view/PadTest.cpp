@@ -20,6 +20,7 @@
 #include "app/App.h"
 #include "app/UserFiles.h"
 #include "support/MidiTestSupport.h"
+#include "support/Child.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -230,7 +231,7 @@ protected:
     static uint8_t Edit(int byte) { return (*TestSession().EditProgram()->Data())[size_t(byte)]; }
     static void Drag(PadControl* pad, int x, int y)
     {
-        QWidget* c = pad->PadArea();
+        QWidget* c = &Child<QWidget>(*pad, "P_A_D");
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(x, y));
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), c->mapToGlobal(QPointF(x, y)), Qt::NoButton,
                          Qt::LeftButton, {});
@@ -299,10 +300,10 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(212, 372));
-    PadControl* pad = w->PadC();
-    EXPECT_EQ(pad->PadArea()->geometry(), QRect(7, 4, 170, 170));
-    EXPECT_EQ(pad->Presets()->Caption(), "VCO 1-2 Shaping");
-    EXPECT_EQ(pad->PadXAssignB()->Caption(), "Glide Mode");
+    PadControl* pad = &Child<PadControl>(*w, "PadC");
+    EXPECT_EQ(Child<QWidget>(*pad, "P_A_D").geometry(), QRect(7, 4, 170, 170));
+    EXPECT_EQ(Child<CommandButton>(*pad, "Presets").Caption(), "VCO 1-2 Shaping");
+    EXPECT_EQ(Child<CommandButton>(*pad, "Pad_X_assign_B").Caption(), "Glide Mode");
 
     // Tempo 30..250 on X-A: low positions are raised to 30, the right edge gives 250.
     PadPresets& pc = pad->PresetList();
@@ -310,7 +311,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     pad->SetPadXB(-1);
     pad->SetPadYA(-1);
     pad->SetPadYB(-1);
-    pad->ResetB()->SetValue(false);
+    Child<LedCheck>(*pad, "ResetB").SetValue(false);
     Drag(pad, 400, 50);
     EXPECT_EQ(Edit(101), 250);
     Drag(pad, -10, 50);
@@ -319,18 +320,18 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 
     // Wheel: up from none gives entry 0, horizontal-only does nothing, clamped at 168.
     pad->SetPadXA(-1);
-    wheel(pad->PadXAssignA(), 120);
+    wheel(&Child<CommandButton>(*pad, "Pad_X_assign_A"), 120);
     EXPECT_EQ(pad->PresetList().GetPadXa(), 0);
-    wheel(pad->PadXAssignA(), 0);
+    wheel(&Child<CommandButton>(*pad, "Pad_X_assign_A"), 0);
     EXPECT_EQ(pad->PresetList().GetPadXa(), 0);
     pad->SetPadXA(168);
-    wheel(pad->PadXAssignA(), 120);
+    wheel(&Child<CommandButton>(*pad, "Pad_X_assign_A"), 120);
     EXPECT_EQ(pad->PresetList().GetPadXa(), 168);
-    wheel(pad->Presets(), 120);
-    EXPECT_EQ(pad->Presets()->Caption(), "LPF Feedback");
-    wheel(pad->Presets(), -120);
-    wheel(pad->Presets(), -120);
-    EXPECT_EQ(pad->Presets()->Caption(), "VCO 1-2 Shaping");
+    wheel(&Child<CommandButton>(*pad, "Presets"), 120);
+    EXPECT_EQ(Child<CommandButton>(*pad, "Presets").Caption(), "LPF Feedback");
+    wheel(&Child<CommandButton>(*pad, "Presets"), -120);
+    wheel(&Child<CommandButton>(*pad, "Presets"), -120);
+    EXPECT_EQ(Child<CommandButton>(*pad, "Presets").Caption(), "VCO 1-2 Shaping");
 }
 
 // "VCO 1-2 Shaping": X-A Osc 1 Shape/PW (NRPN 2, 0..103), X-B Glide Mode (NRPN 11, 0..3),
@@ -339,9 +340,9 @@ TEST_F(PadWindow, ADragSendsEachPairWhenItsFirstValueChanges)
 {
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), EditorCommand::XYPad, 0, 0);
     ASSERT_TRUE(Shipped());
-    PadControl* pad = Shipped()->PadC();
-    ASSERT_EQ(pad->Presets()->Caption(), "VCO 1-2 Shaping");
-    pad->ResetB()->SetValue(false);
+    PadControl* pad = &Child<PadControl>(*Shipped(), "PadC");
+    ASSERT_EQ(Child<CommandButton>(*pad, "Presets").Caption(), "VCO 1-2 Shaping");
+    Child<LedCheck>(*pad, "ResetB").SetValue(false);
     Nrpns();
     using Sent = std::vector<std::pair<int, int>>;
 
@@ -361,14 +362,14 @@ TEST_F(PadWindow, TicksApplyTheKeptPositionAndANewAssignmentAtRest)
 {
     EditorCommands::AccessPRO(TestSession(), WiredLinks(), EditorCommand::XYPad, 0, 0);
     ASSERT_TRUE(Shipped());
-    PadControl* pad = Shipped()->PadC();
-    pad->ResetB()->SetValue(true);
+    PadControl* pad = &Child<PadControl>(*Shipped(), "PadC");
+    Child<LedCheck>(*pad, "ResetB").SetValue(true);
     Nrpns();
     using Sent = std::vector<std::pair<int, int>>;
 
     Drag(pad, 400, -30);
-    EXPECT_TRUE(pad->TimePar()->isActive());
-    pad->TimePar()->stop(); // the test's own ticks from here
+    EXPECT_TRUE(Child<QTimer>(*pad, "TimePar").isActive());
+    Child<QTimer>(*pad, "TimePar").stop(); // the test's own ticks from here
     EXPECT_TRUE(Nrpns().empty()) << "held for the tick";
     pad->TimeParAction();
     EXPECT_EQ(Nrpns(), (Sent{{2, 103}, {11, 3}, {6, 100}, {7, 103}}));
@@ -392,9 +393,9 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     OpenPad();
     MousePad* w = own->Window();
     ASSERT_TRUE(w);
-    PadControl* pad = w->PadC();
-    EXPECT_EQ(pad->Presets()->Caption(), "Lead");
-    EXPECT_EQ(pad->PadXAssignA()->Caption(), "Resonance");
+    PadControl* pad = &Child<PadControl>(*w, "PadC");
+    EXPECT_EQ(Child<CommandButton>(*pad, "Presets").Caption(), "Lead");
+    EXPECT_EQ(Child<CommandButton>(*pad, "Pad_X_assign_A").Caption(), "Resonance");
     EXPECT_EQ(pad->PresetList().Size(), 5);
 
     w->close(); // the close box hides
@@ -404,7 +405,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     OpenPad();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(pad->Presets()->Caption(), "Lead");
+    EXPECT_EQ(Child<CommandButton>(*pad, "Presets").Caption(), "Lead");
 
     pad->SetPadYA(7);
     w->close();
@@ -439,8 +440,8 @@ TEST_F(PadWindow, ShippedCommandShowsTheOneWindowAndTheQuitWritesItsFileOnce)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->pos(), at);
 
-    w->PadC()->SetPadYA(7);
-    const Bytes pad = w->PadC()->SavePad();
+    Child<PadControl>(*w, "PadC").SetPadYA(7);
+    const Bytes pad = Child<PadControl>(*w, "PadC").SavePad();
     TestSession().QuitSave().ExitConfirmed = true;
     const auto quit = [] {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -467,7 +468,7 @@ TEST_F(PadWindow, APadNeverOpenedSavesABlankRecordUntilItLoadsOne)
     const Bytes lead = RecordOf("Lead", {0x00, 20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     pad.LoadPad(lead);
     EXPECT_EQ(pad.SavePad(), lead);
-    EXPECT_EQ(pad.Presets()->Caption(), "Lead");
+    EXPECT_EQ(Child<CommandButton>(pad, "Presets").Caption(), "Lead");
 }
 
 TEST_F(PadWindow, ShortPadFileIsIgnored)
@@ -475,7 +476,7 @@ TEST_F(PadWindow, ShortPadFileIsIgnored)
     file = Bytes(99, 0x41);
     OpenPad();
     ASSERT_TRUE(own->Window());
-    EXPECT_EQ(own->Window()->PadC()->Presets()->Caption(), "VCO 1-2 Shaping");
-    EXPECT_EQ(own->Window()->PadC()->PresetList().Size(), 4);
+    EXPECT_EQ(Child<CommandButton>(Child<PadControl>(*own->Window(), "PadC"), "Presets").Caption(), "VCO 1-2 Shaping");
+    EXPECT_EQ(Child<PadControl>(*own->Window(), "PadC").PresetList().Size(), 4);
     EXPECT_FALSE(own->Window()->PadRecord());
 }

@@ -33,6 +33,7 @@
 #include "library/view/LibraryList.h"
 #include "support/ProgramFixtures.h"
 #include "edit/view/MenuBarView.h"
+#include "support/Child.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -89,7 +90,7 @@ protected:
     {
         editor = &wiring->Windows().Main();
         QCoreApplication::processEvents();
-        QAction* item = editor->MenuView()->ActionNamed("m_File_ProgramLibrary");
+        QAction* item = Child<MenuBarView>(*editor, "MenuView").ActionNamed("m_File_ProgramLibrary");
         EXPECT_TRUE(item);
         if (item)
             item->trigger();
@@ -114,25 +115,25 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->LibGrid()->ListCount(), 3);
     EXPECT_EQ(w->CategoryLabel()->text(), "Pads");
-    EXPECT_EQ(w->CatBox(8)->ItemCount(), "(1)");
-    EXPECT_EQ(w->CatBox(9)->ItemCount(), "-");
+    EXPECT_EQ(Child<CategoryBox>(*w, "CatBox", 8).ItemCount(), "(1)");
+    EXPECT_EQ(Child<CategoryBox>(*w, "CatBox", 9).ItemCount(), "-");
     // The bank side is the bank window's program list with the current bank's 128 rows.
     EXPECT_TRUE(dynamic_cast<LibrarianBankList*>(w->PrgGrid()));
     EXPECT_EQ(w->PrgGrid()->ListCount(), 128);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w->BankNo(i)->Model()->Caption(), "BANK " + std::string(1, char('A' + i)));
-    EXPECT_EQ(w->ButTrans()->Model()->Caption(), "TRANSMIT");
-    EXPECT_EQ(w->AddCurrentButton()->Model()->Caption(), "ADD CURRENT");
-    EXPECT_EQ(w->ButRecv()->toolTip(), "Receive A from Rerez a4");
+    EXPECT_EQ(Child<ToolBarButtonView>(*w, "ButTrans").Model()->Caption(), "TRANSMIT");
+    EXPECT_EQ(Child<ToolBarButtonView>(*w, "AddCurrentButton").Model()->Caption(), "ADD CURRENT");
+    EXPECT_EQ(Child<ToolBarButtonView>(*w, "ButRecv").toolTip(), "Receive A from Rerez a4");
 
     // A click on the name of box 8 shows that category.
-    QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseClick(&Child<CategoryBox>(*w, "CatBox", 8), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(TestApp().Library().CurrentCategory(), 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 1);
     EXPECT_EQ(w->CategoryLabel()->text(), "Soft Bass");
     // The current box is drawn highlighted.
-    EXPECT_EQ(w->CatBox(8)->DrawLab().pixelColor(50, 2), QColor::fromRgb(0x0078D7));
-    EXPECT_EQ(w->CatBox(24)->DrawLab().pixelColor(50, 2), QColor::fromRgb(0x000000));
+    EXPECT_EQ(Child<CategoryBox>(*w, "CatBox", 8).DrawLab().pixelColor(50, 2), QColor::fromRgb(0x0078D7));
+    EXPECT_EQ(Child<CategoryBox>(*w, "CatBox", 24).DrawLab().pixelColor(50, 2), QColor::fromRgb(0x000000));
 }
 
 TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
@@ -144,17 +145,17 @@ TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
     ASSERT_EQ(w->height(), 566);
     int rightmost = 0;
     for (int i = 0; i < 32; ++i) {
-        const QRect g = w->CatBox(i)->geometry();
+        const QRect g = Child<CategoryBox>(*w, "CatBox", i).geometry();
         EXPECT_TRUE(w->rect().contains(g)) << "box " << i;
         rightmost = std::max(rightmost, g.right());
     }
     EXPECT_GT(w->LibGrid()->x(), rightmost);
     // The bank list shows whole rows above the status line.
     EXPECT_EQ(w->PrgGrid()->height() % w->PrgGrid()->DefaultRowHeight(), 0);
-    EXPECT_LE(w->PrgGrid()->geometry().bottom(), w->Stat()->y());
-    EXPECT_EQ(w->Stat()->geometry().bottom(), 565);
+    EXPECT_LE(w->PrgGrid()->geometry().bottom(), Child<QLabel>(*w, "Stat").y());
+    EXPECT_EQ(Child<QLabel>(*w, "Stat").geometry().bottom(), 565);
     // A box of the second column takes a click like any other.
-    QTest::mouseClick(w->CatBox(30), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseClick(&Child<CategoryBox>(*w, "CatBox", 30), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(TestApp().Library().CurrentCategory(), 30);
 }
 
@@ -181,9 +182,9 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     w->CatMenuChoice(3, 1);
     EXPECT_EQ(lib.GetCatSize(3), 2);
     EXPECT_EQ(lib.CurrentCategory(), 24); // several pasted: the shown category stays
-    EXPECT_EQ(w->CatBox(3)->ItemCount(), "(2)");
+    EXPECT_EQ(Child<CategoryBox>(*w, "CatBox", 3).ItemCount(), "(2)");
     w->CatMenuChoice(3, 2); // Clear, no question
-    EXPECT_EQ(w->CatBox(3)->ItemCount(), "-");
+    EXPECT_EQ(Child<CategoryBox>(*w, "CatBox", 3).ItemCount(), "-");
 
     EXPECT_TRUE(w->LibGrid()->SelectedRows().empty()); // a command leaves the list rebuilt
     w->ListMenuChoice(6); // Select All
@@ -198,24 +199,24 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
     ASSERT_TRUE(w);
     ProgramLibrary& lib = TestApp().Library();
     w->CatMenuChoice(0, 6);
-    EXPECT_FALSE(w->CatText()->isVisible());
+    EXPECT_FALSE(Child<QLineEdit>(*w, "CatText").isVisible());
 
     w->CatMenuChoice(24, 6);
-    ASSERT_TRUE(w->CatText()->isVisible());
-    EXPECT_EQ(w->CatText()->geometry(), QRect(w->CatBox(24)->pos(), QSize(170, 20)));
-    EXPECT_EQ(w->CatText()->text(), "Pads");
-    QTest::keyClicks(w->CatText(), "Evening Pads");
-    QTest::keyClick(w->CatText(), Qt::Key_Return);
-    EXPECT_FALSE(w->CatText()->isVisible());
+    ASSERT_TRUE(Child<QLineEdit>(*w, "CatText").isVisible());
+    EXPECT_EQ(Child<QLineEdit>(*w, "CatText").geometry(), QRect(Child<CategoryBox>(*w, "CatBox", 24).pos(), QSize(170, 20)));
+    EXPECT_EQ(Child<QLineEdit>(*w, "CatText").text(), "Pads");
+    QTest::keyClicks(&Child<QLineEdit>(*w, "CatText"), "Evening Pads");
+    QTest::keyClick(&Child<QLineEdit>(*w, "CatText"), Qt::Key_Return);
+    EXPECT_FALSE(Child<QLineEdit>(*w, "CatText").isVisible());
     EXPECT_EQ(lib.CategoryLabels()[24], "Evening Pads");
     EXPECT_EQ(w->CategoryLabel()->text(), "Evening Pads");
     EXPECT_EQ(w->CatMenuItems(24)[7], "Reset Category Name to -Pads-");
 
     // A one-letter name closes the field and keeps the name; a plain click on another box ends it too.
     w->CatMenuChoice(24, 6);
-    QTest::keyClicks(w->CatText(), "X");
-    QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_FALSE(w->CatText()->isVisible());
+    QTest::keyClicks(&Child<QLineEdit>(*w, "CatText"), "X");
+    QTest::mouseClick(&Child<CategoryBox>(*w, "CatBox", 8), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_FALSE(Child<QLineEdit>(*w, "CatText").isVisible());
     EXPECT_EQ(lib.CategoryLabels()[24], "Evening Pads");
     EXPECT_EQ(lib.CurrentCategory(), 8);
 
@@ -233,8 +234,8 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     ASSERT_TRUE(bankList);
     bankList->SetListIndexQuietly(3); // slot 4: a bass
     w->ButArrowToLibMouseEnter();
-    EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
-    QTest::mouseClick(w->ButArrowToLib(), Qt::LeftButton, {}, QPoint(17, 70));
+    EXPECT_EQ(Child<ArrowButton>(*w, "ButArrowToLib").toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
+    QTest::mouseClick(&Child<ArrowButton>(*w, "ButArrowToLib"), Qt::LeftButton, {}, QPoint(17, 70));
     EXPECT_EQ(lib.GetCatSize(8), 2);
     EXPECT_EQ(lib.CurrentCategory(), 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 2);
@@ -243,7 +244,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     // Two rows of different categories: the question decides; Cancel adds nothing.
     w->PrgGrid()->SetSelected(4, true);
     w->ButArrowToLibMouseEnter();
-    EXPECT_NE(w->ButArrowToLib()->toolTip().indexOf("their own categories"), -1);
+    EXPECT_NE(Child<ArrowButton>(*w, "ButArrowToLib").toolTip().indexOf("their own categories"), -1);
     AnswerWith(0);
     w->ButArrowToLibAction();
     ASSERT_EQ(asked.size(), 1u);
@@ -257,11 +258,11 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     bankList->SetListIndexQuietly(-1);
     w->PrgGrid()->clearSelection();
     w->ButArrowToLibMouseEnter();
-    EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy Presets from Bank to Library. No presets selected.");
+    EXPECT_EQ(Child<ArrowButton>(*w, "ButArrowToLib").toolTip(), "Copy Presets from Bank to Library. No presets selected.");
     w->ButArrowToLibAction();
     EXPECT_EQ(lib.TotalCount(), 7);
     w->ButArrowToBankMouseEnter();
-    EXPECT_EQ(w->ButArrowToBank()->toolTip(), "Copy selected Library Presets to A - no Presets selected.");
+    EXPECT_EQ(Child<ArrowButton>(*w, "ButArrowToBank").toolTip(), "Copy selected Library Presets to A - no Presets selected.");
 }
 
 TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
@@ -272,8 +273,8 @@ TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
     EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
     EXPECT_TRUE(w->BankNo(2)->Model()->Value());
     EXPECT_FALSE(w->BankNo(0)->Model()->Value());
-    EXPECT_EQ(w->ButRecv()->toolTip(), "Receive C from Rerez a4");
-    EXPECT_EQ(w->ButTrans()->toolTip(), "Transmit C to Rerez a4");
+    EXPECT_EQ(Child<ToolBarButtonView>(*w, "ButRecv").toolTip(), "Receive C from Rerez a4");
+    EXPECT_EQ(Child<ToolBarButtonView>(*w, "ButTrans").toolTip(), "Transmit C to Rerez a4");
 }
 
 TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
@@ -282,18 +283,18 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
     ASSERT_TRUE(TestApp().DragController().DragRowPrg({0, 1}, text, 0, 0));
-    emit w->CatBox(17)->DropObject(text);
+    emit Child<CategoryBox>(*w, "CatBox", 17).DropObject(text);
     EXPECT_EQ(TestApp().Library().GetCatSize(17), 2);
-    EXPECT_EQ(w->CatBox(17)->ItemCount(), "(2)");
+    EXPECT_EQ(Child<CategoryBox>(*w, "CatBox", 17).ItemCount(), "(2)");
     EXPECT_EQ(TestApp().Library().CurrentCategory(), 24);
     // Dragging over a box names it in the notice line.
-    emit w->CatBox(17)->Notify("Drag to ");
-    EXPECT_EQ(w->NotifyText()->text().toStdString(), "Drag to " + TestApp().Library().CategoryLabel(17));
+    emit Child<CategoryBox>(*w, "CatBox", 17).Notify("Drag to ");
+    EXPECT_EQ(Child<QLabel>(*w, "NotifyText").text().toStdString(), "Drag to " + TestApp().Library().CategoryLabel(17));
     // Moving on past the box leaves its bare name there: the notice names the last box
     // pointed at, not the current category (that is the caption over the library list).
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w->CatBox(17), &leave);
-    EXPECT_EQ(w->NotifyText()->text().toStdString(), TestApp().Library().CategoryLabel(17));
+    QApplication::sendEvent(&Child<CategoryBox>(*w, "CatBox", 17), &leave);
+    EXPECT_EQ(Child<QLabel>(*w, "NotifyText").text().toStdString(), TestApp().Library().CategoryLabel(17));
     EXPECT_EQ(w->CategoryLabel()->text().toStdString(), TestApp().Library().CategoryLabel(24));
 }
 
@@ -371,13 +372,13 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return path; };
     AnswerWith(2); // No: into the current category, which holds three
     std::vector<QString> shown;
-    QTimer::singleShot(0, w, [&] { shown.push_back(w->Stat()->text()); });
+    QTimer::singleShot(0, w, [&] { shown.push_back(Child<QLabel>(*w, "Stat").text()); });
 
-    emit w->ButLibImport()->Model()->Changed();
+    emit Child<ToolBarButtonView>(*w, "ButLibImport").Model()->Changed();
     TestDialogs().answer = nullptr;
 
     EXPECT_EQ(shown, std::vector<QString>{"Importing programs: 4096 of 10000"});
-    EXPECT_EQ(w->Stat()->text(), "-");
+    EXPECT_EQ(Child<QLabel>(*w, "Stat").text(), "-");
     EXPECT_EQ(asked, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
     ASSERT_EQ(w->LibGrid()->ListCount(), 10003);
     EXPECT_EQ(TestApp().Library().GetName(24, 10002), "Imp 9999        ");

@@ -11,6 +11,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
+#include "base/TestSeams.h"
 #include <gtest/gtest.h>
 #include <QTest>
 
@@ -443,7 +444,7 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
     TestApp().Setup().Poll();
     TestLink().Receive(Nrpn::Message(0, 120, 64));
     ASSERT_NE(TestApp().Setup().Existing(), nullptr);
-    ASSERT_TRUE(TestLink().ParameterTimer().isActive());
+    ASSERT_TRUE(TestSeams::ParameterTimer(TestLink()).isActive());
     ASSERT_EQ(TestLink().Queue().Count(), 1);
     std::vector<long long> applied;
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](long long i, long long) { applied.push_back(i); });

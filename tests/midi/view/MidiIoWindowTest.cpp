@@ -19,6 +19,7 @@
 #include "midi/view/MidiTrafficWindow.h"
 #include "midi/view/PortSetupWindow.h"
 #include "midi/PlayState.h"
+#include "support/Child.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -71,7 +72,7 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
     EXPECT_EQ(w->Control("Cbo")->geometry(), QRect(302, 70, 270, 100));
     EXPECT_EQ(w->ControllerSwitch()->size(), QSize(20, 20));
     EXPECT_EQ(w->MChannel()->size(), QSize(110, 18));
-    EXPECT_EQ(w->PollButton()->toolTip(), "Request Virir Device ID");
+    EXPECT_EQ(Child<QPushButton>(*w, "PollButton").toolTip(), "Request Virir Device ID");
 }
 
 // The mouse on the row that is red already: the list does not change, the port opens again.
@@ -209,9 +210,9 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     EXPECT_TRUE(w->LogText()->toPlainText().startsWith("REC (3) 90 3C 64 ")) << w->LogText()->toPlainText().toStdString();
 
     w->LogText()->setPlainText("typed");
-    QTest::mouseClick(w->CopyButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "CopyButton"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "REC (3) 90 3C 64 \r\n");
-    QTest::mouseClick(w->ClearButton(), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(*w, "ClearButton"), Qt::LeftButton);
     EXPECT_TRUE(w->LogText()->toPlainText().isEmpty());
     EXPECT_TRUE(TestLink().ExistingTrafficLog()->CopyText().empty());
     // Each new line is added at the end: the text reads as the whole log set again.

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
 #include "model/GlobalRoutines.h"
+#include "base/TestSeams.h"
 #include <functional>
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
     nrpn(150, 60);
     nrpn(42, 6);
     EXPECT_EQ(TestLink().Queue().Count(), 4);
-    EXPECT_TRUE(TestLink().ParameterTimer().isActive());
+    EXPECT_TRUE(TestSeams::ParameterTimer(TestLink()).isActive());
     TestLink().ParameterTimerAction();
     EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {150, 60}, {47, 6}}));
     EXPECT_EQ(global, (std::vector<Pair>{{386, 3}}));
@@ -197,7 +198,7 @@ TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
     EXPECT_EQ(TestLink().Queue().Count(), 0);
     EXPECT_EQ(TestLink().PendingWork(), 0);
     EXPECT_EQ(TestSession().Quiet(), 0);
-    EXPECT_FALSE(TestLink().ParameterTimer().isActive());
+    EXPECT_FALSE(TestSeams::ParameterTimer(TestLink()).isActive());
 }
 
 TEST_F(ReceiveTest, TimerFiresOnItsOwnAfterTenMilliseconds)

@@ -4,6 +4,7 @@
 #include "model/Keyboard.h"
 #include "midi/KeyNoteScan.h"
 #include "piano/ComputerKeys.h"
+#include "base/TestSeams.h"
 #include <QtCore/QTimer>
 
 namespace {
@@ -19,7 +20,7 @@ protected:
     void TearDown() override
     {
         TestSession().Keys().ReleaseAll();
-        TestApp().NoteScan().TimerNote().stop();
+        TestSeams::NoteScanTimer(TestApp().NoteScan()).stop();
         PianoRig::TearDown();
     }
     // A press as a window hands it over, with the key down.
@@ -55,12 +56,12 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     EXPECT_TRUE(Press("z", 6)); // repeats are consumed, nothing sent
     EXPECT_TRUE(Press("z", 6));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
-    EXPECT_TRUE(TestApp().NoteScan().TimerNote().isActive());
+    EXPECT_TRUE(TestSeams::NoteScanTimer(TestApp().NoteScan()).isActive());
     TestApp().NoteScan().TimerNoteAction(); // still held: nothing
     EXPECT_TRUE(Take().empty());
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
-    EXPECT_FALSE(TestApp().NoteScan().TimerNote().isActive());
+    EXPECT_FALSE(TestSeams::NoteScanTimer(TestApp().NoteScan()).isActive());
     EXPECT_FALSE(TestSession().Playing().NoteKeyDown[6]);
 }
 
@@ -173,10 +174,10 @@ TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
     TestSession().Keys().SetKeyDown(56, true); // shift
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
-    EXPECT_TRUE(TestApp().NoteScan().TimerNote().isActive());
+    EXPECT_TRUE(TestSeams::NoteScanTimer(TestApp().NoteScan()).isActive());
     TestSession().Keys().SetKeyDown(56, false);
     TestApp().NoteScan().TimerNoteAction();
-    EXPECT_FALSE(TestApp().NoteScan().TimerNote().isActive());
+    EXPECT_FALSE(TestSeams::NoteScanTimer(TestApp().NoteScan()).isActive());
 }
 
 TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)

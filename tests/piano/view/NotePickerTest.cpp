@@ -3,6 +3,7 @@
 #include "model/RunState.h"
 #include "support/TestSession.h"
 #include "ui/view/NotePickerWindow.h"
+#include "support/Child.h"
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
@@ -134,10 +135,10 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
 {
     NotePickerWindow* w = Picker();
-    EXPECT_EQ(w->StatusLabel()->text(), "C#12");
+    EXPECT_EQ(Child<QLabel>(*w, "StatusLabel").text(), "C#12");
     for (auto [key, name] : {std::pair{0, "C0"}, {60, "C5"}, {127, "G10"}}) {
         w->PianoCShowKey(key);
-        EXPECT_EQ(w->StatusLabel()->text(), name);
+        EXPECT_EQ(Child<QLabel>(*w, "StatusLabel").text(), name);
     }
 }
 

@@ -42,6 +42,8 @@
 #include <memory>
 #include <QtWidgets/QSlider>
 #include <gtest/gtest.h>
+#include "support/Child.h"
+#include "base/TestSeams.h"
 
 namespace {
 Bytes factoryBanks()
@@ -91,7 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        TestApp().NoteScan().TimerNote().stop();
+        TestSeams::NoteScanTimer(TestApp().NoteScan()).stop();
         delete ShippedTools().KeyStatus.Window();
         delete ShippedTools().Piano.Window();
         QCoreApplication::processEvents();
@@ -197,7 +199,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     QCoreApplication::processEvents();
     EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);
 
-    QAction* item = main->MenuView()->ActionNamed("OptionsVPiano");
+    QAction* item = Child<MenuBarView>(*main, "MenuView").ActionNamed("OptionsVPiano");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), "V-Piano");
     item->trigger();
@@ -207,7 +209,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
     EXPECT_EQ(piano->size(), QSize(900, 124));
     EXPECT_EQ(piano->OctaveText()->text(), " Oct + 3");
-    EXPECT_TRUE(piano->CTrans()->isVisible());
+    EXPECT_TRUE(Child<QWidget>(*piano, "CTrans").isVisible());
 
     // Key index 24 is C5.
     QTest::mousePress(piano->Keyboard(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
@@ -269,24 +271,24 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
 
 TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
 {
-    main->MenuView()->ActionNamed("OptionsVPiano")->trigger();
+    Child<MenuBarView>(*main, "MenuView").ActionNamed("OptionsVPiano")->trigger();
     VPianoView* piano = ShippedTools().Piano.Window();
     ASSERT_TRUE(piano);
-    QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(&Child<QWidget>(*piano, "CTrans"), Qt::LeftButton, {}, QPoint(5, 5));
     TransWin* box = piano->TransBox();
     ASSERT_TRUE(box->isVisible());
-    EXPECT_EQ(box->OpacitySlider()->value(), 100);
-    EXPECT_EQ(box->PercentLabel()->text(), "100 %");
+    EXPECT_EQ(Child<QSlider>(*box, "OpacitySlider").value(), 100);
+    EXPECT_EQ(Child<QLabel>(*box, "PercentLabel").text(), "100 %");
     EXPECT_DOUBLE_EQ(piano->windowOpacity(), 1.0);
-    box->OpacitySlider()->setValue(0); // the slider stops at 10
-    EXPECT_EQ(box->PercentLabel()->text(), "10 %");
+    Child<QSlider>(*box, "OpacitySlider").setValue(0); // the slider stops at 10
+    EXPECT_EQ(Child<QLabel>(*box, "PercentLabel").text(), "10 %");
     EXPECT_NEAR(piano->windowOpacity(), 0.1, 0.01);
     EXPECT_EQ(box->LastPercent(9), 10);
     // Another window taking the focus hides it; opened again, it shows the piano's value.
     main->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 2000));
-    QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(&Child<QWidget>(*piano, "CTrans"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->OpacitySlider()->value(), 10);
-    EXPECT_EQ(box->PercentLabel()->text(), "10 %");
+    EXPECT_EQ(Child<QSlider>(*box, "OpacitySlider").value(), 10);
+    EXPECT_EQ(Child<QLabel>(*box, "PercentLabel").text(), "10 %");
 }

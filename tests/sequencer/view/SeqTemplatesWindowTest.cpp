@@ -19,6 +19,7 @@
 #include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "support/ProgramFixtures.h"
+#include "support/Child.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
@@ -105,7 +106,7 @@ TEST_F(SeqTemplatesWindowTest, FirstOpeningListsBankU1)
     SeqTemplatesWindow* w = Open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Sequencer Templates");
-    Listbox* g = w->LBGrid();
+    Listbox* g = &Child<TemplateGrid>(*w, "LBGrid");
     ASSERT_EQ(g->ListCount(), 128);
     EXPECT_EQ(g->Cell(0, 0), "001");
     EXPECT_EQ(g->Cell(127, 0), "128");
@@ -119,13 +120,13 @@ TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFou
 {
     SeqTemplatesWindow* w = Open();
     ASSERT_TRUE(w);
-    w->LBGrid()->scrollToItem(w->LBGrid()->topLevelItem(40));
-    ClickCell(w->LBGrid(), 40, 0); // the number only selects
+    Child<TemplateGrid>(*w, "LBGrid").scrollToItem(Child<TemplateGrid>(*w, "LBGrid").topLevelItem(40));
+    ClickCell(&Child<TemplateGrid>(*w, "LBGrid"), 40, 0); // the number only selects
     EXPECT_TRUE(nrpns.empty());
 
     const Bytes t = (*TestSession().Sequencer().Templates)[40];
-    ClickCell(w->LBGrid(), 40, 2);
-    EXPECT_EQ(w->LBGrid()->ListIndex(), 40);
+    ClickCell(&Child<TemplateGrid>(*w, "LBGrid"), 40, 2);
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").ListIndex(), 40);
     ASSERT_EQ(nrpns.size(), 64u);
     bool clamped = false;
     for (int i = 0; i < 64; ++i) {
@@ -144,31 +145,31 @@ TEST_F(SeqTemplatesWindowTest, ClearAddAndReopenKeepTheList)
     SeqTemplatesWindow* w = Open();
     ASSERT_TRUE(w);
     w->BevelBAction(4); // "Clear"
-    EXPECT_FALSE(w->LBGrid()->isVisible());
-    EXPECT_EQ(w->BevelBMenu()->actions().at(4)->text(), "Clear");
-    QTest::mouseClick(w->AddButton(), Qt::LeftButton); // "Add"
-    EXPECT_TRUE(w->LBGrid()->isVisible());
-    ASSERT_EQ(w->LBGrid()->ListCount(), 1);
-    EXPECT_EQ(w->LBGrid()->Cell(0, 0), "001");
-    EXPECT_EQ(w->LBGrid()->Cell(0, 1), "Edit Me");
+    EXPECT_FALSE(Child<TemplateGrid>(*w, "LBGrid").isVisible());
+    EXPECT_EQ(Child<QMenu>(*w, "BevelBMenu").actions().at(4)->text(), "Clear");
+    QTest::mouseClick(&Child<QPushButton>(*w, "AddButton"), Qt::LeftButton); // "Add"
+    EXPECT_TRUE(Child<TemplateGrid>(*w, "LBGrid").isVisible());
+    ASSERT_EQ(Child<TemplateGrid>(*w, "LBGrid").ListCount(), 1);
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").Cell(0, 0), "001");
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").Cell(0, 1), "Edit Me");
 
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(Open(), w);
-    EXPECT_EQ(w->LBGrid()->ListCount(), 1); // bank U1 is not reloaded
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").ListCount(), 1); // bank U1 is not reloaded
 
     // A loaded file replaces the list; names show as their 16-byte fields.
     const Bytes file = SeqShared::SaveSequenceTemplates(TestSession());
     Bytes two(file.begin(), file.end() - 13);
     two.insert(two.end(), file.begin() + 13, file.end());
     w->LoadSequenceTemplates(two);
-    ASSERT_EQ(w->LBGrid()->ListCount(), 2);
-    EXPECT_EQ(w->LBGrid()->Cell(1, 0), "002");
-    EXPECT_EQ(w->LBGrid()->Cell(1, 1), "Edit Me         ");
+    ASSERT_EQ(Child<TemplateGrid>(*w, "LBGrid").ListCount(), 2);
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").Cell(1, 0), "002");
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").Cell(1, 1), "Edit Me         ");
 
     w->resize(240, 380);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->LBGrid()->height(), 343);
+    EXPECT_EQ(Child<TemplateGrid>(*w, "LBGrid").height(), 343);
     EXPECT_EQ(w->width(), 240);
 }
 

@@ -28,6 +28,7 @@
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SequencerFunctionsView.h"
 #include "sequencer/view/UpDownArrows.h"
+#include "support/Child.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
@@ -59,7 +60,7 @@ protected:
         wiring = &CurrentWiring();
         main = &wiring->Windows().Main();
         QCoreApplication::processEvents();
-        panel = dynamic_cast<SeqPanelView*>(main->SequencerWidget());
+        panel = dynamic_cast<SeqPanelView*>(&Child<QWidget>(*main, "SequencerWidget"));
     }
     void TearDown() override
     {
@@ -88,7 +89,7 @@ protected:
     void ShowSequencer()
     {
         if (main->PanelMode() != 1)
-            QTest::mouseClick(main->TBarSeq(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(&Child<CommandButton>(*main, "TBarSeq"), Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
     }
     static void Click(QWidget* w, QPoint at = {5, 5})
@@ -151,14 +152,14 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_EQ(w->Fun().Track(), 1);
     if (!QTest::qWaitForWindowActive(w, 500))
         w->Fun().EventActivate(); // platforms that do not activate tool windows
-    EXPECT_EQ(w->StepRangeLabel(0)->text(), "1");
-    EXPECT_EQ(w->StepRangeLabel(1)->text(), "16");
+    EXPECT_EQ(Child<QLabel>(*w, "StepRangeLabel", 0).text(), "1");
+    EXPECT_EQ(Child<QLabel>(*w, "StepRangeLabel", 1).text(), "16");
     EXPECT_EQ(w->MoveSlider()->maximum(), 16);
     EXPECT_TRUE(w->Fun().Activated());
     EXPECT_TRUE(panel->Panel().SeqC(1)->Selected()[15]);
 
     nrpns.clear();
-    ClickRow(w->ChordList(), 1); // "Major"
+    ClickRow(&Child<QListWidget>(*w, "ChordList"), 1); // "Major"
     std::vector<std::string> expected;
     const int major[3] = {0, 8, 14};
     for (int s = 0; s < 16; ++s) {
@@ -166,11 +167,11 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
         EXPECT_EQ(panel->Panel().SeqC(1)->StepValue(s), major[s % 3]);
     }
     EXPECT_EQ(nrpns, expected);
-    EXPECT_EQ(w->ChordList()->currentRow(), 1);
+    EXPECT_EQ(Child<QListWidget>(*w, "ChordList").currentRow(), 1);
 
     // Move by one over steps 1..3 (To dragged down to 3), then undo the chord.
-    w->StepRangeSlider(1)->setValue(2);
-    EXPECT_EQ(w->StepRangeLabel(1)->text(), "3");
+    Child<QSlider>(*w, "StepRangeSlider", 1).setValue(2);
+    EXPECT_EQ(Child<QLabel>(*w, "StepRangeLabel", 1).text(), "3");
     EXPECT_EQ(w->MoveSlider()->maximum(), 3);
     w->MoveSlider()->setFocus();
     w->MoveSlider()->setValue(1);
@@ -180,7 +181,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
 
     // Leaving the sequencer view hides the window and keeps its undo list.
     ShowSequencer();
-    Click(main->TBarSeq());
+    Click(&Child<CommandButton>(*main, "TBarSeq"));
     EXPECT_EQ(main->PanelMode(), 0);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(ShippedTools().SeqFun.Window(), w);
@@ -188,13 +189,13 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     Click(panel->FunBut(1));
     EXPECT_TRUE(w->isVisible());
     nrpns.clear();
-    Click(w->ButU());
+    Click(&Child<QPushButton>(*w, "ButU"));
     EXPECT_EQ(nrpns.size(), 16u);
     for (int s = 0; s < 16; ++s)
         EXPECT_EQ(Byte(136 + s), 0);
-    EXPECT_FALSE(w->ButU()->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*w, "ButU").isEnabled());
 
-    Click(w->ButD());
+    Click(&Child<QPushButton>(*w, "ButD"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ShippedTools().SeqFun.Window(), nullptr);
     EXPECT_FALSE(TestSession().Sequencer().SeqFunUndo);
@@ -214,43 +215,43 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(w->size(), QSize(870, 431));
     EXPECT_EQ(w->Edit().SeqN(), 3);
     EXPECT_TRUE(w->Edit().IsOpen());
-    EXPECT_EQ(w->StepSlider(2)->value(), 127 - 22);
-    EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
+    EXPECT_EQ(Child<QScrollBar>(*w, "StepSlider", 2).value(), 127 - 22);
+    EXPECT_EQ(Child<QComboBox>(*w, "KeyOffsetBox").currentText(), "NONE");
     EXPECT_TRUE(nrpns.empty()); // loading sends nothing
 
     // The first press on the lowest piano key plays it.
     Click(w->ButS(5));
     EXPECT_EQ(w->Edit().CurrentStep(), 5);
-    Click(w->GrandP(), w->GrandP()->KeyRect(0).center() + QPoint(0, 30));
+    Click(&Child<SeqEditPiano>(*w, "GrandP"), Child<SeqEditPiano>(*w, "GrandP").KeyRect(0).center() + QPoint(0, 30));
     EXPECT_EQ(w->Edit().StepVal()[5], 0);
     EXPECT_EQ(Byte(120 + 48 + 5), 0);
     EXPECT_EQ(panel->Panel().SeqC(3)->StepValue(5), 0);
     EXPECT_EQ(nrpns.back(), "173=0");
 
     // A note from the instrument, one octave up: step 5 takes it and step 6 is selected.
-    w->KeyOffsetBox()->setCurrentIndex(5);
+    Child<QComboBox>(*w, "KeyOffsetBox").setCurrentIndex(5);
     TestLink().Receive({0x93, 30, 0});
     EXPECT_EQ(w->Edit().StepVal()[5], 84);
     EXPECT_EQ(w->Edit().CurrentStep(), 6);
     EXPECT_EQ(nrpns.back(), "173=84");
 
     // The top of a bar on track 4 gives the 126 the panel shows.
-    w->StepSlider(9)->setValue(0);
+    Child<QScrollBar>(*w, "StepSlider", 9).setValue(0);
     EXPECT_EQ(Byte(120 + 48 + 9), 126);
     EXPECT_EQ(panel->Panel().SeqC(3)->StepValue(9), 126);
     EXPECT_EQ(nrpns.back(), "177=126");
 
     // Transpose up is refused while a step holds 126; down moves the track as it stands.
     nrpns.clear();
-    Click(w->SemitoneArrows(), {5, 3});
+    Click(&Child<UpDownArrows>(*w, "SemitoneArrows"), {5, 3});
     EXPECT_TRUE(nrpns.empty());
     panel->Panel().SeqSetValue(48 + 2, 60, true, false);
-    Click(w->SemitoneArrows(), {5, 20});
+    Click(&Child<UpDownArrows>(*w, "SemitoneArrows"), {5, 20});
     EXPECT_EQ(Byte(120 + 48 + 2), 59);
     EXPECT_EQ(Byte(120 + 48 + 9), 125);
     EXPECT_EQ(w->Edit().CurrentStep(), 15);
 
-    Click(w->OkButton());
+    Click(&Child<QPushButton>(*w, "OkButton"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ShippedTools().SeqEdit.Window(), nullptr);
     EXPECT_FALSE(TestInputs().StepEditorOpen());
@@ -271,24 +272,24 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     EXPECT_EQ(selected.pixelColor(10, 1), QColor(0x0E, 0x4D, 0x91));
 
     // The left octave button at octave 0: drawn held until the release, octave unchanged.
-    QTest::mousePress(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0, 0, 0));
+    QTest::mousePress(&Child<QWidget>(*w, "ButO", 0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Child<QWidget>(*w, "ButO", 0).grab().toImage().pixelColor(5, 0), QColor(0, 0, 0));
     EXPECT_EQ(w->Edit().OctaveShift(), 0);
-    QTest::mouseRelease(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
-    Click(w->ButO(1));
+    QTest::mouseRelease(&Child<QWidget>(*w, "ButO", 0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Child<QWidget>(*w, "ButO", 0).grab().toImage().pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
+    Click(&Child<QWidget>(*w, "ButO", 1));
     EXPECT_EQ(w->Edit().OctaveShift(), 1);
     EXPECT_EQ(w->Edit().NoteNameBarLabel(0), "C1");
 
     // Closing with the close button; the next opening starts at octave 0 and "NONE".
-    w->KeyOffsetBox()->setCurrentIndex(7);
+    Child<QComboBox>(*w, "KeyOffsetBox").setCurrentIndex(7);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Click(panel->EditBut(2));
     w = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Edit().OctaveShift(), 0);
-    EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
+    EXPECT_EQ(Child<QComboBox>(*w, "KeyOffsetBox").currentText(), "NONE");
     EXPECT_EQ(w->Edit().SeqN(), 2);
 }
 
@@ -299,13 +300,13 @@ TEST_F(SeqWindows, FunctionListsPaintTheirRows)
     Click(panel->FunBut(0));
     SequencerFunctionsView* w = ShippedTools().SeqFun.Window();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->FunctionList()->count(), 9);
-    EXPECT_EQ(w->FunctionList()->item(8)->text(), " ");
-    ClickRow(w->FunctionList(), 8); // the blank row: an undo record, no step
+    EXPECT_EQ(Child<QListWidget>(*w, "FunctionList").count(), 9);
+    EXPECT_EQ(Child<QListWidget>(*w, "FunctionList").item(8)->text(), " ");
+    ClickRow(&Child<QListWidget>(*w, "FunctionList"), 8); // the blank row: an undo record, no step
     EXPECT_EQ(TestSession().Sequencer().SeqFunUndo->size(), 1u);
-    ClickRow(w->ChordList(), 0);
-    EXPECT_EQ(w->FunctionList()->currentRow(), -1);
-    const QImage rows = w->ChordList()->viewport()->grab().toImage();
-    const QRect unselected = w->ChordList()->visualItemRect(w->ChordList()->item(4));
+    ClickRow(&Child<QListWidget>(*w, "ChordList"), 0);
+    EXPECT_EQ(Child<QListWidget>(*w, "FunctionList").currentRow(), -1);
+    const QImage rows = Child<QListWidget>(*w, "ChordList").viewport()->grab().toImage();
+    const QRect unselected = Child<QListWidget>(*w, "ChordList").visualItemRect(Child<QListWidget>(*w, "ChordList").item(4));
     EXPECT_EQ(rows.pixelColor(unselected.right() - 2, unselected.center().y()), QColor(0x3D, 0x3D, 0x3D));
 }
