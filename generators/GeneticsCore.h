@@ -27,7 +27,6 @@ public:
     // True while the panel itself sends a program to the edit buffer.
     bool SendingOwnProgram() const { return sendingOwnProgram_; }
     // "Auto Audition", copied from the panel's check box before each choice.
-    bool AutoA() const { return autoA_; }
     void SetAutoA(bool on) { autoA_ = on; }
 
     static constexpr const char* NoParents = "Please select Parent 1 and 2!";

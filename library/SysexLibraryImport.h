@@ -26,9 +26,6 @@ public:
     int64_t Count() const { return count_; }
     // Of the kept messages, the program dumps.
     int64_t Programs() const { return programs_; }
-    // Set by LoadToPrgLibrary: the programs added.
-    int64_t Added() const { return added_; }
-
     // The whole import; true when the user answered Yes or No and at least one program was
     // added. A file with no program dump says so, without asking.
     bool LoadToPrgLibrary(const Bytes& data);
