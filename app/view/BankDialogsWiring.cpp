@@ -1,4 +1,5 @@
 #include "app/view/BankDialogsWiring.h"
+#include "app/view/DialogParent.h"
 #include "model/EditSession.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
@@ -31,9 +32,9 @@ namespace {
 class Windows final : public QObject {
 public:
     Windows(EditSession& session, EditorLinks& links, EditorWindows& editor, BankWindowOwners& owners, BankWindowPanels& panels,
-            const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
+            const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus, const DialogParent& over)
         : session_(session), links_(links), editor_(editor), owners_(owners), panels_(panels), shownPanels_(shownPanels),
-          phantomWrite_(phantomWrite), keyStatus_(keyStatus)
+          phantomWrite_(phantomWrite), keyStatus_(keyStatus), over_(over)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::SelectInBankWindow, this, [this](int bank, int program, bool onlyIfMade) {
@@ -71,6 +72,7 @@ public:
     void ShowTransmit(int bank, const std::vector<Program>& programs)
     {
         BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, editor_.Main(), session_);
+        over_.StandOver(*w);
         w->Transmit().ShowMe(bank, programs);
         w->show();
         w->raise();
@@ -90,13 +92,14 @@ private:
     const BankPanelViews& shownPanels_;
     WritePhantomStore& phantomWrite_;
     WindowOwner<KeyStatusPopup>& keyStatus_;
+    const DialogParent& over_;
 };
 
 }
 
 std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, EditorWindows& editor, BankWindowOwners& owners,
                                          BankWindowPanels& panels, const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite,
-                                         WindowOwner<KeyStatusPopup>& keyStatus)
+                                         WindowOwner<KeyStatusPopup>& keyStatus, const DialogParent& over)
 {
-    return std::make_unique<Windows>(session, links, editor, owners, panels, shownPanels, phantomWrite, keyStatus);
+    return std::make_unique<Windows>(session, links, editor, owners, panels, shownPanels, phantomWrite, keyStatus, over);
 }

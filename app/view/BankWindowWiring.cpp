@@ -4,6 +4,7 @@
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
 #include "app/view/BankWindowWiring.h"
+#include "app/view/DialogParent.h"
 #include "edit/EditorLinks.h"
 #include "app/view/BankViewWiring.h"
 #include "app/view/BankPanelsWiring.h"
@@ -454,8 +455,8 @@ namespace {
 class BankRoutes final : public QObject {
 public:
     BankRoutes(EditSession& session, InstrumentLink& link, EditorWindows& editor, BankWindowOwners& owners,
-               QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services)
-        : session_(session), link_(link), editor_(editor), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services)
+               QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services, const DialogParent& over)
+        : session_(session), link_(link), editor_(editor), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services), over_(over)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::ShowReceive, this, &BankRoutes::ShowReceive);
@@ -466,6 +467,7 @@ public:
     void ShowReceive(int kind)
     {
         BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, editor_.Main(), session_, link_, runningReceive_, kind);
+        over_.StandOver(*w);
         w->show();
         w->raise();
         w->activateWindow();
@@ -480,6 +482,7 @@ private:
     QPointer<BankReceive>& runningReceive_;
     BankWindowPanels& panels_;
     BankWindowServices& services_;
+    const DialogParent& over_;
 
     void ShowView(void (BankWindow::*view)())
     {
@@ -509,8 +512,9 @@ std::unique_ptr<BankWindowServices> MakeServices(const Stores& stores, FileComma
 }
 
 std::unique_ptr<QObject> MakeRoutes(EditSession& session, InstrumentLink& link, EditorWindows& editor, BankWindowOwners& owners,
-                                    QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services)
+                                    QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services,
+                                    const DialogParent& over)
 {
-    return std::make_unique<BankRoutes>(session, link, editor, owners, runningReceive, panels, services);
+    return std::make_unique<BankRoutes>(session, link, editor, owners, runningReceive, panels, services, over);
 }
 }
