@@ -3,12 +3,11 @@
 #include <QtCore/QString>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 // The one child of `window` (at any depth) named `name` and of kind T: the way a test reaches
 // a window's buttons, lists and timers. A child that is missing, named twice or of another
-// kind stops the test program at once with what was looked for: the test cannot go on
-// without it.
+// kind stops the program at once with what was looked for (the fuzz targets use it too,
+// without a test framework): nothing can go on without it.
 template <class T>
 T& Child(const QObject& window, const QString& name)
 {
@@ -20,7 +19,6 @@ T& Child(const QObject& window, const QString& name)
                                     .arg(found.size())
                                     .arg(name, found.size() == 1 ? QStringLiteral(" of another kind") : QString())
                                     .toUtf8();
-        ADD_FAILURE() << what.constData();
         std::fprintf(stderr, "Child: %s\n", what.constData());
         std::abort();
     }
