@@ -1,5 +1,4 @@
 #include "app/view/BankDialogsWiring.h"
-#include "app/view/DialogParent.h"
 #include "model/EditSession.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
@@ -32,9 +31,9 @@ namespace {
 class Windows final : public QObject {
 public:
     Windows(EditSession& session, EditorLinks& links, EditorWindows& editor, BankWindowOwners& owners, BankWindowPanels& panels,
-            const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus, const DialogParent& over)
+            const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
         : session_(session), links_(links), editor_(editor), owners_(owners), panels_(panels), shownPanels_(shownPanels),
-          phantomWrite_(phantomWrite), keyStatus_(keyStatus), over_(over)
+          phantomWrite_(phantomWrite), keyStatus_(keyStatus)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::SelectInBankWindow, this, [this](int bank, int program, bool onlyIfMade) {
@@ -72,7 +71,6 @@ public:
     void ShowTransmit(int bank, const std::vector<Program>& programs)
     {
         BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, editor_.Main(), session_);
-        over_.StandOver(*w);
         w->Transmit().ShowMe(bank, programs);
         w->show();
         w->raise();
@@ -92,14 +90,13 @@ private:
     const BankPanelViews& shownPanels_;
     WritePhantomStore& phantomWrite_;
     WindowOwner<KeyStatusPopup>& keyStatus_;
-    const DialogParent& over_;
 };
 
 }
 
 std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, EditorWindows& editor, BankWindowOwners& owners,
                                          BankWindowPanels& panels, const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite,
-                                         WindowOwner<KeyStatusPopup>& keyStatus, const DialogParent& over)
+                                         WindowOwner<KeyStatusPopup>& keyStatus)
 {
-    return std::make_unique<Windows>(session, links, editor, owners, panels, shownPanels, phantomWrite, keyStatus, over);
+    return std::make_unique<Windows>(session, links, editor, owners, panels, shownPanels, phantomWrite, keyStatus);
 }

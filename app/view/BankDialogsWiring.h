@@ -1,5 +1,4 @@
 #pragma once
-class DialogParent;
 #include "banks/view/WriteDialog.h"
 #include <memory>
 
@@ -22,7 +21,7 @@ class WritePhantomStore;
 // status in keyStatus's pop-up, its category menu goes through links.
 std::unique_ptr<QObject> MakeBankWindows(EditSession& session, EditorLinks& links, EditorWindows& editor, BankWindowOwners& owners,
                                          BankWindowPanels& panels, const BankPanelViews& shownPanels, WritePhantomStore& phantomWrite,
-                                         WindowOwner<KeyStatusPopup>& keyStatus, const DialogParent& over);
+                                         WindowOwner<KeyStatusPopup>& keyStatus);
 
 // What the write dialog of session needs of the editor: the note player (its status shown in
 // keyStatus's pop-up) and the category menu (through links).

@@ -4,7 +4,6 @@
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
 #include "app/view/BankWindowWiring.h"
-#include "app/view/DialogParent.h"
 #include "edit/EditorLinks.h"
 #include "app/view/BankViewWiring.h"
 #include "app/view/BankPanelsWiring.h"
@@ -455,8 +454,8 @@ namespace {
 class BankRoutes final : public QObject {
 public:
     BankRoutes(EditSession& session, InstrumentLink& link, EditorWindows& editor, BankWindowOwners& owners,
-               QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services, const DialogParent& over)
-        : session_(session), link_(link), editor_(editor), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services), over_(over)
+               QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services)
+        : session_(session), link_(link), editor_(editor), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::ShowReceive, this, &BankRoutes::ShowReceive);
@@ -467,7 +466,6 @@ public:
     void ShowReceive(int kind)
     {
         BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, editor_.Main(), session_, link_, runningReceive_, kind);
-        over_.StandOver(*w);
         w->show();
         w->raise();
         w->activateWindow();
@@ -482,7 +480,6 @@ private:
     QPointer<BankReceive>& runningReceive_;
     BankWindowPanels& panels_;
     BankWindowServices& services_;
-    const DialogParent& over_;
 
     void ShowView(void (BankWindow::*view)())
     {
@@ -512,9 +509,8 @@ std::unique_ptr<BankWindowServices> MakeServices(const Stores& stores, FileComma
 }
 
 std::unique_ptr<QObject> MakeRoutes(EditSession& session, InstrumentLink& link, EditorWindows& editor, BankWindowOwners& owners,
-                                    QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services,
-                                    const DialogParent& over)
+                                    QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services)
 {
-    return std::make_unique<BankRoutes>(session, link, editor, owners, runningReceive, panels, services, over);
+    return std::make_unique<BankRoutes>(session, link, editor, owners, runningReceive, panels, services);
 }
 }

@@ -1,5 +1,4 @@
 #pragma once
-class DialogParent;
 #include "model/view/WindowOwner.h"
 #include <QPointer>
 #include <memory>
@@ -56,6 +55,5 @@ std::unique_ptr<BankWindowServices> MakeServices(const Stores& stores, FileComma
 // connected while the object returned lives; they make the bank window with panels and
 // services, the receive on link, found in runningReceive, as a child of editor's main window.
 std::unique_ptr<QObject> MakeRoutes(EditSession& session, InstrumentLink& link, EditorWindows& editor, BankWindowOwners& owners,
-                                    QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services,
-                                    const DialogParent& over);
+                                    QPointer<BankReceive>& runningReceive, BankWindowPanels& panels, BankWindowServices& services);
 }

@@ -35,10 +35,9 @@ BankWiring::BankWiring(SessionParts& session, LibrarianWiring& librarian, Editor
                                            tools.Rename, *toolBar_, *bankView_, *writeViews_)),
       services_(BankWindowWiring::MakeServices(StoresOf(session), session.Files(), links, owners_, tools.BankPanels,
                                                librarian.LibraryPanelOps(), *writeViews_, windows)),
-      over_(tools.Main, owners_.Bank),
-      windows_(MakeBankWindows(session_, links, windows, owners_, *panels_, tools.BankPanels, librarian.PhantomWrite(), tools.KeyStatus, over_)),
+      windows_(MakeBankWindows(session_, links, windows, owners_, *panels_, tools.BankPanels, librarian.PhantomWrite(), tools.KeyStatus)),
       lists_(std::make_unique<BankModuleWiring>(session_, *panels_, owners_)),
-      routes_(BankWindowWiring::MakeRoutes(session_, session.Link(), windows, owners_, session.RunningBankReceive(), *panels_, *services_, over_))
+      routes_(BankWindowWiring::MakeRoutes(session_, session.Link(), windows, owners_, session.RunningBankReceive(), *panels_, *services_))
 {
 }
 

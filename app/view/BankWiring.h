@@ -1,5 +1,4 @@
 #pragma once
-#include "app/view/DialogParent.h"
 #include <memory>
 
 class BankModuleWiring;
@@ -44,8 +43,6 @@ private:
     std::unique_ptr<BankViewLinks> bankView_;
     std::unique_ptr<BankWindowPanels> panels_;
     std::unique_ptr<BankWindowServices> services_;
-    // The window the transfer and write dialogs stand over.
-    DialogParent over_;
     // What the engine tells the bank windows, the bank lists and the routes into the window,
     // each connected to the session while it lives.
     std::unique_ptr<QObject> windows_;

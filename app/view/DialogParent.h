@@ -12,9 +12,6 @@ class DialogParent {
 public:
     DialogParent(const WindowOwner<EditorWindow>& main, const WindowOwner<BankWindow>& banks) : main_(main), banks_(banks) {}
     QWidget* Window() const;
-    // A window the main window keeps for its life stands over the window the user works in,
-    // so a transfer started in the bank window does not bring the main window over it.
-    void StandOver(QWidget& window) const;
 
 private:
     const WindowOwner<EditorWindow>& main_;

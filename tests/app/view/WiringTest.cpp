@@ -5,7 +5,6 @@
 #include "edit/view/GlobalsWindow.h"
 #include "sequencer/view/SequencerFunctionsView.h"
 #include <QPointer>
-#include <QWindow>
 #include "support/FakeEditorCommands.h"
 #include "support/TestSession.h"
 #include "support/TestToolWindows.h"
@@ -291,32 +290,4 @@ TEST(Wiring, BankDialogsOutliveTheWindowThatWasActiveWhenTheyOpened)
     EXPECT_EQ(write->parentWidget(), &main);
     receive->close();
     write->close();
-}
-
-// A receive started in the bank window stands over it (the main window does not come over
-// the lists it fills), yet the main window keeps it: the bank window hidden or gone leaves it open.
-TEST(Wiring, TheReceiveWindowStandsOverTheBankWindowAndOutlivesIt)
-{
-    EditorWiring& wiring = WiredSession();
-    EditorWindow& main = wiring.Windows().Main();
-    emit TestSession().BankViews().ShowBanks();
-    const QPointer<BankWindow> banks = ShippedBanks().Bank.Window();
-    ASSERT_TRUE(banks);
-    banks->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(banks));
-
-    emit TestSession().BankViews().ShowReceive(0);
-    const QPointer<BankReceiveWindow> receive = ShippedBanks().Receive.Window();
-    ASSERT_TRUE(receive && receive->windowHandle());
-    EXPECT_EQ(receive->windowHandle()->transientParent(), banks->windowHandle());
-    EXPECT_EQ(receive->parentWidget(), &main);
-
-    banks->close(); // hides it
-    EXPECT_TRUE(receive->isVisible());
-    ShippedBanks().Bank.Delete();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(banks);
-    ASSERT_TRUE(receive) << "the receive window went with the bank window";
-    EXPECT_TRUE(receive->isVisible());
-    receive->close();
 }
