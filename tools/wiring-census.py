@@ -1175,7 +1175,7 @@ def session_state_fields(sources, classes):
                 if full == written or full.endswith("::" + written):
                     by_type.setdefault(m.group(2), set()).add(full)
     writes, reads = {}, {}  # (struct, field) -> {file: first line}
-    mutate = r"(?:\s*(?:\[[^\]]*\]\s*)*(?:[-+*/|&^%]|<<|>>)?=(?!=)|\s*(?:\+\+|--)|\s*\.\s*(?:push_back|emplace_back|clear|assign|resize|insert|erase|swap|fill)\s*\()"
+    mutate = r"(?:\s*(?:\[[^\]]*\]\s*)*(?:[-+*/|&^%]|<<|>>)?=(?!=)|\s*(?:\+\+|--)|\s*\.\s*(?:push_back|emplace_back|clear|assign|resize|insert|erase|swap|fill|Set|Take)\s*\()"
     for s in sources:
         names = {k: set(v) for k, v in by_type.items()}
         for m in re.finditer(r"(?:\bauto|" + IDENT + r")\s*(?:const\s*)?[&*]\s*(" + IDENT + r")\s*=\s*&?\s*" + sess + r"\s*(?:\.|->)\s*" + acc + r"\s*\(\s*\)\s*;", s.code):
