@@ -120,7 +120,6 @@ void App::EventOpen()
 
 void App::StartMeUp()
 {
-    Session().Playing().Velocity.Set(100);
     Session().Playing().Octave = 36;
     RunState::ReadWriteIni(Session(), SettingsAccess::Read);
     // Temporaries of saves that were killed before their rename.

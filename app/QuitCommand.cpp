@@ -4,6 +4,7 @@
 #include "banks/BankReceive.h"
 #include "base/FileError.h"
 #include "midi/InstrumentLink.h"
+#include "midi/InstrumentSysex.h"
 #include "midi/MessageBoxes.h"
 #include "model/AppFolders.h"
 #include "model/EditSession.h"
@@ -25,11 +26,11 @@ bool QuitCommand::QuitApp()
     bool& confirmed = session_.QuitSave().ExitConfirmed;
     if (confirmed)
         return false;
-    const bool wasDisabled = session_.Setup().DumpSkip.Set(true);
+    const bool wasDisabled = InstrumentSysex::SkipNextDumpRequest(session_.Setup(), true);
     // The editor goes on as before the question: the next dump request is asked, a held bank
     // receive resumes.
     auto stay = [this, wasDisabled] {
-        session_.Setup().DumpSkip.Set(wasDisabled);
+        InstrumentSysex::SkipNextDumpRequest(session_.Setup(), wasDisabled);
         if (BankReceive* receive = runningReceive_.data())
             receive->Resume();
         return true;

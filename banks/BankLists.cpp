@@ -106,14 +106,6 @@ void ExchangeExecute(EditSession& session)
     state.ExchangeBankA = state.ExchangeProgramA = state.ExchangeBankB = state.ExchangeProgramB = -1;
 }
 
-void ChangeCurrentBank(EditSession& session, int bank)
-{
-    if (bank == session.Reception().CurrentBank())
-        return;
-    session.Reception().SetCurrentBank(bank);
-    emit session.BankViews().UpdateCaptions();
-}
-
 void DisplayBanks(BankWindows& views)
 {
     emit views.RefreshAll();

@@ -22,7 +22,6 @@ bool IsExchangeReady(BankExchange& exchange);
 std::string ExchangeTwoProgNames(EditSession& session);
 // Swaps the two programs in the bank memory and writes both slots, slot B first.
 void ExchangeExecute(EditSession& session);
-void ChangeCurrentBank(EditSession& session, int bank);
 void DisplayBanks(BankWindows& views);
 
 // Item tags of the row menu.

@@ -2,6 +2,7 @@
 #include "support/TestSession.h"
 #include "app/App.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "app/FileCommands.h"
 #include "midi/PlayState.h"
 #include "midi/MidiSetup.h"
@@ -99,14 +100,14 @@ void ReadSettings()
 // Values of each of the three files, set before a write and looked for after a read.
 void SetMarks()
 {
-    TestApp().Session().Playing().Velocity.Set(91);
+    TestApp().Session().MidiLayer().SetNoteVelocity(91);
     TestLink().Ports().OutPortName = "Bench Out";
     TestApp().Session().Prefs().ControlPrefs[1] = 1;
 }
-bool MarksBack() { return TestApp().Session().Playing().Velocity.Value() == 91 && TestLink().Ports().OutPortName == "Bench Out" && TestApp().Session().Prefs().ControlPrefs[1] == 1; }
+bool MarksBack() { return TestApp().Session().MidiLayer().NoteVelocity() == 91 && TestLink().Ports().OutPortName == "Bench Out" && TestApp().Session().Prefs().ControlPrefs[1] == 1; }
 void ClearMarks()
 {
-    TestApp().Session().Playing().Velocity.Set(0);
+    TestApp().Session().MidiLayer().SetNoteVelocity(0);
     TestLink().Ports().OutPortName.clear();
     TestApp().Session().Prefs().ControlPrefs[1] = 0;
 }

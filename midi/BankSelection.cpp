@@ -15,7 +15,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session.Reception(), session.BankViews(), bank);
-    session.Reception().SetCurrentProgram(program);
+    ProgramReceive::SetCurrentProgram(session.Reception(), program);
     emit session.BankViews().SelectInBankWindow(bank, program, true);
     if (!send)
         return;
@@ -30,7 +30,7 @@ void SelectPrg(EditSession& session, int bank, int program)
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session.Reception(), session.BankViews(), bank);
-    session.Reception().SetCurrentProgram(program);
+    ProgramReceive::SetCurrentProgram(session.Reception(), program);
     emit session.BankViews().SelectInBankWindow(bank, program, false);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);

@@ -93,7 +93,7 @@ void InstrumentLink::Receive(const Bytes& packet)
     }
     if (st >= 0xC0 && st <= 0xCF) {
         if (packet.size() >= 2 && IsData(packet[1])) {
-            session.Reception().SetCurrentProgram(packet[1]);
+            ProgramReceive::SetCurrentProgram(session.Reception(), packet[1]);
             pendingWork_ = 2;
             parameterTimer_.start();
         }

@@ -24,7 +24,7 @@ MidiLinks::MidiSettings InstrumentPort::GetMidiSettings(EditSession& session)
     MidiLinks::MidiSettings m;
     static_cast<MidiLinks::MidiPorts&>(m) = ports_;
     m.Channel = session.Channel();
-    m.MIDIVolume = session.Playing().Velocity.Value();
+    m.MIDIVolume = velocity_.Value();
     return m;
 }
 
@@ -32,7 +32,7 @@ void InstrumentPort::SetMidiSettings(EditSession& session, const MidiLinks::Midi
 {
     ports_ = m;
     session.SetChannel(m.Channel);
-    session.Playing().Velocity.Set(m.MIDIVolume);
+    velocity_.Set(m.MIDIVolume);
 }
 
 // ---- Ports ----

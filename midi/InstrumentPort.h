@@ -6,6 +6,7 @@
 #include "model/InstrumentOut.h"
 #include "model/MidiLayerLink.h"
 #include "model/MidiSettings.h"
+#include "model/NoteVelocity.h"
 #include <functional>
 #include <memory>
 
@@ -31,9 +32,11 @@ public:
     MidiRelay& Arrivals() { return arrivals_; }
 
     MidiLinks::MidiPorts& Ports() { return ports_; }
-    // The settings files' view: these ports, and the session's channel and velocity.
+    // The settings files' view: these ports, the session's channel and the note velocity.
     MidiLinks::MidiSettings GetMidiSettings(EditSession& session) override;
     void SetMidiSettings(EditSession& session, const MidiLinks::MidiSettings& settings) override;
+    int NoteVelocity() const override { return velocity_.Value(); }
+    void SetNoteVelocity(int velocity) override { velocity_.Set(velocity); }
     const PortListing& Listing() const { return listing_; }
     void ListPorts();
     bool ListChanged();
@@ -61,6 +64,7 @@ private:
     MidiRelay arrivals_;
     std::unique_ptr<MidiBackEnd> backEnd_;
     MidiLinks::MidiPorts ports_;
+    ::NoteVelocity velocity_;
     PortListing listing_;
     TrafficLogView& logView_;
     bool logTraffic_ = false;

@@ -1,5 +1,6 @@
 #include "midi/InstrumentSysex.h"
 #include "model/EditSession.h"
+#include "model/MidiSetupState.h"
 #include "model/ProgramDumps.h"
 #include "model/StartValues.h"
 #include "midi/OnLineState.h"
@@ -18,6 +19,8 @@ struct SendSuppression {
     EditSession& Session;
 };
 }
+
+bool SkipNextDumpRequest(MidiSetupState& setup, bool on) { return setup.DumpSkip.Set(on); }
 
 void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
@@ -64,15 +67,15 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         return;
     switch (m[3]) {
     case CmdProgramDump:
-        session.Reception().SetOnLine(true);
+        OnLineState::Answered(session.Reception());
         ProgramReceive::SoundDump(session, m);
         break;
     case CmdEditDump:
-        session.Reception().SetOnLine(true);
+        OnLineState::Answered(session.Reception());
         ProgramReceive::PanelDump(session, m);
         break;
     case CmdGlobalDump:
-        session.Reception().SetOnLine(true);
+        OnLineState::Answered(session.Reception());
         emit session.SetupOnLine(QString::fromStdString(OnLineText(session.Instrument(), model)));
         InstrumentGlobals::MainDump(session, m);
         break;

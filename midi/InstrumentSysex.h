@@ -5,6 +5,7 @@
 #include <string>
 
 class EditSession;
+struct MidiSetupState;
 class ProgramDumps;
 
 // The instrument's SysEx messages: dump requests and the dispatch of received messages. The
@@ -31,8 +32,11 @@ using SysexFormat::Header;
 
 // Builds a request and sends it: kind 5 program
 // request (bank, program), 6 edit-buffer request, 14 global request. Kinds 6 and 14 run the
-// on-line test first. With the session's DumpSkip set, takes it and sends nothing.
+// on-line test first. With the skip set (SkipNextDumpRequest), uses it up and sends nothing.
 void DumpRequest(EditSession& session, int kind, int bank, int program);
+// Sets or clears the skip of the next dump request (the quit question's: a request brought on
+// while it is open, or by the quit that follows, is not sent); answers whether it was set.
+bool SkipNextDumpRequest(MidiSetupState& setup, bool on);
 
 // The one entry point of every complete received SysEx message (F0 .. F7).
 void MIDIExclRec(EditSession& session, const Bytes& message);

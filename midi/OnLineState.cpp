@@ -9,4 +9,6 @@ void OnLineTest(ReceiveState& reception, EditorViewEvents& views)
     reception.SetOnLine(false);
     emit views.StartOnLineWatch();
 }
+
+void Answered(ReceiveState& reception) { reception.SetOnLine(true); }
 }

@@ -8,4 +8,6 @@ class ReceiveState;
 namespace OnLineState {
 // Clears ON_LINE and starts the main window's 500 ms timer that repaints the on-line indicators.
 void OnLineTest(ReceiveState& reception, EditorViewEvents& views);
+// A dump arrived: the instrument answers.
+void Answered(ReceiveState& reception);
 }

@@ -25,6 +25,16 @@ void SetCurrentBank(ReceiveState& reception, BankWindows& windows, int bank)
     emit windows.ShowCurrentBank(bank);
 }
 
+void ChooseCurrentBank(ReceiveState& reception, BankWindows& windows, int bank)
+{
+    if (reception.CurrentBank() == bank)
+        return;
+    reception.SetCurrentBank(bank);
+    emit windows.UpdateCaptions();
+}
+
+void SetCurrentProgram(ReceiveState& reception, int program) { reception.SetCurrentProgram(program); }
+
 namespace {
 Program& EditProgram(EditSession& session)
 {
@@ -65,7 +75,7 @@ void SoundDump(EditSession& session, const Bytes& m)
         return;
     if (!session.Reception().BankReceiveRunning()) {
         SetCurrentBank(session.Reception(), session.BankViews(), bank);
-        session.Reception().SetCurrentProgram(program);
+        SetCurrentProgram(session.Reception(), program);
     }
     const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));
     if (!session.Reception().BankReceiveRunning()) {

@@ -9,8 +9,12 @@ class ReceiveState;
 namespace ProgramReceive {
 // Highest user bank number of the served model.
 int BankCount(const ModelProfile& served);
+// The current slot changes here only.
 // Makes bank current; a change is shown where the current bank is shown (through windows).
 void SetCurrentBank(ReceiveState& reception, BankWindows& windows, int bank);
+// The library's choice of bank: a change renames the bank lists' captions (through windows).
+void ChooseCurrentBank(ReceiveState& reception, BankWindows& windows, int bank);
+void SetCurrentProgram(ReceiveState& reception, int program);
 
 // A received program dump (command 02): single receive or one step of a bank receive.
 void SoundDump(EditSession& session, const Bytes& message);

@@ -11,4 +11,7 @@ public:
     virtual ~MidiLayerLink() = default;
     virtual MidiLinks::MidiSettings GetMidiSettings(EditSession& session) = 0;
     virtual void SetMidiSettings(EditSession& session, const MidiLinks::MidiSettings& settings) = 0;
+    // The velocity of notes played from the screen and the computer keyboard, 0..127.
+    virtual int NoteVelocity() const = 0;
+    virtual void SetNoteVelocity(int velocity) = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include <algorithm>
 
-// The velocity of notes played from the screen and the computer keyboard: 0..127, set by the
-// settings file, the piano's slider and the velocity keys.
+// The velocity of notes played from the screen and the computer keyboard: 0..127, 100 until the
+// settings file, the piano's slider or the velocity keys set it.
 class NoteVelocity {
 public:
     int Value() const { return value_; }
@@ -10,5 +10,5 @@ public:
     void Set(int value) { value_ = std::clamp(value, 0, 127); }
 
 private:
-    int value_ = 0;
+    int value_ = 100;
 };

@@ -1,13 +1,12 @@
 #pragma once
-#include "model/NoteVelocity.h"
 #include <array>
 
-// The playing state every sender shares (the MIDI channel is the session's own): the note
-// velocity, the computer keyboard's base note and the notes the computer keys sound.
+// The playing state every sender shares (the MIDI channel is the session's own, the note
+// velocity the MIDI layer's): the computer keyboard's base note and the notes the computer keys
+// sound.
 struct PlayingState {
     static constexpr int KeyCodeBound = 256;
 
-    NoteVelocity Velocity; // of notes played from the screen and the computer keyboard
     int Octave = 0;      // base note of the computer keyboard (0, 12, ..., 120)
     // Key codes (US key positions, see model/Keyboard.h) acted on and not yet found up.
     std::array<bool, KeyCodeBound + 1> NoteKeyDown{};

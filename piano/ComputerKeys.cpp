@@ -1,5 +1,6 @@
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "model/InstrumentOut.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
@@ -46,7 +47,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
     session.Playing().NoteKeyDown[size_t(e.KeyCode)] = true;
     emit session.Requests().NoteKeysHeld();
     int& octave = session.Playing().Octave;
-    int velocity = session.Playing().Velocity.Value();
+    int velocity = session.MidiLayer().NoteVelocity();
     std::string text;
     switch (e.Character) {
     case 'o':
@@ -66,7 +67,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
             velocity += 5;
         break;
     }
-    session.Playing().Velocity.Set(velocity);
+    session.MidiLayer().SetNoteVelocity(velocity);
     if (e.Character == 'o' || e.Character == 'p')
         text = "Octave " + std::to_string(octave / 12 - 2);
     else
@@ -99,7 +100,7 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
 {
     const int note = std::min(semitone + session.Playing().Octave, 127);
-    session.Out().SendCC(0x90 + ChannelOf(session.Channel()), note, session.Playing().Velocity.Value());
+    session.Out().SendCC(0x90 + ChannelOf(session.Channel()), note, session.MidiLayer().NoteVelocity());
     if (ValidCode(keyCode)) {
         session.Playing().NoteKeyDown[size_t(keyCode)] = true;
         session.Playing().NoteOfKey[size_t(keyCode)] = note;
@@ -107,7 +108,7 @@ void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
     emit session.Requests().NoteKeysHeld();
 }
 
-void PlayNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int keyCode)
+void PlayNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int velocity, int keyCode)
 {
     if (!ValidCode(keyCode))
         return;
@@ -115,10 +116,10 @@ void PlayNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int key
     playing.NoteKeyDown[size_t(keyCode)] = false;
     const MapEntry* e = EntryOfCode(keyCode);
     if (wasFlagged && e && e->Semitone >= 0)
-        PlayKeyNoteOff(playing, out, channel, e->Semitone, keyCode);
+        PlayKeyNoteOff(playing, out, channel, velocity, e->Semitone, keyCode);
 }
 
-void PlayKeyNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int semitone, int keyCode)
+void PlayKeyNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int velocity, int semitone, int keyCode)
 {
     // The note the key started; a key never played falls back to the current octave.
     int note = std::min(semitone + playing.Octave, 127);
@@ -126,7 +127,7 @@ void PlayKeyNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int 
         note = playing.NoteOfKey[size_t(keyCode)];
     if (ValidCode(keyCode))
         playing.NoteOfKey[size_t(keyCode)] = -1;
-    out.SendCC(0x80 + ChannelOf(channel), note, playing.Velocity.Value());
+    out.SendCC(0x80 + ChannelOf(channel), note, velocity);
 }
 
 bool IsFlagged(const PlayingState& playing, int keyCode) { return ValidCode(keyCode) && playing.NoteKeyDown[size_t(keyCode)]; }

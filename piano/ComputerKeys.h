@@ -33,10 +33,11 @@ using ShowStatus = std::function<void(EditSession& session, const std::string& t
 bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& showStat);
 // Sends the note-on of the semitone in the current octave and flags the key.
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode);
-// The key was found up: clears its flag and ends its note (through out, on the MIDI channel).
-void PlayNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int keyCode);
+// The key was found up: clears its flag and ends its note (through out, on the MIDI channel,
+// with the note velocity).
+void PlayNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int velocity, int keyCode);
 // Sends the note-off of the note the key started.
-void PlayKeyNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int semitone, int keyCode);
+void PlayKeyNoteOff(PlayingState& playing, InstrumentOut& out, int channel, int velocity, int semitone, int keyCode);
 // The key's flag (for the release scan).
 bool IsFlagged(const PlayingState& playing, int keyCode);
 }

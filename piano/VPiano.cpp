@@ -1,5 +1,6 @@
 #include "piano/VPiano.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "midi/MidiSetup.h"
 #include "model/ValueCaptions.h"
 #include "midi/PlayState.h"
@@ -36,7 +37,7 @@ void VPiano::EventOpen()
 
 void VPiano::EventActivate()
 {
-    velocityText_ = "Vel." + std::to_string(session_->Playing().Velocity.Value());
+    velocityText_ = "Vel." + std::to_string(session_->MidiLayer().NoteVelocity());
     channelText_ = "Chn. " + std::to_string(session_->Channel() + 1);
     NotifyChanged();
 }
@@ -54,9 +55,9 @@ void VPiano::GrandPKeyOn(int key)
     const int note = key + transpose_;
     if (note > 127)
         return;
-    FirePiano(note, session_->Playing().Velocity.Value());
+    FirePiano(note, session_->MidiLayer().NoteVelocity());
     statusText_ = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
-           + " Vel: " + std::to_string(session_->Playing().Velocity.Value());
+           + " Vel: " + std::to_string(session_->MidiLayer().NoteVelocity());
     NotifyChanged();
 }
 
@@ -94,7 +95,7 @@ void VPiano::LabelMouseUp(AdjMode mode)
     adjusting_ = AdjNone;
     switch (mode) {
     case AdjChannel: adjustSlider_ = {0, 15, session_->Channel(), true}; break;
-    case AdjVelocity: adjustSlider_ = {0, 127, session_->Playing().Velocity.Value(), true}; break;
+    case AdjVelocity: adjustSlider_ = {0, 127, session_->MidiLayer().NoteVelocity(), true}; break;
     case AdjOctave: adjustSlider_ = {0, 6, transpose_ / 12, true}; break;
     default: return;
     }
@@ -111,7 +112,7 @@ void VPiano::SlidValueChanged(int value)
         channelText_ = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:
-        session_->Playing().Velocity.Set(value);
+        session_->MidiLayer().SetNoteVelocity(value);
         velocityText_ = "Vel." + std::to_string(value);
         break;
     case AdjOctave:

@@ -12,7 +12,7 @@ namespace {
 constexpr size_t EventRecord = 16;
 }
 
-JackPacer::Timing JackPacer::ServerTiming()
+std::optional<JackPacer::Timing> JackPacer::ServerTiming()
 {
     Timing t;
     jack_status_t status{};
@@ -20,7 +20,7 @@ JackPacer::Timing JackPacer::ServerTiming()
     if (!c) // another pacer may hold the exact name; any name will do
         c = jack_client_open("pacer", JackNoStartServer, &status);
     if (!c)
-        return t;
+        return std::nullopt;
     const jack_nframes_t frames = jack_get_buffer_size(c);
     const jack_nframes_t rate = jack_get_sample_rate(c);
     const size_t bytes = jack_port_type_get_buffer_size(c, JACK_DEFAULT_MIDI_TYPE);

@@ -2,6 +2,7 @@
 #include "base/Bytes.h"
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -17,9 +18,11 @@ public:
         double PeriodSeconds = 256.0 / 48000.0;
         size_t BufferBytes = 32768; // MIDI port buffer, header and event records included
     };
-    // Period and MIDI buffer size of the running server; the defaults when it
-    // cannot be reached.
-    static Timing ServerTiming();
+    // Period and MIDI buffer size of the running server; none when no server runs
+    // (none is started for the question). Asked through a client of its own: ask
+    // before the process has JACK clients running, as the JACK library can crash a
+    // running client's thread when a short-lived client opens and closes beside it.
+    static std::optional<Timing> ServerTiming();
 
     using Clock = std::function<double()>;      // seconds, never going back
     using Sleep = std::function<void(double)>;  // seconds

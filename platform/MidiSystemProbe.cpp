@@ -30,15 +30,4 @@ bool AlsaSequencerAvailable()
     return true;
 }
 
-bool JackServerRunning()
-{
-    QuietLibraries();
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("Virir probe", JackNoStartServer, &status);
-    if (!client)
-        return false;
-    jack_client_close(client);
-    return true;
-}
-
 } // namespace platform::MidiSystemProbe

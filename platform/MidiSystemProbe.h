@@ -10,8 +10,6 @@ namespace MidiSystemProbe {
 void QuietLibraries();
 // The ALSA sequencer can be opened.
 bool AlsaSequencerAvailable();
-// A JACK server is running (none is started for the question).
-bool JackServerRunning();
 
 } // namespace MidiSystemProbe
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <rtmidi/RtMidi.h>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -46,6 +47,7 @@ struct RtMidiClient::Impl {
     std::unique_ptr<RtMidiOut> ListOut;
     std::atomic<bool> ListError{false};
     std::unique_ptr<JackPortWatch> Watch;
+    JackPacer::Timing Timing; // the JACK server's, asked once when the client is made
 
     // Our own ports never show up in the lists.
     bool Ours(const std::string& name) const { return name.rfind(ClientName, 0) == 0; }
@@ -205,7 +207,7 @@ public:
             if (!RtMidiClient::Impl::OpenByName(*out, listedName, portName_, error_))
                 return false;
             if (client_->ChosenBackend == RtMidiClient::Backend::Jack)
-                pacer_ = std::make_unique<JackPacer>(JackPacer::ServerTiming());
+                pacer_ = std::make_unique<JackPacer>(client_->Timing);
             out_ = std::move(out);
             connected_ = listedName;
             return true;
@@ -281,8 +283,15 @@ RtMidiClient::RtMidiClient(const std::string& clientName, Backend backend) : imp
     auto tryOpen = [&](Backend b) {
         if (!Compiled(ToApi(b)))
             return false;
-        if (b == Backend::Alsa ? !MidiSystemProbe::AlsaSequencerAvailable() : !MidiSystemProbe::JackServerRunning())
+        if (b == Backend::Alsa && !MidiSystemProbe::AlsaSequencerAvailable())
             return false;
+        if (b == Backend::Jack) {
+            // Asked now, before any JACK client of ours runs, and never again (see ServerTiming).
+            const std::optional<JackPacer::Timing> timing = JackPacer::ServerTiming();
+            if (!timing)
+                return false;
+            impl_->Timing = *timing;
+        }
         try {
             auto in = std::make_unique<RtMidiIn>(ToApi(b), clientName + " list");
             auto out = std::make_unique<RtMidiOut>(ToApi(b), clientName + " list");

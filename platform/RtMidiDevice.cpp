@@ -102,11 +102,12 @@ RtMidiDevice::RtMidiDevice(const std::string& name, RtMidiClient::Backend backen
     impl_->Splitter = std::make_unique<MidiStreamSplitter>([this](const Bytes& m) { impl_->SendWhole(m); });
     try {
         const auto api = PickApi(backend);
+        // Before the first client of ours runs (see ServerTiming).
+        if (api == RtMidi::UNIX_JACK)
+            impl_->Pacer = std::make_unique<JackPacer>(JackPacer::ServerTiming().value_or(JackPacer::Timing{}));
         impl_->Out = std::make_unique<RtMidiOut>(api, name);
         impl_->Out->setErrorCallback(&NoteError, &impl_->OutError);
         impl_->Out->openVirtualPort(sourcePort);
-        if (api == RtMidi::UNIX_JACK)
-            impl_->Pacer = std::make_unique<JackPacer>(JackPacer::ServerTiming());
         impl_->In = std::make_unique<RtMidiIn>(api, name + " In", 1024);
         impl_->In->setErrorCallback(&NoteError, &impl_->InError);
         impl_->In->ignoreTypes(false, false, true);

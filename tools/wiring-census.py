@@ -127,7 +127,13 @@ each figure lists its places (file:line and what stands there).
                             `session.X()` or declared with its type) or through another
                             function of no arguments returning one; a write is `=`, a
                             compound assignment, `++` / `--` or a mutating call (`push_back`,
-                            `clear`, ...), anything else a read. Counted: a field named for a
+                            `clear`, ..., or a non-const function of the field's own class:
+                            a `Take()` that answers writes and reads), anything else a read.
+                            A state class the accessors hand out (one without virtual
+                            functions; an interface is a part, not state) counts the same
+                            through its public functions: `SetX(` writes `X()`, which its
+                            getter reads; another non-const function writes a value of its
+                            own name. Counted: a field named for a
                             window (`Window`, `Popup` or `Dialog` in its name, or ending in
                             `Open`, `Opened`, `Exists`, `Shown`, `Visible`, `Showing`), and
                             one written in 2 or more files and read somewhere: an argument
@@ -883,6 +889,45 @@ def class_fields(s, o, c, kind_word):
     return out
 
 
+def class_functions(s, o, c, kind_word):
+    """The member functions declared at the top level of the class body between o and c, static
+    ones and constructors left out: (name, public, const, virtual, returns a value, offset)."""
+    text = class_body(s, o, c)
+    public = kind_word != "class"
+    out = []
+    start = 0
+    for m in re.finditer(r"[;}]", text):
+        begin, stmt = start, text[start:m.start()]
+        start = m.end()
+        for lab in ACCESS_LABEL.finditer(stmt):
+            public = lab.group(1) == "public"
+        stmt = ACCESS_LABEL.sub(lambda lab: " " * len(lab.group(0)), stmt).strip()
+        if re.match(r"(using|typedef|friend|enum|class|struct|union|static_assert|static|Q_\w+)\b", stmt):
+            continue
+        fn = re.search(r"(~?" + IDENT + r")\s*\(", strip_templates(stmt))
+        if not fn or fn.group(1).startswith("~") or fn.group(1) in ("operator", "Q_OBJECT") or "operator" in stmt[:fn.start()]:
+            continue
+        lead = strip_templates(stmt)[:fn.start()].strip()
+        lead = re.sub(r"^template\s*", "", lead)
+        words = [w for w in re.findall(IDENT, lead) if w not in ("virtual", "inline", "constexpr", "explicit", "const", "[[nodiscard]]", "nodiscard")]
+        if not words:
+            continue  # a constructor
+        tail = stmt[stmt.find("(", fn.start()):]
+        depth, close = 0, -1
+        for i, ch in enumerate(tail):
+            depth += ch == "("
+            depth -= ch == ")"
+            if depth == 0:
+                close = i
+                break
+        after = tail[close + 1:] if close >= 0 else ""
+        const = bool(re.match(r"\s*const\b", after))
+        virtual = "virtual" in lead.split() or bool(re.search(r"\boverride\b|=\s*0\s*$", after))
+        returns = words[-1] != "void" or "*" in lead
+        out.append((fn.group(1), public, const, virtual, returns, o + 1 + begin))
+    return out
+
+
 def all_classes(sources):
     """Every class or struct of the product: full name -> (source, open, close, bases, fields)."""
     out = {}
@@ -1132,6 +1177,35 @@ WINDOW_FLAG = re.compile(r"Window|Popup|PopUp|Dialog|(?:Open|Opened|Exists|Shown
 def session_state_fields(sources, classes):
     """The data members of the state structs EditSession's accessors hand out, each with the
     files that write and read it: (counted, all) as listed lines."""
+    functions = {}
+
+    def members(full):
+        """The public member functions of a class of the product, none for one with a virtual
+        function: that is a part's interface, not state."""
+        if full not in functions:
+            cs, o, c = classes[full][:3]
+            word = re.match(r"(?:template\s*<.*?>\s*)?(class|struct|union)", cs.header(o))
+            found = class_functions(cs, o, c, word.group(1) if word else "class")
+            functions[full] = [] if any(f[3] for f in found) else [f for f in found if f[1]]
+        return functions[full]
+
+    def mutators(full):
+        return [f for f in members(full) if not f[2]]
+
+    def class_of(type_text):
+        """The class of the product a field's type names, or None."""
+        last = re.search(r"((?:" + IDENT + r"\s*::\s*)*" + IDENT + r")\s*$", re.sub(r"[*&]|\bconst\b", " ", type_text))
+        if not last:
+            return None
+        name = re.sub(r"\s+", "", last.group(1))
+        hits = [full for full in classes if full == name or full.endswith("::" + name)]
+        return hits[0] if len(hits) == 1 else None
+
+    # A state class's setter writes what its name says: SetCurrentBank writes CurrentBank, which
+    # the getter CurrentBank() reads; another non-const function writes a value of its own name.
+    def prop(name):
+        return name[3:] if re.match(r"Set[A-Z_]", name) else name
+
     accessors = {}  # accessor -> full name of the struct
     typed_session = set()
     for s in sources:
@@ -1148,7 +1222,7 @@ def session_state_fields(sources, classes):
                 scopes = s.scope_names(o) + [name]
                 for i in range(len(scopes), -1, -1):
                     full = "::".join(scopes[:i] + [written])
-                    if full in classes and any(public for _, _, public, _ in classes[full][4]):
+                    if full in classes and (any(public for _, _, public, _ in classes[full][4]) or mutators(full)):
                         accessors[m.group(2)] = full
                         break
     if not accessors:
@@ -1188,16 +1262,44 @@ def session_state_fields(sources, classes):
         for pat, bound in pats:
             for m in pat.finditer(s.code):
                 types = bound[m.group(1)] if isinstance(bound[m.group(1)], set) else {bound[m.group(1)]}
+                rest = s.code[m.end():m.end() + 60]
                 for t in types:
-                    if m.group(2) not in {f for f, _, public, _ in classes[t][4] if public}:
+                    public_fields = {f: ftype for f, ftype, public, _ in classes[t][4] if public}
+                    if m.group(2) in public_fields:
+                        pre = s.code[max(0, m.start() - 3):m.start()]
+                        # A call of a non-const function of the field's own class writes it;
+                        # one that answers something reads it too (a one-shot's Take).
+                        call = re.match(r"\s*\.\s*(" + IDENT + r")\s*\(", rest)
+                        own = class_of(public_fields[m.group(2)]) if call else None
+                        fn = next((f for f in members(own) if f[0] == call.group(1)), None) if own else None
+                        if fn and not fn[2]:
+                            writes.setdefault((t, m.group(2)), {}).setdefault(s.path, s.line(m.start()))
+                            if fn[4]:
+                                reads.setdefault((t, m.group(2)), {}).setdefault(s.path, s.line(m.start()))
+                            continue
+                        into = writes if re.match(mutate, rest) or re.search(r"(?:\+\+|--)\s*$", pre) else reads
+                        into.setdefault((t, m.group(2)), {}).setdefault(s.path, s.line(m.start()))
                         continue
-                    pre = s.code[max(0, m.start() - 3):m.start()]
-                    into = writes if re.match(mutate, s.code[m.end():m.end() + 60]) or re.search(r"(?:\+\+|--)\s*$", pre) else reads
-                    into.setdefault((t, m.group(2)), {}).setdefault(s.path, s.line(m.start()))
+                    if not re.match(r"\s*\(", rest):
+                        continue
+                    fn = next((f for f in members(t) if f[0] == m.group(2)), None)
+                    if fn is None:
+                        continue
+                    key = (t, prop(fn[0]) + "()")
+                    if not fn[2]:
+                        writes.setdefault(key, {}).setdefault(s.path, s.line(m.start()))
+                    if fn[2] or fn[4]:
+                        reads.setdefault(key, {}).setdefault(s.path, s.line(m.start()))
     counted, named, parked, listed = [], [], [], []
     for t in sorted(set(accessors.values())):
         s, o, c, bases, fields = classes[t]
-        for f, ftype, public, pos in fields:
+        # The values a state class's setters write, each once, where its first setter stands.
+        written_by_calls, seen = [], set()
+        for name, _, const, _, _, pos in members(t):
+            if not const and prop(name) not in seen:
+                seen.add(prop(name))
+                written_by_calls.append((prop(name) + "()", "", True, pos))
+        for f, ftype, public, pos in fields + written_by_calls:
             if not public:
                 continue
             w, r = writes.get((t, f), {}), reads.get((t, f), {})

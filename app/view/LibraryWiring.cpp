@@ -193,7 +193,7 @@ public:
     void ReceiveBank(int bank) override { BankSelection::ReceiveBank(session_.BankViews(), bank); }
     void LoadBank(int bank) override { files_.LoadFromFile(FileCommands::KindBank, "", bank); }
     void SaveBank(int bank) override { files_.SaveToFile(FileCommands::KindBank, "", bank, Bytes{}); }
-    void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(session_, bank); }
+    void ChangeCurrentBank(int bank) override { ProgramReceive::ChooseCurrentBank(session_.Reception(), session_.BankViews(), bank); }
     void DisplayBanks() override { BankLists::DisplayBanks(session_.BankViews()); }
     bool PlayNoteON(const std::string& key) override
     {

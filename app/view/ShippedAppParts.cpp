@@ -21,6 +21,7 @@
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "model/StartValues.h"
 #include "model/UserQuestions.h"
 #include "model/ValueMenuHost.h"
@@ -51,7 +52,7 @@ public:
     void NoteKeyUp(EditSession& session, int code) override
     {
         if (ComputerKeys::IsFlagged(session.Playing(), code))
-            ComputerKeys::PlayNoteOff(session.Playing(), session.Out(), session.Channel(), code);
+            ComputerKeys::PlayNoteOff(session.Playing(), session.Out(), session.Channel(), session.MidiLayer().NoteVelocity(), code);
     }
 
 private:

@@ -123,7 +123,7 @@ void LibrarianBankList::Action(int row)
 {
     if (row < 0 || ListCount() == 0 || ignoreSelection_)
         return;
-    session_.Reception().SetCurrentProgram(row);
+    ProgramReceive::SetCurrentProgram(session_.Reception(), row);
     if (holder_.IsAuto()) {
         ProgramSend::SendToEditBuffer(session_, *SlotAt(session_, session_.Reception().CurrentBank(), row), true);
         return;

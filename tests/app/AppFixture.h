@@ -3,6 +3,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "model/RunFolders.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
@@ -48,7 +49,7 @@ protected:
         TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
         TestSession().Setup().DumpSkip.Set(false);
         TestSession().SetChannel(0);
-        TestSession().Playing().Velocity.Set(100);
+        TestSession().MidiLayer().SetNoteVelocity(100);
         TestSession().Run().CubasePatchFileName.clear();
         TestSession().Run().CakePatchFileName.clear();
         TestSession().Prefs().ControlPrefs.fill(0);

@@ -4,6 +4,7 @@
 #include "model/ValueFit.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "model/Program.h"
@@ -89,7 +90,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(AppFolders::ModelFolder(TestSession().Profile()), "Rerez A4");
     EXPECT_EQ(SysexFormat::Header(TestSession().Model()), (Bytes{0xF0, 0x01, 0x29}));
-    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 100); // line 32 of the file is empty: the start velocity stays
+    EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
     EXPECT_TRUE(TestSession().Run().LiveEdit);
@@ -126,7 +127,7 @@ TEST_F(StartQuit, YesWritesEveryFileOnce)
 {
     Start();
     const std::string library = configDir + "Rerez A4/varnholdlib.ini";
-    TestSession().Playing().Velocity.Set(90);
+    TestSession().MidiLayer().SetNoteVelocity(90);
     TestLink().Ports().ClockOn = true;
     answerYes = true;
     EXPECT_FALSE(TestApp().QuitApp());
@@ -381,7 +382,7 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (TestSession().Playing().Velocity.Value() != velocity || TestSession().Channel() != 3)
+            if (TestSession().MidiLayer().NoteVelocity() != velocity || TestSession().Channel() != 3)
                 _exit(2);
             messages.clear();
             TestApp().QuitApp();
@@ -465,7 +466,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (TestSession().Playing().Velocity.Value() != 90 || TestSession().Prefs().ControlPrefs[0] != 7)
+            if (TestSession().MidiLayer().NoteVelocity() != 90 || TestSession().Prefs().ControlPrefs[0] != 7)
                 _exit(2);
             messages.clear();
             EditorPrefs::ReadWritePref(TestSession(), SettingsAccess::Write);

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "base/TextLines.h"
 
 using Settings = AppFiles;
@@ -22,7 +23,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     TestLink().Ports().OutPortNumber = -1;
     TestLink().Ports().KeyboardPortNumber = 7;
     TestSession().SetChannel(15);
-    TestSession().Playing().Velocity.Set(87);
+    TestSession().MidiLayer().SetNoteVelocity(87);
     TestSession().Run().CubasePatchFileName = "cubase names.txt";
     TestSession().Run().CakePatchFileName = "cake.ins";
     ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), SettingsAccess::Write));
@@ -42,7 +43,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     EXPECT_EQ(Read(appDir + "tarnwick.ini"), Lines(expect));
 
     TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;
-    TestSession().Playing().Velocity.Set(0);
+    TestSession().MidiLayer().SetNoteVelocity(0);
     TestSession().SetChannel(0);
     TestSession().Run().CubasePatchFileName.clear();
     TestSession().Run().CakePatchFileName.clear();
@@ -52,7 +53,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     EXPECT_EQ(TestLink().Ports().OutPortNumber, -1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 7);
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 87);
+    EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), 87);
     EXPECT_EQ(TestSession().Run().CubasePatchFileName, "cubase names.txt");
     EXPECT_EQ(TestSession().Run().CakePatchFileName, "cake.ins");
     EXPECT_EQ(TestSession().Run().SettingsLines[48], "reserved");
@@ -63,7 +64,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     // Missing: nothing changes.
     TestSession().SetChannel(3);
     RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
-    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 100);
+    EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), 100);
     EXPECT_EQ(TestSession().Channel(), 3);
 
     // Ten lines: ports applied, channel and velocity read as empty lines.
@@ -72,7 +73,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_EQ(TestLink().Ports().InPortNumber, 4);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 6);
     EXPECT_EQ(TestSession().Channel(), 0);
-    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 100); // no velocity saved: the start velocity stays
+    EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), 100); // no velocity saved: the start velocity stays
 
     // More lines than the buffer: the first lines still apply, nothing runs past the buffer.
     std::vector<std::string> many(150, "junk");
@@ -83,15 +84,15 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 9);
     EXPECT_EQ(TestSession().Channel(), 12);
-    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 64);
+    EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), 64);
 
     // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
     TestSession().Run().SettingsLines.fill({});
-    TestSession().Playing().Velocity.Set(100);
+    TestSession().MidiLayer().SetNoteVelocity(100);
     Write(appDir + "tarnwick.ini", "");
     RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
-    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 100);
+    EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), 100);
     EXPECT_EQ(TestSession().Run().CubasePatchFileName, "");
 }
 
@@ -110,14 +111,14 @@ TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
     };
     for (const auto& c : cases) {
         TestSession().SetChannel(7);
-        TestSession().Playing().Velocity.Set(100);
+        TestSession().MidiLayer().SetNoteVelocity(100);
         std::vector<std::string> l(33);
         l[29] = c.channel;
         l[32] = c.velocity;
         Write(appDir + "tarnwick.ini", Lines(l));
         RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
         EXPECT_EQ(TestSession().Channel(), c.channelAfter) << c.channel;
-        EXPECT_EQ(TestSession().Playing().Velocity.Value(), c.velocityAfter) << c.velocity;
+        EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), c.velocityAfter) << c.velocity;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "midi/MidiSetup.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "midi/PortSetup.h"
 
 // Values read from the settings files are checked against what their users can hold;
@@ -39,11 +40,11 @@ TEST_F(SettingsRange, IniValuesOutsideTheirRangeTakeStartValues)
     };
     for (const Case& c : cases) {
         TestSession().SetChannel(0);
-        TestSession().Playing().Velocity.Set(100);
+        TestSession().MidiLayer().SetNoteVelocity(100);
         Write(appDir + "tarnwick.ini", IniWith({{c.line, c.text}, {32, c.line == 32 ? c.text : "100"}}));
         RunState::ReadWriteIni(TestSession(), SettingsAccess::Read);
         const int got = c.line == 29 ? TestSession().Channel()
-                      : c.line == 32 ? TestSession().Playing().Velocity.Value()
+                      : c.line == 32 ? TestSession().MidiLayer().NoteVelocity()
                       : c.line == 2  ? TestLink().Ports().InPortNumber
                                      : TestLink().Ports().KeyboardPortNumber;
         EXPECT_EQ(got, c.expect) << "line " << c.line << ": " << c.text;

@@ -154,9 +154,9 @@ TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
 {
     const int& captions = services.captions;
     TestSession().Reception().SetCurrentBank(1);
-    BankLists::ChangeCurrentBank(TestSession(), 1);
+    ProgramReceive::ChooseCurrentBank(TestSession().Reception(), TestSession().BankViews(), 1);
     EXPECT_EQ(captions, 0);
-    BankLists::ChangeCurrentBank(TestSession(), 2);
+    ProgramReceive::ChooseCurrentBank(TestSession().Reception(), TestSession().BankViews(), 2);
     EXPECT_EQ(TestSession().Reception().CurrentBank(), 2);
     EXPECT_EQ(captions, 1);
     BankLists::DisplayBanks(TestSession().BankViews());

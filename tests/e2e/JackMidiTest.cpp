@@ -66,3 +66,30 @@ TEST_F(JackMidiTest, ListsConnectsAndCarriesBytesBothWays)
 }
 
 } // namespace
+
+// A user choosing the instrument's port again and again: each choice opens a new JACK client
+// for the output while the port watch and the input run beside it. The JACK library crashes a
+// running client's thread when a short-lived client opens and closes beside it, as asking the
+// server's timing once did on every choice; now nothing of the kind runs after the start.
+TEST_F(JackMidiTest, ReconnectingTheOutputAgainAndAgainKeepsEveryClientRunning)
+{
+    platform::RtMidiDevice peer("Layer Peer", platform::RtMidiClient::Backend::Jack);
+    ASSERT_TRUE(peer.IsValid());
+    platform::RtMidiClient client("Layer Editor", platform::RtMidiClient::Backend::Jack);
+    ASSERT_TRUE(client.IsValid());
+    int notices = 0;
+    ASSERT_TRUE(client.WatchPorts([&](const platform::PortChange&) { ++notices; }));
+    ASSERT_TRUE(WaitFor([&] { return client.FindDestination(peer.DestinationName()) >= 0; }, 20000));
+    auto in = client.CreateInputPort("inport");
+    ASSERT_TRUE(in->ConnectSource(peer.SourceName()));
+    auto out = client.CreateOutputPort("outport");
+    std::vector<Bytes> atPeer;
+    peer.SetReceiveHandler([&](const Bytes& b) { atPeer.push_back(b); });
+    for (int round = 0; round < 150; ++round) {
+        ASSERT_TRUE(out->ConnectDestination(peer.DestinationName())) << "round " << round;
+        out->Send({0xC0, uint8_t(round & 0x7F)});
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(WaitFor([&] { return !atPeer.empty() && atPeer.back() == Bytes({0xC0, 149 & 0x7F}); }, 20000));
+    EXPECT_GT(notices, 0) << "the watch saw our ports come and go";
+}

@@ -20,6 +20,8 @@ public:
     bool OutputOpen() const override { return false; }
     MidiLinks::MidiSettings GetMidiSettings(EditSession&) override { return {}; }
     void SetMidiSettings(EditSession&, const MidiLinks::MidiSettings&) override {}
+    int NoteVelocity() const override { return 100; }
+    void SetNoteVelocity(int) override {}
 };
 }
 

@@ -385,15 +385,29 @@ void Reach(App& app, Shelf& other)
 }
 SRC
 cat > "$more/model/Session.h" <<'SRC'
-struct PanelFlags { int PickerOpen = 0; int Kind = 0; int Local = 0; int Twice = 0; };
+class OneShot { public: void Arm() { on_ = true; } bool Take() { bool was = on_; on_ = false; return was; } private: bool on_ = false; };
+struct PanelFlags { int PickerOpen = 0; int Kind = 0; int Local = 0; int Twice = 0; OneShot Pending; };
 struct Profile { int WindowTitle = 0; };
+class Slot {
+public:
+    int Bank() const { return bank_; }
+    void SetBank(int bank) { bank_ = bank; }
+    void Bump();
+private:
+    int bank_ = 0;
+};
+class Port { public: virtual ~Port() = default; virtual void SetRate(int rate) = 0; };
 class EditSession : public QObject {
 public:
     EditSession(const EditSession&) = delete;
     PanelFlags& Flags() { return flags_; }
     const Profile& Prof() const { return profile_; }
+    Slot& Current() { return slot_; }
+    Port& Out() { return *out_; }
 private:
     PanelFlags flags_;
+    Slot slot_;
+    Port* out_;
     Profile profile_;
 };
 void Ask(EditSession& session);
@@ -412,6 +426,10 @@ void Ask(EditSession& session)
     session.Flags().Local = 1;
     session.Flags().Twice = 1;
     use(session.Prof().WindowTitle);
+    session.Current().SetBank(2);
+    session.Current().Bump();
+    session.Flags().Pending.Arm();
+    session.Out().SetRate(1);
 }
 Window::Window(EditSession& session) { auto run = [](EditSession& s) {}; }
 void Later(QObject* o, int n = 0) { Take(static_cast<EditSession&>(*o)); }
@@ -422,6 +440,10 @@ void Tell(EditSession* session_)
     auto& f = session_->Flags();
     f.Kind = 3;
     f.Twice++;
+    session_->Current().SetBank(3);
+    use(session_->Current().Bank());
+    if (f.Pending.Take()) {}
+    session_->Out().SetRate(2);
 }
 void Read(const PanelFlags& flags) { use(flags.Kind); use(flags.Local); }
 SRC
@@ -447,15 +469,15 @@ expect "windows cast by qobject_cast / dynamic_cast \(in the figure below\)" 1
 expect "nullable look-ups on App" 6
 expect "null checks of App's look-ups" 3
 expect "activeWindow\(\) uses" 2
-expect "window flags and arguments in the session's state" 2
+expect "window flags and arguments in the session's state" 4
 expect "named for a window" 1
-expect "written in 2 or more files and read" 1
+expect "written in 2 or more files and read" 3
 expect "functions taking the whole EditSession" 4
 expect "lambdas taking it, left out" 1
 grep -qE "ui/Parts.cpp:7 +ev.Moved = " <<<"$out" || { echo "missed the write through a name bound to On()"; fail=1; }
 grep -qE "ui/Parts.cpp:20 +slot.Redraw = " <<<"$out" || { echo "missed the callback written into a value handed back"; fail=1; }
-for name in PanelFlags::PickerOpen PanelFlags::Kind; do
-    grep -qE "^    model/Session.h:1 +$name " <<<"$out" || { echo "missed the session's field $name"; fail=1; }
+for name in PanelFlags::PickerOpen PanelFlags::Kind PanelFlags::Pending "Slot::Bank\(\)"; do
+    grep -qE "^    model/Session.h:[0-9]+ +$name " <<<"$out" || { echo "missed the session's field $name"; fail=1; }
 done
 for line in "Ask\(EditSession&\)" "Window::Window\(EditSession&\)" "Window::Open\(constEditSession&\)" "Tell\(EditSession\*\)"; do
     grep -qE "^    model/[A-Za-z]+\.(h|cpp):[0-9]+ +$line\$" <<<"$out" || { echo "missed the function $line"; fail=1; }

@@ -9,6 +9,7 @@
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "app/UserFiles.h"
@@ -308,7 +309,7 @@ TEST_F(SnapshotsWiring, KeysPlayTheKeyboardAndRenameOpensTheRenameDialog)
     QTest::keyPress(w, Qt::Key_Z, {}, -1);
     const auto noteOn = std::find_if(sent.begin(), sent.end(), [](const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0x90; });
     ASSERT_NE(noteOn, sent.end());
-    EXPECT_EQ((*noteOn)[2], TestSession().Playing().Velocity.Value());
+    EXPECT_EQ((*noteOn)[2], TestSession().MidiLayer().NoteVelocity());
     QTest::keyPress(w, Qt::Key_I, {}, -1); // velocity up
     KeyStatusPopup* status = ShippedTools().KeyStatus.Window();
     ASSERT_TRUE(status);

@@ -6,6 +6,7 @@
 #include "support/TestBankWindows.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
 #include "edit/view/EditorWindows.h"
@@ -199,13 +200,13 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
     QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
     EXPECT_TRUE(std::any_of(link->packets.begin(), link->packets.end(),
                             [](const Bytes& p) { return !p.empty() && (p[0] & 0xF0) == 0x90; }));
-    ComputerKeys::PlayNoteOff(TestSession().Playing(), TestSession().Out(), TestSession().Channel(), 6);
+    ComputerKeys::PlayNoteOff(TestSession().Playing(), TestSession().Out(), TestSession().Channel(), TestSession().MidiLayer().NoteVelocity(), 6);
     // Also while a list has the focus: the list does not take the letter for a search.
     link->packets.clear();
     QTest::keyClick(Child<WritePhantomContainer>(*w, "WritePhan").ProgramCombo(), Qt::Key_X, Qt::NoModifier);
     EXPECT_TRUE(std::any_of(link->packets.begin(), link->packets.end(),
                             [](const Bytes& p) { return !p.empty() && (p[0] & 0xF0) == 0x90; }));
-    ComputerKeys::PlayNoteOff(TestSession().Playing(), TestSession().Out(), TestSession().Channel(), 7);
+    ComputerKeys::PlayNoteOff(TestSession().Playing(), TestSession().Out(), TestSession().Channel(), TestSession().MidiLayer().NoteVelocity(), 7);
 
     // The Phantom page chosen, then Cancel: the next opening shows it again, until BANKS.
     QTest::mouseClick(&Child<QPushButton>(*w, "CancelButton"), Qt::LeftButton);

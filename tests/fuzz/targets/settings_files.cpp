@@ -5,6 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
@@ -27,7 +28,7 @@ void startValues()
     TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
     TestLink().Ports().SysexOneBlock = false;
     TestSession().SetChannel(0);
-    TestApp().Session().Playing().Velocity.Set(100);
+    TestApp().Session().MidiLayer().SetNoteVelocity(100);
     TestSession().Run().CubasePatchFileName.clear();
     TestSession().Run().CakePatchFileName.clear();
     TestSession().Prefs().ControlPrefs.fill(0);
@@ -47,7 +48,7 @@ auto Snapshot()
     const MidiLinks::MidiPorts& p = TestLink().Ports();
     return std::make_tuple(p.InPortNumber, p.OutPortNumber, p.KeyboardPortNumber, p.InPortName, p.KeyboardPortName,
                            p.OutPortName, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
-                           TestApp().Session().Playing().Velocity.Value(), TestSession().Run().CubasePatchFileName,
+                           TestApp().Session().MidiLayer().NoteVelocity(), TestSession().Run().CubasePatchFileName,
                            TestSession().Run().CakePatchFileName, TestSession().Run().SettingsLines[0], TestSession().Run().SettingsLines[1],
                            TestSession().Run().SettingsLines[48], TestSession().Prefs().ControlPrefs, TestSession().Prefs().PrefColor);
 }
@@ -67,7 +68,7 @@ void run(const uint8_t* data, size_t size)
     ReadAll();
     // Every value read is one its users can hold.
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
-    fuzz::Check(TestApp().Session().Playing().Velocity.Value() >= 0 && TestApp().Session().Playing().Velocity.Value() <= 127, "velocity out of range");
+    fuzz::Check(TestApp().Session().MidiLayer().NoteVelocity() >= 0 && TestApp().Session().MidiLayer().NoteVelocity() <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
     PortSetup& io = TestApp().Setup().Instance();
     io.EventOpen();
@@ -106,7 +107,7 @@ std::vector<Bytes> Seeds()
     TestLink().Ports().OutPortName = "Rerez a4 In";
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = true;
     TestSession().SetChannel(15);
-    TestApp().Session().Playing().Velocity.Set(127);
+    TestApp().Session().MidiLayer().SetNoteVelocity(127);
     TestSession().Run().CubasePatchFileName = "names.txt";
     TestSession().Prefs().ControlPrefs[0] = -1;
     TestSession().Prefs().ControlPrefs[1] = 2;

@@ -1,6 +1,7 @@
 #include "PianoRig.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "model/Keyboard.h"
 #include "midi/KeyNoteScan.h"
 #include "piano/ComputerKeys.h"
@@ -127,11 +128,11 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
     };
     for (const Case& c : cases) {
         TestSession().Playing().Octave = c.octave;
-        TestSession().Playing().Velocity.Set(c.velocity);
+        TestSession().MidiLayer().SetNoteVelocity(c.velocity);
         for (int i = 0; i < c.presses; ++i)
             Tap(c.key, c.code);
         EXPECT_EQ(TestSession().Playing().Octave, c.octaveAfter) << c.key << " x" << c.presses;
-        EXPECT_EQ(TestSession().Playing().Velocity.Value(), c.velocityAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), c.velocityAfter) << c.key << " x" << c.presses;
         EXPECT_EQ(shown.back(), c.lastShown) << c.key << " x" << c.presses;
     }
     // Held: the repeats change nothing and are not used.
@@ -146,7 +147,7 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
 
 TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 {
-    TestSession().Playing().Velocity.Set(0);
+    TestSession().MidiLayer().SetNoteVelocity(0);
     TestSession().SetChannel(2);
     Press("h", 4);
     release(4);

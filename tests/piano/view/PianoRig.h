@@ -1,4 +1,5 @@
 #pragma once
+#include "model/MidiLayerLink.h"
 #include "model/StartValues.h"
 #include "app/view/PianoWiring.h"
 #include "support/TestSession.h"
@@ -23,7 +24,7 @@ protected:
         TestLink().Ports().InPortName = "Peer Out";
         rig.Start();
         ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
-        TestSession().Playing().Velocity.Set(PlayState::StartVolume);
+        TestSession().MidiLayer().SetNoteVelocity(PlayState::StartVolume);
         TestSession().Playing().Octave = PlayState::StartOctave;
         keyFilter = PianoWiring::WirePiano(TestSession().Keys());
     }

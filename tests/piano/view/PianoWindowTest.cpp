@@ -1,3 +1,4 @@
+#include "model/MidiLayerLink.h"
 #include "app/App.h"
 #include "support/TestToolWindows.h"
 #include "app/App.h"
@@ -152,7 +153,7 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(TestApp().Wiring());
     EXPECT_TRUE(TestApp().Wiring());
-    EXPECT_EQ(TestSession().Playing().Velocity.Value(), 100); // no settings file
+    EXPECT_EQ(TestSession().MidiLayer().NoteVelocity(), 100); // no settings file
     EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);
 }
