@@ -855,12 +855,11 @@ def split_top(text, sep=","):
     return parts
 
 
-def class_fields(s, o, c, kind_word):
-    """The non-static data members declared at the top level of the class body between o and c:
-    (name, type as written, public, offset)."""
+def class_statements(s, o, c, kind_word):
+    """The statements at the top level of the class body between o and c, access labels taken
+    out: (statement stripped, public, offset where it starts)."""
     text = class_body(s, o, c)
     public = kind_word != "class"
-    out = []
     start = 0
     for m in re.finditer(r"[;}]", text):
         begin, stmt = start, text[start:m.start()]
@@ -868,8 +867,14 @@ def class_fields(s, o, c, kind_word):
         for lab in ACCESS_LABEL.finditer(stmt):
             public = lab.group(1) == "public"
         stmt = ACCESS_LABEL.sub(lambda lab: " " * len(lab.group(0)), stmt)
-        pos = o + 1 + begin + len(stmt) - len(stmt.lstrip())
-        stmt = stmt.strip()
+        yield stmt.strip(), public, o + 1 + begin + len(stmt) - len(stmt.lstrip())
+
+
+def class_fields(s, o, c, kind_word):
+    """The non-static data members declared at the top level of the class body between o and c:
+    (name, type as written, public, offset)."""
+    out = []
+    for stmt, public, pos in class_statements(s, o, c, kind_word):
         if not stmt or re.match(r"(using|typedef|friend|enum|class|struct|union|template|static_assert|static|constexpr|Q_\w+|inline\s+static)\b", stmt):
             continue
         decls = split_top(stmt)
@@ -892,16 +897,8 @@ def class_fields(s, o, c, kind_word):
 def class_functions(s, o, c, kind_word):
     """The member functions declared at the top level of the class body between o and c, static
     ones and constructors left out: (name, public, const, virtual, returns a value, offset)."""
-    text = class_body(s, o, c)
-    public = kind_word != "class"
     out = []
-    start = 0
-    for m in re.finditer(r"[;}]", text):
-        begin, stmt = start, text[start:m.start()]
-        start = m.end()
-        for lab in ACCESS_LABEL.finditer(stmt):
-            public = lab.group(1) == "public"
-        stmt = ACCESS_LABEL.sub(lambda lab: " " * len(lab.group(0)), stmt).strip()
+    for stmt, public, pos in class_statements(s, o, c, kind_word):
         if re.match(r"(using|typedef|friend|enum|class|struct|union|static_assert|static|Q_\w+)\b", stmt):
             continue
         fn = re.search(r"(~?" + IDENT + r")\s*\(", strip_templates(stmt))
@@ -924,7 +921,7 @@ def class_functions(s, o, c, kind_word):
         const = bool(re.match(r"\s*const\b", after))
         virtual = "virtual" in lead.split() or bool(re.search(r"\boverride\b|=\s*0\s*$", after))
         returns = words[-1] != "void" or "*" in lead
-        out.append((fn.group(1), public, const, virtual, returns, o + 1 + begin))
+        out.append((fn.group(1), public, const, virtual, returns, pos))
     return out
 
 
