@@ -135,13 +135,21 @@ public:
         if (!client_->Valid)
             return false;
         try {
-            auto in = std::make_unique<RtMidiIn>(ToApi(client_->ChosenBackend), client_->ClientName, 1024);
-            in->setErrorCallback(&NoteError, &error_);
-            in->ignoreTypes(false, false, true); // SysEx and clock wanted; active sensing not
-            in->setCallback(&RtMidiInputPort::OnMessage, this);
-            if (!RtMidiClient::Impl::OpenByName(*in, listedName, portName_, error_))
+            // One system client for the port's whole life, its port opened and closed on it:
+            // JACK's library can crash a running client's thread when the clients of one
+            // process open and close while the server is busy with others'.
+            if (!in_) {
+                in_ = std::make_unique<RtMidiIn>(ToApi(client_->ChosenBackend), client_->ClientName, 1024);
+                in_->setErrorCallback(&NoteError, &error_);
+                in_->ignoreTypes(false, false, true); // SysEx and clock wanted; active sensing not
+            }
+            in_->setCallback(&RtMidiInputPort::OnMessage, this);
+            if (!RtMidiClient::Impl::OpenByName(*in_, listedName, portName_, error_)) {
+                in_->cancelCallback();
+                if (in_->isPortOpen())
+                    in_->closePort();
                 return false;
-            in_ = std::move(in);
+            }
             connected_ = listedName;
             return true;
         } catch (const RtMidiError&) {
@@ -151,16 +159,16 @@ public:
 
     void DisconnectSource() override
     {
-        if (in_) {
+        if (in_ && !connected_.empty()) {
             in_->cancelCallback();
-            in_->closePort();
-            in_.reset();
+            if (in_->isPortOpen())
+                in_->closePort();
         }
         connected_.clear();
         relay_.Clear();
     }
 
-    bool IsConnected() const override { return in_ != nullptr; }
+    bool IsConnected() const override { return !connected_.empty(); }
     std::string ConnectedName() const override { return connected_; }
     bool HasWaiting() override { return relay_.HasWaiting(); }
     void DeliverWaiting() override { relay_.Drain(); }
@@ -202,13 +210,18 @@ public:
         if (!client_->Valid)
             return false;
         try {
-            auto out = std::make_unique<RtMidiOut>(ToApi(client_->ChosenBackend), client_->ClientName);
-            out->setErrorCallback(&NoteError, &error_);
-            if (!RtMidiClient::Impl::OpenByName(*out, listedName, portName_, error_))
+            // One system client for the port's whole life (see RtMidiInputPort::ConnectSource).
+            if (!out_) {
+                out_ = std::make_unique<RtMidiOut>(ToApi(client_->ChosenBackend), client_->ClientName);
+                out_->setErrorCallback(&NoteError, &error_);
+            }
+            if (!RtMidiClient::Impl::OpenByName(*out_, listedName, portName_, error_)) {
+                if (out_->isPortOpen())
+                    out_->closePort();
                 return false;
+            }
             if (client_->ChosenBackend == RtMidiClient::Backend::Jack)
                 pacer_ = std::make_unique<JackPacer>(client_->Timing);
-            out_ = std::move(out);
             connected_ = listedName;
             return true;
         } catch (const RtMidiError&) {
@@ -218,21 +231,19 @@ public:
 
     void DisconnectDestination() override
     {
-        if (out_) {
+        if (out_ && out_->isPortOpen())
             out_->closePort();
-            out_.reset();
-        }
         pacer_.reset();
         connected_.clear();
         splitter_.Reset();
     }
 
-    bool IsConnected() const override { return out_ != nullptr; }
+    bool IsConnected() const override { return !connected_.empty(); }
     std::string ConnectedName() const override { return connected_; }
 
     void Send(const Bytes& bytes) override
     {
-        if (out_)
+        if (!connected_.empty())
             splitter_.Feed(bytes);
     }
 

@@ -3,6 +3,8 @@
 #include "platform/RtMidiDevice.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <atomic>
+#include <jack/jack.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,29 +69,48 @@ TEST_F(JackMidiTest, ListsConnectsAndCarriesBytesBothWays)
 
 } // namespace
 
-// A user choosing the instrument's port again and again: each choice opens a new JACK client
-// for the output while the port watch and the input run beside it. The JACK library crashes a
-// running client's thread when a short-lived client opens and closes beside it, as asking the
-// server's timing once did on every choice; now nothing of the kind runs after the start.
-TEST_F(JackMidiTest, ReconnectingTheOutputAgainAndAgainKeepsEveryClientRunning)
+// A user choosing the instrument's ports again and again: the port is opened anew each time,
+// its system client stays. The JACK library can crash a running client's thread when the
+// clients of one process open and close while the server is busy with other programs'
+// clients, so neither a choice nor the pacer opens a client of its own; what is sent after the
+// last choice still arrives.
+TEST_F(JackMidiTest, ChoosingThePortsAgainAndAgainOpensNoNewJackClient)
 {
     platform::RtMidiDevice peer("Layer Peer", platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(peer.IsValid());
-    platform::RtMidiClient client("Layer Editor", platform::RtMidiClient::Backend::Jack);
+    platform::RtMidiClient client("Layer Rechooser", platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(client.IsValid());
-    int notices = 0;
-    ASSERT_TRUE(client.WatchPorts([&](const platform::PortChange&) { ++notices; }));
     ASSERT_TRUE(WaitFor([&] { return client.FindDestination(peer.DestinationName()) >= 0; }, 20000));
     auto in = client.CreateInputPort("inport");
-    ASSERT_TRUE(in->ConnectSource(peer.SourceName()));
     auto out = client.CreateOutputPort("outport");
+    ASSERT_TRUE(in->ConnectSource(peer.SourceName()));
+    ASSERT_TRUE(out->ConnectDestination(peer.DestinationName()));
+
+    // Every client that comes to the server from now on, ours or a pacer's.
+    struct Counter {
+        std::atomic<int> ours{0};
+        static void OnClient(const char* name, int registered, void* arg)
+        {
+            const std::string n(name ? name : "");
+            if (registered && (n.rfind("Layer Rechooser", 0) == 0 || n.rfind("pacer", 0) == 0))
+                ++static_cast<Counter*>(arg)->ours;
+        }
+    } counter;
+    jack_status_t status{};
+    jack_client_t* watcher = jack_client_open("Layer Counter", JackNoStartServer, &status);
+    ASSERT_NE(watcher, nullptr);
+    ASSERT_EQ(jack_set_client_registration_callback(watcher, &Counter::OnClient, &counter), 0);
+    ASSERT_EQ(jack_activate(watcher), 0);
+
     std::vector<Bytes> atPeer;
     peer.SetReceiveHandler([&](const Bytes& b) { atPeer.push_back(b); });
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(in->ConnectSource(peer.SourceName())) << "round " << round;
         ASSERT_TRUE(out->ConnectDestination(peer.DestinationName())) << "round " << round;
-        out->Send({0xC0, uint8_t(round & 0x7F)});
-        QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(WaitFor([&] { return !atPeer.empty() && atPeer.back() == Bytes({0xC0, 149 & 0x7F}); }, 20000));
-    EXPECT_GT(notices, 0) << "the watch saw our ports come and go";
+    out->Send({0xC0, 0x14});
+    const bool arrived = WaitFor([&] { return !atPeer.empty() && atPeer.back() == Bytes({0xC0, 0x14}); }, 20000);
+    jack_client_close(watcher);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(counter.ours.load(), 0) << "each choice opened a JACK client";
 }
