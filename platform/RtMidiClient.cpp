@@ -126,23 +126,27 @@ public:
     RtMidiInputPort(std::shared_ptr<RtMidiClient::Impl> client, std::string portName)
         : client_(std::move(client)), portName_(std::move(portName)), relay_([this](const Bytes& p) { Deliver(p); })
     {
+        // One system client for the port's whole life, its port opened and closed on it: JACK's
+        // library can crash a running client's thread when the clients of one process open and
+        // close while the server is busy with others'.
+        if (!client_->Valid)
+            return;
+        try {
+            in_ = std::make_unique<RtMidiIn>(ToApi(client_->ChosenBackend), client_->ClientName, 1024);
+            in_->setErrorCallback(&NoteError, &error_);
+            in_->ignoreTypes(false, false, true); // SysEx and clock wanted; active sensing not
+        } catch (const RtMidiError&) {
+            in_.reset();
+        }
     }
     ~RtMidiInputPort() override { DisconnectSource(); }
 
     bool ConnectSource(const std::string& listedName) override
     {
         DisconnectSource();
-        if (!client_->Valid)
+        if (!in_)
             return false;
         try {
-            // One system client for the port's whole life, its port opened and closed on it:
-            // JACK's library can crash a running client's thread when the clients of one
-            // process open and close while the server is busy with others'.
-            if (!in_) {
-                in_ = std::make_unique<RtMidiIn>(ToApi(client_->ChosenBackend), client_->ClientName, 1024);
-                in_->setErrorCallback(&NoteError, &error_);
-                in_->ignoreTypes(false, false, true); // SysEx and clock wanted; active sensing not
-            }
             in_->setCallback(&RtMidiInputPort::OnMessage, this);
             if (!RtMidiClient::Impl::OpenByName(*in_, listedName, portName_, error_)) {
                 in_->cancelCallback();
@@ -201,20 +205,24 @@ public:
     RtMidiOutputPort(std::shared_ptr<RtMidiClient::Impl> client, std::string portName)
         : client_(std::move(client)), portName_(std::move(portName)), splitter_([this](const Bytes& m) { SendWhole(m); })
     {
+        // One system client for the port's whole life (see RtMidiInputPort).
+        if (!client_->Valid)
+            return;
+        try {
+            out_ = std::make_unique<RtMidiOut>(ToApi(client_->ChosenBackend), client_->ClientName);
+            out_->setErrorCallback(&NoteError, &error_);
+        } catch (const RtMidiError&) {
+            out_.reset();
+        }
     }
     ~RtMidiOutputPort() override { DisconnectDestination(); }
 
     bool ConnectDestination(const std::string& listedName) override
     {
         DisconnectDestination();
-        if (!client_->Valid)
+        if (!out_)
             return false;
         try {
-            // One system client for the port's whole life (see RtMidiInputPort::ConnectSource).
-            if (!out_) {
-                out_ = std::make_unique<RtMidiOut>(ToApi(client_->ChosenBackend), client_->ClientName);
-                out_->setErrorCallback(&NoteError, &error_);
-            }
             if (!RtMidiClient::Impl::OpenByName(*out_, listedName, portName_, error_)) {
                 if (out_->isPortOpen())
                     out_->closePort();
