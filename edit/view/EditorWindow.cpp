@@ -300,7 +300,9 @@ void EditorWindow::PlaceRow()
     // The row ends where the right side panel begins. In the program view the status line
     // stands on it after the buttons; the sequencer view's buttons fill the row, and the line
     // stands there while it has room, else under the row's right end.
-    const int panel = woodR_->isVisible() ? woodR_->x() : content_->width();
+    // The panel's own flag, not whether it is on screen: a window laid out before it shows (a
+    // window manager may size it first) places the line as it will stand.
+    const int panel = woodR_->isHidden() ? content_->width() : woodR_->x();
     const bool sequencerView = panelMode_ == 1;
     auto row = EditorWindowToolBar::Layout(session_->Run().WoodPanels, RunState::Wood_Width);
     EditorWindowToolBar::FitRow(row, sequencerView, sequencerView ? panel - EditorWindowToolBar::Gap : panel - 4 - Least);

@@ -186,6 +186,25 @@ TEST_F(EditorWindowFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
     EXPECT_EQ(Child<CommandButton>(*w, "TBarSeq").Caption(), "SEQUENCER");
 }
 
+// The status line stands clear of the right side panel whether the window was shown or not
+// when it was laid out: a window manager may hand the window its size before it maps it.
+TEST_F(EditorWindowFixture, TheStatusLineStandsAlikeLaidOutBeforeOrAfterTheWindowShows)
+{
+    EditorWindow* w = Open(true);
+    w->hide();
+    w->SetContentSize(1200, 686);
+    w->show(); // the size reaches the window as it shows, before it is on screen
+    QCoreApplication::processEvents();
+    const QRect laidOutOnShowing = w->StatLab()->geometry();
+    w->SetContentSize(1201, 686);
+    QCoreApplication::processEvents();
+    w->SetContentSize(1200, 686);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(laidOutOnShowing, w->StatLab()->geometry());
+    EXPECT_LE(laidOutOnShowing.right(), Child<WoodPanel>(*w, "WoodR").x() - 1);
+    w->hide();
+}
+
 TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
 {
     const struct {
