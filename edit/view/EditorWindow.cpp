@@ -120,7 +120,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
     statLab_ = new ZeltLabel(session_->Profile(), c);
-    statLab_->SetBounds(997, 4, 180, 14);
+    statLab_->SetBounds(statLabHome_, 4, 180, 14);
     StatLabOpen();
     programWidget_ = new FrontPanel(*session_, links_, commands, controls, views_, statLab_, c);
     programWidget_->setGeometry(0, 20, 1148, 667);
@@ -318,8 +318,9 @@ void EditorWindow::PlaceRow()
     for (CommandButton* button : {tbarWrite_, tbarBank_, tbarSeq_})
         if (onRow(button))
             toolbarEnd = std::max(toolbarEnd, button->geometry().right() + 1);
-    // Where the line stands is kept while it fits; on a window drawn smaller it moves left.
-    int left = std::max(toolbarEnd + 4, std::min(statLab_->x(), panel - Width));
+    // The line stands at its place while it fits; on a window drawn smaller it moves left, and
+    // back once the window is wide again, whatever sizes the window went through.
+    int left = std::max(toolbarEnd + 4, std::min(statLabHome_, panel - Width));
     int top = Top;
     const bool sequencer = sequencer_.Widget && !sequencer_.Widget->isHidden() && sequencer_.Widget->geometry().intersects(content_->rect());
     if (panel - left < Least && sequencer) {
@@ -450,6 +451,7 @@ void EditorWindow::TBarSeqSet(const std::string& caption, int commandCode)
 
 void EditorWindow::StatLabSetLeft(int left)
 {
+    statLabHome_ = left;
     statLab_->SetBounds(left, 4, 180, statLab_->height());
     PlaceRow();
 }

@@ -150,6 +150,7 @@ private:
     CommandButton* tbarSeq_ = nullptr;
     FrontPanel* programWidget_ = nullptr;
     ZeltLabel* statLab_ = nullptr;
+    int statLabHome_ = 997; // where the status line stands while the row has room for it
     WoodPanel* woodL_ = nullptr;
     WoodPanel* woodR_ = nullptr;
     OnLineIndicator* statOnLine_ = nullptr;

@@ -205,6 +205,24 @@ TEST_F(EditorWindowFixture, TheStatusLineStandsAlikeLaidOutBeforeOrAfterTheWindo
     w->hide();
 }
 
+// The status line's place depends on the window's width alone, not on the sizes it went
+// through: a window manager may give the window a smaller size first.
+TEST_F(EditorWindowFixture, TheStatusLineComesBackToItsPlaceWhenTheWindowIsWideAgain)
+{
+    EditorWindow* w = Open(true);
+    w->show();
+    w->SetContentSize(1216, 686);
+    QCoreApplication::processEvents();
+    const QRect wide = w->StatLab()->geometry();
+    w->SetContentSize(800, 686);
+    QCoreApplication::processEvents();
+    EXPECT_LT(w->StatLab()->x(), wide.x()) << "on a narrow window the line moves left";
+    w->SetContentSize(1216, 686);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->StatLab()->geometry(), wide);
+    w->hide();
+}
+
 TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
 {
     const struct {
